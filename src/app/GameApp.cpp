@@ -1,0 +1,21 @@
+#include "app/GameApp.h"
+
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
+
+namespace {
+// Stands in for the title and lobby until they exist.
+void buildPlaceholderScene() { engine::Node::create("Canvas"); }
+}  // namespace
+
+void GameApp::registerScenes() {
+    engine::SceneManager::registerScene("Placeholder", buildPlaceholderScene);
+}
+
+int GameApp::run(const std::vector<std::string>& args) {
+    engine::Application::Hooks hooks;
+    hooks.registerScenes = &GameApp::registerScenes;
+    hooks.firstScene = "Placeholder";
+    return engine::Application::run(args, hooks);
+}
