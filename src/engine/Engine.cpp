@@ -85,7 +85,7 @@ void Engine::step(double dt) {
     unscaledTime_ += dt;
     time_ += dt * timeScale_;
 
-    MainQueue::drain();
+    guarded("main-thread task", [] { MainQueue::drain(); });
     runSystems(Phase::Input, unscaledDeltaTime_);
     runStarts();
     runFixedUpdates(dt * timeScale_);

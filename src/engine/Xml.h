@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class XmlDocument;
+
+// Cheap handle to an element; valid while its document lives.
+class XmlElement {
+  public:
+    XmlElement() = default;
+
+    explicit operator bool() const { return !node_.empty(); }
+    std::string_view name() const;
+
+    XmlElement child(std::string_view name) const;  // first direct child of that name
+    std::vector<XmlElement> children(std::string_view name) const;  // document order
+    std::vector<XmlElement> children() const;                       // all element children
+
+    bool hasAttribute(std::string_view name) const;
+    std::optional<std::string_view> attribute(std::string_view name) const;
+    std::string attributeOr(std::string_view name, std::string_view fallback) const;
+    std::vector<std::pair<std::string_view, std::string_view>> attributes() const;
+
+    std::string_view text() const;
+    int line() const;  // 1-based line in the source text if known, else 0
+
+    pugi::xml_node node() const { return node_; }
+
+  private:
+    friend class XmlDocument;
+    XmlElement(pugi::xml_node node, const std::vector<size_t>* lineStarts)
+        : node_(node), lineStarts_(lineStarts) {}
+
+    pugi::xml_attribute findAttribute(std::string_view name) const;
+
+    pugi::xml_node node_;
+    const std::vector<size_t>* lineStarts_ = nullptr;
+};
+
+class XmlDocument {
+  public:
+    XmlDocument();
+    ~XmlDocument();
+    XmlDocument(XmlDocument&&) noexcept;
+    XmlDocument& operator=(XmlDocument&&) noexcept;
+    XmlDocument(const XmlDocument&) = delete;
+    XmlDocument& operator=(const XmlDocument&) = delete;
+
+    // Replaces any earlier content. On failure the document is empty and error gets
+    // "line N: <reason>".
+    bool parse(std::string_view text, std::string* error = nullptr);
+
+    XmlElement root() const;  // document element
+    XmlElement root(
+        std::string_view name) const;  // document element if it has this name, else empty
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
