@@ -1,0 +1,817 @@
+#include "core/GameLoader.h"
+
+#include <exception>
+#include <memory>
+#include <utility>
+
+#include "core/BroadcastCenter.h"
+#include "core/Global.h"
+#include "core/TableReader.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+namespace zub::Common {
+
+std::function<void()> GameLoader::onCreateSdkObject;
+bool GameLoader::useIosShop = false;
+
+namespace {
+
+using Rows = std::vector<RowReader>;
+
+std::string resourcePath(const std::string& table) {
+    return "xmlData/" + Global::mResRoottPath + table;
+}
+
+// Opens a table by its name and root element.
+struct Table : TableReader {
+    Table(const std::string& name, std::string_view root)
+        : TableReader(name, resourcePath(name), root) {}
+};
+
+// Runs one table reader; a failure is logged and handed back instead of escaping.
+template <class Fn>
+bool guarded(std::string* error, Fn&& read) {
+    try {
+        read();
+        return true;
+    } catch (const std::exception& e) {
+        engine::Log::error(e.what());
+        if (error) *error = e.what();
+        return false;
+    }
+}
+
+// --- room and round tables ---
+
+NewModeConfig readNewMode(const RowReader& el) {
+    NewModeConfig m;
+    m.m_id = el.wholeNumber("id");
+    m.m_mode = static_cast<GameMode>(el.wholeNumber("modeId"));
+    auto icons = el.groups("collectItem");
+    m.m_icons = el.textListPart(icons[0]);
+    if (icons.size() > 1) m.m_openIcons = el.textListPart(icons[1]);
+    auto [minCount, maxCount] = el.range("placeItemNum");
+    m.minCollectNum = minCount;
+    m.maxCollectNum = maxCount;
+    m.mPrice = el.wholeNumber("price");
+    m.mCollectId = el.intList("collect");
+    m.mRewardMoney = el.wholeNumber("gold");
+    m.ballSpeed = el.floatList("ballSpeed");
+    m.m_maxBingo = el.wholeNumber("leftbingo");
+    m.m_group = el.intList("group");
+    m.cardType = el.wholeNumber("cardType");
+    m.music = el.text("music");
+    m.voice = el.wholeNumber("voice");
+    m.ratio = el.decimal("ratio");
+    return m;
+}
+
+levelData readLevel(const RowReader& row) {
+    levelData d;
+    d.mId = row.wholeNumber("id");
+    d.mPrice = row.wholeNumber("price");
+    d.mLevel = row.wholeNumber("openLevel");
+    d.mCollectId = row.intList("collect");
+    d.mRewardMoney = row.wholeNumber("gold");
+    d.ballSpeed = row.floatList("ballSpeed");
+    d.leftbingo = row.wholeNumber("leftbingo");
+    d.group = row.intList("group");
+    d.cardType = row.wholeNumber("cardType");
+    d.music = row.text("music");
+    d.voice = row.wholeNumber("voice");
+    d.ratio = row.decimal("ratio");
+    Rows modes = row.children("Newmode");
+    if (!modes.empty()) {
+        d.m_newModeData.emplace();
+        for (const auto& el : modes) {
+            NewModeConfig mode = readNewMode(el);
+            const int id = mode.m_id;
+            addByKey(*d.m_newModeData, id, std::move(mode), el, "id");
+        }
+    }
+    return d;
+}
+
+void readLevels(LevelDataMap& data) {
+    Table table("level", "Levels");
+    int newGameIndex = 0;
+    for (const auto& row : table.rows("Item")) {
+        levelData d = readLevel(row);
+        const int id = d.mId;
+        addByKey(data, id, std::move(d), row, "id");
+        // City rooms are counted for the map; featured rooms get a running index.
+        if (id <= 99) {
+            ++Global::mMaxLevel;
+        } else if (id >= 102) {
+            Global::m_newGameIdDic.set(newGameIndex++, id);
+        }
+    }
+}
+
+void readBallRules(const std::string& tableName, PlayCountToRandomMap& data) {
+    Table table(tableName, tableName);
+    for (const auto& row : table.rows("Info")) {
+        auto r = std::make_shared<PlayCountToRandom>();
+        r->ID = row.wholeNumber("ID");
+        r->level = row.wholeNumber("level");
+        r->times = row.wholeNumber("times");
+        r->cardList1 = row.intList("card1");
+        r->cardList2 = row.intList("card2");
+        r->cardList3 = row.intList("card4");
+        r->rate = row.decimal("rate");
+        r->mGroupId = row.intList("groupId");
+        addByKey(data, r->ID, r, row, "ID");
+    }
+}
+
+void readLeftBingo(LeftBingoMap& data) {
+    Table table("leftbingo", "leftbingo");
+    for (const auto& row : table.rows("Info")) {
+        auto r = std::make_shared<LeftBingo>();
+        r->ID = row.wholeNumber("ID");
+        r->balls = row.wholeNumber("balls");
+        r->Times = row.wholeNumber("Times");
+        r->Rate = row.decimal("Rate");
+        r->Interval = row.decimal("Interval");
+        addByKey(data, r->ID, r, row, "ID");
+    }
+}
+
+void readUIResources(UIResourceMap& data) {
+    Table table("UIresource", "UIresource");
+    for (const auto& row : table.rows("Info")) {
+        auto r = std::make_shared<UIResource>();
+        r->id = row.wholeNumber("id");
+        r->bg = row.text("bg");
+        r->board = row.text("board");
+        r->boardPrefab = row.text("boardPrefab");
+        r->star = row.text("star");
+        r->bingoButton = row.text("bingoButton");
+        r->check = row.text("check");
+        r->point = row.text("point");
+        r->m_topDecor = row.text("topDecor");
+        r->m_underDecor = row.text("underDecor");
+        addByKey(data, r->id, r, row, "id");
+    }
+}
+
+void readRobotNames(RobotNameMap& data) {
+    Table table("robotname", "robotname");
+    for (const auto& row : table.rows("Info")) {
+        int id = row.wholeNumber("id");
+        addByKey(data, id, row.text("name"), row, "id");
+    }
+}
+
+// --- city collection tables ---
+
+void readCollects(CollectDataMap& data) {
+    Table table("Collects", "Collects");
+    for (const auto& row : table.rows("Item")) {
+        collectData c;
+        c.mCollectId = row.wholeNumber("id");
+        c.mCollectName = row.text("name");
+        c.mCollectDis = row.text("describ");
+        const int id = c.mCollectId;
+        addByKey(data, id, std::move(c), row, "id");
+    }
+}
+
+void readCollectRewards(CollectRewardMap& data) {
+    Table table("collectReward", "collectReward");
+    for (const auto& row : table.rows("Info")) {
+        auto r = std::make_shared<CollectReward>();
+        r->m_levelId = row.wholeNumber("levelId");
+        r->m_starLevel = row.wholeNumber("starLevel");
+        r->m_condition = row.intArray<6>("condition");
+        r->m_rewardType = row.intList("rewardType");
+        r->m_rewardNum = row.intList("rewardNum");
+        r->m_buffDes = row.text("buffDes");
+        r->m_buffValue = row.wholeNumber("buffNum");
+        r->m_iconPath = row.text("islandShow");
+        addToGroup(data, r->m_levelId, r);
+    }
+}
+
+void readPuzzleRewards(PuzzleRewardMap& data) {
+    Table table("levelPuzzleReward", "levelPuzzleReward");
+    for (const auto& row : table.rows("Info")) {
+        auto r = std::make_shared<PuzzleReward>();
+        r->mId = row.wholeNumber("ID");
+        r->mLevel = row.wholeNumber("level");
+        r->mCount = row.decimal("count");
+        r->mCd = row.wholeNumber("cd");
+        r->mItemBox = row.wholeNumber("itemBox");
+        r->mMoney = row.wholeNumber("money");
+        r->mChip = row.wholeNumber("chip");
+        r->mBingoMoney = row.wholeNumber("bingoMoney");
+        addByKey(data, r->mId, r, row, "ID");
+    }
+}
+
+// --- shop and reward tables ---
+
+void readShopData(ShopDataMap& data) {
+    Table table("shop", "Shop");
+    for (const auto& row : table.rows("Item")) {
+        shopData s;
+        s.idx = row.wholeNumber("id");
+        s.m_name = row.text("name");
+        s.m_describ = row.text("describ");
+        s.setPrice(row.wholeNumber("price"));
+        s.m_payType = row.wholeNumber("payType");
+        s.m_pageIdx = row.wholeNumber("pageIdx");
+        s.m_icon = row.text("icon");
+        s.m_priceicon = row.text("priceBtn");
+        s.setXunzhang(row.wholeNumber("xunzhang"));
+        s.setGeneral(row.wholeNumber("jiangling"));
+        s.setMoney(row.wholeNumber("money"));
+        const int id = s.idx;
+        addByKey(data, id, std::move(s), row, "id");
+    }
+}
+
+// The second ";" groups of "rewardIds" and "rewardNums" pair up into the daily bonus.
+std::optional<RewardList> readDailyBonus(const RowReader& row,
+                                         const std::vector<std::string_view>& idGroups,
+                                         const std::vector<std::string_view>& numGroups) {
+    if (idGroups.size() < 2 || numGroups.size() < 2) return std::nullopt;
+    std::vector<int> ids = row.intListPart("rewardIds", idGroups[1]);
+    std::vector<int> nums = row.intListPart("rewardNums", numGroups[1]);
+    if (nums.size() < ids.size())
+        row.fail("rewardNums", "second group has fewer counts than \"rewardIds\" has ids");
+    RewardList bonus;
+    for (size_t i = 0; i < ids.size(); ++i) bonus.push_back({ids[i], nums[i]});
+    return bonus;
+}
+
+shopItem readShopItem(const RowReader& row) {
+    shopItem s;
+    s.id = row.wholeNumber("id");
+    s.name = row.text("name");
+    s.des = row.text("des");
+    s.price = row.wholeNumber("price");
+    s.payType = row.wholeNumber("payType");
+    s.pageIdx = row.wholeNumber("pageIdx");
+    s.icon = row.text("icon");
+    s.title = row.text("title");
+    s.giftIcon = row.text("gitfIcon");
+    s.pseudoPrice = row.wholeNumber("pseudoPrice");
+    s.sku = row.text("sku");
+    s.hotSale = row.wholeNumber("hotSale");
+    s.offIcon = row.text("offIcon");
+    s.shopType = row.wholeNumber("rewardTypes");
+    auto idGroups = row.groups("rewardIds");
+    s.rewardIds = row.intListPart("rewardIds", idGroups[0]);
+    s.rewardPros = row.intList("rewardPros");
+    auto numGroups = row.groups("rewardNums");
+    s.rewardNums = row.intListPart("rewardNums", numGroups[0]);
+    s.m_dailyBonus = readDailyBonus(row, idGroups, numGroups);
+    s.buyLimit = row.wholeNumber("buyLimit");
+    s.canBuyDouble = row.wholeNumber("canBuyDouble");
+    return s;
+}
+
+void readShopList(ShopItemMap& data) {
+    Table table(GameLoader::shopListTableName(), "Shop");
+    for (const auto& row : table.rows("Item")) {
+        shopItem s = readShopItem(row);
+        const int id = s.id;
+        addByKey(data, id, std::move(s), row, "id");
+    }
+}
+
+void readRewardTable(RewardTableMap& data) {
+    Table table("rewardItems", "rewardItems");
+    for (const auto& row : table.rows("Item")) {
+        reward r;
+        r.id = row.wholeNumber("id");
+        r.name = row.text("name");
+        r.des = row.text("des");
+        r.rewardType = row.wholeNumber("rewardType");
+        r.icon = row.text("icon");
+        if (!row.raw("sheetIndexs").empty()) r.sheetIndex = row.intList("sheetIndexs");
+        r.canuse = row.wholeNumber("canuse");
+        r.exchange = row.wholeNumber("exchange");
+        const int id = r.id;
+        addByKey(data, id, std::move(r), row, "id");
+    }
+}
+
+void readDailyFreeGifts(DailyFreeGiftMap& data) {
+    data.clear();
+    Table table("dailyFreeGift", "dailyFreeGift");
+    for (const auto& row : table.rows("Info")) {
+        auto g = std::make_shared<DailyFreeGift>();
+        g->mId = row.wholeNumber("id");
+        g->mRewardType = row.wholeNumber("rewardType");
+        g->mRewardNum = row.wholeNumber("rewardNum");
+        g->mWeight = row.wholeNumber("weight");
+        g->mIcon = row.text("icon");
+        addByKey(data, g->mId, g, row, "id");
+    }
+}
+
+// --- daily, bonus and progression tables ---
+
+void readDailyRewards(std::vector<dailyRewardData>& data) {
+    Table table("dailyReward", "dailyReward");
+    for (const auto& row : table.rows("Item")) {
+        dailyRewardData d;
+        d.id = row.wholeNumber("id");
+        d.name = row.text("name");
+        d.rewardType = row.intList("rewardType");
+        d.rewardNum = row.intList("rewardNum");
+        d.rewardId = row.intList("rewardId");
+        d.iconPath = row.textList("icon");
+        data.push_back(std::move(d));
+    }
+}
+
+void readSpinBonus(std::vector<spinBonusReward>& data) {
+    Table table("spinBonus", "spinBonus");
+    for (const auto& row : table.rows("Item")) {
+        spinBonusReward s;
+        s.id = row.wholeNumber("id");
+        s.name = row.text("name");
+        std::vector<int> ids = row.intList("rewardType");
+        std::vector<int> nums = row.intList("rewardNum");
+        if (nums.size() < ids.size())
+            row.fail("rewardNum", "fewer counts than \"rewardType\" has ids");
+        for (size_t i = 0; i < ids.size(); ++i) s.m_rewardList.push_back({ids[i], nums[i]});
+        s.iconPath = row.text("icon");
+        s.probility = row.wholeNumber("probility");
+        data.push_back(std::move(s));
+    }
+}
+
+void readSlots(std::vector<slotProbility>& data) {
+    Table table("slots", "slots");
+    for (const auto& row : table.rows("Item")) {
+        slotProbility s;
+        s.id = row.wholeNumber("id");
+        s.iconId = row.wholeNumber("iconId");
+        s.linkCount = row.wholeNumber("linkCount");
+        s.lossPerc = row.wholeNumber("lossPerc");
+        s.probility = row.wholeNumber("probility");
+        data.push_back(s);
+    }
+}
+
+void readLevelUpRewards(std::vector<LevelUpReward>& data) {
+    Table table("levelUpReward", "LevelUpReward");
+    for (const auto& row : table.rows("Item")) {
+        LevelUpReward r;
+        r.m_id = row.wholeNumber("id");
+        r.m_level = row.wholeNumber("targetLv");
+        r.m_rewardIds = row.intList("rewardType");
+        r.m_rewardNums = row.intList("rewardNum");
+        r.iconPath = row.text("icon");
+        r.shopItem = row.wholeNumber("sku");
+        r.m_ratio = row.wholeNumber("multiple");
+        data.push_back(std::move(r));
+    }
+}
+
+void readTasks(TaskDataMap& data) {
+    Table table("Task", "task");
+    for (const auto& row : table.rows("Info")) {
+        auto t = std::make_shared<TaskData>();
+        t->id = row.wholeNumber("id");
+        t->number = row.wholeNumber("number");
+        t->island = row.wholeNumber("island");
+        t->type = row.wholeNumber("type");
+        t->key = row.text("key");
+        t->sort = row.wholeNumber("sort");
+        t->rewardType = row.wholeNumber("rewardType");
+        t->rewardNum = row.wholeNumber("rewardNum");
+        t->taskType = row.wholeNumber("summary");
+        t->weeklyPoint = row.wholeNumber("point");
+        addByRowIndex(data, t, row);
+    }
+}
+
+void readTaskKeys(TaskContentMap& data) {
+    Table table("taskkey", "taskkey");
+    for (const auto& row : table.rows("Info")) {
+        std::string key = row.text("key");
+        data.set(key, row.text("content"));
+    }
+}
+
+void readPassBundles(PassBundleMap& data) {
+    Table table("PassBundle", "PassBundle");
+    for (const auto& row : table.rows("Item")) {
+        auto p = std::make_shared<PassBundle>();
+        p->mID = row.wholeNumber("id");
+        p->mLevel = row.wholeNumber("Level");
+        p->mCount = row.wholeNumber("Count");
+        p->mFreeType = row.wholeNumber("FreeRewardType");
+        p->mFreeNum = row.wholeNumber("FreeRewardNum");
+        p->mPayType = row.wholeNumber("PayRewardType");
+        p->mPayNum = row.wholeNumber("PayRewardNum");
+        addByKey(data, p->mID, p, row, "id");
+    }
+}
+
+void readOnlineTime(OnlineTimeDataMap& data) {
+    Table table("playtime", "playtime");
+    for (const auto& row : table.rows("Info")) {
+        auto o = std::make_shared<OnlineTimeData>();
+        o->m_id = row.wholeNumber("id");
+        o->time = row.wholeNumber("time");
+        o->rewardNum = row.wholeNumber("rewardNum");
+        o->rewardType = row.wholeNumber("rewardType");
+        addByKey(data, o->m_id, o, row, "id");
+    }
+}
+
+void readFacebookFans(FacebookFansMap& data) {
+    Table table("Fbfans", "Fbfans");
+    for (const auto& row : table.rows("Info")) {
+        auto f = std::make_shared<FacebookFans>();
+        f->m_id = row.wholeNumber("id");
+        f->m_fansCount = row.wholeNumber("fans");
+        f->m_rewardIds = row.intList("rewardType");
+        f->m_rewardNums = row.intList("rewardNum");
+        addByKey(data, f->m_id, f, row, "id");
+    }
+}
+
+// --- event tables ---
+
+void readActiveEvents(ActiveEventDataMap& data) {
+    Table table("ActiveEventData", "ActiveEventData");
+    for (const auto& row : table.rows("Info")) {
+        auto e = std::make_shared<ActiveEventData>();
+        e->m_id = row.wholeNumber("id");
+        e->m_openLevel = row.wholeNumber("openlevel");
+        e->m_dataId = row.wholeNumber("dataId");
+        e->m_openType = row.wholeNumber("opentype");
+        e->m_switchTime = row.textArray<2>("switchState");
+        e->m_markRange = row.intArray<2>("markNum");
+        addByKey(data, e->m_id, e, row, "id");
+    }
+}
+
+ActiveData readActiveData(const RowReader& el) {
+    ActiveData d;
+    d.m_id = el.wholeNumberOrZero("id");
+    d.m_rate = el.wholeNumberOrZero("rate");
+    d.m_count = el.wholeNumberOrZero("needNum");
+    d.m_infoPic = el.text("icon_collection");
+    d.m_getPic = el.text("collect_complete");
+    return d;
+}
+
+ActiveInfo readActiveInfo(const RowReader& el) {
+    ActiveInfo info;
+    info.m_id = el.wholeNumberOrZero("id");
+    info.m_count = el.wholeNumberOrZero("needNum");
+    info.m_infoPic = el.text("icon_collection");
+    info.m_getPic = el.text("collect_complete");
+    info.m_reward = el.rewardPairs("reward", RowReader::EmptyNumber::Zero);
+    for (const auto& dataEl : el.children("Data")) info.m_data.push_back(readActiveData(dataEl));
+    return info;
+}
+
+ActiveItem readActiveItem(const RowReader& el) {
+    ActiveItem item;
+    item.m_id = el.wholeNumber("id");
+    item.m_cost = el.wholeNumberOrZero("openBox");
+    item.m_reward = el.rewardPairs("reward");
+    for (const auto& infoEl : el.children("Info")) item.m_info.push_back(readActiveInfo(infoEl));
+    return item;
+}
+
+void readActiveEventLooks(ActiveEventUIDataMap& data) {
+    Table table("activityUI", "activityUI");
+    for (const auto& row : table.rows("Page")) {
+        auto p = std::make_shared<ActiveEventsUIData>();
+        p->m_id = row.wholeNumber("id");
+        p->m_icon = row.text("entrance");
+        p->m_popIcon = row.text("banner");
+        p->m_music = row.text("bgmusic");
+        p->m_bgIcon = row.text("background");
+        p->m_itemIcon = row.text("item1");
+        p->m_gameItemIcon = row.text("item2");
+        p->m_underPrefab = row.text("decorate_bottom");
+        p->m_topPrefab = row.text("decorate_top");
+        p->m_effPrefab = row.text("eft_btn");
+        p->m_middlePrefab = row.text("content");
+        p->m_activityItemID = row.wholeNumber("activeItemId");
+        for (const auto& itemEl : row.children("Item")) p->m_item.push_back(readActiveItem(itemEl));
+        addByKey(data, p->m_id, p, row, "id");
+    }
+}
+
+std::shared_ptr<CollectionActivityPageData> readAlbumPage(const RowReader& el) {
+    auto page = std::make_shared<CollectionActivityPageData>();
+    page->id = el.wholeNumber("id");
+    page->rewardPageDic = el.rewardMap("reward");
+    for (const auto& dataEl : el.children("Data")) {
+        auto item = std::make_shared<CollectionActivityItemData>();
+        item->id = dataEl.wholeNumber("id");
+        item->targetNum = dataEl.wholeNumber("needNum");
+        item->rate = dataEl.wholeNumber("rate");
+        item->icon_collection = dataEl.text("icon_collection");
+        item->collect_complete = dataEl.text("collect_complete");
+        page->ItemDatas.set(item->id, item);
+    }
+    return page;
+}
+
+std::shared_ptr<CollectionActivityData> readAlbum(const RowReader& page, const RowReader& el) {
+    auto album = std::make_shared<CollectionActivityData>();
+    album->id = el.wholeNumber("id");
+    album->openBoxCostDic.set(album->id, el.wholeNumber("openBox"));
+    album->rewardDic = el.rewardMap("reward");
+    album->entrance = page.text("entrance");
+    album->banner = page.text("banner");
+    album->bgmusic = page.text("bgmusic");
+    album->background = page.text("background");
+    album->item1 = page.text("item1");
+    album->item2 = page.text("item2");
+    for (const auto& infoEl : el.children("Info")) {
+        auto pageData = readAlbumPage(infoEl);
+        album->pageDIc.set(pageData->id, pageData);
+    }
+    return album;
+}
+
+void readAlbums(CollectionActivityDataMap& dictionary, int dataid) {
+    Table table("activityUI", "activityUI");
+    for (const auto& page : table.rows("Page")) {
+        if (page.wholeNumber("id") != dataid) continue;
+        for (const auto& itemEl : page.children("Item")) {
+            auto album = readAlbum(page, itemEl);
+            dictionary.set(album->id, album);
+        }
+    }
+}
+
+void readScoreRewards(ScoreRewardMap& data) {
+    Table table("scoreReward", "scoreReward");
+    for (const auto& row : table.rows("Info")) {
+        auto s = std::make_shared<ScoreReward>();
+        s->m_id = row.wholeNumber("id");
+        s->m_activeId = row.wholeNumber("activity");
+        s->m_count = row.wholeNumber("score");
+        for (auto group : row.groups("reward")) {
+            // "-1" marks a milestone that grants nothing, whatever follows it.
+            auto first = splitParts(group, ',')[0];
+            if (!first.empty() && row.intPart("reward", first) == -1) {
+                s->m_rewards.push_back({-1, 0});
+            } else {
+                s->m_rewards.push_back(row.rewardPair("reward", group));
+            }
+        }
+        addByKey(data, s->m_id, s, row, "id");
+    }
+}
+
+void readHolidayRewards(HolidayRewardMap& data) {
+    Table table("eventreward", "eventreward");
+    for (const auto& row : table.rows("Info")) {
+        auto h = std::make_shared<HolidayReward>();
+        h->m_id = row.wholeNumber("id");
+        h->m_count = row.wholeNumber("count");
+        h->m_freeList = row.intList("freeRewardIds");
+        h->m_freeNum = row.intList("freeRewardNums");
+        h->m_payList = row.intList("payRewardIds");
+        h->m_payNum = row.intList("payRewardNums");
+        addByKey(data, h->m_id, h, row, "id");
+    }
+}
+
+engine::OrderedMap<int, std::vector<int>> readIndexedGroups(const RowReader& el,
+                                                            std::string_view attr) {
+    engine::OrderedMap<int, std::vector<int>> out;
+    int index = 0;
+    for (auto group : el.groups(attr)) out.set(index++, el.intListPart(attr, group));
+    return out;
+}
+
+void readTradeEvents(TradeEventDataMap& data) {
+    Table table("tradeEventData", "tradeEventData");
+    for (const auto& row : table.rows("Info")) {
+        auto t = std::make_shared<TradeEventData>();
+        t->m_id = row.wholeNumber("id");
+        t->m_picPath = row.text("path");
+        t->m_bg = row.text("bg");
+        t->m_boardBg = row.text("boardBg");
+        t->m_infoBg = row.text("infoBg");
+        t->m_rewardBg = row.text("rewardBg");
+        t->m_icon = row.text("itemIcon");
+        t->m_gradeIcon = row.textList("gradeIcon");
+        t->m_giftIcon = row.text("giftIcon");
+        t->m_markIcon = row.text("markIcon");
+        t->m_decorBack = row.text("decorUnder");
+        t->m_decorFront = row.text("decorFront");
+        for (const auto& el : row.children("Item")) {
+            auto item = std::make_shared<TradeItemData>();
+            item->m_id = el.wholeNumber("id");
+            item->m_count = el.intList("count");
+            item->m_rewardIdsDic = readIndexedGroups(el, "rewardId");
+            item->m_rewardNumsDic = readIndexedGroups(el, "rewardNum");
+            t->m_itemData.push_back(item);
+        }
+        addByKey(data, t->m_id, t, row, "id");
+    }
+}
+
+IconNameMap readIconNames(const RowReader& el, std::initializer_list<std::string_view> names) {
+    IconNameMap out;
+    for (auto name : names) out.set(std::string(name), el.text(name));
+    return out;
+}
+
+std::shared_ptr<CollectionActivityUIPage> readCollectionUIPage(const RowReader& el) {
+    auto page = std::make_shared<CollectionActivityUIPage>();
+    page->pageId = el.wholeNumber("id");
+    page->iconName = readIconNames(el, {"image_titlebg", "image_collectBtn", "image_bg"});
+    page->rewardDic = el.rewardMap("reward");
+    for (const auto& itemEl : el.children("item")) {
+        auto item = std::make_shared<CollectionActivityUIItem>();
+        item->itemId = itemEl.wholeNumber("id");
+        item->iconName = readIconNames(itemEl, {"image_collectItem", "image_completeicon"});
+        page->itemUI.set(item->itemId, item);
+    }
+    return page;
+}
+
+std::shared_ptr<CollectionActivityUI> readCollectionUI(const RowReader& el) {
+    auto ui = std::make_shared<CollectionActivityUI>();
+    ui->id = el.wholeNumber("id");
+    ui->iconName = readIconNames(el, {"image_title", "image_bg", "image_tips", "image_close",
+                                      "image_giftBox", "image_giftBoxItem", "image_giftBoxItemBg",
+                                      "image_collectNumIcon", "image_collectNumBg"});
+    ui->rewardDic = el.rewardMap("reward");
+    for (const auto& pageEl : el.children("Page")) {
+        auto page = readCollectionUIPage(pageEl);
+        ui->pageUI.set(page->pageId, page);
+    }
+    ui->prefabTop = el.text("prefabTop");
+    ui->prefabBottom = el.text("prefabBottom");
+    ui->giftIcon = el.text("giftIcon");
+    return ui;
+}
+
+void readCollectionUIs(CollectionActivityUIMap& dictionary, int dataid) {
+    Table table("collectionUI", "UI");
+    for (const auto& row : table.rows("WitchCollection")) {
+        if (row.wholeNumber("id") != dataid) continue;
+        for (const auto& el : row.children("collection")) {
+            auto ui = readCollectionUI(el);
+            dictionary.set(ui->id, ui);
+        }
+    }
+}
+
+void registerBusKeys() {
+    for (const std::string* key :
+         {&Global::BUY_SUCCESS, &Global::BUY_SUCCESS_NEW, &Global::BUY_GIFT,
+          &Global::BUY_GIFT_IN_SHOP, &Global::SHOW_COINTEXT_ANIMA, &Global::SHOW_CHIPTEXT_ANIMA,
+          &Global::FLUSH_RESOURCES}) {
+        BroadcastCenter::registerBroadcast(*key);
+    }
+    BroadcastCenter::registerBroadcast("RefreshNum");
+}
+
+}  // namespace
+
+std::string GameLoader::shopListTableName() {
+    return useIosShop ? "shopNew_ios" : "shopNew";
+}
+
+bool GameLoader::initData(std::string* error) {
+    Global::m_initRes = true;
+    Global::mWritePath = engine::Files::persistentDataPath() + "/playerData";
+
+    const bool loaded = ParserLevelData(GameData::mLevelData, error) &&
+                        ParseCollectData(GameData::mCollectData, error) &&
+                        ParseCollectReward(GameData::mCollectReward, error) &&
+                        ParserShop(GameData::mShopData, error) &&
+                        ParseDailyRewardData(GameData::mDailyRewardData, error) &&
+                        ParseSpinBonus(GameData::mSpinBonusRewards, error) &&
+                        ParseSlotsProList(GameData::mSlotProbilityList, error) &&
+                        ParseLevelUpRewards(GameData::mlevelUpRewards, error) &&
+                        ParseShopList(GameData::mShopList, error) &&
+                        ParseRewardTable(GameData::mRewardTable, error) &&
+                        ParserLeftBingo(GameData::mLeftBingoData, error) &&
+                        ParserPlayCountToRandom(GameData::mPlayCountToRandom, error) &&
+                        ParserUIResources(GameData::mUIResourceDic, error) &&
+                        ParserRobotName(GameData::mRobotNameDic, error) &&
+                        ParserPuzzleReward(GameData::mPuzzleReward, error) &&
+                        ParserDailyTasks(GameData::mTaskDataDic, error) &&
+                        ParserTaskKey(GameData::mTaskContent, error) &&
+                        ParserPassBundle(GameData::mPassBundleDic, error) &&
+                        ParserActiveEventData(GameData::mActiveEventData, error) &&
+                        ParserActiveEventUIData(GameData::mActiveEventUIData, error) &&
+                        ParserTradeActiveData(GameData::mTradeEventData, error) &&
+                        ParserScoreRewardData(GameData::m_scoreData, error) &&
+                        ParserHolidayData(GameData::mHolidayData, error) &&
+                        ParserHolidayBallRules(GameData::mHolidayBallRules, error) &&
+                        ParserOnlineTIme(GameData::mOnlineTimeData, error) &&
+                        ParserCollectionActivityData(GameData::mCollectionActivityData, 1, error) &&
+                        ParserFBFansData(GameData::mFBFansData, error) &&
+                        ParserDailyFreeGift(GameData::mDailyFreeGiftData, error);
+    if (!loaded) return false;
+
+    if (onCreateSdkObject) onCreateSdkObject();
+    registerBusKeys();
+    return true;
+}
+
+bool GameLoader::ParserLevelData(LevelDataMap& data, std::string* error) {
+    return guarded(error, [&] { readLevels(data); });
+}
+bool GameLoader::ParseCollectData(CollectDataMap& data, std::string* error) {
+    return guarded(error, [&] { readCollects(data); });
+}
+bool GameLoader::ParseCollectReward(CollectRewardMap& data, std::string* error) {
+    return guarded(error, [&] { readCollectRewards(data); });
+}
+bool GameLoader::ParserShop(ShopDataMap& data, std::string* error) {
+    return guarded(error, [&] { readShopData(data); });
+}
+bool GameLoader::ParseDailyRewardData(std::vector<dailyRewardData>& data, std::string* error) {
+    return guarded(error, [&] { readDailyRewards(data); });
+}
+bool GameLoader::ParseSpinBonus(std::vector<spinBonusReward>& data, std::string* error) {
+    return guarded(error, [&] { readSpinBonus(data); });
+}
+bool GameLoader::ParseSlotsProList(std::vector<slotProbility>& data, std::string* error) {
+    return guarded(error, [&] { readSlots(data); });
+}
+bool GameLoader::ParseLevelUpRewards(std::vector<LevelUpReward>& data, std::string* error) {
+    return guarded(error, [&] { readLevelUpRewards(data); });
+}
+bool GameLoader::ParseShopList(ShopItemMap& data, std::string* error) {
+    return guarded(error, [&] { readShopList(data); });
+}
+bool GameLoader::ParseRewardTable(RewardTableMap& data, std::string* error) {
+    return guarded(error, [&] { readRewardTable(data); });
+}
+bool GameLoader::ParserLeftBingo(LeftBingoMap& data, std::string* error) {
+    return guarded(error, [&] { readLeftBingo(data); });
+}
+bool GameLoader::ParserPlayCountToRandom(PlayCountToRandomMap& data, std::string* error) {
+    return guarded(error, [&] { readBallRules("ballsline", data); });
+}
+bool GameLoader::ParserUIResources(UIResourceMap& data, std::string* error) {
+    return guarded(error, [&] { readUIResources(data); });
+}
+bool GameLoader::ParserRobotName(RobotNameMap& data, std::string* error) {
+    return guarded(error, [&] { readRobotNames(data); });
+}
+bool GameLoader::ParserPuzzleReward(PuzzleRewardMap& data, std::string* error) {
+    return guarded(error, [&] { readPuzzleRewards(data); });
+}
+bool GameLoader::ParserDailyTasks(TaskDataMap& data, std::string* error) {
+    return guarded(error, [&] { readTasks(data); });
+}
+bool GameLoader::ParserTaskKey(TaskContentMap& data, std::string* error) {
+    return guarded(error, [&] { readTaskKeys(data); });
+}
+bool GameLoader::ParserPassBundle(PassBundleMap& data, std::string* error) {
+    return guarded(error, [&] { readPassBundles(data); });
+}
+bool GameLoader::ParserActiveEventData(ActiveEventDataMap& data, std::string* error) {
+    return guarded(error, [&] { readActiveEvents(data); });
+}
+bool GameLoader::ParserActiveEventUIData(ActiveEventUIDataMap& data, std::string* error) {
+    return guarded(error, [&] { readActiveEventLooks(data); });
+}
+bool GameLoader::ParserTradeActiveData(TradeEventDataMap& data, std::string* error) {
+    return guarded(error, [&] { readTradeEvents(data); });
+}
+bool GameLoader::ParserScoreRewardData(ScoreRewardMap& data, std::string* error) {
+    return guarded(error, [&] { readScoreRewards(data); });
+}
+bool GameLoader::ParserHolidayData(HolidayRewardMap& data, std::string* error) {
+    return guarded(error, [&] { readHolidayRewards(data); });
+}
+bool GameLoader::ParserHolidayBallRules(PlayCountToRandomMap& data, std::string* error) {
+    return guarded(error, [&] { readBallRules("event_ballsline", data); });
+}
+bool GameLoader::ParserOnlineTIme(OnlineTimeDataMap& data, std::string* error) {
+    return guarded(error, [&] { readOnlineTime(data); });
+}
+bool GameLoader::ParserDailyFreeGift(DailyFreeGiftMap& data, std::string* error) {
+    return guarded(error, [&] { readDailyFreeGifts(data); });
+}
+bool GameLoader::ParserFBFansData(FacebookFansMap& data, std::string* error) {
+    return guarded(error, [&] { readFacebookFans(data); });
+}
+bool GameLoader::ParserCollectionActivityData(CollectionActivityDataMap& dictionary, int dataid,
+                                              std::string* error) {
+    return guarded(error, [&] { readAlbums(dictionary, dataid); });
+}
+bool GameLoader::ParserCollectionActivityUI(CollectionActivityUIMap& dictionary, int dataid,
+                                            std::string* error) {
+    return guarded(error, [&] { readCollectionUIs(dictionary, dataid); });
+}
+
+}  // namespace zub::Common

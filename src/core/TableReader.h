@@ -1,0 +1,151 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/RewardStruct.h"
+#include "engine/OrderedMap.h"
+#include "engine/Xml.h"
+
+namespace zub::Common {
+
+// A configuration table that cannot be read: the message names the table, the row (and nested
+// element) and the attribute. Thrown inside the loader only; its public operations return it.
+class TableError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Splits like the tables are written: n separators give n + 1 parts, an empty text one empty part.
+std::vector<std::string_view> splitParts(std::string_view text, char separator);
+
+// One element of a table (a row or an element nested in a row) with the value rules of the
+// tables. Every reader requires the attribute to be present and throws TableError otherwise.
+class RowReader {
+  public:
+    RowReader(engine::XmlElement element, std::string where);
+
+    engine::XmlElement element() const { return element_; }
+    const std::string& where() const { return where_; }
+
+    // Direct children of that name, in document order, each with its own error context.
+    std::vector<RowReader> children(std::string_view name) const;
+
+    std::string_view raw(std::string_view attr) const;
+    std::string text(std::string_view attr) const;
+    int wholeNumber(std::string_view attr) const;
+    int wholeNumberOrZero(std::string_view attr) const;  // an empty text reads 0
+    float decimal(std::string_view attr) const;
+
+    // "," lists; number lists reject empty parts, text lists keep them.
+    std::vector<int> intList(std::string_view attr) const;
+    std::vector<float> floatList(std::string_view attr) const;
+    std::vector<std::string> textList(std::string_view attr) const;
+
+    // The attribute split at ";" (groups are then read with the *Part functions below).
+    std::vector<std::string_view> groups(std::string_view attr) const;
+
+    // Fixed-size arrays: filled from index 0; more parts than N is an error, fewer leave the
+    // remaining entries 0 or empty.
+    template <size_t N>
+    std::array<int, N> intArray(std::string_view attr) const {
+        std::array<int, N> out{};
+        auto parts = fixedParts(attr, N);
+        for (size_t i = 0; i < parts.size(); ++i) out[i] = intPart(attr, parts[i]);
+        return out;
+    }
+    template <size_t N>
+    std::array<std::string, N> textArray(std::string_view attr) const {
+        std::array<std::string, N> out{};
+        auto parts = fixedParts(attr, N);
+        for (size_t i = 0; i < parts.size(); ++i) out[i] = std::string(parts[i]);
+        return out;
+    }
+
+    // "min-max": exactly two whole numbers.
+    std::pair<int, int> range(std::string_view attr) const;
+
+    // Reward groups: ";" groups, each an id and a count joined by ",".
+    enum class EmptyNumber { Error, Zero };
+    RewardList rewardPairs(std::string_view attr, EmptyNumber empty = EmptyNumber::Error) const;
+    RewardStruct rewardPair(std::string_view attr, std::string_view group,
+                            EmptyNumber empty = EmptyNumber::Error) const;
+    // The same groups as a reward map; a repeated id keeps the last count.
+    engine::OrderedMap<int, int> rewardMap(std::string_view attr) const;
+
+    // Conversions of one part of an attribute (for groups and pairs).
+    int intPart(std::string_view attr, std::string_view part) const;
+    int intPartOrZero(std::string_view attr, std::string_view part) const;
+    std::vector<int> intListPart(std::string_view attr, std::string_view text) const;
+    std::vector<std::string> textListPart(std::string_view text) const;
+
+    [[noreturn]] void fail(std::string_view attr, std::string_view message) const;
+    [[noreturn]] void fail(std::string_view message) const;
+
+  private:
+    std::vector<std::string_view> fixedParts(std::string_view attr, size_t capacity) const;
+
+    engine::XmlElement element_;
+    std::string where_;
+};
+
+// One loaded table: its document and the checked root element. The text resource is released as
+// soon as it is parsed; only the document stays while the rows are read.
+class TableReader {
+  public:
+    // Throws TableError when the resource is missing, is not well-formed XML or its root element
+    // has another name.
+    TableReader(std::string tableName, std::string resourcePath, std::string_view rootName);
+    TableReader(const TableReader&) = delete;
+    TableReader& operator=(const TableReader&) = delete;
+
+    const std::string& name() const { return name_; }
+    engine::XmlElement root() const { return root_; }
+
+    // The root's direct children of that name, in document order, numbered from 1.
+    std::vector<RowReader> rows(std::string_view rowName) const;
+
+  private:
+    std::string name_;
+    std::string path_;
+    engine::XmlDocument doc_;
+    engine::XmlElement root_;
+};
+
+// Key rules.
+
+// "add": a second row with the same key is an error.
+template <class K, class V, class H>
+void addByKey(engine::OrderedMap<K, V, H>& map, const K& key, V value, const RowReader& row,
+              std::string_view keyAttr);
+
+// "row index": the key is the number of rows already in the member.
+template <class V, class H>
+void addByRowIndex(engine::OrderedMap<int, V, H>& map, V value, const RowReader& row) {
+    addByKey(map, static_cast<int>(map.size()), std::move(value), row, "");
+}
+
+// "grouped": rows with the same key are appended to one list under that key.
+template <class K, class V, class H>
+void addToGroup(engine::OrderedMap<K, std::vector<V>, H>& map, const K& key, V value) {
+    map[key].push_back(std::move(value));
+}
+
+std::string describeKey(int key);
+std::string describeKey(const std::string& key);
+
+template <class K, class V, class H>
+void addByKey(engine::OrderedMap<K, V, H>& map, const K& key, V value, const RowReader& row,
+              std::string_view keyAttr) {
+    if (map.add(key, std::move(value))) return;
+    if (keyAttr.empty()) row.fail("repeated key " + describeKey(key));
+    row.fail(keyAttr, "repeated key " + describeKey(key));
+}
+
+}  // namespace zub::Common
