@@ -19,7 +19,7 @@ public:
     // Reads the platform's events into Input; a closed window asks the Engine to quit.
     virtual void pumpEvents() {}
     virtual void present() {}
-    virtual bool screenshot(const std::string& path, std::string* error) {
+    virtual bool screenshot(const std::string& /*path*/, std::string* error) {
         if (error) *error = "this backend cannot take screenshots";
         return false;
     }

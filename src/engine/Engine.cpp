@@ -287,9 +287,12 @@ void Engine::removeSystem(FrameSystem* system) {
 }
 
 void Engine::runSystems(Phase phase, float dt) {
-    auto copy = systems_;
-    for (auto& [p, sys] : copy)
-        if (p == phase) guarded("system", [sys, dt] { sys->onFrame(dt); });
+    // By index: a system may add or remove systems while it runs.
+    for (size_t i = 0; i < systems_.size(); ++i)
+        if (systems_[i].first == phase) {
+            FrameSystem* sys = systems_[i].second;
+            guarded("system", [sys, dt] { sys->onFrame(dt); });
+        }
 }
 
 // --- routines ---

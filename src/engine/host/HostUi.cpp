@@ -1,0 +1,21 @@
+#include "engine/host/HostUi.h"
+
+namespace engine {
+
+std::function<void(std::string_view)> HostUi::toast;
+std::function<void(std::string_view)> HostUi::showProgress;
+std::function<void()> HostUi::dismissProgress;
+std::function<void()> HostUi::quitDialog;
+std::function<void(std::string_view, double)> HostUi::showAdOverlay;
+std::function<void()> HostUi::hideAdOverlay;
+
+void HostUi::clear() {
+    toast = nullptr;
+    showProgress = nullptr;
+    dismissProgress = nullptr;
+    quitDialog = nullptr;
+    showAdOverlay = nullptr;
+    hideAdOverlay = nullptr;
+}
+
+}  // namespace engine
