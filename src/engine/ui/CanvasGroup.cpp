@@ -1,0 +1,37 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include <algorithm>
+
+#include "engine/Registry.h"
+
+namespace engine {
+
+static Registrar<CanvasGroup> reg("CanvasGroup", [](auto& t) {
+    t.field("alpha", &CanvasGroup::alpha);
+    t.field("interactable", &CanvasGroup::interactable);
+    t.field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+});
+
+float CanvasGroup::groupAlpha(const Node* n) {
+    float a = 1;
+    for (const Node* p = n; p; p = p->parent())
+        for (CanvasGroup* g : p->getComponents<CanvasGroup>())
+            if (g->enabled()) a *= std::clamp(g->alpha, 0.f, 1.f);
+    return a;
+}
+
+bool CanvasGroup::allowsInteraction(const Node* n) {
+    for (const Node* p = n; p; p = p->parent())
+        for (CanvasGroup* g : p->getComponents<CanvasGroup>())
+            if (g->enabled() && !g->interactable) return false;
+    return true;
+}
+
+bool CanvasGroup::blocksRaycastsAt(const Node* n) {
+    for (const Node* p = n; p; p = p->parent())
+        for (CanvasGroup* g : p->getComponents<CanvasGroup>())
+            if (g->enabled() && !g->blocksRaycasts) return false;
+    return true;
+}
+
+}  // namespace engine

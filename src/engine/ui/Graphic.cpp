@@ -1,0 +1,44 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+void Graphic::awake() {
+    if (!rectTransform()) node()->addComponent<RectTransform>();
+}
+
+Canvas* Graphic::canvas() const {
+    return Canvas::of(node());
+}
+
+float Graphic::pixelsPerUnit() const {
+    Canvas* c = canvas();
+    return c ? c->scaleFactor() : 1.f;
+}
+
+const UiMesh& Graphic::mesh() {
+    scratch_.clear();
+    populateMesh(scratch_);
+    for (auto& c : node()->components()) {
+        auto* m = dynamic_cast<MeshModifier*>(c.get());
+        if (m && c->isActiveAndEnabled()) m->modifyMesh(scratch_);
+    }
+    bool changed = !built_ || !(scratch_ == mesh_);
+    std::swap(scratch_, mesh_);
+    if (changed && built_) onDirtyVertices.invoke();
+    built_ = true;
+    return mesh_;
+}
+
+void Graphic::setVerticesDirty() {
+    onDirtyVertices.invoke();
+}
+
+void Graphic::populateMesh(UiMesh& mesh) {
+    Rect r = rectTransform() ? rectTransform()->rect() : Rect{};
+    mesh.addQuad({{r.x, r.y, 0}, color, {0, 0}}, {{r.x, r.y + r.h, 0}, color, {0, 1}},
+                 {{r.x + r.w, r.y + r.h, 0}, color, {1, 1}}, {{r.x + r.w, r.y, 0}, color, {1, 0}});
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Registry.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiMesh.h"
+#include "engine/ui/UiTypes.h"
+
+namespace engine {
+
+class Canvas;
+
+// Something drawn in a rectangle: an image or a text. The mesh is built on request from the
+// current fields (populateMesh, then every enabled MeshModifier on the node), so fields may be
+// written directly. A graphic is drawn and hit only under a canvas.
+class Graphic : public Component {
+  public:
+    Color color;
+    bool raycastTarget = true;
+    bool grey = false;  // drawn desaturated (the grey-out look of a used button)
+
+    RectTransform* rectTransform() const { return RectTransform::of(node()); }
+    Canvas* canvas() const;
+    // Pixels per canvas unit of the canvas it is drawn on.
+    float pixelsPerUnit() const;
+
+    // Builds the mesh now. Listeners of onDirtyVertices hear about it when the vertices differ
+    // from the previous build.
+    const UiMesh& mesh();
+    // Announces that the vertices must be rebuilt (to onDirtyVertices listeners at once).
+    void setVerticesDirty();
+    UiEvent<> onDirtyVertices;
+
+  protected:
+    void awake() override;
+    // Fills mesh in the node's local space; the default is one quad over the rectangle.
+    virtual void populateMesh(UiMesh& mesh);
+
+  private:
+    UiMesh mesh_, scratch_;
+    bool built_ = false;
+};
+
+// Registers the graphic fields of T (for types derived from a graphic, whose registration may
+// run before the base type's).
+template <class T>
+void describeGraphicFields(TypeBuilder<T>& t) {
+    t.field("color", &T::color);
+    t.field("raycastTarget", &T::raycastTarget);
+    t.field("grey", &T::grey);
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+// Clips what is drawn below this node to the node's rectangle (the world-space bounding box of
+// its corners); touches outside it do not reach the children either. With showMaskGraphic
+// false, the node's own graphic is not drawn (it still takes touches).
+class Mask : public Component {
+  public:
+    bool showMaskGraphic = true;
+    // The clip rectangle in world space.
+    Rect clipRect() const;
+
+  protected:
+    void awake() override;
+};
+
+// The same clipping without a graphic of its own.
+class RectMask2D : public Component {
+  public:
+    Rect clipRect() const;
+
+  protected:
+    void awake() override;
+};
+
+}  // namespace engine
