@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/NodeTweens.h"
 #include "engine/Tween.h"
+#include "engine/TweenManager.h"
 
 using namespace engine;
 
@@ -38,11 +39,11 @@ void buildWorld() {
             Node* n = Node::create("item(" + std::to_string(i) + ")", parent);
             if (i % 10 == 0) parent = n;  // some depth, as real windows have
             if (++made % 5 == 0) n->addComponent<Spinner>();
-            if (made % 20 == 0 && made / 20 <= 100) {
+            if (made % 20 == 0) {
                 auto* t = n->addComponent<Ticker>();
                 t->startRoutine(t->run(0.05 + 0.01 * (made % 7)));
             }
-            if (made % 6 == 0 && made / 6 <= 300)
+            if (made % 6 == 0 && TweenManager::get().count() < 300)
                 Tweens::moveLocal(n, {float(i), float(w), 0}, 0.5f + 0.1f * (i % 5))
                     .setLoops(-1, LoopType::Yoyo);
         }
@@ -55,6 +56,7 @@ void BM_FrameStep(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) e.step(1.0 / 60);  // starts and first waits
     for (auto _ : state) e.step(1.0 / 60);
     state.counters["nodes"] = static_cast<double>(e.nodeCount());
+    state.counters["tweens"] = static_cast<double>(TweenManager::get().count());
     Engine::reset();
 }
 BENCHMARK(BM_FrameStep)->Unit(benchmark::kMicrosecond);

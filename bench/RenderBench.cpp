@@ -1,0 +1,77 @@
+// One 960 x 540 frame of 300 images and 100 texts through the software renderer.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "engine/Resources.h"
+#include "engine/Screen.h"
+#include "engine/sdl/OffscreenTarget.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+namespace {
+
+Node* placed(std::string_view name, Node* parent, Vec2 size, Vec2 pos) {
+    Node* n = Node::create(name, parent);
+    auto* rt = n->addComponent<RectTransform>();
+    rt->sizeDelta = size;
+    rt->setAnchoredPosition(pos);
+    return n;
+}
+
+void buildScene() {
+    Node* root = Node::create("Canvas");
+    root->addComponent<RectTransform>();
+    root->addComponent<Canvas>();
+    for (int i = 0; i < 300; ++i) {
+        float x = static_cast<float>((i * 37) % 900) - 450,
+              y = static_cast<float>((i * 53) % 500) - 250;
+        Vec2 size{40.f + static_cast<float>(i % 5) * 12, 40.f + static_cast<float>(i % 3) * 15};
+        auto* img = placed("Image", root, size, {x, y})->addComponent<Image>();
+        if (i % 4 != 0) img->sprite = "Sprite/bench_" + std::to_string(i % 40);  // placeholders
+        img->color = {1, 1, 1, i % 7 == 0 ? 0.6f : 1.f};
+    }
+    for (int i = 0; i < 100; ++i) {
+        float x = static_cast<float>((i * 71) % 800) - 400,
+              y = static_cast<float>((i * 29) % 480) - 240;
+        auto* t = placed("Text", root, {160, 30}, {x, y})->addComponent<Text>();
+        t->text = "Score " + std::to_string(1000 + i * 17);
+        t->fontSize = 18 + i % 3 * 3;
+        t->alignment = TextAnchor::MiddleCenter;
+        t->outline = i % 5 == 0;
+    }
+}
+
+void BM_RenderFrame(benchmark::State& state) {
+    Engine::reset();
+    Screen::reset();
+    Resources::setDataDir(BINGO_DATA_DIR);
+    OffscreenTarget target(960, 540);
+    if (!target.ok()) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    buildScene();
+    target.renderer().render();  // warms the caches
+    SDL_RenderFlush(target.sdlRenderer());
+    for (auto _ : state) {
+        target.renderer().render();
+        SDL_RenderFlush(target.sdlRenderer());
+    }
+    if (const char* out = std::getenv("BINGO_BENCH_SHOT")) target.renderer().savePng(out, nullptr);
+    Engine::reset();
+}
+
+}  // namespace
+
+BENCHMARK(BM_RenderFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
