@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "engine/sdl/SdlBackend.h"
 
 namespace {
 // Stands in for the title and lobby until they exist.
@@ -14,6 +15,7 @@ void GameApp::registerScenes() {
 }
 
 int GameApp::run(const std::vector<std::string>& args) {
+    engine::Application::setBackendFactory(engine::makeSdlBackend);
     engine::Application::Hooks hooks;
     hooks.registerScenes = &GameApp::registerScenes;
     hooks.firstScene = "Placeholder";

@@ -1,0 +1,542 @@
+#include "engine/sdl/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/ParticleEffect.h"
+#include "engine/Screen.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/sdl/PlaceholderColor.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kEps = 1e-4f;
+constexpr float kSkeletonBox = 100;  // canvas units
+constexpr int kBurstDots = 8;
+
+uint8_t byte(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+}
+
+Color desaturate(Color c) {
+    float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    return {l, l, l, c.a};
+}
+
+SDL_Color sdlColor(Color c) {
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+uint32_t rgbOf(Color c) {
+    return (uint32_t{byte(c.r)} << 16) | (uint32_t{byte(c.g)} << 8) | uint32_t{byte(c.b)};
+}
+
+// Only the alpha: the texture has its colour baked in.
+void fade(SDL_Texture* t, float a) {
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, byte(a));
+}
+
+void modulate(SDL_Texture* t, Color c) {
+    SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
+    SDL_SetTextureAlphaMod(t, byte(c.a));
+}
+
+// A single quad whose texture coordinates span exactly its own bounds (0,0)-(1,1).
+bool isPlainQuad(const UiMesh& m, float& minX, float& minY, float& maxX, float& maxY) {
+    if (m.vertices.size() != 4 || m.indices.size() != 6) return false;
+    minX = maxX = m.vertices[0].position.x;
+    minY = maxY = m.vertices[0].position.y;
+    for (const UiVertex& v : m.vertices) {
+        minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
+    }
+    for (const UiVertex& v : m.vertices) {
+        bool atMinX = std::fabs(v.position.x - minX) < kEps,
+             atMaxX = std::fabs(v.position.x - maxX) < kEps;
+        bool atMinY = std::fabs(v.position.y - minY) < kEps,
+             atMaxY = std::fabs(v.position.y - maxY) < kEps;
+        if (!(atMinX || atMaxX) || !(atMinY || atMaxY)) return false;
+        if (std::fabs(v.uv.x - (atMinX ? 0.f : 1.f)) > kEps ||
+            std::fabs(v.uv.y - (atMinY ? 0.f : 1.f)) > kEps)
+            return false;
+        if (!(v.color == m.vertices[0].color)) return false;
+    }
+    return true;
+}
+
+// The size (local units) of the whole rectangle a mesh's texture coordinates span, so that a
+// partly filled placeholder keeps the corners of the full one.
+Vec2 fullSizeOf(const UiMesh& m) {
+    float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f, u0 = 1e30f, u1 = -1e30f, v0 = 1e30f,
+          v1 = -1e30f;
+    for (const UiVertex& v : m.vertices) {
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+        u0 = std::min(u0, v.uv.x), u1 = std::max(u1, v.uv.x);
+        v0 = std::min(v0, v.uv.y), v1 = std::max(v1, v.uv.y);
+    }
+    float du = u1 - u0, dv = v1 - v0;
+    return {du > kEps ? (x1 - x0) / du : x1 - x0, dv > kEps ? (y1 - y0) / dv : y1 - y0};
+}
+
+int pixelCount(float v) {
+    return std::clamp(static_cast<int>(std::lround(v)), 1, 4096);
+}
+
+}  // namespace
+
+bool Renderer::Affine::axisAligned() const {
+    return std::fabs(b) < kEps && std::fabs(c) < kEps && a > 0 && d < 0;
+}
+
+Renderer::Renderer(SDL_Renderer* renderer) : sdl_(renderer), sprites_(renderer), glyphs_(renderer) {
+    if (sdl_) SDL_GetRendererOutputSize(sdl_, &outputW_, &outputH_);
+    viewport_ = Letterbox::fit(outputW_, outputH_, Screen::referenceResolution());
+}
+
+Renderer::~Renderer() {
+    for (auto& [key, label] : labels_)
+        if (label.texture) SDL_DestroyTexture(label.texture);
+}
+
+void Renderer::setViewport(const Letterbox& viewport, int outputW, int outputH) {
+    viewport_ = viewport;
+    outputW_ = outputW, outputH_ = outputH;
+}
+
+void Renderer::onFrame(float) {
+    render();
+}
+
+Renderer::Affine Renderer::toPixels(const Node* n) const {
+    Vec3 o = n->localToWorld({0, 0, 0});
+    Vec3 ex = n->localToWorld({1, 0, 0}) - o, ey = n->localToWorld({0, 1, 0}) - o;
+    float f = Screen::scaleFactor();
+    float halfW = Screen::width() * 0.5f, halfH = Screen::height() * 0.5f;
+    return {ex.x * f, -ex.y * f, ey.x * f, -ey.y * f, o.x * f + halfW, halfH - o.y * f};
+}
+
+Renderer::ClipRect Renderer::toPixels(const Rect& world) const {
+    Vec2 lo = Screen::worldToScreen({world.x, world.y});
+    Vec2 hi = Screen::worldToScreen({world.x + world.w, world.y + world.h});
+    float h = static_cast<float>(Screen::height());
+    return {lo.x, h - hi.y, hi.x, h - lo.y};
+}
+
+void Renderer::render() {
+    if (!sdl_) return;
+    SDL_RenderSetViewport(sdl_, nullptr);
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    currentClip_.reset();
+    SDL_Color bars = sdlColor(kBars), bg = sdlColor(kBackground);
+    SDL_SetRenderDrawColor(sdl_, bars.r, bars.g, bars.b, 255);
+    SDL_RenderClear(sdl_);
+    SDL_Rect vp{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
+    SDL_RenderSetViewport(sdl_, &vp);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
+    SDL_Rect all{0, 0, viewport_.w, viewport_.h};
+    SDL_RenderFillRect(sdl_, &all);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+
+    UiDraw::collect(items_);
+    extras_.clear();
+    int order = 0;
+    for (Node* root : Engine::get().roots()) collectExtras(root, order);
+    placeExtras();
+
+    size_t next = 0;
+    for (; next < extras_.size() && !extras_[next].batch; ++next) drawExtra(extras_[next]);
+    for (size_t i = 0; i <= items_.size(); ++i) {
+        for (; next < extras_.size() && extras_[next].before <= i; ++next) {
+            applyClip(std::nullopt);
+            drawExtra(extras_[next]);
+        }
+        if (i < items_.size()) drawItem(items_[i]);
+    }
+    applyClip(std::nullopt);
+}
+
+void Renderer::collectExtras(Node* n, int& order) {
+    if (!n->activeInHierarchy()) return;
+    int mine = order++;
+    for (auto& c : n->components()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (!dynamic_cast<SkeletonAnimation*>(c.get()) && !dynamic_cast<ParticleEffect*>(c.get()))
+            continue;
+        const Canvas* batch = Canvas::of(n);
+        while (batch && !batch->sortsOnItsOwn()) batch = batch->parentCanvas();
+        extras_.push_back({c.get(), batch, mine});
+    }
+    for (Node* ch : n->children()) collectExtras(ch, order);
+}
+
+void Renderer::placeExtras() {
+    if (extras_.empty()) return;
+    sceneOrder_.clear();
+    int order = 0;
+    std::vector<Node*> stack(Engine::get().roots().rbegin(), Engine::get().roots().rend());
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        if (!n->activeInHierarchy()) continue;
+        sceneOrder_[n] = order++;
+        for (auto it = n->children().rbegin(); it != n->children().rend(); ++it)
+            stack.push_back(*it);
+    }
+    for (Extra& e : extras_) {
+        if (!e.batch) continue;
+        // After the last graphic of its batch that comes before it in the scene, else before
+        // the batch's first graphic, else (a batch without graphics) at the end.
+        std::optional<size_t> first, after;
+        for (size_t i = 0; i < items_.size(); ++i) {
+            if (items_[i].canvas != e.batch) continue;
+            if (!first) first = i;
+            if (sceneOrder_[items_[i].node] <= e.order) after = i + 1;
+        }
+        e.before = after ? *after : first ? *first : items_.size();
+    }
+    std::stable_sort(extras_.begin(), extras_.end(), [](const Extra& x, const Extra& y) {
+        if (!x.batch || !y.batch) return !x.batch && y.batch;
+        return x.before < y.before;
+    });
+}
+
+std::optional<Renderer::ClipRect> Renderer::clipFor(const DrawItem& item) const {
+    std::optional<ClipRect> clip;
+    if (item.clipped) clip = toPixels(item.clip);
+    // A scroll view clips to its viewport even without a mask there.
+    for (const Node* p = item.node->parent(); p; p = p->parent()) {
+        for (ScrollRect* s : p->getComponents<ScrollRect>()) {
+            if (!s->enabled()) continue;
+            const Node* view = s->viewport ? s->viewport->node() : p;
+            if (view != item.node && !item.node->isChildOf(view)) continue;
+            RectTransform* rt = RectTransform::of(view);
+            if (!rt) continue;
+            auto c = rt->worldCorners();
+            Rect w{c[0].x, c[0].y, 0, 0};
+            float x1 = c[0].x, y1 = c[0].y;
+            for (const Vec3& q : c) {
+                w.x = std::min(w.x, q.x), w.y = std::min(w.y, q.y);
+                x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
+            }
+            w.w = x1 - w.x, w.h = y1 - w.y;
+            ClipRect r = toPixels(w);
+            if (clip)
+                r = {std::max(r.x0, clip->x0), std::max(r.y0, clip->y0), std::min(r.x1, clip->x1),
+                     std::min(r.y1, clip->y1)};
+            clip = r;
+        }
+        if (item.canvas && p == item.canvas->node()) break;
+    }
+    return clip;
+}
+
+void Renderer::applyClip(const std::optional<ClipRect>& clip) {
+    auto same = [](const std::optional<ClipRect>& a, const std::optional<ClipRect>& b) {
+        if (a.has_value() != b.has_value()) return false;
+        return !a || (a->x0 == b->x0 && a->y0 == b->y0 && a->x1 == b->x1 && a->y1 == b->y1);
+    };
+    if (same(clip, currentClip_)) return;
+    currentClip_ = clip;
+    if (!clip) {
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        return;
+    }
+    int x0 = static_cast<int>(std::lround(clip->x0)), y0 = static_cast<int>(std::lround(clip->y0));
+    int x1 = static_cast<int>(std::lround(clip->x1)), y1 = static_cast<int>(std::lround(clip->y1));
+    SDL_Rect r{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+    SDL_RenderSetClipRect(sdl_, &r);
+}
+
+void Renderer::drawItem(const DrawItem& item) {
+    if (!item.visible || item.groupAlpha <= 0 || !item.graphic) return;
+    std::optional<ClipRect> clip = clipFor(item);
+    if (clip && (clip->x1 - clip->x0 < 0.5f || clip->y1 - clip->y0 < 0.5f)) return;  // clipped away
+    applyClip(clip);
+    if (auto* img = dynamic_cast<Image*>(item.graphic))
+        drawImage(*img, item.groupAlpha, item.grey);
+    else if (auto* text = dynamic_cast<Text*>(item.graphic))
+        drawText(*text, item.groupAlpha, item.grey);
+}
+
+void Renderer::drawExtra(const Extra& e) {
+    float alpha = CanvasGroup::groupAlpha(e.component->node());
+    if (alpha <= 0) return;
+    if (auto* sk = dynamic_cast<SkeletonAnimation*>(e.component))
+        drawSkeleton(*sk, alpha);
+    else if (auto* fx = dynamic_cast<ParticleEffect*>(e.component))
+        drawParticles(*fx, alpha);
+}
+
+void Renderer::drawImage(Image& img, float alpha, bool grey) {
+    const UiMesh& m = img.mesh();
+    if (m.indices.empty()) return;
+    Affine xf = toPixels(img.node());
+    Color tint{1, 1, 1, alpha};
+    bool picture = sprites_.hasPicture(img.sprite);
+    bool placeholder = !img.sprite.empty() && !picture;
+    if (placeholder) {
+        Color p = placeholderColor(img.sprite);
+        tint = {p.r, p.g, p.b, alpha};
+    }
+
+    float x0, y0, x1, y1;
+    if (xf.axisAligned() && isPlainQuad(m, x0, y0, x1, y1)) {
+        Vec2 tl = xf.apply({x0, y1, 0}), br = xf.apply({x1, y0, 0});
+        int l = static_cast<int>(std::lround(tl.x)), t = static_cast<int>(std::lround(tl.y));
+        int r = static_cast<int>(std::lround(br.x)), b = static_cast<int>(std::lround(br.y));
+        if (r <= l || b <= t) return;
+        SDL_Rect dst{l, t, r - l, b - t};
+        Color c = m.vertices[0].color * tint;
+        if (grey) c = desaturate(c);
+        if (picture) {
+            if (SDL_Texture* tex = sprites_.scaled(img.sprite, grey, dst.w, dst.h)) {
+                modulate(tex, c);
+                SDL_RenderCopy(sdl_, tex, nullptr, &dst);
+            }
+        } else if (placeholder) {
+            if (SDL_Texture* tex = sprites_.roundedRect(dst.w, dst.h, rgbOf(c))) {
+                fade(tex, c.a);
+                SDL_RenderCopy(sdl_, tex, nullptr, &dst);
+            }
+        } else {
+            SDL_Color sc = sdlColor(c);
+            bool opaque = sc.a == 255;  // a plain fill is far cheaper than a blend
+            if (opaque) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(sdl_, sc.r, sc.g, sc.b, sc.a);
+            SDL_RenderFillRect(sdl_, &dst);
+            if (opaque) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+        }
+        return;
+    }
+
+    SDL_Texture* tex = nullptr;
+    if (picture) {
+        tex = sprites_.texture(img.sprite, grey);
+    } else if (placeholder) {
+        Vec2 full = fullSizeOf(m);
+        float sx = std::hypot(xf.a, xf.b), sy = std::hypot(xf.c, xf.d);
+        tex = sprites_.roundedRect(pixelCount(full.x * sx), pixelCount(full.y * sy));
+    }
+    drawMesh(m, xf, tex, tint, grey);
+}
+
+void Renderer::drawMesh(const UiMesh& m, const Affine& xf, SDL_Texture* tex, Color tint,
+                        bool grey) {
+    vertices_.resize(m.vertices.size());
+    for (size_t i = 0; i < m.vertices.size(); ++i) {
+        const UiVertex& v = m.vertices[i];
+        Vec2 p = xf.apply(v.position);
+        Color c = v.color * tint;
+        if (grey) c = desaturate(c);
+        vertices_[i] = {{p.x, p.y}, sdlColor(c), {v.uv.x, 1 - v.uv.y}};
+    }
+    if (tex) modulate(tex, Color::white());
+    SDL_RenderGeometry(sdl_, tex, vertices_.data(), static_cast<int>(vertices_.size()),
+                       m.indices.data(), static_cast<int>(m.indices.size()));
+}
+
+void Renderer::drawText(Text& text, float alpha, bool grey) {
+    const TextLayout& lay = text.layout();
+    const UiMesh& m = text.mesh();
+    size_t count = std::min(lay.characters.size(), m.vertices.size() / 4);
+    if (count == 0) return;
+    Affine xf = toPixels(text.node());
+    int px = std::max(1, static_cast<int>(std::lround(text.fontSize * Screen::scaleFactor())));
+    GlyphCache::Face& face = glyphs_.face(text.font, px);
+
+    std::array<Vec2, 5> offsets{};
+    size_t passes = 1;
+    if (text.outline) {
+        Vec2 d = text.outlineDistance;
+        offsets = {Vec2{d.x, d.y}, Vec2{-d.x, d.y}, Vec2{d.x, -d.y}, Vec2{-d.x, -d.y}, Vec2{0, 0}};
+        passes = 5;
+    }
+    const bool aligned = xf.axisAligned();
+    static constexpr int kQuad[6] = {0, 1, 2, 2, 3, 0};
+    static constexpr SDL_FPoint kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};  // UL, UR, LR, LL
+    for (size_t pass = 0; pass < passes; ++pass) {
+        bool outlinePass = pass + 1 < passes;
+        Vec3 off{offsets[pass].x, offsets[pass].y, 0};
+        for (size_t i = 0; i < count; ++i) {
+            const char32_t ch = lay.characters[i].ch;
+            const UiVertex* q = &m.vertices[i * 4];
+            std::array<Color, 4> cols;
+            for (int k = 0; k < 4; ++k) {
+                Color c = outlinePass
+                              ? Color{text.outlineColor.r, text.outlineColor.g, text.outlineColor.b,
+                                      text.outlineColor.a * q[k].color.a}
+                              : q[k].color;
+                c.a *= alpha;
+                cols[static_cast<size_t>(k)] = grey ? desaturate(c) : c;
+            }
+            std::array<Vec2, 4> p;
+            for (int k = 0; k < 4; ++k) p[static_cast<size_t>(k)] = xf.apply(q[k].position + off);
+            bool uniform = cols[0] == cols[1] && cols[0] == cols[2] && cols[0] == cols[3];
+            bool rectQuad = std::fabs(p[0].y - p[1].y) < kEps &&
+                            std::fabs(p[2].y - p[3].y) < kEps &&
+                            std::fabs(p[0].x - p[3].x) < kEps &&
+                            std::fabs(p[1].x - p[2].x) < kEps && p[1].x > p[0].x && p[3].y > p[0].y;
+            if (aligned && uniform && rectQuad) {
+                const GlyphCache::Glyph& g = glyphs_.glyph(face, ch, rgbOf(cols[0]));
+                if (!g.texture) continue;
+                fade(g.texture, cols[0].a);
+                float w = p[1].x - p[0].x, h = p[3].y - p[0].y;
+                if (std::fabs(w - static_cast<float>(g.w)) < 1.5f &&
+                    std::fabs(h - static_cast<float>(g.h)) < 1.5f) {
+                    // Close to the glyph's own size: an unscaled blit keeps it sharp.
+                    SDL_Rect dst{static_cast<int>(
+                                     std::lround(p[0].x + (w - static_cast<float>(g.w)) * 0.5f)),
+                                 static_cast<int>(
+                                     std::lround(p[0].y + (h - static_cast<float>(g.h)) * 0.5f)),
+                                 g.w, g.h};
+                    SDL_RenderCopy(sdl_, g.texture, nullptr, &dst);
+                } else {
+                    SDL_FRect dst{p[0].x, p[0].y, w, h};
+                    SDL_RenderCopyF(sdl_, g.texture, nullptr, &dst);
+                }
+                continue;
+            }
+            const GlyphCache::Glyph& g = glyphs_.glyph(face, ch);
+            if (!g.texture) continue;
+            SDL_Vertex v[4];
+            for (size_t k = 0; k < 4; ++k) v[k] = {{p[k].x, p[k].y}, sdlColor(cols[k]), kUv[k]};
+            modulate(g.texture, Color::white());
+            SDL_RenderGeometry(sdl_, g.texture, v, 4, kQuad, 6);
+        }
+    }
+}
+
+void Renderer::drawSkeleton(SkeletonAnimation& sk, float alpha) {
+    Vec3 s = sk.node()->lossyScale();
+    float f = Screen::scaleFactor();
+    Vec2 centre = Screen::worldToScreen(sk.node()->position().xy());
+    centre.y = static_cast<float>(Screen::height()) - centre.y;
+    int w = pixelCount(kSkeletonBox * std::fabs(s.x) * f),
+        h = pixelCount(kSkeletonBox * std::fabs(s.y) * f);
+    Color c = placeholderColor(sk.dataPath) * sk.color;
+    c.a = sk.color.a * alpha * 0.85f;
+    if (c.a <= 0) return;
+    SDL_Texture* tex = sprites_.roundedRect(w, h, rgbOf(c));
+    if (!tex) return;
+    fade(tex, c.a);
+    SDL_Rect dst{static_cast<int>(std::lround(centre.x - w * 0.5f)),
+                 static_cast<int>(std::lround(centre.y - h * 0.5f)), w, h};
+    SDL_RenderCopy(sdl_, tex, nullptr, &dst);
+    std::string name = sk.currentAnimation(0);
+    if (!name.empty())
+        drawLabel(name, centre, std::max(8.f, 14 * f * std::fabs(s.y)),
+                  {1, 1, 1, sk.color.a * alpha});
+}
+
+void Renderer::drawParticles(ParticleEffect& fx, float alpha) {
+    if (!fx.isPlaying()) return;
+    float t = fx.duration > 0 ? std::clamp(fx.time() / fx.duration, 0.f, 1.f) : 0.f;
+    float f = Screen::scaleFactor();
+    Vec3 s = fx.node()->lossyScale();
+    float scale = std::max(std::fabs(s.x), std::fabs(s.y)) * f;
+    Vec2 centre = Screen::worldToScreen(fx.node()->position().xy());
+    centre.y = static_cast<float>(Screen::height()) - centre.y;
+    float radius = (8 + 40 * t) * scale;
+    int dot = pixelCount(6 * scale);
+    SDL_Texture* tex = sprites_.roundedRect(dot, dot, 0xFFD94D);
+    if (!tex) return;
+    fade(tex, (1 - t) * alpha);
+    for (int i = 0; i < kBurstDots; ++i) {
+        float ang = 2 * kPi * static_cast<float>(i) / kBurstDots;
+        SDL_Rect dst{static_cast<int>(std::lround(centre.x + std::cos(ang) * radius - dot * 0.5f)),
+                     static_cast<int>(std::lround(centre.y + std::sin(ang) * radius - dot * 0.5f)),
+                     dot, dot};
+        SDL_RenderCopy(sdl_, tex, nullptr, &dst);
+    }
+}
+
+void Renderer::drawLabel(std::string_view text, Vec2 centre, float pixelSize, Color color) {
+    int px = std::clamp(static_cast<int>(std::lround(pixelSize)), 6, 256);
+    auto key = std::make_pair(std::string(text), px);
+    auto it = labels_.find(key);
+    if (it == labels_.end()) {
+        if (labels_.size() >= kMaxLabels) {
+            for (auto& [k, l] : labels_)
+                if (l.texture) SDL_DestroyTexture(l.texture);
+            labels_.clear();
+        }
+        Label label;
+        GlyphCache::Face& face = glyphs_.face("", px);
+        if (face.font) {
+            if (SDL_Surface* s = TTF_RenderUTF8_Blended(face.font, key.first.c_str(),
+                                                        SDL_Color{255, 255, 255, 255})) {
+                label.texture = SDL_CreateTextureFromSurface(sdl_, s);
+                if (label.texture) SDL_SetTextureBlendMode(label.texture, SDL_BLENDMODE_BLEND);
+                label.w = s->w, label.h = s->h;
+                SDL_FreeSurface(s);
+            }
+        }
+        it = labels_.emplace(std::move(key), label).first;
+    }
+    const Label& l = it->second;
+    if (!l.texture) return;
+    modulate(l.texture, color);
+    SDL_Rect dst{static_cast<int>(std::lround(centre.x - l.w * 0.5f)),
+                 static_cast<int>(std::lround(centre.y - l.h * 0.5f)), l.w, l.h};
+    SDL_RenderCopy(sdl_, l.texture, nullptr, &dst);
+}
+
+bool Renderer::savePng(const std::string& path, std::string* error) const {
+    auto fail = [&](const std::string& what) {
+        if (error) *error = what + ": " + SDL_GetError();
+        return false;
+    };
+    if (!sdl_ || outputW_ <= 0 || outputH_ <= 0) return fail("nothing to save");
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, outputW_, outputH_, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return fail("cannot make the picture");
+    SDL_Rect vp;
+    SDL_RenderGetViewport(sdl_, &vp);
+    SDL_RenderSetViewport(sdl_, nullptr);
+    int rc = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch);
+    SDL_RenderSetViewport(sdl_, &vp);
+    bool ok = rc == 0 && IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) {
+        if (error)
+            *error =
+                (rc == 0 ? "cannot write " + path + ": " : std::string("cannot read the frame: ")) +
+                SDL_GetError();
+    }
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+std::optional<Color> Renderer::pixel(Vec2 screenPoint) const {
+    if (!sdl_) return std::nullopt;
+    Vec2 w = viewport_.screenToWindow(screenPoint);
+    int x = static_cast<int>(std::floor(w.x)), y = static_cast<int>(std::floor(w.y));
+    if (x < 0 || y < 0 || x >= outputW_ || y >= outputH_) return std::nullopt;
+    SDL_Rect vp;
+    SDL_RenderGetViewport(sdl_, &vp);
+    SDL_RenderSetViewport(sdl_, nullptr);
+    uint32_t argb = 0;
+    SDL_Rect one{x, y, 1, 1};
+    int rc = SDL_RenderReadPixels(sdl_, &one, SDL_PIXELFORMAT_ARGB8888, &argb, 4);
+    SDL_RenderSetViewport(sdl_, &vp);
+    if (rc != 0) return std::nullopt;
+    return Color::rgb8(static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),
+                       static_cast<uint8_t>(argb), static_cast<uint8_t>(argb >> 24));
+}
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Math.h"
+#include "engine/sdl/GlyphCache.h"
+#include "engine/sdl/Letterbox.h"
+#include "engine/sdl/SpriteCache.h"
+#include "engine/ui/UiDraw.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine {
+
+class Canvas;
+class Image;
+class Text;
+class RectTransform;
+class SkeletonAnimation;
+class ParticleEffect;
+struct UiMesh;
+
+// Draws the scene as the player sees it, in the interface's draw order (UiDraw: canvases by
+// sorting order, then sibling order), after skeletons and effects outside any canvas. Canvas
+// groups fade what is below them, masks and scroll views clip, sprites without a picture become
+// rounded placeholders in a colour of their name. Runs as the Engine's render phase.
+class Renderer : public FrameSystem {
+  public:
+    static constexpr Color kBackground = Color::rgb8(30, 32, 40);  // behind the canvas
+    static constexpr Color kBars = Color::rgb8(0, 0, 0);           // the letterbox bars
+
+    explicit Renderer(SDL_Renderer* renderer);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Where the canvas goes in the output (window or surface) of outputW x outputH pixels.
+    void setViewport(const Letterbox& viewport, int outputW, int outputH);
+    const Letterbox& viewport() const { return viewport_; }
+
+    // Clears the output and draws every visible node.
+    void render();
+    // Writes the output as PNG.
+    bool savePng(const std::string& path, std::string* error) const;
+    // The output pixel at a screen point (pixels from the canvas area's lower-left, y up);
+    // nullopt outside the output.
+    std::optional<Color> pixel(Vec2 screenPoint) const;
+
+    SpriteCache& sprites() { return sprites_; }
+    GlyphCache& glyphs() { return glyphs_; }
+
+    void onFrame(float dt) override;
+
+  private:
+    struct Affine {  // local space to viewport pixels (y down)
+        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+        Vec2 apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+        bool axisAligned() const;
+    };
+    struct ClipRect {
+        float x0, y0, x1, y1;  // viewport pixels
+    };
+    // A skeleton or particle effect: not a graphic, so it is slotted into the graphics' order
+    // by its place in the scene.
+    struct Extra {
+        Component* component;
+        const Canvas* batch;  // nullptr: outside every canvas
+        int order;            // scene (pre-)order of its node
+        size_t before = 0;    // draws before this draw item
+    };
+
+    Affine toPixels(const Node* n) const;
+    ClipRect toPixels(const Rect& world) const;
+    void collectExtras(Node* n, int& order);
+    void placeExtras();
+    std::optional<ClipRect> clipFor(const DrawItem& item) const;
+    void applyClip(const std::optional<ClipRect>& clip);
+    void drawItem(const DrawItem& item);
+    void drawExtra(const Extra& e);
+
+    void drawImage(Image& img, float alpha, bool grey);
+    void drawText(Text& text, float alpha, bool grey);
+    void drawSkeleton(SkeletonAnimation& sk, float alpha);
+    void drawParticles(ParticleEffect& fx, float alpha);
+    void drawMesh(const UiMesh& mesh, const Affine& xf, SDL_Texture* tex, Color tint, bool grey);
+    void drawLabel(std::string_view text, Vec2 centre, float pixelSize, Color color);
+
+    SDL_Renderer* sdl_;
+    Letterbox viewport_;
+    int outputW_ = 0, outputH_ = 0;
+    SpriteCache sprites_;
+    GlyphCache glyphs_;
+    std::vector<DrawItem> items_;  // this frame's graphics, in order
+    std::vector<Extra> extras_;
+    std::unordered_map<const Node*, int> sceneOrder_;  // only while extras are placed
+    std::vector<SDL_Vertex> vertices_;                 // scratch
+    std::optional<ClipRect> currentClip_;
+    struct Label {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+    };
+    static constexpr size_t kMaxLabels = 256;
+    std::map<std::pair<std::string, int>, Label> labels_;  // skeleton placeholders' names
+};
+
+}  // namespace engine

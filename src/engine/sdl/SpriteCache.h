@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+// Sprite pictures (PNG through SDL2_image) as textures, their copies pre-scaled to the size they
+// are drawn at (a software renderer blits those much faster than it scales), their grey versions,
+// and the rounded rectangles that stand in for sprites the game ships no picture for.
+class SpriteCache {
+  public:
+    static constexpr size_t kMaxScaled = 768;    // past this the scaled copies start over
+    static constexpr size_t kMaxRounded = 1024;  // and the rounded rectangles
+
+    explicit SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SpriteCache();
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+
+    // The sprite's picture at its own size; nullptr when the game has none.
+    SDL_Texture* texture(std::string_view spritePath, bool grey = false);
+    // The picture scaled to w x h pixels; nullptr when the game has none.
+    SDL_Texture* scaled(std::string_view spritePath, bool grey, int w, int h);
+    // A rounded rectangle of w x h pixels in colour rgb (0xRRGGBB) with a slightly darker rim.
+    // The colour is baked in: the software renderer blends untinted textures much faster.
+    SDL_Texture* roundedRect(int w, int h, uint32_t rgb = 0xFFFFFF);
+    bool hasPicture(std::string_view spritePath);
+    void clear();
+
+  private:
+    struct Picture {
+        SDL_Surface* surface = nullptr;  // ARGB8888; nullptr: no picture
+        SDL_Surface* greySurface = nullptr;
+        SDL_Texture* texture = nullptr;
+        SDL_Texture* greyTexture = nullptr;
+    };
+    Picture& picture(std::string_view spritePath);
+    SDL_Surface* surfaceOf(Picture& p, bool grey);
+    SDL_Texture* upload(SDL_Surface* s);
+
+    SDL_Renderer* renderer_;
+    std::map<std::string, Picture, std::less<>> pictures_;
+    struct ScaledKey {
+        const Picture* picture;
+        bool grey;
+        int w, h;
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledHash {
+        size_t operator()(const ScaledKey& k) const {
+            return std::hash<const void*>()(k.picture) ^ (static_cast<size_t>(k.w) * 73856093u) ^
+                   (static_cast<size_t>(k.h) * 19349663u) ^ static_cast<size_t>(k.grey);
+        }
+    };
+    std::unordered_map<ScaledKey, SDL_Texture*, ScaledHash> scaled_;
+    std::unordered_map<uint64_t, SDL_Texture*> rounded_;  // by size and colour
+};
+
+}  // namespace engine

@@ -1,0 +1,289 @@
+#include "engine/sdl/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <string>
+
+#include "../TempDir.h"
+#include "../ui/UiTestSupport.h"
+#include "engine/Files.h"
+#include "engine/ParticleEffect.h"
+#include "engine/Resources.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/Templates.h"
+#include "engine/sdl/OffscreenTarget.h"
+#include "engine/sdl/PlaceholderColor.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kTolerance = 3.f / 255;
+
+bool near(Color a, Color b, float tol = kTolerance) {
+    return std::fabs(a.r - b.r) <= tol && std::fabs(a.g - b.g) <= tol &&
+           std::fabs(a.b - b.b) <= tol;
+}
+
+std::string str(Color c) {
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) +
+           ")";
+}
+
+// A 960 x 540 offscreen picture over a data folder of its own.
+class RendererTest : public uitest::UiTest {
+  protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        Resources::setDataDir(tmp_.path());
+        ASSERT_TRUE(target_.ok());
+    }
+    void TearDown() override {
+        UiTest::TearDown();
+        Resources::setDataDir(BINGO_DATA_DIR);
+    }
+
+    void put(const std::string& rel, std::string_view text) {
+        std::filesystem::create_directories((tmp_.path() / rel).parent_path());
+        ASSERT_TRUE(Files::writeAtomic(tmp_.path() / rel, text));
+    }
+    // A PNG of one colour under the data folder.
+    void putPng(const std::string& rel, int w, int h, SDL_Color c) {
+        std::filesystem::create_directories((tmp_.path() / rel).parent_path());
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(s, nullptr);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+        ASSERT_EQ(IMG_SavePNG(s, (tmp_.path() / rel).string().c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+
+    // Renders the scene and reads the pixel at a world point (canvas units).
+    Color at(float x, float y) {
+        target_.renderer().render();
+        auto c = target_.renderer().pixel(px(x, y));
+        EXPECT_TRUE(c.has_value());
+        return c.value_or(Color::clear());
+    }
+    // Pixels within a world rectangle that differ from the background.
+    int inkIn(Rect r) {
+        target_.renderer().render();
+        int ink = 0;
+        for (float y = r.y + 0.5f; y < r.y + r.h; y += 1)
+            for (float x = r.x + 0.5f; x < r.x + r.w; x += 1)
+                if (!near(*target_.renderer().pixel(px(x, y)), Renderer::kBackground, 0.1f)) ++ink;
+        return ink;
+    }
+    Image* plain(std::string_view name, Node* parent, Vec2 size, Vec2 pos, Color c) {
+        Image* img = image(name, parent, size, pos);
+        img->color = c;
+        return img;
+    }
+
+    TempDir tmp_;
+    OffscreenTarget target_{960, 540};
+};
+
+const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
+
+}  // namespace
+
+TEST_F(RendererTest, TemplateShowsPlaceholderAndTextOverTheBackground) {
+    put("Prefabs/UI_Test.xml", R"(<Template>
+      <Node name="UI_Test">
+        <RectTransform sizeDelta="960,540"/>
+        <Canvas/>
+        <Node name="Icon" position="-200,100">
+          <RectTransform sizeDelta="160,80"/><Image sprite="Sprite/no_such_icon"/></Node>
+        <Node name="Label" position="150,-100">
+          <RectTransform sizeDelta="300,60"/>
+          <Text text="HELLO" fontSize="40" alignment="MiddleCenter" color="#FFFFFF"/>
+        </Node>
+      </Node></Template>)");
+    ASSERT_NE(Templates::instantiate("Prefabs/UI_Test"), nullptr);
+
+    Color icon = at(-200, 100);
+    EXPECT_TRUE(near(icon, placeholderColor("Sprite/no_such_icon"))) << str(icon);
+    EXPECT_TRUE(near(at(-200 + 75, 100), placeholderColor("Sprite/no_such_icon"), 0.25f)) << "rim";
+    EXPECT_TRUE(near(at(-300, 100), Renderer::kBackground)) << "outside the placeholder";
+    EXPECT_TRUE(near(at(400, 250), Renderer::kBackground));
+    int ink = inkIn({0, -130, 300, 60});
+    EXPECT_GT(ink, 300) << "the text's glyphs are drawn inside its rectangle";
+    EXPECT_EQ(inkIn({0, -60, 300, 40}), 0) << "and nothing above it";
+}
+
+TEST_F(RendererTest, LaterSiblingsAndHigherSortingOrdersDrawOnTop) {
+    Node* front = canvas("Front", 2);
+    Node* back = canvas("Back", 1);
+    plain("Under", back, {100, 100}, {0, 0}, kBlue);
+    plain("Over", back, {100, 100}, {200, 0}, kBlue);
+    plain("OverTop", back, {100, 100}, {200, 0}, kGreen);
+    plain("Top", front, {50, 50}, {0, 0}, kRed);
+    EXPECT_TRUE(near(at(0, 0), kRed)) << "the canvas with the higher order covers the other";
+    EXPECT_TRUE(near(at(40, 40), kBlue));
+    EXPECT_TRUE(near(at(200, 0), kGreen)) << "the later sibling covers the earlier";
+}
+
+TEST_F(RendererTest, MaskClipsItsChildren) {
+    Node* root = canvas("Canvas");
+    Image* maskImage = plain("Mask", root, {100, 100}, {0, 0}, kBlue);
+    maskImage->node()->addComponent<Mask>()->showMaskGraphic = false;
+    plain("Wide", maskImage->node(), {400, 60}, {0, 0}, kRed);
+    EXPECT_TRUE(near(at(0, 0), kRed));
+    EXPECT_TRUE(near(at(0, 40), Renderer::kBackground)) << "the hidden mask graphic is not drawn";
+    EXPECT_TRUE(near(at(45, 0), kRed));
+    EXPECT_TRUE(near(at(60, 0), Renderer::kBackground)) << "clipped at the mask's edge";
+    EXPECT_TRUE(near(at(-150, 0), Renderer::kBackground));
+}
+
+TEST_F(RendererTest, CanvasGroupAlphaFadesTheSubtree) {
+    Node* root = canvas("Canvas");
+    Node* group = box("Group", root, {300, 300});
+    group->addComponent<CanvasGroup>()->alpha = 0.5f;
+    Node* inner = box("Inner", group, {300, 300});
+    inner->addComponent<CanvasGroup>()->alpha = 0.5f;
+    plain("Half", group, {100, 100}, {-100, 0}, Color::white());
+    plain("Quarter", inner, {100, 100}, {100, 0}, Color::white());
+    Color bg = Renderer::kBackground;
+    EXPECT_TRUE(near(at(-100, 0), lerp(bg, Color::white(), 0.5f), 2.f / 255)) << str(at(-100, 0));
+    EXPECT_TRUE(near(at(100, 0), lerp(bg, Color::white(), 0.25f), 2.f / 255)) << str(at(100, 0));
+}
+
+TEST_F(RendererTest, FilledAndRotatedImagesCoverTheirPart) {
+    struct Case {
+        const char* what;
+        FillMethod method;
+        int origin;
+        float amount;
+        float rotation;
+        Vec2 inside, outside;  // offsets from the image's centre (a 200 x 200 square)
+    };
+    const Case cases[] = {
+        {"horizontal from the left", FillMethod::Horizontal, 0, 0.5f, 0, {-50, 0}, {50, 0}},
+        {"vertical from the top", FillMethod::Vertical, 1, 0.25f, 0, {0, 80}, {0, 20}},
+        {"radial quarter from the bottom",
+         FillMethod::Radial360,
+         0,
+         0.25f,
+         0,
+         {-50, -50},
+         {50, -50}},
+        {"whole square turned 45 degrees", FillMethod::Horizontal, 0, 1, 45, {0, 130}, {90, 90}},
+    };
+    for (const Case& c : cases) {
+        Engine::reset();
+        Node* root = canvas("Canvas");
+        Image* img = image("Fill", root, {200, 200});
+        img->sprite = "Sprite/fill_test";
+        img->type = ImageType::Filled;
+        img->fillMethod = c.method;
+        img->fillOrigin = c.origin;
+        img->fillAmount = c.amount;
+        img->node()->setLocalRotationZ(c.rotation);
+        Color want = placeholderColor("Sprite/fill_test");
+        EXPECT_TRUE(near(at(c.inside.x, c.inside.y), want)) << c.what;
+        EXPECT_TRUE(near(at(c.outside.x, c.outside.y), Renderer::kBackground)) << c.what;
+    }
+}
+
+TEST_F(RendererTest, SpriteWithAPictureDrawsThePictureTinted) {
+    putPng("Sprite/pic.png", 16, 16, {200, 100, 50, 255});
+    Node* root = canvas("Canvas");
+    Image* img = image("Pic", root, {120, 60});
+    img->sprite = "Sprite/pic";
+    EXPECT_TRUE(near(at(0, 0), Color::rgb8(200, 100, 50))) << str(at(0, 0));
+    img->color = {1, 0.5f, 1, 1};
+    EXPECT_TRUE(near(at(0, 0), Color::rgb8(200, 50, 50), 2.f / 255)) << str(at(0, 0));
+    img->grey = true;
+    Color grey = at(0, 0);
+    EXPECT_TRUE(std::fabs(grey.r - grey.g) < 0.01f && std::fabs(grey.g - grey.b) < 0.01f)
+        << str(grey);
+}
+
+TEST_F(RendererTest, TextOutlineAndRichTextColoursShow) {
+    Node* root = canvas("Canvas");
+    Node* n = box("Label", root, {400, 80});
+    auto* text = n->addComponent<Text>();
+    text->text = "<color=#FF0000>MMMM</color>MMMM";
+    text->fontSize = 40;
+    text->alignment = TextAnchor::MiddleCenter;
+    text->color = kBlue;
+    target_.renderer().render();
+    auto count = [&](Color want, float x0, float x1) {
+        int hits = 0;
+        for (float x = x0; x < x1; x += 1)
+            for (float y = -20; y < 20; y += 1)
+                if (near(*target_.renderer().pixel(px(x, y)), want, 0.08f)) ++hits;
+        return hits;
+    };
+    EXPECT_GT(count(kRed, -200, 0), 100) << "the tagged half is red";
+    EXPECT_EQ(count(kRed, 5, 200), 0);
+    EXPECT_GT(count(kBlue, 5, 200), 100) << "the rest has the text's colour";
+    EXPECT_EQ(count(kGreen, -200, 200), 0);
+    text->outline = true;
+    text->outlineColor = kGreen;
+    text->outlineDistance = {2, -2};
+    target_.renderer().render();
+    EXPECT_GT(count(kGreen, -200, 200), 50) << "the outline shows around the glyphs";
+}
+
+TEST_F(RendererTest, SkeletonsAndParticlesDrawPlaceholders) {
+    Node* root = canvas("Canvas");
+    Node* sk = box("Spine", root, {100, 100}, {-200, 0});
+    auto* anim = sk->addComponent<SkeletonAnimation>();
+    anim->dataPath = "SpintAnimaton/none";
+    Node* fx = box("Fx", root, {10, 10}, {200, 0});
+    auto* effect = fx->addComponent<ParticleEffect>();
+    effect->duration = 1;
+    effect->loop = true;
+    steps(2);
+    EXPECT_TRUE(near(at(-200 + 30, 30), placeholderColor("SpintAnimaton/none"), 0.2f));
+    ASSERT_TRUE(effect->isPlaying());
+    EXPECT_GT(inkIn({150, -50, 100, 100}), 10) << "a burst around the effect";
+    effect->stop();
+    EXPECT_EQ(inkIn({150, -50, 100, 100}), 0);
+}
+
+TEST_F(RendererTest, ScreenshotWritesThePicture) {
+    Node* root = canvas("Canvas");
+    plain("Red", root, {960, 540}, {0, 0}, kRed);
+    target_.renderer().render();
+    std::string file = (tmp_.path() / "shot.png").string();
+    std::string error;
+    ASSERT_TRUE(target_.renderer().savePng(file, &error)) << error;
+    SDL_Surface* s = IMG_Load(file.c_str());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 960);
+    EXPECT_EQ(s->h, 540);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    uint32_t p = static_cast<uint32_t*>(argb->pixels)[100];
+    EXPECT_EQ(p & 0xFFFFFFu, 0xFF0000u);
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(s);
+    EXPECT_FALSE(target_.renderer().savePng((tmp_.path() / "no/such/dir/x.png").string(), &error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(PlaceholderColor, IsStablePerNameAndTellsNamesApart) {
+    const char* names[] = {
+        "Sprite/btn_play", "Sprite/btn_plax", "Sprite/img_toastbg", "Sprite/a", "Sprite/b",
+        "Sprite/coin",     "Sprite/coin1",    "Sprite/coin2",       "",         "Sprite/ball_01"};
+    for (const char* n : names) {
+        Color c = placeholderColor(n);
+        EXPECT_EQ(c, placeholderColor(std::string(n))) << n;
+        EXPECT_EQ(c.a, 1.f);
+        float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+        EXPECT_GT(l, 0.2f) << n;
+        EXPECT_LT(l, 0.95f) << n;
+    }
+    for (const char* a : names)
+        for (const char* b : names)
+            if (std::string(a) != b) {
+                EXPECT_FALSE(near(placeholderColor(a), placeholderColor(b), 0.02f))
+                    << a << " / " << b;
+            }
+}
