@@ -1,0 +1,7 @@
+#include "player/PlayerState.h"
+
+#include "engine/Clock.h"
+
+engine::DateTime PlayerState::nowPlusDays(double days) {
+    return engine::Clock::now().addDays(days);
+}

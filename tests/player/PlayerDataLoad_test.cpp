@@ -1,0 +1,247 @@
+#include "PlayerTestSupport.h"
+#include "SaveTestData.h"
+
+#include "engine/Log.h"
+
+using namespace save_test;
+using engine::DateTime;
+
+namespace {
+
+// Reads the file on disk into a fresh image.
+SaveImage readBack(const std::vector<uint8_t>& bytes) {
+    SaveImage image;
+    image.player.mItemGetTime.assign(PlayerFixture::kCities * 6, 0);
+    EXPECT_TRUE(PlayerData::parseSave(bytes, image));
+    return image;
+}
+
+// A piece count far past the end of the data.
+std::vector<uint8_t> goldenWith12Huge() {
+    return goldenWith(12, h("ffffff3f 01000000"));
+}
+
+}  // namespace
+
+class LoadTest : public PlayerFixture {
+  protected:
+    void SetUp() override {
+        PlayerFixture::SetUp();
+        logId_ = engine::Log::addListener([this](engine::LogLevel level, std::string_view msg) {
+            if (level == engine::LogLevel::Error) errors_.emplace_back(msg);
+        });
+    }
+    void TearDown() override {
+        engine::Log::removeListener(logId_);
+        PlayerFixture::TearDown();
+    }
+
+    int logId_ = 0;
+    std::vector<std::string> errors_;
+};
+
+TEST_F(LoadTest, NothingIsSavedBeforeTheStartUpLoad) {
+    PlayerData::addMoney(5, true);
+    PlayerData::saveToFile();
+    EXPECT_FALSE(engine::Files::exists(savePath()));
+}
+
+TEST_F(LoadTest, FreshInstallStartsANewPlayerAndWritesTheFirstFile) {
+    PlayerData::loadFromFile();
+    EXPECT_EQ(PlayerData::Money(), 500);
+    EXPECT_EQ(PlayerData::Chip(), 1000);
+    EXPECT_EQ(PlayerData::Level(), 1);
+    EXPECT_EQ(PlayerData::mItemNum, (std::array<int32_t, 12>{5, 5, 5, 5, 5, 5, 0, 0, 5, 5, 0, 0}));
+    EXPECT_EQ(PlayerData::isOldPlayer, 1);
+    EXPECT_TRUE(PlayerData::mIsGiftOver);
+    EXPECT_NE(LevelManager::getLevel(0), nullptr);
+    EXPECT_EQ(PlayerData::mCollect.size(), 24u);
+    EXPECT_EQ(PlayerData::mOverFlowCollect.size(), 24u);
+    EXPECT_EQ(PlayerData::mItemGetTime.size(), 24u);
+    EXPECT_EQ(PlayerData::playNewModePassCount.size(), 5u);
+    EXPECT_EQ(PlayerData::OnlineTIme, engine::TimeSpan::fromMinutes(5));
+    EXPECT_EQ(PlayerData::mLastSpinBounsTime, DateTime::ymd(2026, 3, 9, 10, 0, 0));
+    EXPECT_NE(PlayerData::taskList, (std::array<int32_t, 8>{}));
+    EXPECT_EQ(PlayerData::mHeadFrame, "box_top01");
+    EXPECT_EQ(engine::Settings::getInt("VideoCount"), 15);
+    EXPECT_TRUE(PlayerData::mTeach);
+    EXPECT_FALSE(PlayerData::mTeachLastStep);
+    EXPECT_TRUE(PlayerData::mTeachGame4);
+    EXPECT_FALSE(PlayerData::mTeachGame3);
+    const SaveImage onDisk = readBack(fileBytes());
+    EXPECT_EQ(onDisk.player.mChip.get(), 1000);
+    EXPECT_EQ(onDisk.player.UsePropTimesInIslandDic.size(), 10u);  // maps filled from the lists
+}
+
+TEST_F(LoadTest, ExistingPlayerStepsAfterTheRead) {
+    PlayerState s = populatedState();
+    s.mIsGiftOver = false;       // the old player's chip gift is still owed
+    s.mGift = int64_t{1} << 31;  // offer 31 implies 33
+    s.mDefenTime = 1.0;          // long expired
+    s.mLastDay = 0;              // video allowance due
+    s.m_month = 1;               // another month
+    s.mCollectBuildItem.fill(false);
+    s.UsePropTimesInIslandDic.clear();  // an older file: maps come from the lists
+    s.isOldPlayer = 0;
+    s.mTeachGame2 = false;
+    writeFile(PlayerData::encodeSave(SaveImage{s, {}, {}}));
+
+    PlayerData::loadFromFile();
+    EXPECT_TRUE(errors_.empty());
+    EXPECT_EQ(PlayerData::Chip(), 7890 + 3000);
+    EXPECT_TRUE(PlayerData::mIsGiftOver);
+    EXPECT_TRUE(PlayerData::isBuyShopItem(33));
+    EXPECT_EQ(PlayerData::mDefenTime, 0);
+    EXPECT_EQ(PlayerData::mVideoCount, 15);
+    EXPECT_EQ(PlayerData::freeChiptime, 0);
+    EXPECT_EQ(PlayerData::m_month, 3);
+    EXPECT_EQ(PlayerData::m_monthDailyCount, 0);
+    EXPECT_EQ(Global::m_preLv, 11);              // a level-up window is pending
+    EXPECT_EQ(PlayerData::m_weekendCount, 0);    // a Wednesday resets the weekend gift
+    EXPECT_EQ(PlayerData::mCityCount, kCities);  // level 12 has reached every city
+    for (int c = 0; c < kCities; ++c) EXPECT_NE(LevelManager::getLevel(c), nullptr) << c;
+    EXPECT_TRUE(PlayerData::mCollectBuildItem[3]);   // 3 pieces, 1 needed
+    EXPECT_FALSE(PlayerData::mCollectBuildItem[2]);  // 2 pieces, 3 needed
+    EXPECT_TRUE(PlayerData::mTeachLastStep);
+    EXPECT_EQ(PlayerData::mHeadIcon, "head_7");
+
+    // The save that paid the gift also recorded it, and classified the player.
+    const SaveImage onDisk = readBack(fileBytes());
+    EXPECT_TRUE(onDisk.player.mIsGiftOver);
+    EXPECT_EQ(onDisk.player.mChip.get(), 7890 + 3000);
+    EXPECT_EQ(onDisk.player.isOldPlayer, 2);
+    EXPECT_EQ(onDisk.player.UsePropTimesInIslandDic.size(), 10u);
+}
+
+TEST_F(LoadTest, LoadingTwiceDoesNotGrowTheAppendedLists) {
+    PlayerData::loadFromFile();
+    PlayerData::mReceivedInviteReward = {1, 2};
+    PlayerData::saveToFile();
+    PlayerData::loadFromFile();
+    EXPECT_EQ(PlayerData::mOverFlowCollect.size(), 24u);
+    EXPECT_EQ(PlayerData::mCollect.size(), 24u);
+    EXPECT_EQ(PlayerData::playNewModePassCount.size(), 5u);
+    EXPECT_EQ(PlayerData::mReceivedInviteReward, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(LevelManager::m_playerLevelData.size(), 1u);
+}
+
+TEST_F(LoadTest, ShortOldFileStillGetsFullLengthLists) {
+    writeFile(goldenBytesThrough(17));
+    PlayerData::loadFromFile();
+    EXPECT_TRUE(errors_.empty());
+    EXPECT_EQ(PlayerData::Money(), 10);
+    EXPECT_EQ(PlayerData::playNewModePassCount.size(), 5u);
+    EXPECT_EQ(PlayerData::mOverFlowCollect.size(), 24u);
+    EXPECT_EQ(PlayerData::m_canMakeBeerItem.size(), 5u);
+}
+
+TEST_F(LoadTest, DamagedFileIsKeptAsideBeforeStartingOver) {
+    const auto damaged = goldenBytesThrough(22);  // ends inside a group
+    writeFile(damaged);
+    PlayerData::loadFromFile();
+
+    const auto aside = filesStartingWith("playerDatagamedata.assets.damaged-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(engine::Files::readAll(aside[0]).value(), damaged);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find(aside[0].filename().string()), std::string::npos);
+    EXPECT_EQ(PlayerData::Money(), 500);  // nothing of the damaged file was taken
+    EXPECT_EQ(readBack(fileBytes()).player.mMoney.get(), 500);
+}
+
+TEST_F(LoadTest, DamagedFileThatCannotBeKeptIsNeverOverwritten) {
+    const auto damaged = goldenWith12Huge();
+    writeFile(damaged);
+    // The place of the copy is taken by a folder, so the copy fails.
+    std::filesystem::create_directory(savePath() + ".damaged-20260311-100000");
+    PlayerData::loadFromFile();
+    EXPECT_FALSE(PlayerData::isSaveEnabled());
+    EXPECT_EQ(PlayerData::Money(), 500);  // playable as a new player for this run
+    PlayerData::addMoney(5, true);
+    PlayerData::saveToFile();
+    EXPECT_EQ(fileBytes(), damaged);
+}
+
+TEST_F(LoadTest, SaveLeavesNoTemporaryFileAndWritesTheLiveState) {
+    PlayerData::loadFromFile();
+    PlayerData::addMoney(77, true);
+    EXPECT_EQ(fileBytes(), PlayerData::encodeSave(PlayerData::liveImage()));
+    EXPECT_EQ(filesStartingWith("playerDatagamedata.assets.tmp").size(), 0u);
+    EXPECT_EQ(filesStartingWith("playerData").size(), 1u);
+}
+
+TEST_F(LoadTest, PlayTimeKeepsGrowingAfterWeeksOfPlay) {
+    PlayerData::loadFromFile();
+    PlayerData::mCreateTime = 30 * 86400.0;  // a month of play
+    for (int frame = 0; frame < 60 * 60; ++frame) PlayerData::mCreateTime += 1.0 / 60;
+    PlayerData::saveToFile();
+    // In single precision the sum would stay at the month; whole seconds are kept on disk.
+    EXPECT_GE(readBack(fileBytes()).player.mCreateTime, 30 * 86400.0 + 59);
+}
+
+TEST_F(LoadTest, RestoreReplacesTheStateAndKeepsEveryListFull) {
+    PlayerData::loadFromFile();
+    PlayerData::commit(SaveImage{populatedState(), populatedLevels(), populatedAlbum()});
+    // A backup of a level-12 player with short lists and one city record.
+    const auto backup = goldenWith(4, h("0c000000"));
+    ASSERT_TRUE(PlayerData::loadFromBackup(backup));
+    EXPECT_EQ(PlayerData::Money(), 10);
+    EXPECT_TRUE(PlayerData::mReceivedInviteReward.empty());  // nothing of the replaced state
+    EXPECT_TRUE(PlayerData::m_activeTime.empty());
+    EXPECT_EQ(PlayerData::newachievementListState.size(), 1u);
+    EXPECT_EQ(PlayerData::mCollect.size(), 24u);
+    EXPECT_EQ(PlayerData::mOverFlowCollect.size(), 24u);
+    EXPECT_EQ(PlayerData::mItemGetTime.size(), 24u);
+    EXPECT_EQ(PlayerData::mItemGetTime[1], 0);
+    EXPECT_EQ(PlayerData::playNewModePassCount.size(), 5u);
+    EXPECT_EQ(PlayerData::playCustomsPassCount[1], 0);
+    EXPECT_EQ(PlayerData::m_canMakeBeerItem.size(), 5u);
+    EXPECT_EQ(LevelManager::m_playerLevelData.size(), static_cast<size_t>(kCities));
+    EXPECT_EQ(LevelManager::getCollectLevel(1), 0);  // the replaced star level is gone
+    EXPECT_EQ(PlayerData::mCityCount, kCities);
+    EXPECT_TRUE(Collection::Instance().correspondingPageReward.empty());
+    // Fields the backup does not reset keep their value where the file holds none.
+    EXPECT_EQ(PlayerData::t_EarnCoinsInIslandDic.get(101),
+              populatedState().t_EarnCoinsInIslandDic.get(101));
+}
+
+TEST_F(LoadTest, ShortBackupStillLeavesFullLists) {
+    PlayerData::loadFromFile();
+    ASSERT_TRUE(PlayerData::loadFromBackup(goldenBytesThrough(15)));
+    EXPECT_EQ(PlayerData::playNewModePassCount.size(), 5u);
+    EXPECT_EQ(PlayerData::mOverFlowCollect.size(), 24u);
+    EXPECT_EQ(PlayerData::m_canMakeBeerItem.size(), 5u);
+    EXPECT_NE(LevelManager::getLevel(0), nullptr);
+}
+
+TEST_F(LoadTest, DamagedBackupChangesNothing) {
+    PlayerData::loadFromFile();
+    PlayerData::commit(SaveImage{populatedState(), populatedLevels(), populatedAlbum()});
+    PlayerData::saveToFile();
+    const SaveImage before = PlayerData::liveImage();
+    const auto fileBefore = fileBytes();
+    for (const auto& damaged : {goldenBytesThrough(22), goldenWith12Huge(),
+                                goldenWith(11, cat({h("7f"), txt("head_0")}), 11)}) {
+        EXPECT_FALSE(PlayerData::loadFromBackup(damaged));
+        EXPECT_TRUE(PlayerData::liveImage() == before);
+        EXPECT_EQ(fileBytes(), fileBefore);
+    }
+}
+
+TEST_F(LoadTest, NoSaveForTheRunAfterAFailedConfiguration) {
+    writeFile(goldenBytesThrough(145));
+    const auto before = fileBytes();
+    PlayerData::blockSavingForRun();
+    PlayerData::loadFromFile();
+    EXPECT_EQ(PlayerData::Money(), 10);  // the file still loads
+    PlayerData::addMoney(5, true);
+    PlayerData::saveToFile();
+    EXPECT_EQ(fileBytes(), before);
+}
+
+TEST_F(LoadTest, LoadWithoutConfigurationNeverSaves) {
+    GameData::clearAll();
+    PlayerData::loadFromFile();
+    EXPECT_FALSE(PlayerData::isSaveEnabled());
+    EXPECT_FALSE(engine::Files::exists(savePath()));
+}

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GameData.h"
+#include "core/Global.h"
+#include "engine/Clock.h"
+#include "engine/Files.h"
+#include "engine/Random.h"
+#include "engine/Settings.h"
+#include "player/PlayerData.h"
+#include "player/PlayerHooks.h"
+
+// A small world for the player state: four cities of six items with four star levels each, a
+// featured room 101, a task table with six daily tasks and achievement rows up to key 39, a
+// play-time chain and an album of two rounds. The clock is fixed on Wednesday 11 March 2026,
+// 10:00:00 (UTC), the random source seeded, and the user folder a fresh temporary folder.
+class PlayerFixture : public ::testing::Test {
+  public:
+    static constexpr int kCities = 4;
+    static constexpr int kDailyTasks = 6;
+    static constexpr int kTaskRows = 40;
+    static constexpr int kAchievementIdBase = 1000;  // achievement row k has id 1000 + k
+
+  protected:
+    void SetUp() override {
+        static std::atomic<unsigned> counter{0};
+        dir_ = std::filesystem::temp_directory_path() /
+               ("bingo-player-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        engine::Files::setUserDir(dir_);
+        engine::Settings::resetForTests();
+        engine::Clock::setFixed(engine::DateTime::ymd(2026, 3, 11, 10, 0, 0));
+        engine::Random::seed(7);
+        Global::mWritePath = dir_.string() + "/playerData";
+        Global::m_serverTime = engine::DateTime::ymd(2000, 1, 1);
+        Global::m_preLv = 1;
+        Global::statsEnable = false;
+        PlayerHooks::clear();
+        buildTables();
+        PlayerData::resetState();
+    }
+
+    void TearDown() override {
+        PlayerData::resetState();
+        PlayerHooks::clear();
+        GameData::clearAll();
+        Global::mTaskDailyDic.clear();
+        Global::mTaskAchievementDic.clear();
+        Global::mMaxLevel = 0;
+        Global::m_serverTime = engine::DateTime::ymd(2000, 1, 1);
+        engine::Settings::resetForTests();
+        engine::Clock::useSystem();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    static void buildTables() {
+        GameData::clearAll();
+        Global::mMaxLevel = kCities;
+        const int unlock[kCities] = {1, 3, 6, 10};
+        for (int c = 0; c < kCities; ++c) {
+            levelData room;
+            room.mId = c;
+            room.mLevel = unlock[c];
+            for (int i = 0; i < 6; ++i) room.mCollectId.push_back(c * 6 + i);
+            GameData::mLevelData.add(c, room);
+            for (int star = 0; star < 4; ++star) {
+                auto row = std::make_shared<CollectReward>();
+                row->m_levelId = c;
+                row->m_starLevel = star;
+                row->m_condition = {1 + star, 2 + star, 3 + star, 1 + star, 2 + star, 3 + star};
+                GameData::mCollectReward[c].push_back(row);
+            }
+        }
+        levelData featured;
+        featured.mId = 101;
+        featured.mLevel = 1;
+        GameData::mLevelData.add(101, featured);
+        for (int i = 0; i < kCities * 6; ++i) {
+            collectData item;
+            item.mCollectId = i;
+            GameData::mCollectData.add(i, item);
+        }
+        for (int k = 0; k < kTaskRows; ++k) {
+            auto task = std::make_shared<TaskData>();
+            task->id = k < kDailyTasks ? k : kAchievementIdBase + k;
+            task->type = k < kDailyTasks ? 0 : 1;
+            GameData::mTaskDataDic.add(k, task);
+        }
+        Global::getDailyAndAchievementTask();
+        auto step = std::make_shared<OnlineTimeData>();
+        step->time = 5;
+        GameData::mOnlineTimeData.add(0, step);
+        for (int lv = 0; lv < 3; ++lv) {
+            LevelUpReward reward;
+            reward.m_id = lv;
+            reward.m_level = lv;
+            GameData::mlevelUpRewards.push_back(reward);
+        }
+        for (int r = 0; r < 2; ++r) {
+            auto round = std::make_shared<CollectionActivityData>();
+            round->id = r;
+            for (int p = 0; p < 2; ++p) {
+                auto page = std::make_shared<CollectionActivityPageData>();
+                page->id = p;
+                for (int i = 0; i < 4; ++i)
+                    page->ItemDatas.add(i, std::make_shared<CollectionActivityItemData>());
+                round->pageDIc.add(p, page);
+            }
+            GameData::mCollectionActivityData.add(r, round);
+        }
+    }
+
+    std::string savePath() const { return PlayerData::savePath(); }
+
+    std::vector<uint8_t> fileBytes() const {
+        return engine::Files::readAll(savePath()).value_or(std::vector<uint8_t>{});
+    }
+
+    void writeFile(const std::vector<uint8_t>& bytes) const {
+        ASSERT_TRUE(engine::Files::writeAtomic(savePath(), std::span<const uint8_t>(bytes)));
+    }
+
+    // Files in the user folder whose name starts with prefix.
+    std::vector<std::filesystem::path> filesStartingWith(const std::string& prefix) const {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+            if (entry.path().filename().string().rfind(prefix, 0) == 0)
+                found.push_back(entry.path());
+        }
+        return found;
+    }
+
+    std::filesystem::path dir_;
+};
