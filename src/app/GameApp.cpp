@@ -3,15 +3,14 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "engine/Templates.h"
+#include "engine/net/HttpClient.h"
 #include "engine/sdl/SdlBackend.h"
-
-namespace {
-// Stands in for the title and lobby until they exist.
-void buildPlaceholderScene() { engine::Node::create("Canvas"); }
-}  // namespace
+#include "player/PlayerData.h"
 
 void GameApp::registerScenes() {
-    engine::SceneManager::registerScene("Placeholder", buildPlaceholderScene);
+    // Stands in for the title and lobby until they exist.
+    engine::Templates::registerDataScene("Placeholder", "Scenes/Placeholder");
 }
 
 int GameApp::run(const std::vector<std::string>& args) {
@@ -19,5 +18,10 @@ int GameApp::run(const std::vector<std::string>& args) {
     engine::Application::Hooks hooks;
     hooks.registerScenes = &GameApp::registerScenes;
     hooks.firstScene = "Placeholder";
+    // A last save on a normal exit; it is refused when saving is off for this run.
+    hooks.onQuit = [] {
+        PlayerData::saveToFile();
+        engine::HttpClient::shutdown();
+    };
     return engine::Application::run(args, hooks);
 }

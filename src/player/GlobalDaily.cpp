@@ -86,11 +86,15 @@ void resetDailyAllowances(const engine::TimeSpan& sinceSignIn) {
 void Global::timeCallBack(int stage, const std::string& data) {
     const std::optional<engine::DateTime> date = stage == 1 ? parseServerDate(data) : std::nullopt;
     if (!date) {
-        if (stage == 1) engine::Log::warning("server date reply not understood: \"" + data + "\"");
+        if (stage == 1)
+            engine::Log::warning("server date reply not understood: \"" + data + "\"");
+        else
+            engine::Log::warning("server date request failed: " + data);
         m_serverTime = kNoServerDate;
         return;
     }
     m_serverTime = *date;
+    engine::Log::info("server date " + date->toShortDateString());
     DailyRewardInit();
     spinBonusVideoInit();
     RateCounterInit();

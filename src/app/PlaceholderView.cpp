@@ -1,0 +1,31 @@
+#include "app/PlaceholderView.h"
+
+#include "app/StartupSequence.h"
+#include "engine/Registry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "player/PlayerData.h"
+
+namespace {
+engine::Registrar<PlaceholderView> reg("PlaceholderView", [](auto& t) {
+    t.field("mStatus", &PlaceholderView::mStatus)
+        .field("mButtonImage", &PlaceholderView::mButtonImage)
+        .handler("keyTap", &PlaceholderView::keyTap);
+});
+}  // namespace
+
+void PlaceholderView::start() {
+    bool ok = StartupSequence::runOnce(*this);
+    if (engine::Text* t = mStatus.get())
+        t->text = ok ? "Coins " + std::to_string(PlayerData::Money()) + "  Chips " +
+                           std::to_string(PlayerData::Chip())
+                     : "The game data did not load: " + StartupSequence::lastError();
+}
+
+void PlaceholderView::keyTap() {
+    ++mTaps;
+    if (engine::Image* img = mButtonImage.get())
+        img->color =
+            (mTaps % 2) ? engine::Color::rgb8(90, 200, 120) : engine::Color::rgb8(240, 180, 60);
+    if (engine::Text* t = mStatus.get()) t->text = "Taps: " + std::to_string(mTaps);
+}

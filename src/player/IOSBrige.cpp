@@ -1,0 +1,10 @@
+#include "player/IOSBrige.h"
+
+#include "engine/Node.h"
+
+void IOSBrige::init() {
+    if (mInstance) return;
+    engine::Node* node = engine::Node::create("");
+    node->dontDestroyOnLoad();
+    node->addComponent<IOSBrige>();
+}

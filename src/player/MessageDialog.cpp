@@ -1,0 +1,66 @@
+#include "player/MessageDialog.h"
+
+#include "core/AudioManager.h"
+#include "engine/Log.h"
+#include "engine/NodeTweens.h"
+#include "engine/Registry.h"
+#include "engine/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+static engine::Registrar<MessageDialog> registerMessageDialog("MessageDialog");
+
+namespace {
+
+constexpr const char* kPanel = "Canvas/buyMessage/bg";
+constexpr const char* kText = "Canvas/buyMessage/bg/bg_2/Text";
+constexpr const char* kButton = "Canvas/buyMessage/bg/btnExit";
+constexpr float kSeconds = 0.5f;
+
+}  // namespace
+
+MessageDialog* MessageDialog::showDialog(std::string_view message) {
+    engine::Node* node = engine::Templates::instantiate(kTemplate);
+    MessageDialog* dialog = node ? node->getComponent<MessageDialog>() : nullptr;
+    if (!dialog) {
+        engine::Log::error(std::string("cannot open ") + kTemplate);
+        if (node) node->destroy();
+        return nullptr;
+    }
+    dialog->m_msg = message;
+    return dialog;
+}
+
+engine::Node* MessageDialog::panel() const {
+    return node()->find(kPanel);
+}
+
+void MessageDialog::start() {
+    engine::Node* text = node()->find(kText);
+    if (auto* t = text ? text->getComponent<engine::Text>() : nullptr) t->setText(m_msg);
+    engine::Node* button = node()->find(kButton);
+    if (auto* b = button ? button->getComponent<engine::Button>() : nullptr)
+        b->onClick.add([this] { keyExit(); });
+    if (engine::Node* bg = panel()) {
+        bg->setLocalScale({0, 0, 0});
+        engine::Tweens::scale(bg, 1.0f, kSeconds).setEase(engine::Ease::OutBack);
+    }
+}
+
+void MessageDialog::keyExit() {
+    // A second tap while the box closes must not run the caller's callback twice.
+    if (closing_) return;
+    closing_ = true;
+    AudioManager::playAudio("se_click");
+    engine::Ref<MessageDialog> self(this);
+    auto finish = [self] {
+        if (!self) return;
+        std::function<void()> callback = self->m_closeBack;
+        if (callback) callback();
+        if (self) self->node()->destroy();
+    };
+    engine::Node* bg = panel();
+    if (!bg) return finish();
+    engine::Tweens::kill(bg);
+    engine::Tweens::scale(bg, 0.0f, kSeconds).setEase(engine::Ease::InBack).onComplete(finish);
+}

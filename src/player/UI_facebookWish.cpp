@@ -1,0 +1,293 @@
+#include "player/UI_facebookWish.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/AudioManager.h"
+#include "core/GameData.h"
+#include "core/Global.h"
+#include "engine/Culture.h"
+#include "engine/Log.h"
+#include "engine/NodeTweens.h"
+#include "engine/Registry.h"
+#include "engine/Templates.h"
+#include "engine/ui/Image.h"
+#include "player/FaceBookUtils.h"
+#include "player/NativeMethd.h"
+#include "player/PlayerData.h"
+#include "player/RewardWindowHook.h"
+#include "player/SocialWindowTweens.h"
+#include "player/services/HttpUtils.h"
+#include "player/services/ServiceHosts.h"
+
+static engine::Registrar<UI_facebookWish> registerFacebookWish("UI_facebookWish");
+
+namespace {
+
+constexpr const char* kTemplate = "Prefabs/uiPrefab/UI_facebookWish";
+constexpr float kOffscreenY = 500;
+constexpr float kCountSeconds = 1.5f;
+constexpr int32_t kDailyChips = 200;
+constexpr int32_t kChipRewardId = 12;
+
+template <class T>
+T* componentAt(engine::Node* parent, std::string_view path) {
+    engine::Node* n = parent ? parent->find(path) : nullptr;
+    return n ? n->getComponent<T>() : nullptr;
+}
+
+engine::Image* dimmerOf(engine::Node* root) {
+    return root && root->parent() ? root->parent()->getComponent<engine::Image>() : nullptr;
+}
+
+int stageNumber(RewardCountState s) {
+    return static_cast<int>(s);
+}
+
+}  // namespace
+
+UI_facebookWish::Stage UI_facebookWish::stageOf(int64_t count) {
+    using S = RewardCountState;
+    // Each stage but the last is measured against the next stage's threshold; the factor of
+    // a stage's own threshold is the one of the stage below.
+    struct Row {
+        int64_t from;
+        S state;
+        float span, atThreshold, above;
+    };
+    static constexpr Row kRows[] = {
+        {16000, S::STATE_5, 16000, 1.0f, 1.0f}, {14000, S::STATE_4, 16000, 0.8f, 1.0f},
+        {13000, S::STATE_3, 14000, 0.6f, 0.8f}, {12000, S::STATE_2, 13000, 0.4f, 0.6f},
+        {11000, S::STATE_1, 12000, 0.2f, 0.4f},
+    };
+    for (const Row& row : kRows)
+        if (count >= row.from)
+            return {row.state, row.span, count == row.from ? row.atThreshold : row.above};
+    return {S::STATE_0, 11000, 0.2f};
+}
+
+std::string UI_facebookWish::Url() {
+    return ServiceHosts::fans() + "/zubWeb/servlet/ActivityNumber";
+}
+
+UI_facebookWish* UI_facebookWish::showDialog() {
+    engine::Node* node = engine::Templates::instantiate(kTemplate);
+    UI_facebookWish* window = node ? node->getComponent<UI_facebookWish>() : nullptr;
+    if (!window) {
+        engine::Log::error(std::string("cannot open ") + kTemplate);
+        if (node) node->destroy();
+    }
+    return window;
+}
+
+void UI_facebookWish::start() {
+    m_root = node()->find("Canvas/Panel/Bg");
+    if (!m_root) {
+        engine::Log::error("UI_facebookWish lacks Canvas/Panel/Bg");
+        return;
+    }
+    engine::Node* root = m_root.get();
+    m_rewardGroup = root->find("img_Bg/rewardGroup");
+    m_starGroup = root->find("imgGroup_Star");
+    m_fbConnectBtn = componentAt<engine::Button>(root, "btn_Fb");
+    m_closeBtn = componentAt<engine::Button>(root, "btn_Close");
+    m_progressSlider = componentAt<engine::Slider>(root, "slider_Progress");
+    m_fansTxt = componentAt<engine::Text>(root, "img_Bg/txt");
+
+    if (m_closeBtn) {
+        m_closeBtn->onClick.clear();
+        m_closeBtn->onClick.add([this] { closePanel(); });
+    }
+    if (m_fbConnectBtn) {
+        m_fbConnectBtn->onClick.clear();
+        m_fbConnectBtn->onClick.add([this] { followPage(); });
+    }
+    showDailyCoin();
+    fillRewardRows();
+
+    root->setLocalPosition({0, kOffscreenY, 0});
+    engine::Tweens::moveLocalY(root, 0, 0.5f).setEase(engine::Ease::OutBack);
+    if (engine::Image* dimmer = dimmerOf(root)) social_tweens::fadeGraphic(dimmer, 0.7f, 0.5f);
+
+    if (PlayerData::faceBookClicked) getFansNum();
+}
+
+void UI_facebookWish::showDailyCoin() {
+    if (!m_fbConnectBtn) return;
+    if (engine::Node* coin = m_fbConnectBtn->node()->find("img_coin"))
+        coin->setActive(PlayerData::faceBookDailyReward > 0);
+}
+
+void UI_facebookWish::fillRewardRows() {
+    if (!m_rewardGroup) return;
+    int i = 0;
+    for (const auto& [key, row] : GameData::mFBFansData) {
+        engine::Node* line = m_rewardGroup->child(i++);
+        if (!line || !row) continue;
+        const size_t n = std::min(row->m_rewardIds.size(), row->m_rewardNums.size());
+        for (size_t j = 0; j < n; ++j) {
+            engine::Node* slot = line->child(static_cast<int>(j));
+            if (!slot) break;
+            slot->setActive(true);
+            const reward* item = GameData::mRewardTable.find(row->m_rewardIds[j]);
+            if (auto* icon = componentAt<engine::Image>(slot, "icon"); icon && item)
+                icon->setSprite(item->icon + "_s");
+            if (auto* value = componentAt<engine::Text>(slot, "icon/value"))
+                value->setText(engine::culture::formatInt(row->m_rewardNums[j]));
+        }
+    }
+}
+
+void UI_facebookWish::followPage() {
+    AudioManager::playAudio("se_click");
+    FaceBookUtils::FollowFaceBook();
+    if (PlayerData::faceBookDailyReward > 0 && RewardWindowHook::showBeerDialog) {
+        PlayerData::faceBookDailyReward -= 1;
+        PlayerData::saveToFile();
+        RewardWindowHook::RewardMap rewards;
+        rewards.add(kChipRewardId, kDailyChips);
+        std::function<void()> onClosed;
+        if (!PlayerData::faceBookClicked) {
+            onClosed = [self = engine::Ref<UI_facebookWish>(this)] {
+                PlayerData::faceBookClicked = true;
+                if (self) self->getFansNum();
+            };
+        }
+        RewardWindowHook::show(rewards, std::move(onClosed));
+        NativeMethd::onEvent("FBfollow_daily_claim", "param,1");
+    } else if (PlayerData::faceBookDailyReward > 0) {
+        engine::Log::warning("no reward window: the daily follow reward stays unpaid");
+    }
+    showDailyCoin();
+}
+
+void UI_facebookWish::getFansNum() {
+    HttpUtils::QueryMap fields;
+    fields.add("Platom", ServiceHosts::platformTag());
+    fields.add("game", ServiceHosts::appId());
+    engine::Ref<UI_facebookWish> self(this);
+    startRoutine(HttpUtils::GET(Url(), fields, [self](int32_t state, const std::string& data) {
+        if (self) self->getCallBack(state, data);
+    }));
+}
+
+bool UI_facebookWish::parseFansReply(const std::string& data, int32_t& count) {
+    const size_t eq = data.find('=');
+    if (eq == std::string::npos) return false;
+    const std::string field = data.substr(eq + 1, data.find('=', eq + 1) - (eq + 1));
+    return engine::culture::parseInt(field, count);
+}
+
+void UI_facebookWish::getCallBack(int32_t state, const std::string& data) {
+    int32_t count = PlayerData::m_fbFansCount;
+    if (state == 1 && !parseFansReply(data, count)) {
+        engine::Log::warning("fan count reply not understood: \"" + data + "\"");
+        count = PlayerData::m_fbFansCount;
+    }
+    m_fansNum = PlayerData::m_fbFansCount;
+    if (m_fansNum < count) {
+        PlayerData::m_fbFansCount = count;
+        PlayerData::saveToFile();
+    }
+    const int32_t shown = PlayerData::m_fbFansCount;
+    showProgress(m_fansNum, shown);
+    if (engine::Text* text = m_fansTxt.get()) {
+        text->setText(engine::culture::formatInt(m_fansNum));
+        engine::Tweens::value<float>(
+            text, static_cast<float>(m_fansNum), static_cast<float>(shown), kCountSeconds,
+            [text](float v) {
+                text->setText(engine::culture::formatInt(static_cast<int64_t>(std::floor(v))));
+            })
+            .onComplete([text, shown] { text->setText(engine::culture::formatInt(shown)); });
+    }
+}
+
+void UI_facebookWish::showProgress(int32_t lastCount, int32_t nextCount) {
+    const Stage stage = stageOf(nextCount);
+    curState = stage.state;
+    if (engine::Slider* slider = m_progressSlider.get()) {
+        slider->setValue(static_cast<float>(lastCount) / stage.span * stage.factor);
+        if (nextCount >= lastCount) {
+            const float end =
+                std::min(static_cast<float>(nextCount) / stage.span * stage.factor, 1.0f);
+            engine::Tweens::to<float>(
+                slider, [slider] { return slider->value; },
+                [slider](float v) { slider->setValue(v); }, end, kCountSeconds);
+        }
+    }
+    playStarAnim(nextCount >= lastCount);
+    showReceive(1);
+}
+
+void UI_facebookWish::playStarAnim(bool animated) {
+    if (!m_starGroup) return;
+    const int stars = std::min(stageNumber(curState), m_starGroup->childCount());
+    for (int i = 0; i < stars; ++i) {
+        engine::Node* mark = m_starGroup->child(i)->find("mark");
+        if (!mark) continue;
+        mark->setActive(true);
+        if (!animated) continue;
+        mark->setLocalScale({0, 0, 1});
+        engine::Tweens::scale(mark, 1.0f, 0.3f)
+            .setEase(engine::Ease::OutBack)
+            .setDelay(0.1f * static_cast<float>(i));
+    }
+}
+
+void UI_facebookWish::hideMask() {
+    if (!m_root) return;
+    if (engine::Node* mask = m_root->find("img_Mask")) mask->setActive(false);
+}
+
+void UI_facebookWish::showReceive(int32_t state) {
+    const int32_t reached = stageNumber(curState);
+    int32_t s = std::max(state, 1);
+    while (s <= reached && PlayerData::m_fbReceiveState[static_cast<size_t>(s - 1)]) ++s;
+    if (s > reached) return hideMask();
+
+    const auto* row = GameData::mFBFansData.find(s - 1);
+    if (row == nullptr || !*row) {
+        engine::Log::error("Fbfans has no row " + std::to_string(s - 1) + " for stage " +
+                           std::to_string(s));
+        return hideMask();
+    }
+    if (!RewardWindowHook::showBeerDialog) {
+        engine::Log::warning("no reward window: fan-count stage " + std::to_string(s) +
+                             " stays unpaid");
+        return hideMask();
+    }
+    RewardWindowHook::RewardMap rewards;
+    const size_t n = std::min((*row)->m_rewardIds.size(), (*row)->m_rewardNums.size());
+    for (size_t j = 0; j < n; ++j) rewards[(*row)->m_rewardIds[j]] += (*row)->m_rewardNums[j];
+
+    // Marked and saved before the window grants, so no stage is ever paid twice.
+    PlayerData::m_fbReceiveState[static_cast<size_t>(s - 1)] = true;
+    PlayerData::saveToFile();
+    NativeMethd::onEvent("FBfollow_r" + std::to_string(s) + "_claim", "param,1");
+    RewardWindowHook::show(rewards, [self = engine::Ref<UI_facebookWish>(this), s] {
+        if (self) self->showReceive(s + 1);
+    });
+}
+
+void UI_facebookWish::closePanel() {
+    if (closing_) return;
+    closing_ = true;
+    AudioManager::playAudio("se_click");
+    Global::isOpenUIPanel = false;
+    NativeMethd::onEvent("FBfollow_close", "param,1");
+    if (!m_root) {
+        node()->destroy();
+        if (closeCallBack) closeCallBack();
+        return;
+    }
+    if (engine::Image* dimmer = dimmerOf(m_root.get())) social_tweens::fadeGraphic(dimmer, 0, 0.5f);
+    engine::Ref<UI_facebookWish> self(this);
+    engine::Tweens::moveLocalY(m_root.get(), kOffscreenY, 0.5f)
+        .setEase(engine::Ease::InBack)
+        .onComplete([self] {
+            if (!self) return;
+            std::function<void()> callback = self->closeCallBack;
+            self->node()->destroy();
+            if (callback) callback();
+        });
+}

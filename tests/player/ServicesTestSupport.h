@@ -1,0 +1,113 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/MainQueue.h"
+#include "engine/Settings.h"
+#include "engine/host/Host.h"
+#include "engine/host/RecordingHost.h"
+#include "player/AdsScript.h"
+#include "player/AndroidUtil.h"
+#include "player/FaceBookUtils.h"
+#include "player/IOSBrige.h"
+#include "player/PlayerHooks.h"
+
+namespace servicetest {
+
+// Error-log lines written while it lives.
+class ErrorLog {
+  public:
+    ErrorLog() {
+        id_ = engine::Log::addListener([this](engine::LogLevel level, std::string_view msg) {
+            if (level != engine::LogLevel::Error) return;
+            std::lock_guard<std::mutex> lock(mutex_);
+            lines_.emplace_back(msg);
+        });
+    }
+    ~ErrorLog() { engine::Log::removeListener(id_); }
+    ErrorLog(const ErrorLog&) = delete;
+    ErrorLog& operator=(const ErrorLog&) = delete;
+
+    std::vector<std::string> lines() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return lines_;
+    }
+
+  private:
+    int id_ = 0;
+    mutable std::mutex mutex_;
+    std::vector<std::string> lines_;
+};
+
+// Recording doubles for every host service, an empty world, a fresh settings store in a
+// temporary user folder, and the platform services back at the state of a fresh run.
+class HostServicesTest : public ::testing::Test {
+  protected:
+    static constexpr double kDt = 1.0 / 64.0;
+
+    void SetUp() override {
+        static std::atomic<unsigned> counter{0};
+        dir_ =
+            std::filesystem::temp_directory_path() /
+            ("bingo-services-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        engine::Files::setUserDir(dir_);
+        engine::Settings::resetForTests();
+        engine::Engine::reset();
+        engine::MainQueue::drain();
+        native = std::make_shared<engine::RecordingNativeHost>();
+        ads = std::make_shared<engine::RecordingAds>();
+        analytics = std::make_shared<engine::RecordingAnalytics>();
+        social = std::make_shared<engine::RecordingSocial>();
+        engine::Host::setNative(native);
+        engine::Host::setAds(ads);
+        engine::Host::setAnalytics(analytics);
+        engine::Host::setSocial(social);
+        resetServices();
+    }
+
+    void TearDown() override {
+        engine::Engine::reset();
+        engine::MainQueue::drain();
+        resetServices();
+        engine::Host::useDesktop();
+        engine::Settings::resetForTests();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    static void resetServices() {
+        AdsScript::resetForTests();
+        AndroidUtil::resetForTests();
+        FaceBookUtils::resetForTests();
+        IOSBrige::mInstance = {};
+        PlayerHooks::clear();
+        engine::Engine::get().onUncaughtError = nullptr;
+    }
+
+    void steps(int n) {
+        for (int i = 0; i < n; ++i) engine::Engine::get().step(kDt);
+    }
+
+    std::shared_ptr<engine::RecordingNativeHost> native;
+    std::shared_ptr<engine::RecordingAds> ads;
+    std::shared_ptr<engine::RecordingAnalytics> analytics;
+    std::shared_ptr<engine::RecordingSocial> social;
+
+  private:
+    std::filesystem::path dir_;
+};
+
+}  // namespace servicetest

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "BackupStore.h"
+#include "Options.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace devserver {
+
+// The four services the game talks to, on one server: the date, the cloud backup (query,
+// upload, download), the fan count and the gift codes.
+class Services {
+  public:
+    Services(const Options& options, BackupStore& store) : options_(options), store_(store) {}
+
+    void install(httplib::Server& server);
+
+    // The date reply "year,month-from-0,day" for the caller's offset from UTC; empty when the
+    // offset is not a plausible one.
+    std::string dateReply(std::string_view offsetMill) const;
+
+    // Base64 of the MD5 of accountId followed by game, without "/" and "\".
+    static std::string accountHash(std::string_view accountId, std::string_view game);
+    // The save length (i64), that many bytes, then a 7-bit-length-prefixed text, and nothing
+    // after it.
+    static bool wellFormedBlob(std::string_view blob);
+
+  private:
+    const Options& options_;
+    BackupStore& store_;
+};
+
+}  // namespace devserver
