@@ -55,6 +55,8 @@ int main(int argc, char** argv) {
     signal(SIGPIPE, SIG_IGN);
 
     httplib::Server server;
+    // A short keep-alive: a stop waits for idle connections, and clients reconnect cheaply.
+    server.set_keep_alive_timeout(1);
     devserver::Services services(*options, store);
     services.install(server);
     stopOnSignals(server);
