@@ -89,7 +89,8 @@ std::optional<std::vector<uint8_t>> base64Decode(std::string_view text) {
         if (written < 0) return std::nullopt;
         out.insert(out.end(), piece.begin(), piece.begin() + written);
     }
-    out.resize(out.size() - padding);  // EVP_DecodeBlock counts padding as zero bytes
+    if (padding > out.size()) return std::nullopt;
+    out.erase(out.end() - static_cast<std::ptrdiff_t>(padding), out.end());  // padding decodes as zeros
     return out;
 }
 
