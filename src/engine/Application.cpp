@@ -55,8 +55,11 @@ bool setUpFolders(const CommandLine& cl) {
 }
 
 bool setUpClock(const CommandLine& cl) {
-    if (cl.seed) Random::seed(*cl.seed);
-    else Random::seed(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    if (cl.seed)
+        Random::seed(*cl.seed);
+    else
+        Random::seed(
+            static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     if (!cl.now) return true;
     auto when = DateTime::parse(*cl.now);
     if (!when) {
@@ -64,8 +67,10 @@ bool setUpClock(const CommandLine& cl) {
         return false;
     }
     // A fixed frame time makes the whole run reproducible, the clock included.
-    if (cl.dt) Clock::setFixed(*when, Clock::utcOffset());
-    else Clock::setStart(*when);
+    if (cl.dt)
+        Clock::setFixed(*when, Clock::utcOffset());
+    else
+        Clock::setStart(*when);
     return true;
 }
 
@@ -76,7 +81,9 @@ double Backend::realSeconds() const {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-void Application::setBackendFactory(BackendFactory factory) { backendFactory() = std::move(factory); }
+void Application::setBackendFactory(BackendFactory factory) {
+    backendFactory() = std::move(factory);
+}
 
 int Application::run(const std::vector<std::string>& args, const Hooks& hooks) {
     std::string error;

@@ -12,7 +12,7 @@ namespace engine {
 // Start-up and the frame loop of the executable: flags, data and user folders, log file,
 // settings, clock and seed, the backend, the first scene, then frames until quit.
 class Application {
-public:
+  public:
     struct Hooks {
         // Registers the game's scenes (called once, after the folders are known).
         std::function<void()> registerScenes;

@@ -12,7 +12,7 @@ namespace engine {
 // screenshots and a real-time clock. The SDL backend lives behind this seam; tests and
 // --headless use the null one.
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     virtual bool open(const CommandLine& cl, std::string* error) = 0;
     virtual void close() {}
@@ -30,7 +30,7 @@ public:
 
 // A backend with no window, no sound and no real waiting.
 class NullBackend : public Backend {
-public:
+  public:
     bool open(const CommandLine&, std::string*) override { return true; }
 };
 

@@ -28,8 +28,12 @@ bool Component::isActiveAndEnabled() const {
 RoutineId Component::startRoutine(Routine routine) {
     return Engine::get().startRoutine(this, std::move(routine));
 }
-void Component::stopRoutine(RoutineId id) { Engine::get().stopRoutine(id); }
-void Component::stopAllRoutines() { Engine::get().stopRoutinesOf(this); }
+void Component::stopRoutine(RoutineId id) {
+    Engine::get().stopRoutine(id);
+}
+void Component::stopAllRoutines() {
+    Engine::get().stopRoutinesOf(this);
+}
 RoutineId Component::delayCall(double seconds, std::function<void()> fn) {
     return Engine::get().delayCall(this, seconds, std::move(fn), false);
 }
@@ -40,12 +44,20 @@ void Component::invokeRepeating(std::string_view name, double first, double inte
                                 std::function<void()> fn) {
     Engine::get().invoke(this, name, first, interval > 0 ? interval : 1e-6, std::move(fn));
 }
-void Component::cancelInvoke(std::string_view name) { Engine::get().cancelInvoke(this, name, false); }
-void Component::cancelInvoke() { Engine::get().cancelInvoke(this, {}, true); }
+void Component::cancelInvoke(std::string_view name) {
+    Engine::get().cancelInvoke(this, name, false);
+}
+void Component::cancelInvoke() {
+    Engine::get().cancelInvoke(this, {}, true);
+}
 bool Component::isInvoking(std::string_view name) const {
     return Engine::get().isInvoking(this, name);
 }
-void Component::destroy(float delaySeconds) { Engine::get().requestDestroy(this, delaySeconds); }
-std::string_view Component::typeName() const { return Registry::nameOf(*this); }
+void Component::destroy(float delaySeconds) {
+    Engine::get().requestDestroy(this, delaySeconds);
+}
+std::string_view Component::typeName() const {
+    return Registry::nameOf(*this);
+}
 
 }  // namespace engine

@@ -15,7 +15,7 @@ namespace engine {
 // before the creator's synchronous calls are done), then update / lateUpdate / fixedUpdate each
 // frame, and onDestroy once when it goes.
 class Component : public Object {
-public:
+  public:
     Component() = default;
     Component(const Component& other);  // copies the fields; the clone gets a node of its own
     ~Component() override;
@@ -28,7 +28,9 @@ public:
     bool isActiveAndEnabled() const;
 
     template <class T>
-    T* getComponent() const { return node_->getComponent<T>(); }
+    T* getComponent() const {
+        return node_->getComponent<T>();
+    }
     template <class T>
     T* getComponentInChildren(bool includeInactive = false) const {
         return node_->getComponentInChildren<T>(includeInactive);
@@ -54,7 +56,7 @@ public:
     // Registered type name (empty for types unknown to the Registry).
     std::string_view typeName() const;
 
-protected:
+  protected:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void onDisable() {}
@@ -64,7 +66,7 @@ protected:
     virtual void fixedUpdate(float /*dt*/) {}
     virtual void onDestroy() {}
 
-private:
+  private:
     friend class Engine;
     friend class Node;
     Node* node_ = nullptr;

@@ -90,7 +90,8 @@ std::optional<std::vector<uint8_t>> base64Decode(std::string_view text) {
         out.insert(out.end(), piece.begin(), piece.begin() + written);
     }
     if (padding > out.size()) return std::nullopt;
-    out.erase(out.end() - static_cast<std::ptrdiff_t>(padding), out.end());  // padding decodes as zeros
+    out.erase(out.end() - static_cast<std::ptrdiff_t>(padding),
+              out.end());  // padding decodes as zeros
     return out;
 }
 

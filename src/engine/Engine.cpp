@@ -372,14 +372,22 @@ void Engine::runRoutines() {
         bool due = false;
         if (st->madeInFrame < frameCount_) {
             switch (st->wait) {
-                case RoutineState::Wait::GameTime: due = time_ + 1e-9 >= st->at; break;
-                case RoutineState::Wait::RealTime: due = unscaledTime_ + 1e-9 >= st->at; break;
-                case RoutineState::Wait::Frame: due = true; break;
+                case RoutineState::Wait::GameTime:
+                    due = time_ + 1e-9 >= st->at;
+                    break;
+                case RoutineState::Wait::RealTime:
+                    due = unscaledTime_ + 1e-9 >= st->at;
+                    break;
+                case RoutineState::Wait::Frame:
+                    due = true;
+                    break;
                 case RoutineState::Wait::Until: {
                     guarded("routine condition", [&] { due = st->condition && st->condition(); });
                     break;
                 }
-                case RoutineState::Wait::None: due = true; break;
+                case RoutineState::Wait::None:
+                    due = true;
+                    break;
             }
         }
         if (!due) {
@@ -409,8 +417,9 @@ void Engine::runRoutines() {
 void Engine::invoke(Component* owner, std::string_view name, double first, double interval,
                     std::function<void()> fn) {
     if (!owner || owner->destroyRequested()) return;
-    invokes_.push_back({Ref<Component>(owner), owner, std::string(name), time_ + std::max(0.0, first),
-                        interval, std::move(fn), nextInvokeSeq_++, false, frameCount_});
+    invokes_.push_back({Ref<Component>(owner), owner, std::string(name),
+                        time_ + std::max(0.0, first), interval, std::move(fn), nextInvokeSeq_++,
+                        false, frameCount_});
 }
 
 void Engine::cancelInvoke(const Component* owner, std::string_view name, bool all) {

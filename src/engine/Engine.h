@@ -17,7 +17,7 @@ namespace engine {
 // A part of the platform layer that runs once a frame at a fixed point of Engine::step
 // (input dispatch, tweens, rendering). Systems are owned elsewhere and registered here.
 class FrameSystem {
-public:
+  public:
     virtual ~FrameSystem() = default;
     virtual void onFrame(float dt) = 0;
     // The world is being cleared (tests, quitting): drop everything that refers to nodes.
@@ -33,7 +33,7 @@ struct RoutineState;
 // routines and delayed calls, tweens, late updates, deferred destroys, a pending scene switch,
 // then rendering.
 class Engine {
-public:
+  public:
     static Engine& get();
     // Destroys every node immediately (with callbacks) and restarts the clock: used by tests and
     // at shutdown. Registered systems and scenes stay.
@@ -88,7 +88,7 @@ public:
     void setRootIndex(Node* n, int index);
     void removeRoot(Node* n);
 
-private:
+  private:
     Engine();
     void runStarts();
     void runFixedUpdates(double dt);
@@ -151,7 +151,7 @@ private:
 // Scenes by name. A builder creates the scene's nodes; loadScene takes effect at the end of the
 // frame: every node not marked to survive is destroyed (with callbacks), then the builder runs.
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void()>;
     static void registerScene(std::string_view name, Builder builder);
     static bool hasScene(std::string_view name);

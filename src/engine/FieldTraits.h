@@ -38,7 +38,9 @@ struct FieldTraits<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<
         v = static_cast<V>(x);
         return true;
     }
-    static bool set(V& v, std::string_view t, FieldResolver&, std::string* e) { return parse(t, v, e); }
+    static bool set(V& v, std::string_view t, FieldResolver&, std::string* e) {
+        return parse(t, v, e);
+    }
     static void remap(V&, RemapFnRef) {}
 };
 
@@ -156,7 +158,8 @@ struct FieldTraits<std::vector<E>> {
         size_t start = 0;
         while (true) {
             size_t bar = t.find('|', start);
-            std::string_view part = t.substr(start, bar == std::string_view::npos ? t.size() - start : bar - start);
+            std::string_view part =
+                t.substr(start, bar == std::string_view::npos ? t.size() - start : bar - start);
             E item{};
             if (!FieldTraits<E>::set(item, part, r, e)) return false;
             v.push_back(std::move(item));

@@ -236,7 +236,9 @@ std::vector<Node*> Node::findAllWithTag(std::string_view tag) {
     return out;
 }
 
-void Node::touchTransform() { ++transformVersion_; }
+void Node::touchTransform() {
+    ++transformVersion_;
+}
 
 void Node::setLocalPosition(Vec3 p) {
     localPosition_ = p;
@@ -298,9 +300,13 @@ Component* Node::addComponentByType(std::string_view typeName) {
     return Registry::create(typeName, *this);
 }
 
-bool Node::isGone(const Component* c) { return c->destroyed_; }
+bool Node::isGone(const Component* c) {
+    return c->destroyed_;
+}
 
-void Node::destroy(float delaySeconds) { Engine::get().requestDestroy(this, delaySeconds); }
+void Node::destroy(float delaySeconds) {
+    Engine::get().requestDestroy(this, delaySeconds);
+}
 
 void Node::dontDestroyOnLoad() {
     Node* r = root();

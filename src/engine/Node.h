@@ -16,7 +16,7 @@ class Component;
 // A named object in the scene tree with a 2D transform (position, scale and a rotation about z).
 // Nodes are owned by the Engine; destroy() removes a node and its subtree at the end of the frame.
 class Node : public Object {
-public:
+  public:
     // Creates an active node under parent, or at the top of the current scene.
     static Node* create(std::string_view name, Node* parent = nullptr);
     ~Node() override;
@@ -45,9 +45,11 @@ public:
     bool isChildOf(const Node* ancestor) const;
     Node* root();
 
-    // "a/b/c" below this node: exact names, inactive children included, first match in sibling order.
+    // "a/b/c" below this node: exact names, inactive children included, first match in sibling
+    // order.
     Node* find(std::string_view path) const;
-    // "Canvas/UI_Shop(Clone)/pos1" from the scene roots: active nodes only, roots first, then depth.
+    // "Canvas/UI_Shop(Clone)/pos1" from the scene roots: active nodes only, roots first, then
+    // depth.
     static Node* findInScene(std::string_view path);
     // Every node in the scene whose tag matches (active only).
     static std::vector<Node*> findAllWithTag(std::string_view tag);
@@ -123,7 +125,7 @@ public:
     // Bumps whenever the transform of this node changes; layout code uses it to cache.
     uint64_t transformVersion() const { return transformVersion_; }
 
-private:
+  private:
     friend class Engine;
     friend class Component;
     explicit Node(std::string_view name);

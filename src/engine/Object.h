@@ -7,7 +7,7 @@ namespace engine {
 // Base of everything a weak handle can point at. The token outlives the object and is cleared
 // when the object is really destroyed, so stored handles can test whether it is still alive.
 class Object {
-public:
+  public:
     Object() : token_(std::make_shared<Object*>(this)) {}
     // A copy is a new object with its own identity.
     Object(const Object&) : token_(std::make_shared<Object*>(this)) {}
@@ -19,18 +19,18 @@ public:
     // True once destruction was asked for (it takes effect at the end of the frame).
     bool destroyRequested() const { return destroyRequested_; }
 
-protected:
+  protected:
     friend class Engine;
     bool destroyRequested_ = false;
 
-private:
+  private:
     std::shared_ptr<Object*> token_;
 };
 
 // A weak handle. get() is null once the object has been destroyed.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) : token_(p ? p->token() : nullptr) {}
@@ -52,7 +52,7 @@ public:
     bool operator==(const T* p) const { return get() == p; }
     const std::shared_ptr<Object*>& token() const { return token_; }
 
-private:
+  private:
     std::shared_ptr<Object*> token_;
 };
 

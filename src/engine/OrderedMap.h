@@ -13,7 +13,7 @@ namespace engine {
 // value of a key keeps its place; erasing is O(n), which the game's small tables can afford.
 template <class K, class V, class Hash = std::hash<K>>
 class OrderedMap {
-public:
+  public:
     using value_type = std::pair<K, V>;
     using iterator = typename std::vector<value_type>::iterator;
     using const_iterator = typename std::vector<value_type>::const_iterator;
@@ -103,7 +103,7 @@ public:
 
     bool operator==(const OrderedMap& other) const { return entries_ == other.entries_; }
 
-private:
+  private:
     std::vector<value_type> entries_;
     std::unordered_map<K, size_t, Hash> index_;
 };

@@ -17,7 +17,7 @@ namespace engine {
 // Resolves the node paths that template fields refer to ("" is the template's root node,
 // "Panel/Title" a path below it).
 class FieldResolver {
-public:
+  public:
     virtual ~FieldResolver() = default;
     virtual Node* resolve(std::string_view path) = 0;
 };
@@ -54,7 +54,7 @@ struct TypeInfo {
 // Maps component type names to factories, fields and button handlers, so that templates and
 // scenes written as data can create and configure game components.
 class Registry {
-public:
+  public:
     static TypeInfo& add(std::string name, std::type_index type);
     static const TypeInfo* find(std::string_view name);
     static const TypeInfo* of(const Component& c);
@@ -69,7 +69,7 @@ public:
 // Fluent registration of one type.
 template <class T>
 class TypeBuilder {
-public:
+  public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     // Copies the fields and handlers of an already registered base type.
@@ -102,7 +102,8 @@ public:
 
     template <class C>
     TypeBuilder& handler(std::string name, void (C::*fn)()) {
-        info_.handlers[name] = {name, [fn](Component& c, std::string_view) { (static_cast<T&>(c).*fn)(); }};
+        info_.handlers[name] = {
+            name, [fn](Component& c, std::string_view) { (static_cast<T&>(c).*fn)(); }};
         return *this;
     }
     template <class C>
@@ -129,12 +130,13 @@ public:
         return *this;
     }
 
-private:
+  private:
     TypeInfo& info_;
 };
 
 // Put one of these at namespace scope in the type's .cpp:
-//   static engine::Registrar<UI_Shop> reg("UI_Shop", [](auto& t) { t.field("mTitle", &UI_Shop::mTitle); });
+//   static engine::Registrar<UI_Shop> reg("UI_Shop", [](auto& t) { t.field("mTitle",
+//   &UI_Shop::mTitle); });
 template <class T>
 struct Registrar {
     Registrar(const char* name, std::function<void(TypeBuilder<T>&)> describe = {}) {

@@ -16,7 +16,7 @@ struct RoutineState;
 // component is destroyed or its node deactivated. A routine may co_await another Routine: the inner
 // one starts at once and the outer resumes when it finishes.
 class [[nodiscard]] Routine {
-public:
+  public:
     struct promise_type {
         RoutineState* state = nullptr;           // the scheduler entry of the whole chain
         std::coroutine_handle<> continuation{};  // the routine that awaits this one
@@ -57,7 +57,7 @@ public:
     std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> awaiting) noexcept;
     void await_resume() const noexcept {}
 
-private:
+  private:
     void destroy() {
         if (handle_) handle_.destroy();
         handle_ = {};

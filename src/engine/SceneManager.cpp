@@ -35,7 +35,9 @@ void SceneManager::loadScene(std::string_view name) {
     state().hasPending = true;
 }
 
-const std::string& SceneManager::currentScene() { return state().current; }
+const std::string& SceneManager::currentScene() {
+    return state().current;
+}
 
 std::string_view SceneManager::pendingScene() {
     return state().hasPending ? std::string_view(state().pending) : std::string_view();

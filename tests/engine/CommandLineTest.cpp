@@ -7,9 +7,8 @@ using engine::CommandLine;
 TEST(CommandLineTest, ParsesEveryFlag) {
     std::string err;
     auto cl = CommandLine::parse({"--headless", "--frames", "120", "--dt=0.015625", "--seed", "42",
-                                  "--now", "1/5/2027 1:07:09 PM", "--data-dir", "d",
-                                  "--user-dir", "u", "--scene", "Mission", "--screenshot",
-                                  "s.png"},
+                                  "--now", "1/5/2027 1:07:09 PM", "--data-dir", "d", "--user-dir",
+                                  "u", "--scene", "Mission", "--screenshot", "s.png"},
                                  &err);
     ASSERT_TRUE(cl) << err;
     EXPECT_TRUE(cl->headless);
@@ -25,8 +24,8 @@ TEST(CommandLineTest, ParsesEveryFlag) {
 
 TEST(CommandLineTest, RejectsBadFlags) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"}, {"--frames", "-3"}, {"--frames", "x"}, {"--dt", "0"},
-        {"--seed", "1.5"}, {"--bogus"}, {"--headless=1"}, {"--scene", ""},
+        {"--frames"},      {"--frames", "-3"}, {"--frames", "x"}, {"--dt", "0"},
+        {"--seed", "1.5"}, {"--bogus"},        {"--headless=1"},  {"--scene", ""},
     };
     for (const auto& args : bad) {
         std::string err;

@@ -14,11 +14,11 @@ namespace {
 std::vector<std::string> g_log;
 
 class Probe : public Component {
-public:
+  public:
     std::string tag;
     explicit Probe(std::string t = "p") : tag(std::move(t)) {}
 
-protected:
+  protected:
     void awake() override { g_log.push_back(tag + ":awake"); }
     void onEnable() override { g_log.push_back(tag + ":enable"); }
     void start() override { g_log.push_back(tag + ":start"); }
@@ -28,12 +28,12 @@ protected:
     void onDisable() override { g_log.push_back(tag + ":disable"); }
     void onDestroy() override { g_log.push_back(tag + ":destroy"); }
 
-public:
+  public:
     int fixedCount = 0;
 };
 
 class LifecycleTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         g_log.clear();
@@ -47,8 +47,8 @@ TEST_F(LifecycleTest, AwakeAtOnceStartBeforeFirstUpdate) {
     n->addComponent<Probe>("a");
     EXPECT_EQ(g_log, (std::vector<std::string>{"a:awake", "a:enable"}));
     steps(1);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"a:awake", "a:enable", "a:start", "a:update",
-                                               "a:late"}));
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"a:awake", "a:enable", "a:start", "a:update", "a:late"}));
 }
 
 TEST_F(LifecycleTest, InactiveNodeDefersAwakeUntilActivated) {

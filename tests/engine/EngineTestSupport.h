@@ -8,7 +8,7 @@ namespace enginetest {
 
 // Every test starts from an empty world and steps frames by hand with an exact dt.
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr double kDt = 1.0 / 64.0;
     void SetUp() override { engine::Engine::reset(); }
     void TearDown() override { engine::Engine::reset(); }

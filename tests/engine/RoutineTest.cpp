@@ -34,7 +34,7 @@ struct Owner : Component {
 };
 
 class RoutineTest : public EngineTest {
-protected:
+  protected:
     std::vector<std::string> log;
     Owner* make(const char* name = "owner") {
         auto* o = Node::create(name)->addComponent<Owner>();

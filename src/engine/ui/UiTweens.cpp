@@ -35,20 +35,26 @@ Tween fade(SkeletonAnimation* s, float alpha, float duration) {
 
 Tween anchorPos(RectTransform* rt, Vec2 end, float duration) {
     return to<Vec2>(
-        rt, [rt] { return rt->anchoredPosition(); },
-        [rt](Vec2 p) { rt->setAnchoredPosition(p); }, end, duration);
+        rt, [rt] { return rt->anchoredPosition(); }, [rt](Vec2 p) { rt->setAnchoredPosition(p); },
+        end, duration);
 }
 
 Tween anchorPosX(RectTransform* rt, float x, float duration) {
     return to<float>(
         rt, [rt] { return rt->anchoredPosition().x; },
-        [rt](float v) { rt->setAnchoredPosition({v, rt->anchoredPosition().y}); }, x, duration);
+        [rt](float v) {
+            rt->setAnchoredPosition({v, rt->anchoredPosition().y});
+        },
+        x, duration);
 }
 
 Tween anchorPosY(RectTransform* rt, float y, float duration) {
     return to<float>(
         rt, [rt] { return rt->anchoredPosition().y; },
-        [rt](float v) { rt->setAnchoredPosition({rt->anchoredPosition().x, v}); }, y, duration);
+        [rt](float v) {
+            rt->setAnchoredPosition({rt->anchoredPosition().x, v});
+        },
+        y, duration);
 }
 
 Tween sizeDelta(RectTransform* rt, Vec2 end, float duration) {
