@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/DesktopHostUi.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
@@ -15,6 +16,7 @@ void GameApp::registerScenes() {
 
 int GameApp::run(const std::vector<std::string>& args) {
     engine::Application::setBackendFactory(engine::makeSdlBackend);
+    DesktopHostUi::install();
     engine::Application::Hooks hooks;
     hooks.registerScenes = &GameApp::registerScenes;
     hooks.firstScene = "Placeholder";

@@ -1,5 +1,9 @@
 #include "player/FileUtils.h"
 
+#include <cstdio>
+
+#include "engine/Clock.h"
+#include "engine/DateTime.h"
 #include "engine/Files.h"
 
 bool FileUtils::BinaryFile::close(std::string* error) {
@@ -19,4 +23,18 @@ std::unique_ptr<std::ifstream> FileUtils::getFileStream(const std::string& path)
 
 std::optional<std::vector<uint8_t>> FileUtils::getFileBinaryData(const std::string& path) {
     return engine::Files::readAll(path);
+}
+
+std::optional<std::string> FileUtils::copyAside(const std::string& path, std::string_view tag,
+                                                bool numberIfTaken, std::string* error) {
+    const engine::DateTime now = engine::Clock::now();
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.year(), now.month(),
+                  now.day(), now.hour(), now.minute(), now.second());
+    const std::string base = path + "." + std::string(tag) + "-" + stamp;
+    std::string aside = base;
+    for (int n = 1; numberIfTaken && engine::Files::exists(aside); ++n)
+        aside = base + "-" + std::to_string(n);
+    if (!engine::Files::copy(path, aside, error)) return std::nullopt;
+    return aside;
 }

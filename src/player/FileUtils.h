@@ -32,4 +32,9 @@ class FileUtils {
     static std::unique_ptr<std::ifstream> getFileStream(const std::string& path);
     // The whole file, or nothing when it does not exist or cannot be read.
     static std::optional<std::vector<uint8_t>> getFileBinaryData(const std::string& path);
+    // Copies a file beside itself as path + "." + tag + "-YYYYMMDD-HHMMSS" and returns the
+    // copy's path, or nothing with *error set. When that name is taken, "-N" is added if
+    // numberIfTaken, else the copy fails.
+    static std::optional<std::string> copyAside(const std::string& path, std::string_view tag,
+                                                bool numberIfTaken, std::string* error);
 };

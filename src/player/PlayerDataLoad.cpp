@@ -42,26 +42,18 @@ void addUnlockedCities() {
     }
 }
 
-std::string timeStamp() {
-    const engine::DateTime now = engine::Clock::now();
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", now.year(), now.month(),
-                  now.day(), now.hour(), now.minute(), now.second());
-    return text;
-}
-
 // Keeps a copy of a file that could not be read, so that the player's progress is not lost
 // when the game goes on as a new player. False when the copy could not be made.
 bool setAsideDamaged(const std::string& path, const std::string& reason) {
-    const std::string aside = path + ".damaged-" + timeStamp();
     std::string error;
-    if (!engine::Files::copy(path, aside, &error)) {
+    const std::optional<std::string> aside = FileUtils::copyAside(path, "damaged", false, &error);
+    if (!aside) {
         engine::Log::error("player file " + path + " is damaged (" + reason +
                            ") and could not be copied aside (" + error +
                            "); saving stays off for this run");
         return false;
     }
-    engine::Log::error("player file " + path + " is damaged (" + reason + "); kept as " + aside +
+    engine::Log::error("player file " + path + " is damaged (" + reason + "); kept as " + *aside +
                        ", starting as a new player");
     return true;
 }

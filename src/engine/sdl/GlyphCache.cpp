@@ -11,18 +11,6 @@
 namespace engine {
 
 namespace {
-bool ttfReady() {
-    static bool ok = [] {
-        if (TTF_WasInit() || TTF_Init() == 0) return true;
-        Log::warning(std::string("fonts unavailable: ") + TTF_GetError());
-        return false;
-    }();
-    return ok;
-}
-
-bool isBlank(char32_t c) {
-    return c == U' ' || c == U'\n' || c == U'\r' || c == U'\t' || c == 0xA0;
-}
 
 // The rectangle of pixels with any ink (alpha) in a 32-bit surface; empty when none.
 SDL_Rect inkBounds(SDL_Surface* s) {

@@ -10,8 +10,6 @@
 
 namespace engine {
 
-namespace {
-
 bool isBlank(char32_t c) {
     return c == U' ' || c == U'\n' || c == U'\r' || c == U'\t' || c == 0xA0;
 }
@@ -24,6 +22,8 @@ bool ttfReady() {
     }();
     return ok;
 }
+
+namespace {
 
 class TtfFontMetrics : public FontMetrics {
   public:

@@ -7,6 +7,11 @@
 
 namespace engine {
 
+// Spaces, line breaks and no-break spaces: they advance but draw nothing.
+bool isBlank(char32_t c);
+// Starts SDL_ttf once; false (with one warning) when fonts cannot be used.
+bool ttfReady();
+
 // Horizontal and vertical extent of one glyph at a font size, in units relative to the pen
 // position on the baseline (y up).
 struct GlyphMetrics {

@@ -23,29 +23,20 @@ namespace {
 
 constexpr int32_t kMaxDownloadAttempts = 4;
 
-std::string timeStamp() {
-    const engine::DateTime now = engine::Clock::now();
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", now.year(), now.month(),
-                  now.day(), now.hour(), now.minute(), now.second());
-    return text;
-}
-
 // Keeps the local save file beside itself, so a restore never destroys the only copy of the
 // player's progress. True when there was nothing to keep.
 bool keepLocalSave() {
     const std::string path = PlayerData::savePath();
     if (!engine::Files::exists(path)) return true;
-    std::string aside = path + ".beforeRestore-" + timeStamp();
-    for (int n = 1; engine::Files::exists(aside); ++n)
-        aside = path + ".beforeRestore-" + timeStamp() + "-" + std::to_string(n);
     std::string error;
-    if (!engine::Files::copy(path, aside, &error)) {
+    const std::optional<std::string> aside =
+        FileUtils::copyAside(path, "beforeRestore", true, &error);
+    if (!aside) {
         engine::Log::error("the player file could not be copied aside before a restore (" + error +
                            "); nothing restored");
         return false;
     }
-    engine::Log::info("player file kept as " + aside + " before the restore");
+    engine::Log::info("player file kept as " + *aside + " before the restore");
     return true;
 }
 
