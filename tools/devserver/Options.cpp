@@ -156,10 +156,6 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.help = true;
             return o;
         }
-        if (name == "--allow-remote") {
-            o.allowRemote = true;
-            continue;
-        }
         if (!takesValue(name)) {
             *error = "unknown option " + name + " (see --help)";
             return std::nullopt;
@@ -178,9 +174,9 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         *error = "--dir FOLDER is required (see --help)";
         return std::nullopt;
     }
-    if (!o.allowRemote && !isLoopbackHost(o.host)) {
-        *error = "refusing to listen on " + o.host +
-                 ": only loopback addresses unless --allow-remote is given";
+    // Plain HTTP carries the players' saves: it never leaves this machine.
+    if (!isLoopbackHost(o.host)) {
+        *error = "refusing to listen on " + o.host + ": only loopback addresses";
         return std::nullopt;
     }
     return o;
@@ -191,8 +187,7 @@ std::string usage() {
 
 usage: devserver --dir FOLDER [--host 127.0.0.1] [--port N] [options]
 
-  --host HOST          address to bind (default 127.0.0.1); loopback only, unless
-  --allow-remote       is given as well
+  --host HOST          loopback address to bind (default 127.0.0.1)
   --port N             port to bind; 0 (the default) picks a free one
   --dir FOLDER         where uploaded backups are kept (created when missing)
   --date YYYY-MM-DD    the date the date service answers (default: this machine's clock,

@@ -26,7 +26,6 @@ struct Options {
     int64_t fans = 0;
     std::map<std::string, std::string, std::less<>> giftCodes;  // code -> reply text
     size_t maxUploadBytes = size_t{8} << 20;
-    bool allowRemote = false;
     bool help = false;
 };
 

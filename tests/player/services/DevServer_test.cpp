@@ -7,6 +7,7 @@
 #include "engine/Node.h"
 #include "player/services/BackupBlob.h"
 #include "player/services/HttpUtils.h"
+#include "support/DirectNetwork.h"
 
 using testsupport::DevServer;
 using testsupport::stepUntil;
@@ -23,6 +24,9 @@ TEST(DevServerCommandLine, RefusesWhatItShouldNotServe) {
         {{"--help"}, 0, "listening on http://HOST:PORT"},
         {{"--host", "0.0.0.0", "--dir", dir}, 2, "only loopback"},
         {{"--host", "192.168.1.2", "--port", "0", "--dir", dir}, 2, "only loopback"},
+        // No switch opens the plain-HTTP services to the network (a TEST-NET address, which
+        // no machine here can bind, so nothing ever listens beyond loopback).
+        {{"--host", "192.0.2.1", "--allow-remote", "--dir", dir}, 2, "unknown option"},
         {{"--port", "0"}, 2, "--dir FOLDER is required"},
         {{"--dir", dir, "--date", "2026-02-30"}, 2, "--date"},
         {{"--dir", dir, "--fans", "-3"}, 2, "--fans"},
@@ -96,4 +100,23 @@ TEST_F(DevServerTest, UploadsMustFitTheirAccountSizeAndLayout) {
     EXPECT_EQ(upload("facebook", "1", BackupBlob::encode(std::vector<uint8_t>{1}, "v"), "abc"), 0);
     EXPECT_EQ(upload("facebook", "1", {9, 0, 0, 0, 0, 0, 0, 0, 1}), 0);
     EXPECT_EQ(upload("facebook", "1", BackupBlob::encode(std::vector<uint8_t>(50, 7), "v")), 1);
+}
+
+TEST_F(DevServerTest, RequestsGoStraightToTheLocalServicesWhateverProxyTheShellNames) {
+    // A proxy where nothing listens, as a developer's shell may name one; the variables go
+    // again at the end, whatever happens.
+    struct Restore {
+        ~Restore() { testsupport::dropProxyEnvironment(); }
+    } restore;
+    for (const char* name : {"http_proxy", "all_proxy"}) setenv(name, "http://127.0.0.1:1", 1);
+    testsupport::dropProxyEnvironment();
+
+    HttpUtils::QueryMap fields;
+    fields.add("Platom", "Editor");
+    fields.add("game", "com.quorvo.cardhall");
+    std::optional<int32_t> state;
+    owner()->startRoutine(HttpUtils::GET(server->url() + "/zubWeb/servlet/ActivityNumber", fields,
+                                         [&state](int32_t s, const std::string&) { state = s; }));
+    ASSERT_TRUE(stepUntil([&] { return state.has_value(); }));
+    EXPECT_EQ(*state, 1);
 }
