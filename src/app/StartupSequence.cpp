@@ -13,14 +13,11 @@
 #include "player/AdsScript.h"
 #include "player/AnalyticsEventSink.h"
 #include "player/FaceBookUtils.h"
+#include "player/IOSBrige.h"
 #include "player/PlayerData.h"
 #include "player/services/AccountUtils.h"
 #include "player/services/HttpUtils.h"
 #include "player/services/ServiceHosts.h"
-
-namespace {
-constexpr const char* kGameVersion = "1.0.0";
-}
 
 void StartupSequence::resetForTests() {
     ran_ = false;
@@ -52,7 +49,7 @@ bool StartupSequence::runOnce(engine::Component& owner) {
 
     engine::Engine::get().setTargetFrameRate(60);
     Global::m_initRes = true;
-    Global::m_gameVesion = kGameVersion;
+    Global::m_gameVesion = engine::Host::native().appVersion();
     setUpAds();
 
     AnalyticsEventSink::installHooks();
@@ -65,6 +62,7 @@ bool StartupSequence::runOnce(engine::Component& owner) {
     }
     requestServerDate(owner);
     PlayerData::loadFromFile();
+    if (engine::Host::native().isIPhone()) IOSBrige::init();
     AccountUtils::init();
     FaceBookUtils::Instance().FBInit();
     return true;

@@ -9,6 +9,7 @@
 #include "core/TableReader.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/host/Host.h"
 
 namespace zub::Common {
 
@@ -682,7 +683,8 @@ void registerBusKeys() {
 }  // namespace
 
 std::string GameLoader::shopListTableName() {
-    return useIosShop ? "shopNew_ios" : "shopNew";
+    const bool iPhone = useIosShop || engine::Host::native().isIPhone();
+    return iPhone ? "shopNew_ios" : "shopNew";
 }
 
 bool GameLoader::initData(std::string* error) {

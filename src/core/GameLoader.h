@@ -26,7 +26,7 @@ class GameLoader {
     // Creates the persistent "sdk" object with the analytics sink; set by the analytics code.
     // When unset nothing is created.
     static std::function<void()> onCreateSdkObject;
-    // The iPhone build reads its offers from "shopNew_ios".
+    // The iPhone build reads its offers from "shopNew_ios"; set to read them on another host.
     static bool useIosShop;
 
     // One parser per table; each adds the table's rows to the given member.
@@ -68,7 +68,7 @@ class GameLoader {
     static bool ParserCollectionActivityUI(CollectionActivityUIMap& dictionary, int dataid,
                                            std::string* error = nullptr);
 
-    // Names of the shop table resources.
+    // The shop table resource of this host: "shopNew_ios" on an iPhone, else "shopNew".
     static std::string shopListTableName();
 };
 

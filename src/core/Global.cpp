@@ -10,6 +10,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/host/Host.h"
 #include "player/PlayerData.h"
 
 namespace {
@@ -43,12 +44,6 @@ int firstOpenOffer(std::initializer_list<int> candidates) {
         if (open) return id;
     }
     return -1;
-}
-
-// Hands a link to the platform's link opener.
-// PENDING: the engine has no link opener yet; until it has, the link is only logged.
-void openLink(const std::string& link) {
-    engine::Log::info("open link " + link);
 }
 
 void appendPart(std::string& out, int value, const char* unit) {
@@ -176,7 +171,8 @@ std::string Global::emailLink() {
 }
 
 void Global::OpenEmail() {
-    openLink(emailLink());
+    const std::string link = emailLink();
+    if (!engine::Host::native().openUrl(link)) engine::Log::warning("could not open " + link);
 }
 
 int Global::getBingoNum(int num) {

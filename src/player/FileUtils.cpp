@@ -35,6 +35,11 @@ std::optional<std::string> FileUtils::copyAside(const std::string& path, std::st
     std::string aside = base;
     for (int n = 1; numberIfTaken && engine::Files::exists(aside); ++n)
         aside = base + "-" + std::to_string(n);
+    // A copy kept earlier is never replaced.
+    if (engine::Files::exists(aside)) {
+        if (error) *error = aside + " exists already";
+        return std::nullopt;
+    }
     if (!engine::Files::copy(path, aside, error)) return std::nullopt;
     return aside;
 }

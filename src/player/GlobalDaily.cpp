@@ -34,6 +34,7 @@ std::optional<engine::DateTime> parseServerDate(std::string_view text) {
         if (!engine::culture::parseInt(part, parts[i])) return std::nullopt;
         start = comma + 1;
     }
+    if (parts[1] < 0 || parts[1] > 11) return std::nullopt;
     return engine::DateTime::make(parts[0], parts[1] + 1, parts[2]);
 }
 
@@ -45,7 +46,7 @@ bool allowanceDue(const engine::DateTime& stored) {
 }
 
 void advanceSignInCycle(const engine::DateTime& server) {
-    PlayerData::continuousSignInDay += 1;
+    PlayerData::continuousSignInDay = player_detail::addClamped(PlayerData::continuousSignInDay, 1);
     if (PlayerData::continuousSignInDay >= 7) {
         PlayerData::initDailySign(0);
     } else {

@@ -5,6 +5,7 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "player/PlayerData.h"
+#include "player/PlayerDataDetail.h"
 
 namespace {
 
@@ -49,7 +50,9 @@ int32_t LevelManager::getCollectLevel(int32_t levelId) {
 }
 
 void LevelManager::setCollectLevel(int32_t levelId) {
-    if (Level* level = getLevel(levelId)) level->m_curCollectLevel += 1;
+    // A record read from a file may hold any value; the count never wraps.
+    if (Level* level = getLevel(levelId))
+        level->m_curCollectLevel = player_detail::addClamped(level->m_curCollectLevel, 1);
 }
 
 int32_t LevelManager::getCollectTotal(int32_t levelId) {

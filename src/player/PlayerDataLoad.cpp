@@ -125,7 +125,8 @@ void runExistingPlayerSteps() {
     if ((PlayerData::mGift & (int64_t{1} << 31)) != 0) PlayerData::mGift |= int64_t{1} << 33;
     addUnlockedCities();
     player_detail::padPerCityLists(PlayerData::sState);
-    if (PlayerData::m_isLevelUp) Global::m_preLv = PlayerData::mLevel - 1;
+    if (PlayerData::m_isLevelUp)
+        Global::m_preLv = player_detail::addClamped(PlayerData::mLevel, -1);
 
     const engine::DateTime local = engine::Clock::now();
     if (PlayerData::m_month != local.month()) {

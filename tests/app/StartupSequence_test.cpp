@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "app/StartupSequence.h"
 #include "core/BroadcastCenter.h"
@@ -12,6 +13,8 @@
 #include "engine/Resources.h"
 #include "engine/Settings.h"
 #include "engine/host/Host.h"
+#include "engine/host/RecordingHost.h"
+#include "player/IOSBrige.h"
 #include "player/PlayerData.h"
 
 namespace {
@@ -92,4 +95,21 @@ TEST_F(StartupSequenceTest, AFailedTableLoadStopsAndNeverOverwritesTheSave) {
     PlayerData::addMoney(100, true);  // the periodic and quit saves must not write defaults
     PlayerData::saveToFile();
     EXPECT_EQ(engine::Files::readAll(savePath()).value(), existing);
+}
+
+TEST_F(StartupSequenceTest, OnAnIphoneTheBridgeStartsAndTheHostGivesTheVersion) {
+    auto iPhone = std::make_shared<engine::RecordingNativeHost>();
+    iPhone->platformValue = engine::HostPlatform::IPhone;
+    iPhone->version = "2.5.0";
+    engine::Host::setNative(iPhone);
+    engine::Resources::setDataDir(BINGO_DATA_DIR);
+    const bool ran = StartupSequence::runOnce(*owner);
+    engine::Host::setNative(nullptr);
+    ASSERT_TRUE(ran) << StartupSequence::lastError();
+
+    EXPECT_EQ(Global::m_gameVesion, "2.5.0");
+    int bridges = 0;
+    for (engine::Node* root : engine::Engine::get().roots())
+        if (root->getComponent<IOSBrige>()) ++bridges;
+    EXPECT_EQ(bridges, 1);
 }

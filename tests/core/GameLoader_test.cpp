@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "engine/Log.h"
+#include "engine/host/Host.h"
+#include "engine/host/RecordingHost.h"
 
 using testing_config::ConfigTest;
 using zub::Common::GameLoader;
@@ -187,6 +190,16 @@ TEST_F(GameLoaderInit, TheIphoneBuildReadsItsOwnShopTable) {
     GameLoader::useIosShop = false;
     ASSERT_TRUE(GameLoader::ParseShopList(GameData::mShopList));
     EXPECT_EQ(GameData::mShopList.keys(), (std::vector<int>{27}));
+
+    // On an iPhone host the platform alone picks the iPhone table.
+    auto iPhone = std::make_shared<engine::RecordingNativeHost>();
+    iPhone->platformValue = engine::HostPlatform::IPhone;
+    engine::Host::setNative(iPhone);
+    GameData::mShopList.clear();
+    const bool parsed = GameLoader::ParseShopList(GameData::mShopList);
+    engine::Host::setNative(nullptr);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(GameData::mShopList.keys(), (std::vector<int>{90}));
 }
 
 // --- error cases of one table ---

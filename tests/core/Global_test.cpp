@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "core/GameData.h"
 #include "engine/Clock.h"
 #include "engine/Random.h"
+#include "engine/host/Host.h"
+#include "engine/host/RecordingHost.h"
 
 using engine::Clock;
 using engine::DateTime;
@@ -282,6 +285,14 @@ TEST(GlobalEmailTest, LinkCarriesAddressAndProductName) {
     const std::string link = Global::emailLink();
     EXPECT_EQ(link.rfind("mailto:" + Global::m_email + "?subject=", 0), 0u);
     EXPECT_GT(link.size(), ("mailto:" + Global::m_email + "?subject=").size());
+}
+
+TEST(GlobalEmailTest, OpenEmailHandsTheLinkToTheHost) {
+    auto host = std::make_shared<engine::RecordingNativeHost>();
+    engine::Host::setNative(host);
+    Global::OpenEmail();
+    engine::Host::setNative(nullptr);
+    EXPECT_EQ(host->calls, (std::vector<std::string>{"openUrl:" + Global::emailLink()}));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <climits>
 #include <functional>
 
 #include "PlayerTestSupport.h"
@@ -48,6 +49,8 @@ TEST_F(RollOverTest, ServerReplyGivesTheDateWithTheMonthCountedFromZero) {
         {1, "2026,0,31", DateTime::ymd(2026, 1, 31)},
         {0, "2026,0,31", DateTime::ymd(2000, 1, 1)},
         {1, "2026,12,1", DateTime::ymd(2000, 1, 1)},  // no thirteenth month
+        {1, "2026,-1,1", DateTime::ymd(2000, 1, 1)},
+        {1, "2026,2147483647,1", DateTime::ymd(2000, 1, 1)},
         {1, "2026,1", DateTime::ymd(2000, 1, 1)},
         {1, "2026,1,2,3", DateTime::ymd(2000, 1, 1)},
         {1, "error", DateTime::ymd(2000, 1, 1)},
@@ -128,13 +131,20 @@ TEST_F(RollOverTest, UnclaimedDayStaysCurrentButAllowancesRefill) {
 }
 
 TEST_F(RollOverTest, TheDayAfterTheSeventhClaimRestartsTheCycle) {
-    PlayerData::continuousSignInDay = 6;
-    EXPECT_TRUE(rollOverOn(DateTime::ymd(2026, 3, 11)));
-    EXPECT_EQ(PlayerData::continuousSignInDay, 0);
-    EXPECT_FALSE(PlayerData::isGetDailySignRew);
-    EXPECT_EQ(PlayerData::mLastSignInTime, DateTime::ymd(2026, 3, 10, 10, 0, 0));  // now - 1 day
-    EXPECT_EQ(PlayerData::taskListState[1], 2);  // tasks not redrawn that day
-    EXPECT_EQ(PlayerData::GetEarnCoins(0), 100);
+    // Day 6 is the seventh; a day far beyond it (only in a damaged file) restarts as well.
+    for (int32_t day : {6, INT_MAX}) {
+        SCOPED_TRACE(day);
+        PlayerData::continuousSignInDay = day;
+        PlayerData::isGetDailySignRew = true;
+        PlayerData::mLastSignInTime = DateTime::ymd(2026, 3, 10);
+        EXPECT_TRUE(rollOverOn(DateTime::ymd(2026, 3, 11)));
+        EXPECT_EQ(PlayerData::continuousSignInDay, 0);
+        EXPECT_FALSE(PlayerData::isGetDailySignRew);
+        EXPECT_EQ(PlayerData::mLastSignInTime,
+                  DateTime::ymd(2026, 3, 10, 10, 0, 0));  // now - 1 day
+        EXPECT_EQ(PlayerData::taskListState[1], 2);       // tasks not redrawn that day
+        EXPECT_EQ(PlayerData::GetEarnCoins(0), 100);
+    }
 }
 
 TEST_F(RollOverTest, WeeklyChestsRestartOnSundayAndMonday) {

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "PlayerTestSupport.h"
 
 class LevelManagerTest : public PlayerFixture {
@@ -25,6 +27,11 @@ TEST_F(LevelManagerTest, StarLevelReadsAtMostThree) {
     EXPECT_EQ(LevelManager::getCollectLevel(0), 3);
     LevelManager::addLevel(0);  // exists: unchanged
     EXPECT_EQ(LevelManager::getLevel(0)->m_curCollectLevel, 4);
+    // A record read from a file may hold anything; raising it never wraps below 0.
+    LevelManager::getLevel(0)->m_curCollectLevel = INT_MAX;
+    LevelManager::setCollectLevel(0);
+    EXPECT_EQ(LevelManager::getLevel(0)->m_curCollectLevel, INT_MAX);
+    EXPECT_EQ(LevelManager::getCollectLevel(0), 3);
 }
 
 TEST_F(LevelManagerTest, CompletingACityMovesOverflowIntoHeldPieces) {

@@ -1,3 +1,6 @@
+#include <climits>
+#include <functional>
+
 #include "PlayerTestSupport.h"
 #include "SaveTestData.h"
 
@@ -113,6 +116,14 @@ TEST_F(LoadTest, ExistingPlayerStepsAfterTheRead) {
     EXPECT_EQ(onDisk.player.UsePropTimesInIslandDic.size(), 10u);
 }
 
+TEST_F(LoadTest, ExtremeLevelInAFileDoesNotWrap) {
+    PlayerState s = populatedState();
+    s.mLevel = INT_MIN;  // m_isLevelUp is set: the level-up window wants the level before
+    writeFile(PlayerData::encodeSave(SaveImage{s, {}, {}}));
+    PlayerData::loadFromFile();
+    EXPECT_EQ(Global::m_preLv, INT_MIN);
+}
+
 TEST_F(LoadTest, LoadingTwiceDoesNotGrowTheAppendedLists) {
     PlayerData::loadFromFile();
     PlayerData::mReceivedInviteReward = {1, 2};
@@ -150,16 +161,32 @@ TEST_F(LoadTest, DamagedFileIsKeptAsideBeforeStartingOver) {
 }
 
 TEST_F(LoadTest, DamagedFileThatCannotBeKeptIsNeverOverwritten) {
-    const auto damaged = goldenWith12Huge();
-    writeFile(damaged);
-    // The place of the copy is taken by a folder, so the copy fails.
-    std::filesystem::create_directory(savePath() + ".damaged-20260311-100000");
-    PlayerData::loadFromFile();
-    EXPECT_FALSE(PlayerData::isSaveEnabled());
-    EXPECT_EQ(PlayerData::Money(), 500);  // playable as a new player for this run
-    PlayerData::addMoney(5, true);
-    PlayerData::saveToFile();
-    EXPECT_EQ(fileBytes(), damaged);
+    const std::string asidePath = savePath() + ".damaged-20260311-100000";
+    const std::vector<uint8_t> earlier = {1, 2, 3};
+    struct Case {
+        const char* what;
+        std::function<void()> block;
+    };
+    const Case cases[] = {
+        {"a folder in the way", [&] { std::filesystem::create_directory(asidePath); }},
+        {"a copy kept earlier",
+         [&] { ASSERT_TRUE(engine::Files::writeAtomic(asidePath, std::span(earlier))); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerData::resetState();
+        std::filesystem::remove_all(asidePath);
+        const auto damaged = goldenWith12Huge();
+        writeFile(damaged);
+        c.block();
+        PlayerData::loadFromFile();
+        EXPECT_FALSE(PlayerData::isSaveEnabled());
+        EXPECT_EQ(PlayerData::Money(), 500);  // playable as a new player for this run
+        PlayerData::addMoney(5, true);
+        PlayerData::saveToFile();
+        EXPECT_EQ(fileBytes(), damaged);
+    }
+    EXPECT_EQ(engine::Files::readAll(asidePath).value_or(std::vector<uint8_t>{}), earlier);
 }
 
 TEST_F(LoadTest, SaveLeavesNoTemporaryFileAndWritesTheLiveState) {

@@ -229,3 +229,30 @@ TEST_F(SaveFileTest, InvariantShopDateReadsBackAndModesAreSingleBytes) {
     ASSERT_TRUE(PlayerData::parseSave(bytes, read));
     EXPECT_EQ(read.player.mNewPlayerShopTime, DateTime::ymd(2024, 3, 7, 16, 5, 9));
 }
+
+// An older file lacks the achievement map and still has a hint timer: the achievement states
+// move from their positions to the ids of task rows 16 on (rows the table lacks are skipped), and
+// the timer turns into 24 hint uses.
+TEST_F(SaveFileTest, OlderFileMigrations) {
+    PlayerState old;
+    for (size_t p = 0; p < old.achievementListState.size(); ++p)
+        old.achievementListState[p] = static_cast<int32_t>(p % 3);
+    engine::BinaryWriter taskBlock;
+    PlayerData::SaveTaskAndAchievementData(taskBlock, old);
+    std::vector<uint8_t> bytes;
+    for (const Row& row : goldenRows()) {
+        if (row.row > 62) break;
+        const std::vector<uint8_t>& part = row.row == 13   ? h("0000000000000040")  // 2.0
+                                           : row.row == 51 ? taskBlock.bytes()
+                                                           : row.bytes;
+        bytes.insert(bytes.end(), part.begin(), part.end());
+    }
+    SaveImage read = freshImage();
+    ASSERT_TRUE(PlayerData::parseSave(bytes, read));
+    const auto& states = read.player.newachievementListState;
+    ASSERT_EQ(states.size(), static_cast<size_t>(kTaskRows - 16));
+    for (int p = 0; p < kTaskRows - 16; ++p)
+        EXPECT_EQ(states.get(kAchievementIdBase + 16 + p, -1), p % 3) << p;
+    EXPECT_EQ(read.player.mTipTime, -1.0);
+    EXPECT_EQ(read.player.mTipTimes, 24);
+}
