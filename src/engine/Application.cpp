@@ -66,7 +66,8 @@ bool setUpClock(const CommandLine& cl) {
         std::cerr << "bingo: --now: not a date: \"" << *cl.now << "\"\n";
         return false;
     }
-    // A fixed frame time makes the whole run reproducible, the clock included.
+    // A fixed frame time makes the whole run reproducible, the clock included: it then moves
+    // by the frame time each frame (see run).
     if (cl.dt)
         Clock::setFixed(*when, Clock::utcOffset());
     else
@@ -126,6 +127,7 @@ int Application::run(const std::vector<std::string>& args, const Hooks& hooks) {
     SceneManager::applyPending();
 
     const bool realClock = !cl.dt;
+    const bool steppedDeviceClock = cl.dt && cl.now;
     double last = backend->realSeconds();
     int64_t frame = 0;
     while (!engine.quitRequested() && (!cl.frames || frame < *cl.frames)) {
@@ -138,6 +140,7 @@ int Application::run(const std::vector<std::string>& args, const Hooks& hooks) {
             last = now;
         }
         engine.step(dt);
+        if (steppedDeviceClock) Clock::advance(TimeSpan::fromSeconds(dt));
         backend->present();
         ++frame;
         if (realClock && !cl.headless) {

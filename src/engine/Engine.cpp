@@ -151,11 +151,12 @@ void Engine::requestDestroy(Object* obj, float delay) {
 
 void Engine::runStarts() {
     for (int guard = 0; guard < 16 && !pendingStart_.empty(); ++guard) {
-        std::vector<Component*> batch;
+        std::vector<Ref<Component>> batch;
         batch.swap(pendingStart_);
-        for (Component* c : batch) {
-            // A component destroyed since it was queued is no longer listed.
-            if (!c->listed_ || c->started_ || c->destroyed_ || c->destroyRequested()) continue;
+        for (const Ref<Component>& ref : batch) {
+            Component* c = ref.get();
+            if (!c || !c->listed_ || c->started_ || c->destroyed_ || c->destroyRequested())
+                continue;
             if (!c->isActiveAndEnabled()) continue;
             c->started_ = true;
             guarded("start", [c] { c->start(); });

@@ -114,8 +114,8 @@ class Engine {
     std::vector<Node*> roots_;
     std::vector<std::unique_ptr<Node>> allNodes_;  // the store; Node::ownerIndex_ is its slot
     size_t nodeCount_ = 0;
-    std::vector<Component*> components_;  // null where destroyed; compacted each frame
-    std::vector<Component*> pendingStart_;
+    std::vector<Component*> components_;        // null where destroyed; compacted each frame
+    std::vector<Ref<Component>> pendingStart_;  // weak: a queued component may go before it starts
     size_t deadComponents_ = 0;
 
     struct PendingDestroy {

@@ -142,3 +142,23 @@ TEST_F(LifecycleTest, ExceptionInUpdateIsContained) {
     EXPECT_NE(std::find(g_log.begin(), g_log.end(), "after:update"), g_log.end());
     Engine::get().onUncaughtError = nullptr;
 }
+
+TEST_F(LifecycleTest, ComponentDestroyedBeforeItsFirstFrameNeverStarts) {
+    // Made and destroyed in one update: it goes at that frame's end, before its start was due.
+    struct Spawner : Component {
+        void update(float) override {
+            if (done) return;
+            done = true;
+            Node* n = Node::create("short");
+            n->addComponent<Probe>("short");
+            n->destroy();
+            node()->addComponent<Probe>("gone")->destroy();
+        }
+        bool done = false;
+    };
+    Node::create("spawner")->addComponent<Spawner>();
+    steps(3);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"short:awake", "short:enable", "gone:awake",
+                                               "gone:enable", "short:disable", "short:destroy",
+                                               "gone:disable", "gone:destroy"}));
+}

@@ -15,8 +15,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -217,33 +215,9 @@ void Renderer::placeExtras() {
 }
 
 std::optional<Renderer::ClipRect> Renderer::clipFor(const DrawItem& item) const {
-    std::optional<ClipRect> clip;
-    if (item.clipped) clip = toPixels(item.clip);
-    // A scroll view clips to its viewport even without a mask there.
-    for (const Node* p = item.node->parent(); p; p = p->parent()) {
-        for (ScrollRect* s : p->getComponents<ScrollRect>()) {
-            if (!s->enabled()) continue;
-            const Node* view = s->viewport ? s->viewport->node() : p;
-            if (view != item.node && !item.node->isChildOf(view)) continue;
-            RectTransform* rt = RectTransform::of(view);
-            if (!rt) continue;
-            auto c = rt->worldCorners();
-            Rect w{c[0].x, c[0].y, 0, 0};
-            float x1 = c[0].x, y1 = c[0].y;
-            for (const Vec3& q : c) {
-                w.x = std::min(w.x, q.x), w.y = std::min(w.y, q.y);
-                x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
-            }
-            w.w = x1 - w.x, w.h = y1 - w.y;
-            ClipRect r = toPixels(w);
-            if (clip)
-                r = {std::max(r.x0, clip->x0), std::max(r.y0, clip->y0), std::min(r.x1, clip->x1),
-                     std::min(r.y1, clip->y1)};
-            clip = r;
-        }
-        if (item.canvas && p == item.canvas->node()) break;
-    }
-    return clip;
+    // Masks and scroll viewports, as UiDraw found them (hit testing uses the same clip).
+    if (!item.clipped) return std::nullopt;
+    return toPixels(item.clip);
 }
 
 void Renderer::applyClip(const std::optional<ClipRect>& clip) {

@@ -14,8 +14,9 @@ class InputField;
 
 // Delivers the frame's pointer events to the interface, in the input phase. A press hits the
 // topmost raycast target under the pointer (see UiDraw for the order), skipping graphics whose
-// rectangle or masks do not contain the point, those below a canvas group that does not block
-// raycasts, and those where a RaycastFilter at or above them says no. Then:
+// rectangle or clip (masks and scroll viewports, as drawn) does not contain the point, those
+// below a canvas group that does not block raycasts, and those where a RaycastFilter at or above
+// them says no. Then:
 // - press: pointer-down handlers from the hit upwards; the click handler found the same way
 //   remembers the press;
 // - moving the primary button past kDragThreshold pixels starts a drag on the nearest drag

@@ -51,8 +51,8 @@ void Toggle::set(bool on, bool notify) {
 }
 
 void Toggle::setGroup(ToggleGroup* g) {
-    if (joined_) joined_->leave(this);
-    joined_ = nullptr;
+    if (ToggleGroup* old = joined_.get()) old->leave(this);
+    joined_.reset();
     group = g;
     if (g && isActiveAndEnabled()) {
         g->join(this);
@@ -75,8 +75,8 @@ void Toggle::onEnable() {
 }
 
 void Toggle::onDisable() {
-    if (joined_) joined_->leave(this);
-    joined_ = nullptr;
+    if (ToggleGroup* old = joined_.get()) old->leave(this);
+    joined_.reset();
 }
 
 void Toggle::lateUpdate(float) {

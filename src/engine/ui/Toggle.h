@@ -35,7 +35,7 @@ class Toggle : public Selectable, public PointerClickHandler {
   private:
     void set(bool on, bool notify);
     void showGraphic();
-    ToggleGroup* joined_ = nullptr;
+    Ref<ToggleGroup> joined_;  // the group it is listed in (it may go first)
 };
 
 class ToggleGroup : public Component {

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace engine {
 
@@ -30,13 +31,34 @@ void findBatches(Node* n, std::vector<Canvas*>& out) {
     for (Node* ch : n->children()) findBatches(ch, out);
 }
 
+Rect boundsOf(const std::array<Vec3, 4>& c) {
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vec3& q : c) {
+        x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 Rect intersect(Rect a, Rect b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
     return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
-// The masks above n, up to the node of its batch's canvas.
+// A scroll view clips its content to the viewport even without a mask there.
+bool scrollClip(const ScrollRect& s, const Node* owner, const Node* n, Rect& r) {
+    if (!s.enabled()) return false;
+    const Node* view = s.viewport ? s.viewport->node() : owner;
+    if (view != n && !n->isChildOf(view)) return false;
+    RectTransform* rt = RectTransform::of(view);
+    if (!rt) return false;
+    r = boundsOf(rt->worldCorners());
+    return true;
+}
+
+// The masks and scroll viewports above n, up to the node of its batch's canvas. Drawing and
+// hit testing both go by this, so what is clipped away also takes no touches.
 void clipFor(const Node* n, const Node* batchRoot, DrawItem& item) {
     for (const Node* p = n->parent(); p; p = p->parent()) {
         for (auto& c : p->components()) {
@@ -45,7 +67,7 @@ void clipFor(const Node* n, const Node* batchRoot, DrawItem& item) {
                 r = m->clipRect();
             else if (auto* m2 = dynamic_cast<RectMask2D*>(c.get()); m2 && m2->enabled())
                 r = m2->clipRect();
-            else
+            else if (auto* s = dynamic_cast<ScrollRect*>(c.get()); !s || !scrollClip(*s, p, n, r))
                 continue;
             item.clip = item.clipped ? intersect(item.clip, r) : r;
             item.clipped = true;

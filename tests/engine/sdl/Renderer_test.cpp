@@ -17,6 +17,7 @@
 #include "engine/sdl/PlaceholderColor.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
@@ -138,6 +139,15 @@ TEST_F(RendererTest, MaskClipsItsChildren) {
     EXPECT_TRUE(near(at(45, 0), kRed));
     EXPECT_TRUE(near(at(60, 0), Renderer::kBackground)) << "clipped at the mask's edge";
     EXPECT_TRUE(near(at(-150, 0), Renderer::kBackground));
+}
+
+TEST_F(RendererTest, ScrollViewClipsItsContentWithoutAMask) {
+    Node* root = canvas("Canvas");
+    Image* view = plain("View", root, {100, 100}, {0, 0}, kBlue);
+    view->node()->addComponent<ScrollRect>();
+    plain("Row", view->node(), {400, 60}, {0, 0}, kRed);
+    EXPECT_TRUE(near(at(45, 0), kRed));
+    EXPECT_TRUE(near(at(60, 0), Renderer::kBackground)) << "clipped at the viewport's edge";
 }
 
 TEST_F(RendererTest, CanvasGroupAlphaFadesTheSubtree) {

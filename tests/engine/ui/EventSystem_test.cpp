@@ -215,7 +215,7 @@ TEST_F(ScrollTest, DragOnAnItemMovesTheContentInsteadOfClicking) {
     EXPECT_EQ(ends, 1);
     EXPECT_NEAR(lastValue.y, 1 - 50.f / 400, 1e-3f);
     // A wobble below the drag threshold is still a click.
-    drag(px(0, 100), px(4, 105), 2);
+    drag(px(0, 90), px(4, 95), 2);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(begins, 1);
 }
@@ -234,6 +234,21 @@ TEST_F(ScrollTest, ElasticContentSpringsBackAfterBeingPulledPastItsEdge) {
     Input::feedPointerRelease(start - Vec2{0, 110});
     steps(64);
     EXPECT_NEAR(contentY(), 0, 0.5f);
+}
+
+TEST_F(ScrollTest, ContentOutsideTheViewportTakesNoTouchesEvenWithoutAMask) {
+    scroll->inertia = false;
+    scroll->content->setAnchoredPosition({0, 100});  // the item now sits above the viewport
+    steps(1);
+    ASSERT_NEAR(RectTransform::of(item->node())->worldCorners()[0].y, 125, 1e-3f);
+    EXPECT_EQ(EventSystem::raycast(px(0, 150)), nullptr);
+    tap(px(0, 150));
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(EventSystem::raycast(px(0, 80)), scroll->node()->getComponent<Image>());
+    scroll->content->setAnchoredPosition({0, 0});
+    steps(1);
+    tap(px(0, 50));
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ScrollTest, NormalizedPositionMovesTheContent) {
@@ -268,6 +283,21 @@ TEST_F(EventSystemTest, ToggleFlipsOnClickAndGroupsKeepOneOn) {
     group->allowSwitchOff = true;
     tap(px(100, 0));
     EXPECT_FALSE(b->isOn);
+}
+
+TEST_F(EventSystemTest, ToggleOutlivesItsGroup) {
+    Node* c = canvas("Canvas");
+    Node* groupNode = box("Group", c, {10, 10});
+    auto* group = groupNode->addComponent<ToggleGroup>();
+    Toggle* t = image("T", c, {50, 50})->node()->addComponent<Toggle>();
+    t->setGroup(group);
+    groupNode->destroy();
+    steps(1);
+    t->node()->setActive(false);  // leaves a group that is gone
+    t->node()->setActive(true);
+    t->setGroup(nullptr);
+    tap(px(0, 0));
+    EXPECT_FALSE(t->isOn);
 }
 
 TEST_F(EventSystemTest, InputFieldTakesTypedTextWhileFocused) {

@@ -3,6 +3,7 @@
 #include "UiTestSupport.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
 
 using namespace engine;
 
@@ -92,6 +93,32 @@ TEST_F(UiDrawTest, ItemsCarryWorldCornersAndTheClipOfTheirMasks) {
     EXPECT_EQ(items[2].clip, (Rect{20, -50, 60, 100}));
     mask->showMaskGraphic = false;
     EXPECT_FALSE(UiDraw::collect()[0].visible);
+}
+
+TEST_F(UiDrawTest, ScrollViewsClipTheirContentToTheViewportWithoutAMask) {
+    Node* c = canvas("Canvas");
+    Image* scrollImg = image("Scroll", c, {200, 100});
+    auto* scroll = scrollImg->node()->addComponent<ScrollRect>();
+    Node* content = box("Content", scrollImg->node(), {200, 400});
+    scroll->content = RectTransform::of(content);
+    Image* row = image("Row", content, {180, 40});
+    Node* view = box("View", c, {50, 50}, {300, 0});
+    Image* other = image("Other", c, {10, 10});
+    scroll->viewport =
+        RectTransform::of(view);  // content outside the named viewport is not clipped
+    auto items = UiDraw::collect();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_FALSE(items[1].clipped);
+    scroll->viewport = nullptr;
+    items = UiDraw::collect();
+    EXPECT_FALSE(items[0].clipped);  // the scroll view's own graphic
+    EXPECT_EQ(items[1].graphic, row);
+    EXPECT_TRUE(items[1].clipped);
+    EXPECT_EQ(items[1].clip, (Rect{-100, -50, 200, 100}));
+    EXPECT_EQ(items[2].graphic, other);
+    EXPECT_FALSE(items[2].clipped);
+    scroll->setEnabled(false);
+    EXPECT_FALSE(UiDraw::collect()[1].clipped);
 }
 
 }  // namespace
