@@ -98,6 +98,9 @@ class HttpClientTest : public EngineTest {
                 return true;
             });
         });
+        server.Get("/downgrade", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect(url("/status/200"));  // to plain HTTP
+        });
         // Never answers while the test runs (bounded, so the server can always stop).
         server.Get("/hold", [this](const httplib::Request&, httplib::Response& res) {
             ++holdCalls;
@@ -190,6 +193,15 @@ TEST_F(HttpClientTest, BodyOfOneMegabyteArrivesWhole) {
     ASSERT_TRUE(result->ok()) << result->failureText();
     EXPECT_EQ(result->contentLength, 1 << 20);
     EXPECT_EQ(result->body, pattern(size_t{1} << 20));
+}
+
+TEST_F(HttpClientTest, RedirectToPlainHttpIsNotFollowed) {
+    std::optional<HttpResult> result;
+    HttpClient::send(makeOwner(), HttpRequest::get(url("/downgrade")),
+                     [&](const HttpResult& r) { result = r; });
+    ASSERT_TRUE(stepUntil([&] { return result.has_value(); }));
+    EXPECT_FALSE(result->ok());
+    EXPECT_NE(result->body, std::vector<uint8_t>({'b', 'o', 'd', 'y', ' ', '2', '0', '0'}));
 }
 
 TEST_F(HttpClientTest, ReplyWithoutContentLengthReportsMinusOne) {
