@@ -131,6 +131,12 @@ bool Files::writeAtomic(const fs::path& file, std::span<const uint8_t> data, std
     if (file.filename().empty()) return fail(error, "no file name in " + file.string());
     const fs::path tmp = temporaryBeside(file);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == EEXIST) {
+        // Names are unique within this process, so it is the leftover of a crashed run that
+        // had the same process id: it may go.
+        ::unlink(tmp.c_str());
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    }
     if (fd < 0) return fail(error, errnoText("create", tmp, errno));
 
     std::string problem;

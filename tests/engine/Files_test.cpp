@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <string>
@@ -34,6 +35,19 @@ TEST(Files, WriteAtomicReplacesAndLeavesNoTemporary) {
     ASSERT_TRUE(Files::writeAtomic(file, std::string_view("second"), &error)) << error;
     EXPECT_EQ(readText(file), "second");
     EXPECT_EQ(entryCount(tmp.path()), 1u);
+}
+
+TEST(Files, WriteAtomicGetsPastTemporariesLeftByACrashedRun) {
+    TempDir tmp;
+    const fs::path file = tmp.path() / "save.dat";
+    // A crashed run with the same process id left temporaries of every name this one may pick.
+    for (int n = 0; n < 4096; ++n)
+        std::ofstream(tmp.path() /
+                      ("save.dat.tmp" + std::to_string(getpid()) + "-" + std::to_string(n)))
+            << "stale";
+    std::string error;
+    ASSERT_TRUE(Files::writeAtomic(file, std::string_view("fresh"), &error)) << error;
+    EXPECT_EQ(readText(file), "fresh");
 }
 
 TEST(Files, WriteAtomicFailureKeepsTargetAndCleansUp) {
