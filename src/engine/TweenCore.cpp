@@ -108,14 +108,19 @@ void TweenCore::advance(double delta) {
     }
     if (delayElapsed_ < delay) {
         double left = delay - delayElapsed_;
-        if (delta < left) {
+        if (delta < left - kSnap) {
             delayElapsed_ += delta;
             return;
         }
         delayElapsed_ = delay;
-        delta -= left;
+        delta = std::max(0.0, delta - left);
     }
     if (complete_ || (delta <= 0 && started_)) return;
+    // Durations arrive as floats (0.05f is 0.0500000007 s): an end missed by less than kSnap
+    // counts as reached, so a tween ends in the frame whose time reaches its nominal length.
+    const double full = fullDuration();
+    if (std::isfinite(full) && position_ + delta < full && position_ + delta > full - kSnap)
+        delta = full - position_;
     seekForward(position_ + delta, true);
 }
 

@@ -29,7 +29,8 @@ class TweenCore {
     virtual ~TweenCore() = default;
 
     // --- settings ---
-    double duration = 0;  // one loop
+    static constexpr double kSnap = 1e-6;  // seconds
+    double duration = 0;                   // one loop
     double delay = 0;
     int loops = 1;  // -1: without end
     LoopType loopType = LoopType::Restart;

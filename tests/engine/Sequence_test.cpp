@@ -22,6 +22,24 @@ class SequenceTest : public TweenTest {
 
 }  // namespace
 
+TEST_F(SequenceTest, DecimalDurationsEndInTheFrameOfTheirNominalSum) {
+    // 0.05f is a little over 0.05 s; five of them still end at 0.25 s, frame 16.
+    Node* n = Node::create("n");
+    Sequence s = Tweens::sequence();
+    for (int i = 0; i < 5; ++i) s.append(Tweens::moveLocalX(n, float(i + 1), 0.05f));
+    int seqEnd = -1, single = -1, delayed = -1;
+    s.onComplete([&] { seqEnd = frame(); });
+    Tweens::moveLocalY(n, 1, 0.1f).onComplete([&] { single = frame(); });
+    Tweens::moveLocalX(Node::create("m"), 1, 0.15f).setDelay(0.1f).onComplete([&] {
+        delayed = frame();
+    });
+    steps(20);
+    EXPECT_EQ(seqEnd, 16);
+    EXPECT_EQ(single, frameOf(0.1));
+    EXPECT_EQ(delayed, 16);
+    EXPECT_FLOAT_EQ(n->localPosition().x, 5);
+}
+
 TEST_F(SequenceTest, ManyShortTweensEndAtTheirSummedDurationWithoutDrift) {
     // 3/256 s each: shorter than a frame and never on a frame boundary pattern of their own.
     constexpr double kStep = 3.0 / 256;
