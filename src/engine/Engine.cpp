@@ -141,8 +141,6 @@ void Engine::registerComponent(Component* c) {
     if (!c->started_) pendingStart_.push_back(c);
 }
 
-void Engine::nodeActivityChanged(Node*) {}
-
 void Engine::requestDestroy(Object* obj, float delay) {
     if (!obj) return;
     if (delay <= 0) obj->destroyRequested_ = true;
@@ -455,7 +453,5 @@ void Engine::runInvokes() {
                                   [](const Invoke& v) { return v.cancelled; }),
                    invokes_.end());
 }
-
-void Engine::componentDestroyed(Component*) {}
 
 }  // namespace engine

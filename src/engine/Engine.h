@@ -74,7 +74,6 @@ class Engine {
     Node* registerNode(std::unique_ptr<Node> n);
     void requestDestroy(Object* obj, float delay);
     void registerComponent(Component* c);
-    void nodeActivityChanged(Node* n);
     RoutineId startRoutine(Component* owner, Routine routine);
     RoutineId delayCall(Component* owner, double seconds, std::function<void()> fn, bool realTime);
     void stopRoutine(RoutineId id);
@@ -84,7 +83,6 @@ class Engine {
                 std::function<void()> fn);
     void cancelInvoke(const Component* owner, std::string_view name, bool all);
     bool isInvoking(const Component* owner, std::string_view name) const;
-    void componentDestroyed(Component* c);
     void setRootIndex(Node* n, int index);
     void removeRoot(Node* n);
 

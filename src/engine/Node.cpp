@@ -135,7 +135,6 @@ void Node::refreshActive(bool parentActive) {
     }
     std::vector<Node*> kids = children_;
     for (Node* ch : kids) ch->refreshActive(now);
-    Engine::get().nodeActivityChanged(this);
 }
 
 Node* Node::child(int index) const {
