@@ -56,6 +56,13 @@ bool Component::isInvoking(std::string_view name) const {
 void Component::destroy(float delaySeconds) {
     Engine::get().requestDestroy(this, delaySeconds);
 }
+
+bool Component::destroyPending() const {
+    if (destroyRequested() || destroyed_) return true;
+    for (const Node* n = node_; n; n = n->parent())
+        if (n->destroyRequested()) return true;
+    return false;
+}
 std::string_view Component::typeName() const {
     return Registry::nameOf(*this);
 }

@@ -52,6 +52,8 @@ class Component : public Object {
 
     // Destroys this component (deferred to the end of the frame).
     void destroy(float delaySeconds = 0);
+    // True once this component, its node or an ancestor of it is due to go at the frame's end.
+    bool destroyPending() const;
 
     // Registered type name (empty for types unknown to the Registry).
     std::string_view typeName() const;

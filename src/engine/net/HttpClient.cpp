@@ -272,8 +272,9 @@ ClientState& state() {
 
 bool ownerGone(const Pending& p) {
     if (!p.owned) return false;
+    // A window that is closing gets no more replies, even in the frame it still exists.
     Component* c = p.owner.get();
-    return !c || c->destroyRequested();
+    return !c || c->destroyPending();
 }
 
 void deliver(HttpRequestId id, HttpResult& result) {

@@ -240,6 +240,20 @@ TEST_F(HttpClientTest, ServerThatNeverAnswersTimesOutFromTheSetting) {
     EXPECT_LT(took, 3s);
 }
 
+TEST_F(HttpClientTest, AReplyArrivingWhileTheOwnersWindowIsClosingIsDropped) {
+    Node* window = Node::create("window");
+    Owner* owner = Node::create("owner", window)->addComponent<Owner>();
+    bool called = false;
+    HttpClient::send(owner, HttpRequest::get(url("/status/200")),
+                     [&](const HttpResult&) { called = true; });
+    // The reply waits in the main-thread queue; the window is asked to go before it is read.
+    ASSERT_TRUE(waitReal([] { return MainQueue::pending() > 0; }));
+    window->destroy();
+    steps(1);  // the owner still exists while this frame delivers the reply
+    EXPECT_FALSE(called);
+    EXPECT_EQ(HttpClient::pending(), 0u);
+}
+
 TEST_F(HttpClientTest, DestroyedOwnerNeverHearsBackAndTheTransferStops) {
     Owner* owner = makeOwner();
     bool called = false;
