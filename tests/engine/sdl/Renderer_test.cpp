@@ -243,7 +243,7 @@ TEST_F(RendererTest, TextOutlineAndRichTextColoursShow) {
 
 TEST_F(RendererTest, SkeletonsAndParticlesDrawPlaceholders) {
     Node* root = canvas("Canvas");
-    Node* sk = box("Spine", root, {100, 100}, {-200, 0});
+    Node* sk = box("Skeleton", root, {100, 100}, {-200, 0});
     auto* anim = sk->addComponent<SkeletonAnimation>();
     anim->dataPath = "SpintAnimaton/none";
     Node* fx = box("Fx", root, {10, 10}, {200, 0});
