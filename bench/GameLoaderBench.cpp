@@ -8,7 +8,7 @@
 #include "core/GameData.h"
 #include "core/GameLoader.h"
 #include "core/Global.h"
-#include "engine/Resources.h"
+#include "engine/base/Resources.h"
 
 namespace {
 

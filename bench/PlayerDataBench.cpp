@@ -12,9 +12,9 @@
 #include "core/GameData.h"
 #include "core/GameLoader.h"
 #include "core/Global.h"
-#include "engine/Files.h"
-#include "engine/Resources.h"
-#include "engine/Settings.h"
+#include "engine/base/Files.h"
+#include "engine/base/Resources.h"
+#include "engine/base/Settings.h"
 #include "player/PlayerData.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/Engine.h"
-#include "engine/NodeTweens.h"
-#include "engine/Tween.h"
-#include "engine/TweenManager.h"
+#include "engine/scene/Engine.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
 
 using namespace engine;
 

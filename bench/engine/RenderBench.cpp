@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/Node.h"
-#include "engine/Resources.h"
-#include "engine/Screen.h"
+#include "engine/base/Resources.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Screen.h"
 #include "engine/sdl/OffscreenTarget.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

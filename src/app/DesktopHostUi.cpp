@@ -6,10 +6,10 @@
 #include "app/HostProgressOverlay.h"
 #include "app/HostQuitConfirm.h"
 #include "core/BaseUI.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Templates.h"
+#include "engine/base/Log.h"
 #include "engine/host/HostUi.h"
+#include "engine/scene/Engine.h"
+#include "engine/template/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 

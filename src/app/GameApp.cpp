@@ -1,12 +1,12 @@
 #include "app/GameApp.h"
 
 #include "app/DesktopHostUi.h"
-#include "engine/Application.h"
-#include "engine/Engine.h"
-#include "engine/Node.h"
-#include "engine/Templates.h"
 #include "engine/net/HttpClient.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Node.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/template/Templates.h"
 #include "player/PlayerData.h"
 
 void GameApp::registerScenes() {

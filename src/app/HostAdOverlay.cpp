@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/Registry.h"
+#include "engine/scene/Engine.h"
+#include "engine/template/Registry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 namespace engine {
 class Image;

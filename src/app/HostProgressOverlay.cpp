@@ -1,7 +1,7 @@
 #include "app/HostProgressOverlay.h"
 
-#include "engine/NodeTweens.h"
-#include "engine/Registry.h"
+#include "engine/template/Registry.h"
+#include "engine/tween/NodeTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 

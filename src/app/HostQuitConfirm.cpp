@@ -1,7 +1,7 @@
 #include "app/HostQuitConfirm.h"
 
-#include "engine/Engine.h"
-#include "engine/Registry.h"
+#include "engine/scene/Engine.h"
+#include "engine/template/Registry.h"
 
 namespace {
 engine::Registrar<HostQuitConfirm> reg("HostQuitConfirm", [](auto& t) {

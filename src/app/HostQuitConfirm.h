@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 // The desktop's quit confirmation, in the game window.
 class HostQuitConfirm : public engine::Component {

@@ -1,7 +1,7 @@
 #include "app/PlaceholderView.h"
 
 #include "app/StartupSequence.h"
-#include "engine/Registry.h"
+#include "engine/template/Registry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "player/PlayerData.h"

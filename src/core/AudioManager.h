@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/AudioSource.h"
-#include "engine/Object.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Object.h"
 
 // Every sound of the game goes through here: one-shot effects by name on the shared source
 // (the scene root puts its own source in m_commonPlayer when its scene starts) and looping

@@ -1,8 +1,8 @@
 #include "core/BaseUI.h"
 
-#include "engine/NodeTweens.h"
-#include "engine/Registry.h"
-#include "engine/Tween.h"
+#include "engine/template/Registry.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/Node.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
 
 namespace zub::UI {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 
 // Points along a quadratic curve (start, one control point, end). Kept for effects that
 // move things along a curve.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/OrderedMap.h"
+#include "engine/base/OrderedMap.h"
 
 // Rows of the city collection tables: "Collects", "collectReward" and "levelPuzzleReward".
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "engine/Registry.h"
-#include "engine/TemplateEvents.h"
+#include "engine/template/Registry.h"
+#include "engine/template/TemplateEvents.h"
 
 static engine::Registrar<CustomButton> reg("CustomButton", [](auto& t) {
     t.field("interactable", &CustomButton::interactable);

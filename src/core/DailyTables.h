@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/RewardStruct.h"
-#include "engine/OrderedMap.h"
+#include "engine/base/OrderedMap.h"
 
 // Rows of the daily, bonus and progression tables: "dailyReward", "spinBonus", "slots",
 // "levelUpReward", "Task", "taskkey", "playtime", "Fbfans" and "PassBundle".

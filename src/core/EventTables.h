@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/RewardStruct.h"
-#include "engine/OrderedMap.h"
+#include "engine/base/OrderedMap.h"
 
 // Rows of the event tables: "ActiveEventData", "activityUI" (read as event looks and as
 // albums), "scoreReward", "eventreward", "tradeEventData" and "collectionUI".

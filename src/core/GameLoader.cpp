@@ -7,8 +7,8 @@
 #include "core/BroadcastCenter.h"
 #include "core/Global.h"
 #include "core/TableReader.h"
-#include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/host/Host.h"
 
 namespace zub::Common {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "core/GameData.h"
-#include "engine/Clock.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/host/Host.h"
 #include "player/PlayerData.h"
 

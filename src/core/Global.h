@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/GameMode.h"
-#include "engine/DateTime.h"
-#include "engine/OrderedMap.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/OrderedMap.h"
 
 struct TaskData;
 struct shopItem;

@@ -1,8 +1,8 @@
 #include "core/GuidView.h"
 
-#include "engine/NodeTweens.h"
-#include "engine/Registry.h"
-#include "engine/Tween.h"
+#include "engine/template/Registry.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 
 using engine::Node;

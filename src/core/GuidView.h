@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "core/GuideHighlightMask.h"
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 

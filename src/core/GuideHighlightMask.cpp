@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Node.h"
-#include "engine/Registry.h"
+#include "engine/scene/Node.h"
+#include "engine/template/Registry.h"
 
 namespace zub::UI {
 

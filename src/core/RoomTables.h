@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/GameMode.h"
-#include "engine/OrderedMap.h"
+#include "engine/base/OrderedMap.h"
 
 // Rows of the room and round tables: "level" (with its "Newmode" variants), "ballsline",
 // "event_ballsline", "leftbingo", "UIresource" and "robotname".

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/RewardStruct.h"
-#include "engine/OrderedMap.h"
+#include "engine/base/OrderedMap.h"
 
 // Rows of the shop and reward tables: "shopNew" ("shopNew_ios"), "shop", "rewardItems" and
 // "dailyFreeGift".

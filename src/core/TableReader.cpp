@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/Culture.h"
-#include "engine/Resources.h"
+#include "engine/base/Culture.h"
+#include "engine/base/Resources.h"
 
 namespace zub::Common {
 

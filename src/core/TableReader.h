@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/RewardStruct.h"
-#include "engine/OrderedMap.h"
-#include "engine/Xml.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/base/Xml.h"
 
 namespace zub::Common {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/Line.h"
-#include "engine/Registry.h"
+#include "engine/template/Registry.h"
 #include "engine/ui/Text.h"
 
 static engine::Registrar<ui_textSpace> reg("ui_textSpace", [](auto& t) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/UiMesh.h"
 
 // Spreads the letters of the text beside it: after the text's mesh is built, every character

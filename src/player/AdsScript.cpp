@@ -1,7 +1,7 @@
 #include "player/AdsScript.h"
 
 #include "core/Global.h"
-#include "engine/Settings.h"
+#include "engine/base/Settings.h"
 #include "engine/host/Host.h"
 #include "player/AttributionTokens.h"
 #include "player/PlayerData.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/GameLoader.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Node.h"
+#include "engine/base/Log.h"
 #include "engine/host/Host.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Node.h"
 #include "player/AttributionTokens.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerHooks.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
 #include "engine/host/AnalyticsService.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 // Owns the connection to the analytics service. The one live sink sits on the persistent scene
 // object "sdk" that the configuration loader creates; every screen reaches it through

@@ -2,7 +2,7 @@
 
 #include <variant>
 
-#include "engine/MainQueue.h"
+#include "engine/base/MainQueue.h"
 #include "engine/host/Host.h"
 
 engine::HostValue AndroidJavaClass::call(std::string_view field, std::string_view method,

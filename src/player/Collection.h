@@ -6,8 +6,8 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/BinaryIO.h"
-#include "engine/OrderedMap.h"
+#include "engine/base/BinaryIO.h"
+#include "engine/base/OrderedMap.h"
 
 // Progress of the collection album events: the round reached, the state of its two pages and
 // the pieces collected per album item. One live instance; the save file carries it as a block.

@@ -1,6 +1,6 @@
 #include "player/FaceBookUtils.h"
 
-#include "engine/Settings.h"
+#include "engine/base/Settings.h"
 #include "engine/host/Host.h"
 #include "player/AnalyticsEventSink.h"
 #include "player/IOSBrige.h"

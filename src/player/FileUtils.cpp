@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "engine/Clock.h"
-#include "engine/DateTime.h"
-#include "engine/Files.h"
+#include "engine/base/Clock.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Files.h"
 
 bool FileUtils::BinaryFile::close(std::string* error) {
     return engine::Files::writeAtomic(path_, std::span<const uint8_t>(writer_.bytes()), error);

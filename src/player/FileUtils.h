@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/BinaryIO.h"
+#include "engine/base/BinaryIO.h"
 
 // Small file operations of the save file and the cloud backup.
 class FileUtils {

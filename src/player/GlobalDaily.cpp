@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/Global.h"
-#include "engine/Culture.h"
-#include "engine/Log.h"
-#include "engine/Settings.h"
+#include "engine/base/Culture.h"
+#include "engine/base/Log.h"
+#include "engine/base/Settings.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataDetail.h"
 

@@ -1,6 +1,6 @@
 #include "player/IOSBrige.h"
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 
 void IOSBrige::init() {
     if (mInstance) return;

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 // The iPhone's native side. This build asks it nothing: every request is empty and every
 // answer a constant. The component lives on a persistent scene object made by init().

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/BinaryIO.h"
+#include "engine/base/BinaryIO.h"
 
 // Collection progress of one city: its star level, kept in the save file.
 class Level {

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "core/DailyTables.h"
-#include "engine/BinaryIO.h"
-#include "engine/OrderedMap.h"
+#include "engine/base/BinaryIO.h"
+#include "engine/base/OrderedMap.h"
 #include "player/Level.h"
 
 // City index to its collection record.

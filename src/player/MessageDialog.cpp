@@ -1,10 +1,10 @@
 #include "player/MessageDialog.h"
 
 #include "core/AudioManager.h"
-#include "engine/Log.h"
-#include "engine/NodeTweens.h"
-#include "engine/Registry.h"
-#include "engine/Templates.h"
+#include "engine/base/Log.h"
+#include "engine/template/Registry.h"
+#include "engine/template/Templates.h"
+#include "engine/tween/NodeTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 

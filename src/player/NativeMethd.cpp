@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "engine/host/Host.h"
 #include "player/AnalyticsEventSink.h"
 #include "player/AndroidUtil.h"

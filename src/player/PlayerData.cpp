@@ -6,11 +6,11 @@
 
 #include "core/GameData.h"
 #include "core/Global.h"
-#include "engine/Clock.h"
-#include "engine/Culture.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/Settings.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Culture.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/Settings.h"
 #include "player/PlayerDataDetail.h"
 #include "player/PlayerHooks.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/BinaryIO.h"
-#include "engine/DateTime.h"
+#include "engine/base/BinaryIO.h"
+#include "engine/base/DateTime.h"
 #include "player/Collection.h"
 #include "player/LevelManager.h"
 #include "player/PlayerState.h"

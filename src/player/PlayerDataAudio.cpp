@@ -1,5 +1,5 @@
 #include "core/AudioManager.h"
-#include "engine/Settings.h"
+#include "engine/base/Settings.h"
 #include "player/PlayerData.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/DateTime.h"
+#include "engine/base/DateTime.h"
 #include "player/PlayerState.h"
 
 namespace player_detail {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/Global.h"
-#include "engine/BinaryIO.h"
-#include "engine/Log.h"
+#include "engine/base/BinaryIO.h"
+#include "engine/base/Log.h"
 #include "player/FileUtils.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataDetail.h"

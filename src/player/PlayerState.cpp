@@ -1,6 +1,6 @@
 #include "player/PlayerState.h"
 
-#include "engine/Clock.h"
+#include "engine/base/Clock.h"
 
 engine::DateTime PlayerState::nowPlusDays(double days) {
     return engine::Clock::now().addDays(days);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/GameMode.h"
-#include "engine/DateTime.h"
-#include "engine/OrderedMap.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/OrderedMap.h"
 #include "player/GuardedInt.h"
 
 // Per-city counters of the older format, by city position.

@@ -4,7 +4,7 @@
 #include <functional>
 #include <utility>
 
-#include "engine/OrderedMap.h"
+#include "engine/base/OrderedMap.h"
 
 // The shared reward window belongs to the reward screens; the social windows reach it through
 // this hook, which that module installs at start-up. It stands for

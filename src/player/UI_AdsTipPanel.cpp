@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/GameData.h"
-#include "engine/Log.h"
-#include "engine/NodeTweens.h"
-#include "engine/Registry.h"
+#include "engine/base/Log.h"
+#include "engine/template/Registry.h"
+#include "engine/tween/NodeTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

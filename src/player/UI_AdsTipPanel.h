@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/BaseUI.h"
-#include "engine/Tween.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "player/AdsReward.h"
 

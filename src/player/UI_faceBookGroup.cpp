@@ -1,9 +1,9 @@
 #include "player/UI_faceBookGroup.h"
 
-#include "engine/Log.h"
-#include "engine/NodeTweens.h"
-#include "engine/Registry.h"
-#include "engine/Templates.h"
+#include "engine/base/Log.h"
+#include "engine/template/Registry.h"
+#include "engine/template/Templates.h"
+#include "engine/tween/NodeTweens.h"
 #include "engine/ui/Image.h"
 #include "player/FaceBookUtils.h"
 #include "player/PlayerData.h"

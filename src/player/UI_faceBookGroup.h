@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "core/BaseUI.h"
-#include "engine/Object.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 
 // The window inviting the player to join the game's group on the social network.

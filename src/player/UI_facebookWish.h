@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/BaseUI.h"
-#include "engine/Object.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

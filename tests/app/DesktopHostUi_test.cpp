@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Input.h"
-#include "engine/Resources.h"
-#include "engine/Templates.h"
+#include "engine/base/Resources.h"
 #include "engine/host/DesktopAds.h"
 #include "engine/host/DesktopNativeHost.h"
 #include "engine/host/HostUi.h"
+#include "engine/scene/Input.h"
+#include "engine/template/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"

@@ -7,11 +7,11 @@
 #include <fstream>
 #include <string>
 
-#include "engine/Audio.h"
-#include "engine/AudioSource.h"
-#include "engine/Engine.h"
-#include "engine/Node.h"
-#include "engine/Resources.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Resources.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Node.h"
 
 namespace fs = std::filesystem;
 using engine::AudioSource;

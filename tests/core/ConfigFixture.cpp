@@ -9,8 +9,8 @@
 #include "core/GameData.h"
 #include "core/GameLoader.h"
 #include "core/Global.h"
-#include "engine/Files.h"
-#include "engine/Resources.h"
+#include "engine/base/Files.h"
+#include "engine/base/Resources.h"
 
 namespace testing_config {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Input.h"
-#include "engine/Registry.h"
-#include "engine/Resources.h"
-#include "engine/Templates.h"
+#include "engine/base/Resources.h"
+#include "engine/scene/Input.h"
+#include "engine/template/Registry.h"
+#include "engine/template/Templates.h"
 #include "engine/ui/Image.h"
 #include "support/UiTestSupport.h"
 

@@ -11,7 +11,7 @@
 #include "core/ConfigFixture.h"
 #include "core/GameData.h"
 #include "core/Global.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "engine/host/Host.h"
 #include "engine/host/RecordingHost.h"
 

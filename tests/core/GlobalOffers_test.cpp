@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/Global.h"
-#include "engine/Clock.h"
-#include "engine/Random.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Random.h"
 #include "player/PlayerData.h"
 
 using engine::Clock;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/GameData.h"
-#include "engine/Clock.h"
-#include "engine/Random.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Random.h"
 #include "engine/host/Host.h"
 #include "engine/host/RecordingHost.h"
 

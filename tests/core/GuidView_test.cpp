@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/GuideHighlightMask.h"
-#include "engine/Input.h"
-#include "engine/NodeTweens.h"
-#include "engine/Templates.h"
+#include "engine/scene/Input.h"
+#include "engine/template/Templates.h"
+#include "engine/tween/NodeTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Xml.h"
+#include "engine/base/Xml.h"
 
 using zub::Common::RowReader;
 using zub::Common::TableError;

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "EngineTestSupport.h"
-#include "engine/Log.h"
-#include "engine/Node.h"
-#include "engine/Tween.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
 
 namespace enginetest {
 

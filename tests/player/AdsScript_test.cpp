@@ -8,7 +8,7 @@
 
 #include "ServicesTestSupport.h"
 #include "core/Global.h"
-#include "engine/Settings.h"
+#include "engine/base/Settings.h"
 #include "player/AttributionTokens.h"
 #include "player/PlayerData.h"
 

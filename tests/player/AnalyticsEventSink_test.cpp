@@ -8,8 +8,8 @@
 
 #include "ServicesTestSupport.h"
 #include "core/GameLoader.h"
-#include "engine/Engine.h"
-#include "engine/Node.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Node.h"
 #include "player/AttributionTokens.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerHooks.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ServicesTestSupport.h"
-#include "engine/Settings.h"
+#include "engine/base/Settings.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Resources.h"
-#include "engine/Templates.h"
+#include "engine/base/Resources.h"
+#include "engine/template/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "support/UiTestSupport.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ServicesTestSupport.h"
-#include "engine/MainQueue.h"
+#include "engine/base/MainQueue.h"
 #include "player/AndroidUtil.h"
 
 namespace {

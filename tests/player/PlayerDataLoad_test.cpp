@@ -4,7 +4,7 @@
 #include "PlayerTestSupport.h"
 #include "SaveTestData.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 using namespace save_test;
 using engine::DateTime;

@@ -11,10 +11,10 @@
 
 #include "core/GameData.h"
 #include "core/Global.h"
-#include "engine/Clock.h"
-#include "engine/Files.h"
-#include "engine/Random.h"
-#include "engine/Settings.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Files.h"
+#include "engine/base/Random.h"
+#include "engine/base/Settings.h"
 #include "player/PlayerData.h"
 #include "player/PlayerHooks.h"
 

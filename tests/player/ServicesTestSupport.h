@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Files.h"
-#include "engine/Log.h"
-#include "engine/MainQueue.h"
-#include "engine/Settings.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/MainQueue.h"
+#include "engine/base/Settings.h"
 #include "engine/host/Host.h"
 #include "engine/host/RecordingHost.h"
+#include "engine/scene/Engine.h"
 #include "player/AdsScript.h"
 #include "player/AndroidUtil.h"
 #include "player/FaceBookUtils.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Resources.h"
-#include "engine/Templates.h"
+#include "engine/base/Resources.h"
 #include "engine/host/Host.h"
 #include "engine/host/RecordingHost.h"
+#include "engine/template/Templates.h"
 #include "engine/ui/Button.h"
 #include "player/AnalyticsEventSink.h"
 #include "player/FaceBookUtils.h"

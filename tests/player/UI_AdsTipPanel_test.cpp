@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/GameData.h"
-#include "engine/Resources.h"
-#include "engine/Templates.h"
+#include "engine/base/Resources.h"
+#include "engine/template/Templates.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <thread>
 
-#include "engine/Engine.h"
+#include "engine/scene/Engine.h"
 
 extern char** environ;
 

@@ -4,10 +4,10 @@
 
 #include <string_view>
 
-#include "engine/Engine.h"
-#include "engine/Math.h"
-#include "engine/Node.h"
-#include "engine/Screen.h"
+#include "engine/base/Math.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 

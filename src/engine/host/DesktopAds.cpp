@@ -1,6 +1,6 @@
 #include "engine/host/DesktopAds.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "engine/host/HostUi.h"
 
 namespace engine {

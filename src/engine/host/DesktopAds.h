@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Engine.h"
 #include "engine/host/AdService.h"
+#include "engine/scene/Engine.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <fstream>
 
-#include "engine/Clock.h"
-#include "engine/Files.h"
-#include "engine/Log.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

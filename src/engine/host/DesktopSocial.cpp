@@ -1,7 +1,7 @@
 #include "engine/host/DesktopSocial.h"
 
-#include "engine/Log.h"
-#include "engine/MainQueue.h"
+#include "engine/base/Log.h"
+#include "engine/base/MainQueue.h"
 #include "engine/host/Host.h"
 
 namespace engine {

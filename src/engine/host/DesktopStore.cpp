@@ -1,6 +1,6 @@
 #include "engine/host/DesktopStore.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
 #include "engine/host/Host.h"
 
-#include "engine/Engine.h"
-#include "engine/MainQueue.h"
+#include "engine/base/MainQueue.h"
 #include "engine/host/DesktopAds.h"
 #include "engine/host/DesktopAnalytics.h"
 #include "engine/host/DesktopNativeHost.h"
 #include "engine/host/DesktopSocial.h"
 #include "engine/host/DesktopStore.h"
+#include "engine/scene/Engine.h"
 
 namespace engine {
 

@@ -14,10 +14,10 @@
 #include <unordered_map>
 #include <utility>
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/MainQueue.h"
-#include "engine/Settings.h"
+#include "engine/base/Log.h"
+#include "engine/base/MainQueue.h"
+#include "engine/base/Settings.h"
+#include "engine/scene/Engine.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "engine/ui/FontMetrics.h"
 
 namespace engine {

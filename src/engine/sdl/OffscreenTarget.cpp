@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "engine/Screen.h"
+#include "engine/scene/Screen.h"
 
 namespace engine {
 

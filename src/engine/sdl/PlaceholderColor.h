@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 

@@ -8,9 +8,9 @@
 #include <array>
 #include <cmath>
 
-#include "engine/ParticleEffect.h"
-#include "engine/Screen.h"
-#include "engine/SkeletonAnimation.h"
+#include "engine/anim/ParticleEffect.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/scene/Screen.h"
 #include "engine/sdl/PlaceholderColor.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Math.h"
+#include "engine/base/Math.h"
+#include "engine/scene/Engine.h"
 #include "engine/sdl/GlyphCache.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/SpriteCache.h"

@@ -6,11 +6,11 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/Audio.h"
-#include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/Screen.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Screen.h"
 #include "engine/sdl/OffscreenTarget.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/SdlSound.h"

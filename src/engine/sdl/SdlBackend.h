@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Backend.h"
+#include "engine/scene/Backend.h"
 #include "engine/sdl/Letterbox.h"
 
 struct SDL_Window;

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/base/Log.h"
+#include "engine/base/Resources.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Audio.h"
+#include "engine/audio/Audio.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;

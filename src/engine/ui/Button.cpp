@@ -1,7 +1,7 @@
 #include "engine/ui/Button.h"
 
-#include "engine/Registry.h"
-#include "engine/TemplateEvents.h"
+#include "engine/template/Registry.h"
+#include "engine/template/TemplateEvents.h"
 
 namespace engine {
 

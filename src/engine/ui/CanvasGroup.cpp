@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Registry.h"
+#include "engine/template/Registry.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
-#include "engine/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"

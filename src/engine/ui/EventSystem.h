@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Input.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Input.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {

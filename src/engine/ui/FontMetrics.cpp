@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

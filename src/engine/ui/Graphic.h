@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Registry.h"
+#include "engine/scene/Component.h"
+#include "engine/template/Registry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiMesh.h"
 #include "engine/ui/UiTypes.h"

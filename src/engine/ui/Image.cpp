@@ -7,8 +7,8 @@
 #include <map>
 #include <vector>
 
-#include "engine/Registry.h"
-#include "engine/Resources.h"
+#include "engine/base/Resources.h"
+#include "engine/template/Registry.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/ui/InputField.h"
 
-#include "engine/Registry.h"
-#include "engine/TemplateEvents.h"
+#include "engine/template/Registry.h"
+#include "engine/template/TemplateEvents.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RichText.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "engine/Registry.h"
+#include "engine/template/Registry.h"
 #include "engine/ui/Text.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Registry.h"
+#include "engine/template/Registry.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

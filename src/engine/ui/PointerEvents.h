@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Math.h"
-#include "engine/Node.h"
+#include "engine/base/Math.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/Registry.h"
-#include "engine/Screen.h"
+#include "engine/scene/Screen.h"
+#include "engine/template/Registry.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {

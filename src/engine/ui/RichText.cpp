@@ -1,6 +1,6 @@
 #include "engine/ui/RichText.h"
 
-#include "engine/FieldTraits.h"
+#include "engine/template/FieldTraits.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
-#include "engine/Engine.h"
-#include "engine/Registry.h"
-#include "engine/TemplateEvents.h"
+#include "engine/scene/Engine.h"
+#include "engine/template/Registry.h"
+#include "engine/template/TemplateEvents.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {

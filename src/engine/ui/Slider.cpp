@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "engine/Registry.h"
-#include "engine/TemplateEvents.h"
+#include "engine/template/Registry.h"
+#include "engine/template/TemplateEvents.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Registry.h"
+#include "engine/template/Registry.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Registry.h"
-#include "engine/TemplateEvents.h"
+#include "engine/template/Registry.h"
+#include "engine/template/TemplateEvents.h"
 
 namespace engine {
 

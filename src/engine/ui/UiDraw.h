@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "engine/Math.h"
-#include "engine/Node.h"
+#include "engine/base/Math.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 

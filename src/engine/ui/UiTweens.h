@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Tween.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class Graphic;

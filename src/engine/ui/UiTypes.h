@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/FieldTraits.h"
-#include "engine/Math.h"
+#include "engine/base/Math.h"
+#include "engine/template/FieldTraits.h"
 
 namespace engine {
 

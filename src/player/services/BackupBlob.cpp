@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/BinaryIO.h"
-#include "engine/Culture.h"
-#include "engine/Log.h"
-#include "engine/Settings.h"
+#include "engine/base/BinaryIO.h"
+#include "engine/base/Culture.h"
+#include "engine/base/Log.h"
+#include "engine/base/Settings.h"
 
 namespace {
 

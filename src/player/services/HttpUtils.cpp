@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Url.h"
 

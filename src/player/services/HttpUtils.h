@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/OrderedMap.h"
-#include "engine/Routine.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/scene/Routine.h"
 
 // The game's only way to the network. Each operation returns a timed routine that sends
 // nothing until the caller starts it on one of its own components, and that dies with that

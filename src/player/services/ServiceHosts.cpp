@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/Culture.h"
-#include "engine/Log.h"
-#include "engine/Settings.h"
+#include "engine/base/Culture.h"
+#include "engine/base/Log.h"
+#include "engine/base/Settings.h"
 #include "engine/host/Host.h"
 
 namespace {

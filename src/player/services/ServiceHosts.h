@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/DateTime.h"
+#include "engine/base/DateTime.h"
 
 // Where the game's web services live. Each host is a stored setting holding a scheme and host
 // ("https://api.example.com", no trailing "/"); the environment variable BINGO_SERVICES

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "../TempDir.h"
-#include "engine/Clock.h"
-#include "engine/Files.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Files.h"
 
 using namespace engine;
 

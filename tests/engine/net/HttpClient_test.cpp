@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "../EngineTestSupport.h"
-#include "engine/Engine.h"
-#include "engine/MainQueue.h"
-#include "engine/Settings.h"
+#include "engine/base/MainQueue.h"
+#include "engine/base/Settings.h"
 #include "engine/net/Url.h"
+#include "engine/scene/Engine.h"
 
 using namespace engine;
 using namespace std::chrono_literals;

@@ -5,7 +5,7 @@
 
 #include "../TempDir.h"
 #include "UiTestSupport.h"
-#include "engine/Resources.h"
+#include "engine/base/Resources.h"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "UiTestSupport.h"
-#include "engine/Registry.h"
+#include "engine/template/Registry.h"
 #include "engine/ui/UiDraw.h"
 
 using namespace engine;

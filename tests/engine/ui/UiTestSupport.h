@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "../EngineTestSupport.h"
-#include "engine/Input.h"
-#include "engine/Screen.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

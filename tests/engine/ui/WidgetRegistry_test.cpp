@@ -1,8 +1,8 @@
 #include <set>
 
 #include "UiTestSupport.h"
-#include "engine/Registry.h"
-#include "engine/TemplateEvents.h"
+#include "engine/template/Registry.h"
+#include "engine/template/TemplateEvents.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"

@@ -4,7 +4,7 @@
 #include <regex>
 
 #include "ServicesFixture.h"
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "player/services/BackupBlob.h"
 #include "player/services/HttpUtils.h"
 #include "support/DirectNetwork.h"

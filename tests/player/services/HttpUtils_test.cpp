@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ServicesFixture.h"
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "player/services/BackupBlob.h"
 #include "player/services/ServiceHosts.h"
 

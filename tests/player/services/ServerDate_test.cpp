@@ -5,7 +5,7 @@
 #include <set>
 
 #include "ServicesFixture.h"
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "player/services/HttpUtils.h"
 #include "player/services/ServiceHosts.h"
 

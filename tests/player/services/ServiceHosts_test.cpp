@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "engine/Settings.h"
+#include "engine/base/Settings.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "../PlayerTestSupport.h"
-#include "engine/Engine.h"
 #include "engine/net/HttpClient.h"
+#include "engine/scene/Engine.h"
 #include "player/services/AccountUtils.h"
 #include "support/DevServer.h"
 

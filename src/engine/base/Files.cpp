@@ -1,0 +1,180 @@
+#include "engine/base/Files.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+
+#include "engine/base/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+namespace {
+
+fs::path& configuredUserDir() {
+    static fs::path dir;
+    return dir;
+}
+
+bool& userDirReady() {
+    static bool ready = false;
+    return ready;
+}
+
+fs::path defaultUserDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && xdg[0] == '/') return fs::path(xdg) / "bingo";
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] == '\0') {
+        if (const passwd* pw = getpwuid(getuid())) home = pw->pw_dir;
+    }
+    if (home == nullptr || home[0] == '\0') return fs::temp_directory_path() / "bingo";
+    return fs::path(home) / ".local" / "share" / "bingo";
+}
+
+std::string errnoText(const std::string& what, const fs::path& p, int err) {
+    return what + " " + p.string() + ": " + std::strerror(err);
+}
+
+bool fail(std::string* error, std::string text) {
+    if (error) *error = std::move(text);
+    return false;
+}
+
+fs::path temporaryBeside(const fs::path& file) {
+    static std::atomic<unsigned> counter{0};
+    fs::path name = file.filename();
+    name += ".tmp" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+    return file.parent_path() / name;
+}
+
+bool writeAll(int fd, std::span<const uint8_t> data) {
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// The rename is only durable once the folder entry is on disk too.
+bool syncFolder(const fs::path& folder, std::string* error) {
+    fs::path dir = folder.empty() ? fs::path(".") : folder;
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return fail(error, errnoText("open folder", dir, errno));
+    int rc = ::fsync(fd);
+    int err = errno;
+    ::close(fd);
+    // Some file systems cannot sync a folder; the data itself is already synced.
+    if (rc != 0 && err != EINVAL && err != ENOTSUP)
+        return fail(error, errnoText("fsync folder", dir, err));
+    return true;
+}
+
+}  // namespace
+
+fs::path Files::userDir() {
+    fs::path& dir = configuredUserDir();
+    if (dir.empty()) dir = defaultUserDir();
+    if (!userDirReady()) {
+        std::error_code ec;
+        fs::create_directories(dir, ec);
+        if (ec) {
+            Log::warning("cannot create user folder " + dir.string() + ": " + ec.message());
+        } else {
+            userDirReady() = true;
+        }
+    }
+    return dir;
+}
+
+void Files::setUserDir(fs::path dir) {
+    configuredUserDir() = std::move(dir);
+    userDirReady() = false;
+}
+
+std::string Files::persistentDataPath() {
+    std::string s = userDir().string();
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    return s;
+}
+
+std::optional<std::vector<uint8_t>> Files::readAll(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (f == nullptr) return std::nullopt;
+    std::vector<uint8_t> out;
+    uint8_t buffer[16384];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        out.insert(out.end(), buffer, buffer + n);
+    bool bad = std::ferror(f) != 0;
+    std::fclose(f);
+    if (bad) return std::nullopt;
+    return out;
+}
+
+bool Files::writeAtomic(const fs::path& file, std::span<const uint8_t> data, std::string* error) {
+    if (file.filename().empty()) return fail(error, "no file name in " + file.string());
+    const fs::path tmp = temporaryBeside(file);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == EEXIST) {
+        // Names are unique within this process, so it is the leftover of a crashed run that
+        // had the same process id: it may go.
+        ::unlink(tmp.c_str());
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    }
+    if (fd < 0) return fail(error, errnoText("create", tmp, errno));
+
+    std::string problem;
+    if (!writeAll(fd, data)) {
+        problem = errnoText("write", tmp, errno);
+    } else if (::fsync(fd) != 0) {
+        problem = errnoText("fsync", tmp, errno);
+    }
+    if (::close(fd) != 0 && problem.empty()) problem = errnoText("close", tmp, errno);
+    if (problem.empty() && std::rename(tmp.c_str(), file.c_str()) != 0)
+        problem = errnoText("rename to " + file.string() + " from", tmp, errno);
+    if (!problem.empty()) {
+        ::unlink(tmp.c_str());
+        return fail(error, problem);
+    }
+    return syncFolder(file.parent_path(), error);
+}
+
+bool Files::writeAtomic(const fs::path& file, std::string_view text, std::string* error) {
+    return writeAtomic(
+        file, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
+        error);
+}
+
+bool Files::exists(const fs::path& file) {
+    std::error_code ec;
+    return fs::exists(file, ec);
+}
+
+bool Files::copy(const fs::path& from, const fs::path& to, std::string* error) {
+    std::optional<std::vector<uint8_t>> data = readAll(from);
+    if (!data) return fail(error, "cannot read " + from.string());
+    return writeAtomic(to, *data, error);
+}
+
+bool Files::remove(const fs::path& file) {
+    std::error_code ec;
+    return fs::remove(file, ec);
+}
+
+}  // namespace engine

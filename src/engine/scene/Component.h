@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Routine.h"
+
+namespace engine {
+
+// Behaviour attached to a node. The lifecycle follows the usual order: awake when the component
+// first becomes active, onEnable/onDisable with its activity, start before its first update (never
+// before the creator's synchronous calls are done), then update / lateUpdate / fixedUpdate each
+// frame, and onDestroy once when it goes.
+class Component : public Object {
+  public:
+    Component() = default;
+    Component(const Component& other);  // copies the fields; the clone gets a node of its own
+    ~Component() override;
+
+    Node* node() const { return node_; }
+    const std::string& name() const { return node_->name(); }
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool e);
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* getComponent() const {
+        return node_->getComponent<T>();
+    }
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const {
+        return node_->getComponentInChildren<T>(includeInactive);
+    }
+
+    // --- routines, owned by this component ---
+    RoutineId startRoutine(Routine routine);
+    void stopRoutine(RoutineId id);
+    void stopAllRoutines();
+    // Plain callback after a delay (game time), owned like a routine.
+    RoutineId delayCall(double seconds, std::function<void()> fn);
+    // Named delayed calls that can be cancelled by name; not stopped by deactivation.
+    void invoke(std::string_view name, double seconds, std::function<void()> fn);
+    void invokeRepeating(std::string_view name, double first, double interval,
+                         std::function<void()> fn);
+    void cancelInvoke(std::string_view name);
+    void cancelInvoke();  // all of this component's named calls
+    bool isInvoking(std::string_view name) const;
+
+    // Destroys this component (deferred to the end of the frame).
+    void destroy(float delaySeconds = 0);
+    // True once this component, its node or an ancestor of it is due to go at the frame's end.
+    bool destroyPending() const;
+
+    // Registered type name (empty for types unknown to the Registry).
+    std::string_view typeName() const;
+
+  protected:
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    virtual void start() {}
+    virtual void update(float /*dt*/) {}
+    virtual void lateUpdate(float /*dt*/) {}
+    virtual void fixedUpdate(float /*dt*/) {}
+    virtual void onDestroy() {}
+
+  private:
+    friend class Engine;
+    friend class Node;
+    Node* node_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // onEnable delivered without a matching onDisable
+    bool destroyed_ = false;
+    bool listed_ = false;   // in the Engine's update list
+    size_t listIndex_ = 0;  // its slot there
+};
+
+using ComponentRef = Ref<Component>;
+
+}  // namespace engine

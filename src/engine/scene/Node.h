@@ -1,0 +1,162 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+class Component;
+
+// A named object in the scene tree with a 2D transform (position, scale and a rotation about z).
+// Nodes are owned by the Engine; destroy() removes a node and its subtree at the end of the frame.
+class Node : public Object {
+  public:
+    // Creates an active node under parent, or at the top of the current scene.
+    static Node* create(std::string_view name, Node* parent = nullptr);
+    ~Node() override;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string_view n) { name_ = n; }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string_view t) { tag_ = t; }
+    bool compareTag(std::string_view t) const { return tag_ == t; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void setActive(bool active);
+
+    // --- tree ---
+    Node* parent() const { return parent_; }
+    // Keeps the world placement by default, as a reparent in the editor would.
+    void setParent(Node* parent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Node* child(int index) const;
+    const std::vector<Node*>& children() const { return children_; }
+    int siblingIndex() const;
+    void setSiblingIndex(int index);
+    void setAsFirstSibling() { setSiblingIndex(0); }
+    void setAsLastSibling() { setSiblingIndex(1 << 30); }
+    bool isChildOf(const Node* ancestor) const;
+    Node* root();
+
+    // "a/b/c" below this node: exact names, inactive children included, first match in sibling
+    // order.
+    Node* find(std::string_view path) const;
+    // "Canvas/UI_Shop(Clone)/pos1" from the scene roots: active nodes only, roots first, then
+    // depth.
+    static Node* findInScene(std::string_view path);
+    // Every node in the scene whose tag matches (active only).
+    static std::vector<Node*> findAllWithTag(std::string_view tag);
+
+    // --- transform ---
+    Vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vec3 p);
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(Vec3 s);
+    float localRotationZ() const { return localRotationZ_; }  // degrees, not wrapped
+    void setLocalRotationZ(float degrees);
+
+    Vec3 position() const;  // world
+    void setPosition(Vec3 world);
+    float rotationZ() const;  // world
+    void setRotationZ(float degrees);
+    Vec3 lossyScale() const;
+    Vec3 localToWorld(Vec3 local) const;  // a point in this node's space to world
+    Vec3 worldToLocal(Vec3 world) const;  // a world point to this node's space
+
+    // --- components ---
+    template <class T, class... Args>
+    T* addComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        attach(std::move(c));
+        return raw;
+    }
+    Component* addComponentByType(std::string_view typeName);  // through the Registry
+    template <class T>
+    T* getComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !isGone(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !isGone(c.get())) out.push_back(t);
+        return out;
+    }
+    // This node first, then its subtree depth-first in sibling order.
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (T* t = getComponent<T>()) return t;
+        for (Node* ch : children_)
+            if (T* t = ch->getComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        collectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* getComponentInParent() const {
+        for (const Node* n = this; n; n = n->parent_)
+            if (T* t = n->getComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Deferred to the end of the frame (after delay seconds of game time, when given).
+    void destroy(float delaySeconds = 0);
+    // Keeps this root node alive when another scene loads.
+    void dontDestroyOnLoad();
+    bool survivesSceneLoad() const { return dontDestroyOnLoad_; }
+
+    // Bumps whenever the transform of this node changes; layout code uses it to cache.
+    uint64_t transformVersion() const { return transformVersion_; }
+
+  private:
+    friend class Engine;
+    friend class Component;
+    explicit Node(std::string_view name);
+
+    void attach(std::unique_ptr<Component> c);
+    static bool isGone(const Component* c);
+    void refreshActive(bool parentActive);
+    void detachFromParent();
+    void touchTransform();
+    template <class T>
+    void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (T* t : getComponents<T>()) out.push_back(t);
+        for (Node* ch : children_) ch->collectInChildren<T>(out, includeInactive);
+    }
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool dontDestroyOnLoad_ = false;
+    Node* parent_ = nullptr;
+    std::vector<Node*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Vec3 localPosition_{};
+    Vec3 localScale_{1, 1, 1};
+    float localRotationZ_ = 0;
+    uint64_t transformVersion_ = 0;
+    size_t ownerIndex_ = 0;  // slot in the Engine's node store
+};
+
+using NodeRef = Ref<Node>;
+
+}  // namespace engine

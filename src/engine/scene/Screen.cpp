@@ -1,0 +1,65 @@
+#include "engine/scene/Screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+struct ScreenState {
+    int width = 960, height = 540;
+    float match = 0.5f;
+};
+ScreenState& state() {
+    static ScreenState s;
+    return s;
+}
+}  // namespace
+
+int Screen::width() {
+    return state().width;
+}
+int Screen::height() {
+    return state().height;
+}
+
+void Screen::setSize(int width, int height) {
+    state().width = std::max(width, 0);
+    state().height = std::max(height, 0);
+}
+
+float Screen::matchWidthOrHeight() {
+    return state().match;
+}
+void Screen::setMatchWidthOrHeight(float match) {
+    state().match = std::clamp(match, 0.f, 1.f);
+}
+
+float Screen::scaleFactor() {
+    const ScreenState& s = state();
+    if (s.width <= 0 || s.height <= 0) return 1;  // minimised: keep the mapping invertible
+    Vec2 ref = referenceResolution();
+    float lw = std::log2(s.width / ref.x), lh = std::log2(s.height / ref.y);
+    return std::exp2(lerp(lw, lh, s.match));
+}
+
+Vec2 Screen::canvasSize() {
+    float f = scaleFactor();
+    return {state().width / f, state().height / f};
+}
+
+Vec2 Screen::worldToScreen(Vec2 world) {
+    const ScreenState& s = state();
+    return world * scaleFactor() + Vec2{s.width * 0.5f, s.height * 0.5f};
+}
+
+Vec2 Screen::screenToWorld(Vec2 screen) {
+    const ScreenState& s = state();
+    return (screen - Vec2{s.width * 0.5f, s.height * 0.5f}) / scaleFactor();
+}
+
+void Screen::reset() {
+    state() = ScreenState{};
+}
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include "engine/base/Files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+
+#include "engine/TempDir.h"
+
+using engine::Files;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readText(const fs::path& p) {
+    auto bytes = Files::readAll(p);
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<missing>");
+}
+
+size_t entryCount(const fs::path& dir) {
+    size_t n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST(Files, WriteAtomicReplacesAndLeavesNoTemporary) {
+    TempDir tmp;
+    const fs::path file = tmp.path() / "save.dat";
+    std::string error;
+    ASSERT_TRUE(Files::writeAtomic(file, std::string_view("first version, long"), &error)) << error;
+    ASSERT_TRUE(Files::writeAtomic(file, std::string_view("second"), &error)) << error;
+    EXPECT_EQ(readText(file), "second");
+    EXPECT_EQ(entryCount(tmp.path()), 1u);
+}
+
+TEST(Files, WriteAtomicGetsPastTemporariesLeftByACrashedRun) {
+    TempDir tmp;
+    const fs::path file = tmp.path() / "save.dat";
+    // A crashed run with the same process id left temporaries of every name this one may pick.
+    for (int n = 0; n < 4096; ++n)
+        std::ofstream(tmp.path() /
+                      ("save.dat.tmp" + std::to_string(getpid()) + "-" + std::to_string(n)))
+            << "stale";
+    std::string error;
+    ASSERT_TRUE(Files::writeAtomic(file, std::string_view("fresh"), &error)) << error;
+    EXPECT_EQ(readText(file), "fresh");
+}
+
+TEST(Files, WriteAtomicFailureKeepsTargetAndCleansUp) {
+    TempDir tmp;
+    // A folder in the target's place makes the rename fail after the temporary was written.
+    const fs::path target = tmp.path() / "taken";
+    fs::create_directories(target / "inside");
+    std::string error;
+    EXPECT_FALSE(Files::writeAtomic(target, std::string_view("data"), &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(fs::is_directory(target / "inside"));
+    EXPECT_EQ(entryCount(tmp.path()), 1u);
+
+    EXPECT_FALSE(
+        Files::writeAtomic(tmp.path() / "no-such-folder" / "x", std::string_view("d"), &error));
+    EXPECT_NE(error.find("no-such-folder"), std::string::npos) << error;
+}
+
+TEST(Files, WriteAtomicInReadOnlyFolderFails) {
+    if (geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+    TempDir tmp;
+    const fs::path dir = tmp.path() / "ro";
+    fs::create_directories(dir);
+    ASSERT_TRUE(Files::writeAtomic(dir / "a", std::string_view("old")));
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    std::string error;
+    EXPECT_FALSE(Files::writeAtomic(dir / "a", std::string_view("new"), &error));
+    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(readText(dir / "a"), "old");
+    EXPECT_EQ(entryCount(dir), 1u);
+}
+
+TEST(Files, ReadAllMissingOrFolderIsNullopt) {
+    TempDir tmp;
+    EXPECT_FALSE(Files::readAll(tmp.path() / "missing"));
+    EXPECT_FALSE(Files::readAll(tmp.path()));
+    ASSERT_TRUE(Files::writeAtomic(tmp.path() / "empty", std::string_view()));
+    auto empty = Files::readAll(tmp.path() / "empty");
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->empty());
+}
+
+TEST(Files, CopyAndRemove) {
+    TempDir tmp;
+    const std::vector<uint8_t> data = {0, 1, 2, 255};
+    ASSERT_TRUE(Files::writeAtomic(tmp.path() / "a", data));
+    std::string error;
+    ASSERT_TRUE(Files::copy(tmp.path() / "a", tmp.path() / "b", &error)) << error;
+    EXPECT_EQ(Files::readAll(tmp.path() / "b"), data);
+    EXPECT_FALSE(Files::copy(tmp.path() / "missing", tmp.path() / "c", &error));
+    EXPECT_FALSE(Files::exists(tmp.path() / "c"));
+
+    EXPECT_TRUE(Files::remove(tmp.path() / "a"));
+    EXPECT_FALSE(Files::exists(tmp.path() / "a"));
+    EXPECT_FALSE(Files::remove(tmp.path() / "a"));
+}
+
+TEST(Files, UserDirIsCreatedOnFirstUse) {
+    TempDir tmp;
+    const fs::path dir = tmp.path() / "user" / "nested";
+    Files::setUserDir(dir);
+    EXPECT_FALSE(fs::exists(dir));
+    EXPECT_EQ(Files::userDir(), dir);
+    EXPECT_TRUE(fs::is_directory(dir));
+    Files::setUserDir(dir.string() + "/");
+    EXPECT_EQ(Files::persistentDataPath(), dir.string());
+}
+
+TEST(Files, DefaultUserDirFollowsXdgDataHome) {
+    TempDir tmp;
+    const char* old = std::getenv("XDG_DATA_HOME");
+    const std::string saved = old ? old : "";
+    setenv("XDG_DATA_HOME", tmp.path().c_str(), 1);
+    Files::setUserDir({});
+    EXPECT_EQ(Files::userDir(), tmp.path() / "bingo");
+    EXPECT_TRUE(fs::is_directory(tmp.path() / "bingo"));
+    if (old) {
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    } else {
+        unsetenv("XDG_DATA_HOME");
+    }
+    // Never leave later tests pointing at the real home folder.
+    Files::setUserDir(tmp.path() / "gone");
+}

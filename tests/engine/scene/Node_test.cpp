@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/EngineTestSupport.h"
+#include "engine/scene/Engine.h"
+
+using namespace engine;
+using enginetest::EngineTest;
+
+class NodeTest : public EngineTest {};
+
+TEST_F(NodeTest, FindsChildrenByPathWithSpacesParenthesesAndInactiveNodes) {
+    Node* root = Node::create("Canvas");
+    Node* shop = Node::create("UI_Shop(Clone)", root);
+    Node* pos = Node::create("pos 1", shop);
+    Node* hidden = Node::create("hidden", shop);
+    Node* deep = Node::create("leaf", hidden);
+    hidden->setActive(false);
+
+    struct Case {
+        const char* path;
+        Node* expected;
+    };
+    const Case cases[] = {
+        {"UI_Shop(Clone)/pos 1", pos},
+        {"UI_Shop(Clone)/hidden/leaf", deep},  // inactive nodes are found below a node
+        {"UI_Shop(Clone)/missing", nullptr},
+        {"pos 1", nullptr},  // only direct children per segment
+        {"", root},
+    };
+    for (const Case& c : cases) EXPECT_EQ(root->find(c.path), c.expected) << c.path;
+}
+
+TEST_F(NodeTest, FindTakesFirstMatchInSiblingOrder) {
+    Node* root = Node::create("root");
+    Node* a = Node::create("dup", root);
+    Node* b = Node::create("dup", root);
+    EXPECT_EQ(root->find("dup"), a);
+    b->setSiblingIndex(0);
+    EXPECT_EQ(root->find("dup"), b);
+}
+
+TEST_F(NodeTest, SceneFindSeesOnlyActiveNodesRootsFirst) {
+    Node* other = Node::create("Other");
+    Node* nestedCanvas = Node::create("Canvas", other);
+    Node* canvas = Node::create("Canvas");
+    Node* shop = Node::create("UI_Shop(Clone)", canvas);
+    Node* pos1 = Node::create("pos1", shop);
+    Node::create("pos1", Node::create("UI_Shop(Clone)", nestedCanvas));
+
+    EXPECT_EQ(Node::findInScene("Canvas/UI_Shop(Clone)/pos1"), pos1);
+    shop->setActive(false);
+    Node* viaNested = Node::findInScene("Canvas/UI_Shop(Clone)/pos1");
+    ASSERT_NE(viaNested, nullptr);
+    EXPECT_TRUE(viaNested->isChildOf(other));
+    other->setActive(false);
+    EXPECT_EQ(Node::findInScene("Canvas/UI_Shop(Clone)/pos1"), nullptr);
+}
+
+TEST_F(NodeTest, ActiveInHierarchyFollowsParents) {
+    Node* a = Node::create("a");
+    Node* b = Node::create("b", a);
+    a->setActive(false);
+    EXPECT_TRUE(b->activeSelf());
+    EXPECT_FALSE(b->activeInHierarchy());
+    b->setParent(nullptr);
+    EXPECT_TRUE(b->activeInHierarchy());
+}
+
+TEST_F(NodeTest, SiblingOrderOperations) {
+    Node* p = Node::create("p");
+    Node* a = Node::create("a", p);
+    Node* b = Node::create("b", p);
+    Node* c = Node::create("c", p);
+    c->setAsFirstSibling();
+    EXPECT_EQ(p->child(0), c);
+    a->setAsLastSibling();
+    EXPECT_EQ(p->child(2), a);
+    EXPECT_EQ(b->siblingIndex(), 1);
+    EXPECT_EQ(p->childCount(), 3);
+    EXPECT_EQ(p->child(3), nullptr);
+}
+
+TEST_F(NodeTest, ReparentKeepsWorldOrLocalPlacement) {
+    Node* a = Node::create("a");
+    a->setLocalPosition({100, 50});
+    a->setLocalScale({2, 2, 1});
+    a->setLocalRotationZ(90);
+    Node* child = Node::create("child");
+    child->setLocalPosition({10, 0});
+
+    child->setParent(a, true);
+    Vec3 w = child->position();
+    EXPECT_NEAR(w.x, 10, 1e-4);
+    EXPECT_NEAR(w.y, 0, 1e-4);
+    EXPECT_NEAR(child->localScale().x, 0.5f, 1e-6);
+
+    Node* b = Node::create("b");
+    b->setParent(a, false);
+    b->setLocalPosition({10, 0});
+    // Rotated by 90 degrees and scaled by 2 around (100, 50).
+    EXPECT_NEAR(b->position().x, 100, 1e-4);
+    EXPECT_NEAR(b->position().y, 70, 1e-4);
+    EXPECT_NEAR(a->worldToLocal(b->position()).x, 10, 1e-4);
+}
+
+TEST_F(NodeTest, RefusesToParentIntoOwnSubtree) {
+    Node* a = Node::create("a");
+    Node* b = Node::create("b", a);
+    a->setParent(b);
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_EQ(b->parent(), a);
+}
