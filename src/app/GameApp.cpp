@@ -12,6 +12,8 @@
 void GameApp::registerScenes() {
     // Stands in for the title and lobby until they exist.
     engine::Templates::registerDataScene("Placeholder", "Scenes/Placeholder");
+    // The lobby map is not built yet; rounds return to the placeholder.
+    engine::Templates::registerDataScene("Mission", "Scenes/Placeholder");
 }
 
 int GameApp::run(const std::vector<std::string>& args) {
