@@ -8,6 +8,7 @@
 
 #include "core/Global.h"
 #include "engine/base/Culture.h"
+#include "engine/base/Excerpt.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "player/PlayerData.h"
@@ -88,9 +89,10 @@ void Global::timeCallBack(int stage, const std::string& data) {
     const std::optional<engine::DateTime> date = stage == 1 ? parseServerDate(data) : std::nullopt;
     if (!date) {
         if (stage == 1)
-            engine::Log::warning("server date reply not understood: \"" + data + "\"");
+            engine::Log::warning("server date reply not understood: \"" + engine::excerpt(data) +
+                                 "\"");
         else
-            engine::Log::warning("server date request failed: " + data);
+            engine::Log::warning("server date request failed: " + engine::excerpt(data));
         m_serverTime = kNoServerDate;
         return;
     }

@@ -7,6 +7,7 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "engine/base/Culture.h"
+#include "engine/base/Excerpt.h"
 #include "engine/base/Log.h"
 #include "engine/template/Registry.h"
 #include "engine/template/Templates.h"
@@ -181,7 +182,7 @@ bool UI_facebookWish::parseFansReply(const std::string& data, int32_t& count) {
 void UI_facebookWish::getCallBack(int32_t state, const std::string& data) {
     int32_t count = PlayerData::m_fbFansCount;
     if (state == 1 && !parseFansReply(data, count)) {
-        engine::Log::warning("fan count reply not understood: \"" + data + "\"");
+        engine::Log::warning("fan count reply not understood: \"" + engine::excerpt(data) + "\"");
         count = PlayerData::m_fbFansCount;
     }
     m_fansNum = PlayerData::m_fbFansCount;

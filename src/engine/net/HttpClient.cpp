@@ -17,6 +17,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/MainQueue.h"
 #include "engine/base/Settings.h"
+#include "engine/net/CurlCallback.h"
 #include "engine/scene/Engine.h"
 
 namespace engine {
@@ -81,6 +82,7 @@ struct Transfer {
     curl_slist* headers = nullptr;
     size_t maxBodyBytes = 0;
     bool tooLarge = false;
+    std::string callbackFailure;  // why a callback gave up on the reply
     HttpResult result;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
@@ -94,27 +96,35 @@ struct Transfer {
     }
 };
 
-size_t onBody(char* data, size_t size, size_t count, void* user) {
-    auto* t = static_cast<Transfer*>(user);
-    size_t len = size * count;
-    if (len > t->maxBodyBytes - std::min(t->maxBodyBytes, t->result.body.size())) {
-        t->tooLarge = true;
+size_t takeBody(Transfer& t, const char* data, size_t len) {
+    if (len > t.maxBodyBytes - std::min(t.maxBodyBytes, t.result.body.size())) {
+        t.tooLarge = true;
         return 0;  // aborts the transfer
     }
-    t->result.body.insert(t->result.body.end(), data, data + len);
+    t.result.body.insert(t.result.body.end(), data, data + len);
     return len;
 }
 
-size_t onHeader(char* data, size_t size, size_t count, void* user) {
-    auto* t = static_cast<Transfer*>(user);
-    std::string_view line(data, size * count);
+size_t takeHeader(Transfer& t, std::string_view line) {
     if (line.starts_with("HTTP/")) {
-        t->result.contentLength = -1;  // a new reply starts (after a redirect or "100 Continue")
+        t.result.contentLength = -1;  // a new reply starts (after a redirect or "100 Continue")
     } else if (size_t colon = line.find(':'); colon != std::string_view::npos) {
         if (equalsIgnoreCase(trim(line.substr(0, colon)), "Content-Length"))
-            t->result.contentLength = parseContentLength(line.substr(colon + 1));
+            t.result.contentLength = parseContentLength(line.substr(colon + 1));
     }
-    return size * count;
+    return line.size();
+}
+
+size_t onBody(char* data, size_t size, size_t count, void* user) noexcept {
+    auto* t = static_cast<Transfer*>(user);
+    return guardedCurlCallback(t->callbackFailure,
+                               [&] { return takeBody(*t, data, size * count); });
+}
+
+size_t onHeader(char* data, size_t size, size_t count, void* user) noexcept {
+    auto* t = static_cast<Transfer*>(user);
+    return guardedCurlCallback(
+        t->callbackFailure, [&] { return takeHeader(*t, std::string_view(data, size * count)); });
 }
 
 void deliver(HttpRequestId id, HttpResult& result);
@@ -210,6 +220,8 @@ class Worker {
         if (code != CURLE_OK) {
             if (t.tooLarge)
                 t.result.error = "reply larger than " + std::to_string(t.maxBodyBytes) + " bytes";
+            else if (!t.callbackFailure.empty())
+                t.result.error = "the reply could not be read: " + t.callbackFailure;
             else
                 t.result.error = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(code);
         }
@@ -299,10 +311,10 @@ void dropRequestsOfDeadOwners() {
     }
 }
 
-int timeoutFromSettings(int requested, const char* key, int fallback) {
-    if (requested > 0) return requested;
-    int v = Settings::getInt(key, fallback);
-    return v > 0 ? v : fallback;
+int timeoutFromSettings(int requested, const char* key, int fallback, int max) {
+    int v = requested > 0 ? requested : Settings::getInt(key, fallback);
+    if (v <= 0) v = fallback;
+    return std::clamp(v, HttpClient::kMinTimeoutMs, max);
 }
 
 std::unique_ptr<Transfer> makeTransfer(HttpRequestId id, const HttpRequest& request) {
@@ -322,13 +334,9 @@ std::unique_ptr<Transfer> makeTransfer(HttpRequestId id, const HttpRequest& requ
     curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(
-        e, CURLOPT_CONNECTTIMEOUT_MS,
-        static_cast<long>(timeoutFromSettings(request.connectTimeoutMs, "httpConnectTimeoutMs",
-                                              HttpClient::kDefaultConnectTimeoutMs)));
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS,
-                     static_cast<long>(timeoutFromSettings(request.timeoutMs, "httpTimeoutMs",
-                                                           HttpClient::kDefaultTimeoutMs)));
+    const HttpTimeouts timeouts = HttpClient::timeoutsFor(request);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connectMs));
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(timeouts.totalMs));
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &onBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
@@ -361,6 +369,13 @@ std::unique_ptr<Transfer> makeTransfer(HttpRequestId id, const HttpRequest& requ
 }
 
 }  // namespace
+
+HttpTimeouts HttpClient::timeoutsFor(const HttpRequest& request) {
+    return {
+        timeoutFromSettings(request.connectTimeoutMs, "httpConnectTimeoutMs",
+                            kDefaultConnectTimeoutMs, kMaxConnectTimeoutMs),
+        timeoutFromSettings(request.timeoutMs, "httpTimeoutMs", kDefaultTimeoutMs, kMaxTimeoutMs)};
+}
 
 HttpRequestId HttpClient::send(Ref<Component> owner, HttpRequest request, HttpCallback callback) {
     Component* c = owner.get();

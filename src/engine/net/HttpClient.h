@@ -28,7 +28,8 @@ struct HttpRequest {
     Method method = Method::Get;
     std::string url;  // complete, query included (see buildQuery)
     HttpFilePart part;
-    // 0: the setting "httpConnectTimeoutMs" / "httpTimeoutMs", else 10 s / 30 s.
+    // 0: the setting "httpConnectTimeoutMs" / "httpTimeoutMs", else 10 s / 30 s. Whatever the
+    // source, a time-out is kept within HttpClient's bounds.
     int connectTimeoutMs = 0;
     int timeoutMs = 0;
     // A longer reply is cut off and reported as a failure.
@@ -57,12 +58,25 @@ struct HttpResult {
 using HttpCallback = std::function<void(const HttpResult&)>;
 using HttpRequestId = uint64_t;
 
+// The time-outs a request is sent with.
+struct HttpTimeouts {
+    int connectMs = 0;
+    int totalMs = 0;
+};
+
 // libcurl on one worker thread; completions come back through the MainQueue, so callbacks run on
 // the main thread at the start of a frame. All functions are main-thread only.
 class HttpClient {
   public:
     static constexpr int kDefaultConnectTimeoutMs = 10'000;
     static constexpr int kDefaultTimeoutMs = 30'000;
+    // A time-out outside these bounds is taken as the nearest bound: a setting can neither make
+    // every request fail at once nor make one wait for ever.
+    static constexpr int kMinTimeoutMs = 100;
+    static constexpr int kMaxConnectTimeoutMs = 60'000;
+    static constexpr int kMaxTimeoutMs = 300'000;
+
+    static HttpTimeouts timeoutsFor(const HttpRequest& request);
 
     // Sends at once. The callback runs exactly once, unless the request is cancelled first: by
     // cancel(), by shutdown(), or by the owner being destroyed (then the transfer is dropped too).

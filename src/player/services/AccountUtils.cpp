@@ -8,6 +8,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Culture.h"
 #include "engine/base/Digest.h"
+#include "engine/base/Excerpt.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
@@ -135,8 +136,8 @@ void AccountUtils::loginSucessApple(const std::string& successParam) {
     if (successParam.empty()) return;
     const std::vector<std::string_view> fields = split(successParam, ',');
     if (fields.size() < 3) {
-        engine::Log::warning("platform sign-in result without an id and a name: \"" + successParam +
-                             "\"");
+        engine::Log::warning("platform sign-in result without an id and a name: \"" +
+                             engine::excerpt(successParam) + "\"");
         return;
     }
     onSdkLoginSuccess("Apple", std::string(fields[1]), std::string(fields[2]));
@@ -173,7 +174,7 @@ void AccountUtils::getRecordFromServer() {
 void AccountUtils::onRecordReply(int32_t state, const std::string& data) {
     NativeMethd::DisProgress();
     if (state != 1) {
-        engine::Log::warning("backup query failed: " + data);
+        engine::Log::warning("backup query failed: " + engine::excerpt(data));
         if (mGetRecordInfoCallback) mGetRecordInfoCallback(false, std::nullopt);
         return;
     }
@@ -187,7 +188,8 @@ void AccountUtils::onRecordReply(int32_t state, const std::string& data) {
             if (mGetRecordInfoCallback) mGetRecordInfoCallback(true, reply.record);
             return;
         case QueryReply::Kind::Malformed:
-            engine::Log::warning("backup query reply not understood: \"" + data + "\"");
+            engine::Log::warning("backup query reply not understood: \"" + engine::excerpt(data) +
+                                 "\"");
             if (mGetRecordInfoCallback) mGetRecordInfoCallback(false, std::nullopt);
             return;
     }
@@ -209,7 +211,7 @@ void AccountUtils::onDownloadReply(int32_t state, const std::vector<uint8_t>& da
                                    const std::string& msg) {
     NativeMethd::DisProgress();
     if (state != 1) {
-        engine::Log::warning("backup download failed: " + msg);
+        engine::Log::warning("backup download failed: " + engine::excerpt(msg));
         if (mRetryCount < kMaxDownloadAttempts) {
             downLoadRecord();
         } else if (mDownLoadRecordCallback) {

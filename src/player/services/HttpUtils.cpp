@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/Excerpt.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Url.h"
@@ -22,7 +23,8 @@ engine::Routine nothing() {
 }
 
 void logFailure(std::string_view what, const std::string& url, const HttpResult& r) {
-    engine::Log::debug(std::string(what) + " " + url + " failed: " + r.failureText());
+    engine::Log::debug(std::string(what) + " " + url +
+                       " failed: " + engine::excerpt(r.failureText()));
 }
 
 // Network and HTTP errors only; a 200 reply that is refused for another reason has none.
@@ -49,7 +51,7 @@ void finishDownload(const HttpUtils::httpCallBackWithBuffer& callback, const std
     }
     if (r.contentLength < 0) {
         // The service answers in text when there is no file.
-        engine::Log::debug("download from " + url + ": no file: " + r.text());
+        engine::Log::debug("download from " + url + ": no file: " + engine::excerpt(r.body));
         if (callback) callback(0, {}, r.text());
         return;
     }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/base/Culture.h"
+#include "engine/base/Excerpt.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "engine/host/Host.h"
@@ -76,7 +77,7 @@ std::optional<std::string> ServiceHosts::environmentHost() {
     const std::string_view text(value);
     // The variable is for the local services; a remote address here is a mistake.
     if (!isLoopbackHttp(text)) {
-        engine::Log::warning(std::string(kEnvironment) + " ignored: \"" + std::string(text) +
+        engine::Log::warning(std::string(kEnvironment) + " ignored: \"" + engine::excerpt(text) +
                              "\" is not a loopback address");
         return std::nullopt;
     }
@@ -88,7 +89,8 @@ std::string ServiceHosts::host(std::string_view settingKey) {
     if (!engine::Settings::hasKey(settingKey)) return std::string(kDefaultHost);
     const std::string value = engine::Settings::getString(settingKey);
     if (!isAllowedHost(value)) {
-        engine::Log::warning("setting " + std::string(settingKey) + " ignored: \"" + value +
+        engine::Log::warning("setting " + std::string(settingKey) + " ignored: \"" +
+                             engine::excerpt(value) +
                              "\" is neither HTTPS nor plain HTTP on loopback");
         return std::string(kDefaultHost);
     }

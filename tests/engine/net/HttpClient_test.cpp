@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Settings.h"
+
 // The cpp-httplib package's compile flags define this; without them the library is not linked.
 #if defined(CPPHTTPLIB_OPENSSL_SUPPORT)
 
@@ -377,3 +379,38 @@ TEST(HttpClientServer, NeedsCppHttplib) {
 }
 
 #endif
+
+TEST(HttpClientTimeouts, StayWithinBoundsWhateverTheSettingsSay) {
+    struct Case {
+        int connectSetting;  // 0: not set
+        int totalSetting;
+        int requestedTotal;
+        engine::HttpTimeouts sent;
+    };
+    using engine::HttpClient;
+    const Case cases[] = {
+        {0, 0, 0, {HttpClient::kDefaultConnectTimeoutMs, HttpClient::kDefaultTimeoutMs}},
+        {2500, 4000, 0, {2500, 4000}},
+        {0, 0, 700, {HttpClient::kDefaultConnectTimeoutMs, 700}},
+        // A request that would never end, or never start.
+        {2'000'000'000,
+         2'000'000'000,
+         0,
+         {HttpClient::kMaxConnectTimeoutMs, HttpClient::kMaxTimeoutMs}},
+        {1, 1, 0, {HttpClient::kMinTimeoutMs, HttpClient::kMinTimeoutMs}},
+        {0, 0, 2'000'000'000, {HttpClient::kDefaultConnectTimeoutMs, HttpClient::kMaxTimeoutMs}},
+        {-5, -5, 0, {HttpClient::kDefaultConnectTimeoutMs, HttpClient::kDefaultTimeoutMs}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.connectSetting) + " " + std::to_string(c.totalSetting));
+        engine::Settings::resetForTests();
+        if (c.connectSetting) engine::Settings::setInt("httpConnectTimeoutMs", c.connectSetting);
+        if (c.totalSetting) engine::Settings::setInt("httpTimeoutMs", c.totalSetting);
+        engine::HttpRequest request = engine::HttpRequest::get("http://127.0.0.1:1/");
+        request.timeoutMs = c.requestedTotal;
+        const engine::HttpTimeouts sent = HttpClient::timeoutsFor(request);
+        EXPECT_EQ(sent.connectMs, c.sent.connectMs);
+        EXPECT_EQ(sent.totalMs, c.sent.totalMs);
+    }
+    engine::Settings::resetForTests();
+}
