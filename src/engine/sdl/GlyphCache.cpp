@@ -51,7 +51,7 @@ GlyphCache::Face& GlyphCache::face(const std::string& fontPath, int pixelSize) {
     if (auto it = faces_.find(key); it != faces_.end()) return *it->second;
     auto f = std::make_unique<Face>();
     if (ttfReady()) {
-        const std::string& file = fontPath.empty() ? Fonts::defaultFontPath() : fontPath;
+        const std::string file = Fonts::resolve(fontPath);
         f->font = TTF_OpenFont(file.c_str(), pixelSize);
         if (!f->font) Log::warning("cannot open font \"" + file + "\": " + TTF_GetError());
     }

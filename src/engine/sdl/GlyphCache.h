@@ -33,7 +33,8 @@ class GlyphCache {
     GlyphCache(const GlyphCache&) = delete;
     GlyphCache& operator=(const GlyphCache&) = delete;
 
-    // An empty font path is the default font. The face lives as long as the cache.
+    // A font name as Fonts::resolve takes it ("", "display" or a path). The face lives as long
+    // as the cache.
     Face& face(const std::string& fontPath, int pixelSize);
     // rgb: 0xRRGGBB.
     const Glyph& glyph(Face& face, char32_t ch, uint32_t rgb = 0xFFFFFF);

@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <utility>
@@ -87,9 +88,27 @@ const std::string& Fonts::defaultFontPath() {
     return path;
 }
 
+const std::string& Fonts::displayFontPath() {
+    static const std::string path = [] {
+        std::string rounded = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
+        std::error_code ec;
+        if (std::filesystem::exists(rounded, ec)) return rounded;
+        Log::warning("display font " + rounded + " is not installed (fonts-comfortaa); using " +
+                     "DejaVu Sans Bold");
+        return std::string("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+    }();
+    return path;
+}
+
+std::string Fonts::resolve(std::string_view font) {
+    if (font.empty() || font == kBody) return defaultFontPath();
+    if (font == kDisplay) return displayFontPath();
+    return std::string(font);
+}
+
 FontMetrics& Fonts::metrics(std::string_view fontPath, int size) {
     if (size < 1) size = 1;
-    std::string path = fontPath.empty() ? defaultFontPath() : std::string(fontPath);
+    std::string path = resolve(fontPath);
     auto key = std::make_pair(path, size);
     auto& c = cache();
     auto it = c.find(key);

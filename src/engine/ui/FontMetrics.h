@@ -43,12 +43,20 @@ class FixedFontMetrics : public FontMetrics {
     float size_;
 };
 
-// Metrics per (font file, size), cached for the run. An empty font path is the default font
-// (DejaVuSans); a font that cannot be opened gets the fixed metrics (logged once).
+// Metrics per (font file, size), cached for the run. A font is a .ttf path or one of the game's
+// two faces: "" or "body" (DejaVu Sans, for running text) and "display" (the rounded face of
+// titles, numbers and buttons). A font that cannot be opened gets the fixed metrics (logged once).
 class Fonts {
   public:
+    static constexpr std::string_view kBody = "body";
+    static constexpr std::string_view kDisplay = "display";
+
     static FontMetrics& metrics(std::string_view fontPath, int size);
     static const std::string& defaultFontPath();
+    // Comfortaa Bold; DejaVu Sans Bold where it is not installed.
+    static const std::string& displayFontPath();
+    // The file a font name stands for.
+    static std::string resolve(std::string_view font);
     // True when the font file opens (the fixed metrics are used otherwise).
     static bool available(std::string_view fontPath);
     static void clearCache();

@@ -13,7 +13,7 @@ namespace engine {
 class Text : public Graphic {
   public:
     std::string text;
-    std::string font;  // a .ttf file; empty: DejaVuSans
+    std::string font;  // "display" (titles, numbers, buttons), "" (body text) or a .ttf file
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
     float lineSpacing = 1;

@@ -202,3 +202,25 @@ TEST_F(TextLayoutTest, RealFontMeasuresGlyphs) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TextLayoutTest, FontNamesStandForTheGamesTwoFaces) {
+    EXPECT_EQ(Fonts::resolve(""), Fonts::defaultFontPath());
+    EXPECT_EQ(Fonts::resolve("body"), Fonts::defaultFontPath());
+    EXPECT_EQ(Fonts::resolve("display"), Fonts::displayFontPath());
+    EXPECT_EQ(Fonts::resolve("/some/face.ttf"), "/some/face.ttf");
+    EXPECT_NE(Fonts::displayFontPath(), Fonts::defaultFontPath());
+    if (!Fonts::available("") || !Fonts::available("display"))
+        GTEST_SKIP() << "the game's fonts are not installed";
+    // The rounded display face measures differently from the body face.
+    Text* body = text("Bingo 1234", {400, 100});
+    body->font = "body";
+    body->fontSize = 30;
+    Text* display = text("Bingo 1234", {400, 100});
+    display->fontSize = 30;
+    display->font = "display";
+    EXPECT_NE(body->preferredWidth(), display->preferredWidth());
+}
+
+}  // namespace
