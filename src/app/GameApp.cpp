@@ -10,7 +10,7 @@
 #include "player/PlayerData.h"
 
 void GameApp::registerScenes() {
-    // Stands in for the title and lobby until they exist.
+    // Stands in for the lobby until it exists.
     engine::Templates::registerDataScene("Placeholder", "Scenes/Placeholder");
     // The lobby map is not built yet; rounds return to the placeholder.
     engine::Templates::registerDataScene("Mission", "Scenes/Placeholder");

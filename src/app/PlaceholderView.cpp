@@ -1,9 +1,9 @@
 #include "app/PlaceholderView.h"
 
-#include "app/StartupSequence.h"
 #include "engine/template/Registry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "lobby/MianCamera.h"
 #include "player/PlayerData.h"
 
 namespace {
@@ -15,11 +15,12 @@ engine::Registrar<PlaceholderView> reg("PlaceholderView", [](auto& t) {
 }  // namespace
 
 void PlaceholderView::start() {
-    bool ok = StartupSequence::runOnce(*this);
+    // The scene root has run the start-up sequence by now (it comes first in the scene).
+    const bool ok = MianCamera::startupError().empty();
     if (engine::Text* t = mStatus.get())
         t->text = ok ? "Coins " + std::to_string(PlayerData::Money()) + "  Chips " +
                            std::to_string(PlayerData::Chip())
-                     : "The game data did not load: " + StartupSequence::lastError();
+                     : "The game data did not load: " + MianCamera::startupError();
 }
 
 void PlaceholderView::keyTap() {

@@ -8,8 +8,8 @@ class Text;
 class Image;
 }  // namespace engine
 
-// The scene shown until the title and lobby screens exist: it runs the start-up sequence and
-// shows a button that answers the mouse, so a window run can be checked by hand.
+// Stands in for the lobby until it exists: shows the player's coins and chips, or why the game
+// data did not load, and a button that answers the mouse.
 class PlaceholderView : public engine::Component {
   public:
     engine::Ref<engine::Text> mStatus;

@@ -38,6 +38,9 @@ class AdService {
 
     virtual void showBanner() = 0;
     virtual void hideBanner() = 0;
+
+    // The application went to the background (true) or came back (false).
+    virtual void onApplicationPause(bool /*paused*/) {}
 };
 
 }  // namespace engine

@@ -108,6 +108,9 @@ void RecordingAds::showBanner() {
 void RecordingAds::hideBanner() {
     calls.push_back("hideBanner");
 }
+void RecordingAds::onApplicationPause(bool paused) {
+    calls.push_back(paused ? "pause:1" : "pause:0");
+}
 
 // --- analytics ---
 

@@ -61,6 +61,7 @@ class RecordingAds : public AdService {
     void showInterstitial() override;
     void showBanner() override;
     void hideBanner() override;
+    void onApplicationPause(bool paused) override;  // "pause:1" / "pause:0"
 
     // The service's events, fired by the test (nothing happens when no handler is set).
     void fireVideoRewarded() { fire(events.videoRewarded); }

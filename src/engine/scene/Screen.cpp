@@ -8,6 +8,8 @@ namespace engine {
 namespace {
 struct ScreenState {
     int width = 960, height = 540;
+    int displayWidth = 0, displayHeight = 0;  // 0: the window size
+    bool fullScreen = false;
     float match = 0.5f;
 };
 ScreenState& state() {
@@ -26,6 +28,26 @@ int Screen::height() {
 void Screen::setSize(int width, int height) {
     state().width = std::max(width, 0);
     state().height = std::max(height, 0);
+}
+
+Resolution Screen::currentResolution() {
+    const ScreenState& s = state();
+    if (s.displayWidth > 0 && s.displayHeight > 0) return {s.displayWidth, s.displayHeight};
+    return {s.width, s.height};
+}
+
+void Screen::setCurrentResolution(int width, int height) {
+    state().displayWidth = std::max(width, 0);
+    state().displayHeight = std::max(height, 0);
+}
+
+void Screen::setResolution(int width, int height, bool fullScreen) {
+    setSize(width, height);
+    state().fullScreen = fullScreen;
+}
+
+bool Screen::fullScreen() {
+    return state().fullScreen;
 }
 
 float Screen::matchWidthOrHeight() {

@@ -8,6 +8,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
+#include "engine/scene/AppLifecycle.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Screen.h"
@@ -136,7 +137,31 @@ void SdlBackend::handleEvent(const SDL_Event& e) {
             Engine::get().quit();
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateLayout();
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    updateLayout();
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    AppLifecycle::notifyPause(true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    AppLifecycle::notifyPause(false);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    AppLifecycle::notifyFocus(false);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    AppLifecycle::notifyFocus(true);
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            AppLifecycle::notifyPause(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            AppLifecycle::notifyPause(false);
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID)

@@ -1,0 +1,530 @@
+// The scene root's reward grants and the coin and chip effects.
+#include <string>
+
+#include "core/AudioManager.h"
+#include "core/BroadcastCenter.h"
+#include "core/DataBundle.h"
+#include "core/GameData.h"
+#include "core/Global.h"
+#include "core/ShopTables.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/template/Registry.h"
+#include "engine/template/Templates.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "lobby/MianCamera.h"
+#include "lobby/SceneRootHooks.h"
+#include "player/NativeMethd.h"
+#include "player/PlayerData.h"
+#include "player/RewardWindowHook.h"
+#include "rewards/freeDropInUI.h"
+
+namespace {
+
+constexpr int kBurstPieces = 16;
+constexpr int kFlightPieces = 20;
+constexpr float kBurstLife = 5;
+constexpr int kRewardMoney = 11;
+constexpr int kRewardChip = 12;
+
+// "x" and the count, as the slots show it.
+std::string times(int count) {
+    std::string text = "x";
+    text += std::to_string(count);
+    return text;
+}
+
+enum Slot { CoinSlot = 0, ChipSlot = 1, ItemSlot = 2 };
+
+engine::Node* sceneCanvas() {
+    return engine::Node::findInScene("Canvas");
+}
+
+// The lobby is open when the scene's "Canvas" carries the lobby component.
+bool lobbyOpen() {
+    engine::Node* canvas = sceneCanvas();
+    if (!canvas) return false;
+    for (const auto& c : canvas->components())
+        if (engine::Registry::nameOf(*c) == "MissionView") return true;
+    return false;
+}
+
+template <class T>
+T* componentAt(engine::Node* root, std::string_view path) {
+    engine::Node* n = root ? root->find(path) : nullptr;
+    return n ? n->getComponent<T>() : nullptr;
+}
+
+void setActive(engine::Node* root, std::string_view path, bool active) {
+    if (engine::Node* n = root ? root->find(path) : nullptr) n->setActive(active);
+}
+
+engine::Node* slot(engine::Node* dialog, int index) {
+    engine::Node* rewards = dialog->find("bg/rewards");
+    return rewards ? rewards->child(index) : nullptr;
+}
+
+void setSlotText(engine::Node* dialog, int index, const std::string& text) {
+    engine::Node* s = slot(dialog, index);
+    if (!s) return;
+    s->setActive(true);
+    if (auto* t = componentAt<engine::Text>(s, "Text")) t->setText(text);
+}
+
+void hideSlot(engine::Node* dialog, int index) {
+    if (engine::Node* s = slot(dialog, index)) s->setActive(false);
+}
+
+engine::Image* slotIcon(engine::Node* dialog) {
+    engine::Node* s = slot(dialog, ItemSlot);
+    return s ? componentAt<engine::Image>(s, "icon") : nullptr;
+}
+
+void broadcastItemIds(const std::string& key, const std::string& itemids) {
+    auto bundle = zub::DataBundle::getDefaultBundle();
+    bundle->setValue("itemids", itemids);
+    zub::BroadcastCenter::BoradCast(key, bundle);
+}
+
+engine::Node* createDialog(float bgScale) {
+    engine::Node* dialog =
+        engine::Templates::instantiate(MianCamera::kRewardTemplate, sceneCanvas());
+    if (!dialog) {
+        engine::Log::error(std::string("cannot open ") + MianCamera::kRewardTemplate);
+        return nullptr;
+    }
+    dialog->setLocalPosition({0, 0, 0});
+    dialog->setLocalRotationZ(0);
+    dialog->setLocalScale({1, 1, 1});
+    if (engine::Node* bg = dialog->find("bg")) bg->setLocalScale({bgScale, bgScale, 1});
+    return dialog;
+}
+
+// The collect button: a press while "bg" still tweens does nothing; otherwise "bg" shrinks
+// away and the dialog goes.
+void wireCollect(engine::Node* dialog, std::function<void()> beforeClose,
+                 std::function<void()> afterClose, bool ignoreWhileTweening) {
+    auto* button = componentAt<engine::Button>(dialog, "Button");
+    if (!button) return;
+    engine::NodeRef ref(dialog);
+    button->onClick.clear();
+    button->onClick.add([ref, beforeClose, afterClose, ignoreWhileTweening] {
+        engine::Node* d = ref.get();
+        engine::Node* bg = d ? d->find("bg") : nullptr;
+        if (!bg) return;
+        if (ignoreWhileTweening && engine::Tweens::isTweening(bg)) return;
+        if (auto* btn = componentAt<engine::Button>(d, "Button"))
+            btn->onClick.clear();  // one collect per dialog
+        if (beforeClose) beforeClose();
+        AudioManager::playAudio("se_click");
+        engine::Tweens::kill(bg);
+        engine::Tweens::scale(bg, 0.f, 0.5f)
+            .setEase(engine::Ease::InBack)
+            .onComplete([ref, afterClose] {
+                engine::Node* dlg = ref.get();
+                if (!dlg) return;
+                if (auto* img = componentAt<engine::Image>(dlg, "Button"))
+                    img->raycastTarget = false;
+                if (afterClose) afterClose();
+                dlg->destroy();
+            });
+    });
+}
+
+void popIn(engine::Node* dialog, float seconds) {
+    if (engine::Node* bg = dialog->find("bg"))
+        engine::Tweens::scale(bg, 1.f, seconds).setEase(engine::Ease::OutBack);
+}
+
+const reward* rewardRow(int id) {
+    return GameData::mRewardTable.contains(id) ? &GameData::mRewardTable.at(id) : nullptr;
+}
+
+int rewardKind(int id) {
+    const reward* r = rewardRow(id);
+    if (!r) {
+        engine::Log::error("shop grant: reward id " + std::to_string(id) + " is not in the table");
+        return -1;
+    }
+    return r->rewardType;
+}
+
+// A random power-up id of the pool (ids from 0 to 9 are drawn until one is in it).
+int drawFrom(std::initializer_list<int> pool) {
+    for (;;) {
+        int k = engine::Random::range(0, 10);
+        for (int p : pool)
+            if (p == k) return k;
+    }
+}
+
+int drawUsable() {
+    bool any = false;
+    for (int k = 0; k < 10; ++k)
+        if (const reward* r = rewardRow(k); r && r->canuse != -1) any = true;
+    if (!any) return -1;  // no usable power-up in the table: never loop for ever
+    for (;;) {
+        int k = engine::Random::range(0, 10);
+        if (const reward* r = rewardRow(k); r && r->canuse != -1) return k;
+    }
+}
+
+void burst(bool coins) {
+    engine::Node* canvas = sceneCanvas();
+    const std::string prefix = coins ? "gold_" : "stake_";
+    for (int i = 0; i < kBurstPieces; ++i) {
+        const int k = engine::Random::rangeInclusive(1, 7);
+        engine::Node* piece = engine::Templates::instantiate(MianCamera::kEffectTemplate, canvas);
+        if (!piece) return;
+        piece->setActive(true);
+        if (auto* sk = piece->getComponent<engine::SkeletonAnimation>())
+            sk->setAnimation(0, prefix + std::to_string(k), true);
+        if (auto* img = piece->getComponent<engine::Image>())
+            img->setSprite(coins ? MianCamera::kCoinSprite : MianCamera::kChipSprite);
+        if (auto* rt = engine::RectTransform::of(piece)) rt->setAnchoredPosition({0, 0});
+        piece->setLocalScale({1, 1, 1});
+        const engine::Vec2 v{static_cast<float>(engine::Random::range(-600, 600)),
+                             static_cast<float>(engine::Random::range(0, 1300))};
+        freeDropInUI::create(piece, {0, -2200}, {-9999, -420}, v, 0);
+        piece->destroy(kBurstLife);
+    }
+}
+
+engine::Node* flightTarget(bool coins) {
+    engine::Node* target = engine::Node::findInScene(coins ? "Canvas/UI_Choose/Title/moneyBg"
+                                                           : "Canvas/UI_Choose/Title/chipBg");
+    if (Global::mIsOpenShop)
+        target = engine::Node::findInScene(coins ? "Canvas/UI_Shop(Clone)/pos1"
+                                                 : "Canvas/UI_Shop(Clone)/pos2");
+    if (engine::Node* wheel = engine::Node::findInScene(coins ? "UI_SpinBonus(Clone)/Title/moneyBg"
+                                                              : "UI_SpinBonus(Clone)/Title/chipBg"))
+        target = wheel;
+    return target;
+}
+
+void flight(bool coins) {
+    engine::Node* target = flightTarget(coins);
+    if (!target) return;
+    engine::Node* canvas = sceneCanvas();
+    engine::Node* from = engine::Node::findInScene("Canvas/UI_Choose/flyPos");
+    const engine::Vec3 p = from ? from->localPosition() : engine::Vec3{};
+    engine::NodeRef targetRef(target);
+    for (int i = 0; i < kFlightPieces; ++i) {
+        engine::Node* piece = engine::Templates::instantiate(MianCamera::kEffectTemplate, canvas);
+        if (!piece) return;
+        piece->setActive(true);
+        piece->setLocalPosition(p);
+        const float s = engine::Random::range(0.5f, 0.7f);
+        piece->setLocalScale({s, s, 1});
+        if (auto* sk = piece->getComponent<engine::SkeletonAnimation>())
+            sk->setAnimation(0, coins ? "gold_1" : "stake_1", true);
+        if (auto* img = piece->getComponent<engine::Image>())
+            img->setSprite(coins ? MianCamera::kCoinSprite : MianCamera::kChipSprite);
+        const engine::Vec3 spread{static_cast<float>(engine::Random::range(-100, 300)),
+                                  static_cast<float>(engine::Random::range(-150, -20)), 0};
+        const float first = engine::Random::range(1.f, 2.f);
+        const float second = engine::Random::range(1.f, 2.f);
+        engine::NodeRef pieceRef(piece);
+        engine::Tweens::moveLocal(piece, p + spread, first)
+            .onComplete([pieceRef, targetRef, second] {
+                engine::Node* n = pieceRef.get();
+                if (!n) return;
+                engine::Node* t = targetRef.get();
+                const engine::Vec3 end = t ? t->position() : engine::Vec3{0, 600, 0};
+                engine::Tweens::move(n, end, second)
+                    .setEase(engine::Ease::OutCubic)
+                    .onComplete([pieceRef] {
+                        if (engine::Node* m = pieceRef.get()) m->destroy();
+                    });
+                engine::Tweens::scale(n, 0.5f, 1.5f);
+            });
+    }
+    if (Global::mIsOpenShop) (coins ? Global::mShopCoinRise : Global::mShopChipRise) = true;
+    auto bundle = zub::DataBundle::getDefaultBundle();
+    bundle->setValue("delaytime", 1.5f);
+    bundle->setValue("animatime", 1.5f);
+    zub::BroadcastCenter::BoradCast(
+        coins ? Global::SHOW_COINTEXT_ANIMA : Global::SHOW_CHIPTEXT_ANIMA, bundle);
+}
+
+// A reward window entry of the lobby video; paid here when no reward window is installed.
+void grantThroughWindow(const RewardWindowHook::RewardMap& rewards) {
+    if (RewardWindowHook::show(rewards, nullptr)) return;
+    for (const auto& [id, count] : rewards) {
+        if (id == kRewardMoney)
+            PlayerData::addMoney(count, true);
+        else if (id == kRewardChip)
+            PlayerData::addChip(count, true);
+        else if (id >= 0 && id < 10)
+            PlayerData::addItem(id, count, true);
+    }
+}
+
+}  // namespace
+
+void MianCamera::boomCoinsEffect() {
+    burst(true);
+    flight(true);
+}
+
+void MianCamera::boomChipsEffect() {
+    burst(false);
+    flight(false);
+}
+
+void MianCamera::showReward(int money, int chip, int itemId, int itemCount,
+                            std::function<void()> callback, int randomItem) {
+    AudioManager::playAudio("se_reward");
+    engine::Node* dialog = createDialog(0.75f);
+    const bool lobbyVideo = Global::mIsFreeChip || Global::mIsADs;
+    const bool inLobby = lobbyOpen();
+    // The lobby's coins-and-chips video shows its reward in the reward window, which pays it.
+    const bool windowPays = Global::mIsADs && !Global::mIsFreeChip && inLobby;
+    if (dialog && lobbyVideo) dialog->setActive(false);
+    if (dialog) {
+        if (auto* panel = componentAt<engine::Image>(dialog, "Panel")) {
+            panel->color = engine::Color{0, 0, 0, 0};
+            engine::Tweens::fade(panel, 0.7f, 0.3f);
+        }
+    }
+    if (money != 0) {
+        if (dialog) setSlotText(dialog, CoinSlot, times(money));
+        if (!windowPays) PlayerData::addMoney(money, false);
+        boomCoinsEffect();
+    } else if (dialog) {
+        hideSlot(dialog, CoinSlot);
+    }
+    if (chip != 0) {
+        if (dialog) setSlotText(dialog, ChipSlot, times(chip));
+        if (!windowPays) PlayerData::addChip(chip, false);
+        boomChipsEffect();
+    } else if (dialog) {
+        hideSlot(dialog, ChipSlot);
+    }
+    if (dialog) {
+        if (itemId == -1)
+            hideSlot(dialog, ItemSlot);
+        else
+            setSlotText(dialog, ItemSlot, times(itemCount));
+    }
+    PlayerData::saveToFile();
+    if (!PlayerData::mTeach && !PlayerData::mTeachGame2 && Global::mFirstTimeAfterTeach)
+        NativeMethd::onEvent("show_rewards", "param,1");
+    if (dialog) wireCollect(dialog, callback, nullptr, true);
+    if (inLobby) {
+        if (Global::mIsFreeChip) {
+            grantThroughWindow({{randomItem, 1}});
+            Global::mIsFreeChip = false;
+        } else if (Global::mIsADs) {
+            grantThroughWindow({{kRewardMoney, money}, {kRewardChip, chip}});
+        } else {
+            zub::BroadcastCenter::BoradCast(Global::FLUSH_RESOURCES);
+        }
+    }
+    if (dialog && !lobbyVideo) popIn(dialog, 0.4f);
+    if (Global::mIsADs && SceneRootHooks::lobbyBoomCoin) SceneRootHooks::lobbyBoomCoin();
+    // A dialog hidden for a lobby video is never collected: it must not stay behind.
+    if (dialog && lobbyVideo) dialog->destroy();
+}
+
+int MianCamera::takeDoubling(const shopItem& sp, bool isCheckDouble) {
+    if (!isCheckDouble || sp.id < 0 || sp.id >= 64 || PlayerData::HadDoubleBuy(sp.id) ||
+        sp.canBuyDouble != 1)
+        return 0;
+    PlayerData::SetDoubleBuy(sp.id);
+    return 1;
+}
+
+void MianCamera::showShopRewardDialog(const shopItem& sp, bool isCheckDouble) {
+    const int d = takeDoubling(sp, isCheckDouble);
+    const int firstCount = sp.rewardNums.empty() ? 0 : sp.rewardNums.front();
+    switch (sp.shopType) {
+        case 0:
+            showReward(firstCount * (1 + d), 0, -1, 3, nullptr, -1);
+            return;
+        case 1:
+            showReward(0, firstCount * (1 + d), -1, 3, nullptr, -1);
+            return;
+        case 3: {
+            const int tips = 25 * (1 + d);
+            if (sp.id == 27) PlayerData::addTipTimes(tips, true);
+            showReward(sp, "", true, sp.id == 27 ? std::to_string(tips) : "25", false);
+            PlayerData::saveToFile();
+            return;
+        }
+        case 4:
+        case 6:
+            break;
+        default:
+            return;
+    }
+    std::string itemids;
+    bool doubledShown = false;
+    const int each = 1 + d;
+    const size_t entries = std::min(sp.rewardIds.size(), sp.rewardNums.size());
+    for (size_t i = 0; i < entries; ++i) {
+        const int k = sp.rewardIds[i];
+        const int n = sp.rewardNums[i];
+        switch (rewardKind(k)) {
+            case 0:
+                PlayerData::addMoney(n, false);
+                break;
+            case 1:
+                PlayerData::addChip(n, false);
+                break;
+            case 2:
+                PlayerData::addItem(k, n, false);
+                itemids += std::to_string(k) + ",";
+                break;
+            case 3:
+                if (i > 2) break;  // only the first three places have a pool
+                for (int j = 0; j < n; ++j) {
+                    const int id = i == 0   ? drawFrom({4, 5})
+                                   : i == 1 ? drawFrom({3, 8, 9})
+                                            : drawFrom({0, 1, 2});
+                    PlayerData::addItem(id, each, false);
+                    itemids += std::to_string(id) + ",";
+                    doubledShown = doubledShown || d == 1;
+                }
+                break;
+            case 4:
+                for (int j = 0; j < n; ++j) {
+                    const int id = drawUsable();
+                    if (id < 0) break;
+                    PlayerData::addItem(id, each, false);
+                    itemids += std::to_string(id) + ",";
+                    doubledShown = doubledShown || d == 1;
+                }
+                break;
+            case 5:
+                PlayerData::addTicket(n, true);
+                break;
+            case 6:
+                PlayerData::addTipTimes(n * each, true);
+                doubledShown = doubledShown || d == 1;
+                break;
+            default:
+                break;
+        }
+    }
+    PlayerData::saveToFile();
+    showReward(sp, itemids, true, "25", doubledShown);
+}
+
+void MianCamera::showReward(const shopItem& sp, const std::string& itemids, bool test,
+                            const std::string& tipCount, bool isShowDouble) {
+    if (test) AudioManager::playAudio("se_reward");
+    engine::Node* dialog = createDialog(0.f);
+    if (!dialog) return;
+    hideSlot(dialog, CoinSlot);
+    hideSlot(dialog, ChipSlot);
+    const int firstCount = sp.rewardNums.empty() ? 0 : sp.rewardNums.front();
+    if (engine::Image* icon = slotIcon(dialog)) icon->setSprite(sp.icon);
+    setSlotText(dialog, ItemSlot, std::to_string(firstCount) + "PACK");
+    if (sp.id == 27) setSlotText(dialog, ItemSlot, tipCount);
+    if (sp.id == 31) {
+        setSlotText(dialog, CoinSlot, "x5000");
+        if (engine::Image* icon = slotIcon(dialog))
+            icon->setSprite("Sprite/UI/Shop/shop_icon_libao");
+        setSlotText(dialog, ItemSlot, "x10");
+        boomCoinsEffect();
+    }
+    if (sp.id == 33) {
+        setActive(dialog, "bg/rewards", false);
+        setActive(dialog, "bg/rewardsluckScale", false);
+        setActive(dialog, "bg/rewardsVip", true);
+        boomChipsEffect();
+        boomCoinsEffect();
+        broadcastItemIds(Global::BUY_SUCCESS, itemids);
+    }
+    if (sp.id == 34) {
+        setActive(dialog, "bg/rewards", false);
+        setActive(dialog, "bg/rewardsVip", false);
+        setActive(dialog, "bg/rewardsluckScale", true);
+        const int second = sp.rewardNums.size() > 1 ? sp.rewardNums[1] : 0;
+        if (auto* t = componentAt<engine::Text>(dialog, "bg/rewardsluckScale/Image (2)/Text"))
+            t->setText(std::to_string(firstCount));
+        if (auto* t = componentAt<engine::Text>(dialog, "bg/rewardsluckScale/Image (3)/Text"))
+            t->setText(std::to_string(second));
+        boomChipsEffect();
+        boomCoinsEffect();
+    }
+    if (engine::Image* icon = slotIcon(dialog); icon && icon->node()->activeInHierarchy()) {
+        if (auto size = engine::Image::spriteSize(icon->sprite); size && size->y > 0)
+            if (auto* rt = icon->rectTransform()) rt->setSize({105 * size->x / size->y, 105});
+    }
+    if (sp.shopType == 4 && sp.id != 31) {
+        for (int s : {CoinSlot, ChipSlot, ItemSlot}) hideSlot(dialog, s);
+        int coins = 0, chips = 0, items = 0;
+        const int scale = isShowDouble ? 2 : 1;
+        const size_t entries = std::min(sp.rewardIds.size(), sp.rewardNums.size());
+        for (size_t i = 0; i < entries; ++i) {
+            const int n = sp.rewardNums[i];
+            switch (rewardKind(sp.rewardIds[i])) {
+                case 0:
+                    coins += n;
+                    break;
+                case 1:
+                    chips += n;
+                    break;
+                case 2:
+                case 3:
+                case 4:
+                    items += n * scale;
+                    break;
+                case 6:
+                    items = n * scale;
+                    break;
+                default:
+                    break;
+            }
+        }
+        if (coins != 0) {
+            setSlotText(dialog, CoinSlot, std::to_string(coins));
+            boomCoinsEffect();
+        }
+        if (chips != 0) {
+            setSlotText(dialog, ChipSlot, std::to_string(chips));
+            boomChipsEffect();
+        }
+        if (items != 0) {
+            setSlotText(dialog, ItemSlot, std::to_string(items));
+            if (engine::Image* icon = slotIcon(dialog)) {
+                if (auto* rt = icon->rectTransform()) {
+                    rt->setSize({125, 104.96f});
+                    rt->setAnchoredPosition(rt->anchoredPosition() + engine::Vec2{0, 10});
+                }
+                const char* sprite = sp.id == 29   ? "Sprite/UI/Shop/libao_02"
+                                     : sp.id == 30 ? "Sprite/UI/Shop/libao_03"
+                                     : sp.id == 35 ? "Sprite/Item/item_10"
+                                                   : "Sprite/UI/Shop/shop_icon_libao";
+                icon->setSprite(sprite);
+                if (sp.id != 29 && sp.id != 30 && sp.id != 35) icon->setNativeSize();
+            }
+        }
+    }
+    const int shopType = sp.shopType;
+    wireCollect(
+        dialog, nullptr,
+        [shopType, itemids] {
+            if (shopType == 3) {
+                zub::BroadcastCenter::BoradCast(Global::BUY_GIFT);
+                broadcastItemIds(Global::BUY_SUCCESS, itemids);
+            } else if (shopType == 4) {
+                broadcastItemIds(Global::BUY_SUCCESS, itemids);
+                zub::BroadcastCenter::BoradCast(Global::BUY_GIFT);
+                zub::BroadcastCenter::BoradCast(Global::BUY_GIFT);
+            }
+        },
+        false);
+    if (test)
+        popIn(dialog, 0.5f);
+    else
+        dialog->destroy();
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <functional>
+
+// What the scene root's reward dialog asks of the lobby, which installs these when it is built.
+struct SceneRootHooks {
+    // MissionView::BoomCoin: the lobby's own coin-and-chip burst.
+    static inline std::function<void()> lobbyBoomCoin;
+
+    static void clear() { lobbyBoomCoin = nullptr; }
+};
