@@ -141,7 +141,10 @@ void ConfigTest::SetUp() {
     previousDataDir_ = engine::Resources::dataDir();
     engine::Resources::setDataDir(dir_ / "data");
     engine::Files::setUserDir(dir_ / "user");
+    clearLoadedState();
+}
 
+void ConfigTest::clearLoadedState() {
     GameData::clearAll();
     zub::BroadcastCenter::clearAllBroadCasts();
     zub::Common::GameLoader::onCreateSdkObject = nullptr;

@@ -31,6 +31,8 @@ class ConfigTest : public ::testing::Test {
     void writeRows(const std::string& table, std::string_view root, std::string_view rows);
     void writeAllSampleTables();
     void removeTable(const std::string& table);
+    // The store, the bus and the loader's effects on Global as before any load.
+    void clearLoadedState();
 
     std::filesystem::path dir_;
 

@@ -85,6 +85,24 @@ TEST_F(RoomTablesLoad, CityRoomsAreCountedAndFeaturedRoomsIndexed) {
     EXPECT_EQ(GameData::mLevelData.keys(), (std::vector<int>{0, 1, 2, 102, 100, 101, 105, 110}));
 }
 
+TEST_F(RoomTablesLoad, RoomNinetyNineIsTheLastCityRoom) {
+    struct Case {
+        int id;
+        int cityRooms;    // Global::mMaxLevel after the load
+        size_t newModes;  // entries of Global::m_newGameIdDic
+    };
+    const Case cases[] = {{98, 1, 0}, {99, 1, 0}, {100, 0, 0}, {101, 0, 0}, {102, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        clearLoadedState();
+        writeRows("level", "Levels", room(c.id));
+        ASSERT_TRUE(GameLoader::ParserLevelData(GameData::mLevelData));
+        EXPECT_EQ(Global::mMaxLevel, c.cityRooms);
+        EXPECT_EQ(Global::m_newGameIdDic.size(), c.newModes);
+        EXPECT_EQ(GameData::mLevelData.keys(), (std::vector<int>{c.id}));
+    }
+}
+
 TEST_F(RoomTablesLoad, EmptyTableAndIgnoredExtrasAreNoError) {
     writeRows("leftbingo", "leftbingo", "<!-- none yet -->");
     EXPECT_TRUE(GameLoader::ParserLeftBingo(GameData::mLeftBingoData));

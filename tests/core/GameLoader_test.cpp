@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -149,6 +150,109 @@ TEST_F(GameLoaderInit, AFailingRowStopsTheLoadAndLeavesTheLaterTablesEmpty) {
     EXPECT_TRUE(GameData::mDailyFreeGiftData.empty());
     EXPECT_FALSE(sdkCreated);
     for (const char* key : kBusKeys) EXPECT_FALSE(zub::BroadcastCenter::isRegistered(key)) << key;
+}
+
+// Texts that are not well-formed XML end the load at their table like any other table error,
+// even where a lenient reader would have found every row.
+TEST_F(GameLoaderInit, ATableThatIsNotWellFormedStopsTheLoadNamingLineAndColumn) {
+    const std::string row =
+        "<Item id=\"11\" name=\"Coins\" des=\"\" rewardType=\"0\" icon=\"c\" sheetIndexs=\"\" "
+        "canuse=\"1\" exchange=\"0\"/>";
+    const std::string withName = "<Item id=\"12\" name=";
+    const std::string rest =
+        " des=\"\" rewardType=\"1\" icon=\"c\" sheetIndexs=\"\" canuse=\"1\" exchange=\"0\"/>";
+    struct Case {
+        const char* what;
+        std::string rows;   // the rows of "rewardItems" after its first one (line 3)
+        std::string where;  // line and column of the fault
+    };
+    const Case cases[] = {
+        {"'<' inside an attribute value", withName + "\"a<b\"" + rest, "line 4, column 22"},
+        {"attribute written twice", withName + "\"a\" name=\"b\"" + rest, "line 4, column 102"},
+        {"bare '&'", withName + "\"Salt & Pepper\"" + rest, "line 4, column 27"},
+        {"undefined entity", withName + "\"a&nbsp;b\"" + rest, "line 4, column 28"},
+        {"control character U+0001", withName + "\"a\x01\"" + rest, "line 4, column 22"},
+        {"text after the root element", "\n</rewardItems>\ntrailing text\n<rewardItems>",
+         "line 6, column 1"},
+        {"second root element", "\n</rewardItems>\n<rewardItems>", "line 6, column 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearLoadedState();
+        writeAllSampleTables();
+        writeRows("rewardItems", "rewardItems", row + "\n" + c.rows);
+        bool sdkCreated = false;
+        GameLoader::onCreateSdkObject = [&] { sdkCreated = true; };
+        std::string error;
+        EXPECT_FALSE(GameLoader::initData(&error));
+        const std::string head = "table \"rewardItems\": not well-formed XML: " + c.where + ": ";
+        EXPECT_EQ(error.rfind(head, 0), 0u) << error;
+
+        EXPECT_EQ(GameData::mShopList.size(), 1u);  // step 9 is complete
+        EXPECT_TRUE(GameData::mRewardTable.empty());
+        EXPECT_TRUE(GameData::mLeftBingoData.empty());
+        EXPECT_TRUE(GameData::mDailyFreeGiftData.empty());
+        EXPECT_FALSE(sdkCreated);
+        for (const char* key : kBusKeys)
+            EXPECT_FALSE(zub::BroadcastCenter::isRegistered(key)) << key;
+    }
+}
+
+// Each run of the load stops at the first table it cannot find, which its error names; that
+// table is then written and the load runs again, so the runs record the order of the steps.
+TEST_F(GameLoaderInit, TheTwentyEightStepsRunInTheirOrder) {
+    // The event looks read an empty number as 0, the album reading refuses it: this version
+    // lets step 20 pass and stops the load again at step 26, the second reading of the table.
+    std::string albumBreaking = testing_config::sampleTable("activityUI");
+    const std::string count = "rate=\"50\" needNum=\"4\"";
+    ASSERT_NE(albumBreaking.find(count), std::string::npos);
+    albumBreaking.replace(albumBreaking.find(count), count.size(), "rate=\"50\" needNum=\"\"");
+
+    std::vector<std::string> order;
+    bool loaded = false;
+    for (int run = 0; run < 40 && !loaded; ++run) {
+        clearLoadedState();
+        std::string error;
+        loaded = GameLoader::initData(&error);
+        if (loaded) break;
+        ASSERT_EQ(error.rfind("table \"", 0), 0u) << error;
+        const std::string table = error.substr(7, error.find('"', 7) - 7);
+        const bool firstReading = std::find(order.begin(), order.end(), table) == order.end();
+        order.push_back(table);
+        writeTable(table, table == "activityUI" && firstReading
+                              ? albumBreaking
+                              : testing_config::sampleTable(table));
+    }
+    EXPECT_TRUE(loaded);
+    const std::vector<std::string> steps = {"level",
+                                            "Collects",
+                                            "collectReward",
+                                            "shop",
+                                            "dailyReward",
+                                            "spinBonus",
+                                            "slots",
+                                            "levelUpReward",
+                                            "shopNew",
+                                            "rewardItems",
+                                            "leftbingo",
+                                            "ballsline",
+                                            "UIresource",
+                                            "robotname",
+                                            "levelPuzzleReward",
+                                            "Task",
+                                            "taskkey",
+                                            "PassBundle",
+                                            "ActiveEventData",
+                                            "activityUI",
+                                            "tradeEventData",
+                                            "scoreReward",
+                                            "eventreward",
+                                            "event_ballsline",
+                                            "playtime",
+                                            "activityUI",
+                                            "Fbfans",
+                                            "dailyFreeGift"};
+    EXPECT_EQ(order, steps);
 }
 
 TEST_F(GameLoaderInit, AMissingTableResourceStopsTheLoad) {

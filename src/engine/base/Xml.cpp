@@ -1,19 +1,38 @@
 #include "engine/base/Xml.h"
 
+#include <libxml/SAX2.h>
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+#include <libxml/xmlerror.h>
+
 #include <algorithm>
+#include <climits>
+#include <cstring>
+#include <memory>
 
 namespace engine {
 
 namespace {
 
+// Compares without measuring a first: most names differ in their first character.
 bool sameName(const pugi::char_t* a, std::string_view b) {
-    return std::string_view(a) == b;
+    for (char c : b) {
+        if (*a != c) return false;
+        ++a;
+    }
+    return *a == '\0';
 }
 
 std::vector<size_t> lineStartsOf(std::string_view text) {
     std::vector<size_t> starts{0};
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n') starts.push_back(i + 1);
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    for (const char* p = begin; p != end;) {
+        const auto* nl =
+            static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+        if (nl == nullptr) break;
+        p = nl + 1;
+        starts.push_back(static_cast<size_t>(p - begin));
     }
     return starts;
 }
@@ -23,6 +42,72 @@ int lineAt(const std::vector<size_t>& starts, ptrdiff_t offset) {
     auto it = std::upper_bound(starts.begin(), starts.end(), static_cast<size_t>(offset));
     return static_cast<int>(it - starts.begin());
 }
+
+// pugixml reads texts that XML 1.0 calls not well-formed (a bare "&", an attribute written twice,
+// an undefined entity kept literally, text after the root ...), so libxml2, a conforming parser,
+// checks every text first. Without document handlers it builds nothing, which keeps the check
+// at about a third of the table load. A document type declaration is refused as well: pugixml
+// would not expand the entities it declares.
+class WellFormedness {
+  public:
+    // Empty when the text is well-formed, else "line L, column C: reason".
+    static std::string check(std::string_view text) {
+        if (text.empty()) return "line 1, column 1: no element found";
+        if (text.size() > static_cast<size_t>(INT_MAX)) return "line 1, column 1: text too large";
+        xmlInitParser();  // once; later calls return at once
+        std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> ctxt(
+            xmlCreateMemoryParserCtxt(text.data(), static_cast<int>(text.size())),
+            &xmlFreeParserCtxt);
+        if (!ctxt) return "line 1, column 1: out of memory";
+        WellFormedness state;
+        xmlSAXHandler& sax = *ctxt->sax;
+        sax = xmlSAXHandler{};
+        sax.initialized = XML_SAX2_MAGIC;
+        sax.serror = &WellFormedness::onError;
+        sax.internalSubset = &WellFormedness::onDoctype;
+        ctxt->userData = ctxt.get();
+        ctxt->_private = &state;
+        xmlCtxtUseOptions(ctxt.get(), XML_PARSE_NONET);
+        xmlParseDocument(ctxt.get());
+        if (state.doctype_) state.reason_ = "document type declarations are not accepted";
+        if (ctxt->wellFormed && !state.doctype_) return {};
+        if (state.reason_.empty()) state.reason_ = "not well-formed";
+        return "line " + std::to_string(std::max(1, state.line_)) + ", column " +
+               std::to_string(std::max(1, state.column_)) + ": " + state.reason_;
+    }
+
+  private:
+    static WellFormedness& of(void* ctxt) {
+        return *static_cast<WellFormedness*>(static_cast<xmlParserCtxt*>(ctxt)->_private);
+    }
+
+    // The first error is the one to report; namespace rules are no part of XML 1.0.
+    static void onError(void* ctxt, xmlErrorPtr error) {
+        WellFormedness& me = of(ctxt);
+        if (!me.reason_.empty() || error == nullptr || error->level < XML_ERR_ERROR ||
+            error->domain == XML_FROM_NAMESPACE)
+            return;
+        me.line_ = error->line;
+        me.column_ = error->int2;
+        std::string_view message = error->message ? error->message : "not well-formed";
+        while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
+            message.remove_suffix(1);
+        me.reason_ = message;
+    }
+
+    static void onDoctype(void* ctxt, const xmlChar*, const xmlChar*, const xmlChar*) {
+        WellFormedness& me = of(ctxt);
+        me.doctype_ = true;
+        me.line_ = xmlSAX2GetLineNumber(ctxt);
+        me.column_ = xmlSAX2GetColumnNumber(ctxt);
+        xmlStopParser(static_cast<xmlParserCtxt*>(ctxt));
+    }
+
+    std::string reason_;
+    int line_ = 0;
+    int column_ = 0;
+    bool doctype_ = false;
+};
 
 }  // namespace
 
@@ -57,10 +142,17 @@ std::vector<XmlElement> XmlElement::children() const {
 }
 
 pugi::xml_attribute XmlElement::findAttribute(std::string_view name) const {
-    for (pugi::xml_attribute a = node_.first_attribute(); a; a = a.next_attribute()) {
-        if (sameName(a.name(), name)) return a;
-    }
-    return {};
+    // Readers mostly ask for the attributes in the order they are written: start after the one
+    // found last, then wrap around.
+    const pugi::xml_attribute start = next_ ? next_ : node_.first_attribute();
+    pugi::xml_attribute found;
+    for (pugi::xml_attribute a = start; a && !found; a = a.next_attribute())
+        if (sameName(a.name(), name)) found = a;
+    for (pugi::xml_attribute a = node_.first_attribute(); a != start && !found;
+         a = a.next_attribute())
+        if (sameName(a.name(), name)) found = a;
+    if (found) next_ = found.next_attribute();
+    return found;
 }
 
 bool XmlElement::hasAttribute(std::string_view name) const {
@@ -108,26 +200,27 @@ XmlDocument& XmlDocument::operator=(XmlDocument&&) noexcept = default;
 
 bool XmlDocument::parse(std::string_view text, std::string* error) {
     if (!impl_) impl_ = std::make_unique<Impl>();
-    impl_->lineStarts = lineStartsOf(text);
-    pugi::xml_parse_result result =
-        impl_->doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
-    if (result && !impl_->doc.document_element()) {
-        // pugixml accepts an empty text; a document without an element is useless to us.
-        result.status = pugi::status_no_document_element;
-        result.offset = 0;
-    }
-    if (!result) {
-        if (error) {
-            *error = "line " +
-                     std::to_string(std::max(1, lineAt(impl_->lineStarts, result.offset))) + ": " +
-                     result.description();
+    std::string reason = WellFormedness::check(text);
+    if (reason.empty()) {
+        impl_->lineStarts = lineStartsOf(text);
+        const pugi::xml_parse_result result = impl_->doc.load_buffer(
+            text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
+        if (result && impl_->doc.document_element()) {
+            if (error) error->clear();
+            return true;
         }
-        impl_->doc.reset();
-        impl_->lineStarts.clear();
-        return false;
+        // Not expected after the check above; reported the same way all the same.
+        const ptrdiff_t offset = result ? 0 : result.offset;
+        const int line = std::max(1, lineAt(impl_->lineStarts, offset));
+        const auto column = static_cast<size_t>(std::max<ptrdiff_t>(0, offset)) -
+                            impl_->lineStarts[static_cast<size_t>(line - 1)] + 1;
+        reason = "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
+                 (result ? "no document element" : result.description());
     }
-    if (error) error->clear();
-    return true;
+    if (error) *error = reason;
+    impl_->doc.reset();
+    impl_->lineStarts.clear();
+    return false;
 }
 
 XmlElement XmlDocument::root() const {

@@ -43,6 +43,7 @@ class XmlElement {
 
     pugi::xml_node node_;
     const std::vector<size_t>* lineStarts_ = nullptr;
+    mutable pugi::xml_attribute next_;  // where the next attribute lookup starts
 };
 
 class XmlDocument {
@@ -54,8 +55,9 @@ class XmlDocument {
     XmlDocument(const XmlDocument&) = delete;
     XmlDocument& operator=(const XmlDocument&) = delete;
 
-    // Replaces any earlier content. On failure the document is empty and error gets
-    // "line N: <reason>".
+    // Replaces any earlier content. Only a well-formed XML 1.0 text without a document type
+    // declaration is read. On failure the document is empty and error gets
+    // "line N, column M: <reason>".
     bool parse(std::string_view text, std::string* error = nullptr);
 
     XmlElement root() const;  // document element

@@ -95,27 +95,68 @@ TEST(Xml, HandlesSurviveDocumentMove) {
     EXPECT_TRUE(moved.root("Levels"));
 }
 
-TEST(Xml, BadXmlGivesErrorWithLine) {
+// Every text here is not well-formed XML 1.0 (or declares a document type, which is refused);
+// most of them pugixml alone would read.
+TEST(Xml, TextsThatAreNotWellFormedAreRefusedWithLineAndColumn) {
     struct Case {
         const char* what;
-        const char* text;
-        int line;
+        std::string text;
+        const char* where;   // "line L, column C"
+        const char* reason;  // part of the reason
     };
     const Case cases[] = {
-        {"mismatched tag", "<a>\n  <b>\n</a>\n", 3},
-        {"unclosed", "<a>\n<b/>\n", 2},
-        {"empty text", "", 1},
-        {"junk", "\x01\x02 not xml", 1},
+        {"mismatched tag", "<a>\n  <b>\n</a>\n", "line 3, column 5", "tag mismatch"},
+        {"unclosed element", "<a>\n<b/>\n", "line 3, column 1", "Premature end of data"},
+        {"empty text", "", "line 1, column 1", "no element found"},
+        {"junk", "\x01\x02 not xml", "line 1, column 1", "Start tag expected"},
+        {"'<' inside an attribute value", "<a>\n<b v=\"1<2\"/>\n</a>", "line 2, column 8",
+         "Unescaped '<' not allowed in attributes values"},
+        {"attribute written twice", "<a>\n<b v=\"1\" v=\"2\"/>\n</a>", "line 2, column 15",
+         "Attribute v redefined"},
+        {"bare '&'", "<a>\n<b v=\"salt & pepper\"/>\n</a>", "line 2, column 13",
+         "xmlParseEntityRef: no name"},
+        {"bare '&' in text", "<a>fish & chips</a>", "line 1, column 10",
+         "xmlParseEntityRef: no name"},
+        {"undefined entity", "<a>\n<b v=\"a&nbsp;b\"/>\n</a>", "line 2, column 14",
+         "Entity 'nbsp' not defined"},
+        {"control character", "<a>\n<b v=\"x\x01y\"/>\n</a>", "line 2, column 8",
+         "invalid character in attribute value"},
+        {"control character by reference", "<a>\n<b v=\"x&#1;y\"/>\n</a>", "line 2, column 12",
+         "invalid xmlChar value 1"},
+        {"text after the root element", "<a/>\ntrailing", "line 2, column 1",
+         "Extra content at the end of the document"},
+        {"second root element", "<a/>\n<b/>\n", "line 2, column 1",
+         "Extra content at the end of the document"},
+        {"declaration not at the start", "\n<?xml version=\"1.0\"?><a/>", "line 2, column 6",
+         "XML declaration allowed only at the start"},
+        {"unquoted attribute value", "<a v=1/>", "line 1, column 6", "\" or ' expected"},
+        {"not UTF-8", "<a>\xff</a>", "line 1, column 4", "not proper UTF-8"},
+        {"document type declaration", "<!DOCTYPE a [<!ENTITY e \"x\">]>\n<a>&e;</a>",
+         "line 1, column 13", "document type declarations are not accepted"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         XmlDocument doc;
+        ASSERT_TRUE(doc.parse("<x/>"));
         std::string error;
         EXPECT_FALSE(doc.parse(c.text, &error));
         EXPECT_FALSE(doc.root());
-        EXPECT_EQ(error.rfind("line " + std::to_string(c.line) + ": ", 0), 0u) << error;
-        EXPECT_GT(error.size(), 8u) << error;
+        EXPECT_EQ(error.rfind(std::string(c.where) + ": ", 0), 0u) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
+}
+
+TEST(Xml, WellFormedEdgesStillRead) {
+    // A namespace prefix that is not declared breaks no rule of XML 1.0.
+    XmlDocument doc;
+    std::string error;
+    ASSERT_TRUE(doc.parse(
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<!-- a comment -->\n<a v=\"&lt;&amp;&#233;&#x41;\" x:y=\"1\">x<![CDATA[<&]]></a>\n"
+        "<!-- trailing comment -->\n",
+        &error))
+        << error;
+    EXPECT_EQ(doc.root("a").attribute("v"), "<&\u00e9A");
 }
 
 TEST(Xml, FailedParseClearsEarlierDocument) {
