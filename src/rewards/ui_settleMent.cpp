@@ -1,19 +1,728 @@
 #include "rewards/ui_settleMent.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "core/AudioManager.h"
+#include "core/GameData.h"
+#include "core/Global.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Engine.h"
 #include "engine/template/Registry.h"
+#include "engine/template/Templates.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "player/AdsScript.h"
+#include "player/AttributionTokens.h"
+#include "player/MessageDialog.h"
+#include "player/NativeMethd.h"
+#include "player/PlayerData.h"
+#include "player/RewardWindowHook.h"
+#include "player/UI_AdsTipPanel.h"
+#include "rewards/SettlementServices.h"
 
-static engine::Registrar<ui_settleMent> registerSettleMent("ui_settleMent");
+static engine::Registrar<ui_settleMent> registerSettleMent("ui_settleMent", [](auto& t) {
+    t.handler("keyNext", &ui_settleMent::keyNext);
+    t.handler("keyAds", &ui_settleMent::keyAds);
+});
 
-void ui_settleMent::setBaseBonus(int32_t keyNum, const BoardBingoMap& mBingoBoardNum,
-                                 bool doubleExp, bool doubleMoney, const UsedItem& usedItem,
-                                 int32_t actionPuzzleCount) {
-    m_keyNum = keyNum;
-    m_bingoBoardNum = mBingoBoardNum;
-    m_doubleExp = doubleExp;
-    isDoubleMoney = doubleMoney;
-    itemBouns = usedItem;
-    ActivityPuzzleCount = actionPuzzleCount;
-    // The results screen itself follows; until then the round goes straight back to the lobby.
+namespace {
+
+constexpr int kFirstFeaturedRoom = 101;
+constexpr int kTokens = 16;
+constexpr int kCoinsId = 11;
+constexpr int kFocusX3 = 5;
+constexpr int kShortOf = 5000;
+constexpr double kInterstitialAgeSeconds = 3 * 86400.0;
+constexpr const char* kTokenTemplate = "Prefabs/effect/spine_gold";
+constexpr const char* kFlyIconTemplate = "Prefabs/item/rewarditemwithlight";
+// Attribution tokens of the results screen (configuration, like the other tokens).
+constexpr const char* kVideoDoubleToken = "q7mw4e";
+constexpr const char* kFirstGameDoneToken = "tyxmhd";
+constexpr const char* kTutorialDoneToken = "wncqfo";
+
+template <class T>
+T* componentAt(engine::Node* parent, std::string_view path) {
+    engine::Node* n = parent ? parent->find(path) : nullptr;
+    return n ? n->getComponent<T>() : nullptr;
+}
+
+void setActive(engine::Node* parent, std::string_view path, bool active) {
+    if (engine::Node* n = parent ? parent->find(path) : nullptr) n->setActive(active);
+}
+
+void setText(engine::Text* t, const std::string& s) {
+    if (t) t->text = s;
+}
+
+engine::Vec3 worldOf(engine::Node* parent, std::string_view path) {
+    engine::Node* n = parent ? parent->find(path) : nullptr;
+    return n ? n->position() : engine::Vec3{};
+}
+
+engine::Vec3 flat(engine::Vec3 v, float dx, float dy) {
+    return {v.x + dx, v.y + dy, 0};
+}
+
+std::string betText(int bet) {
+    return std::to_string(bet);
+}
+
+// The shortest text that reads back as the same float ("4.99" for 499 cents).
+std::string shortestFloat(float v) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc{} ? std::string(buf, end) : std::to_string(v);
+}
+
+}  // namespace
+
+// ---- set-up ----
+
+void ui_settleMent::lookUpElements() {
+    if (elementsFound_) return;
+    elementsFound_ = true;
+    mRoot = node()->find("Panel");
+    engine::Node* root = mRoot.get();
+    if (!root) {
+        engine::Log::error("ui_settleMent lacks Panel");
+        return;
+    }
+    mGoodTimeEffect = root->find("goodTimeEffectParent/goodTimeEffect");
+    mBoxEffect = root->find("boxEffect");
+    mSettlePanel = root->find("settlePanel");
+    mTargetPos = root->find("targetPos");
+    collectPanel = root->find("collectBg/collect");
+    m_nextBtn = componentAt<engine::Button>(root, "rightPanel/next_btn");
+    m_adsBtn = componentAt<engine::Button>(root, "rightPanel/ads_btn");
+    if (engine::Node* right = root->find("rightPanel"))
+        rightPanelStartX_ = right->localPosition().x;
+}
+
+void ui_settleMent::start() {
+    lookUpElements();
+    if (leaving_) return;
+    if (auto* dimmer = mRoot ? mRoot->getComponent<engine::Image>() : nullptr)
+        engine::Tweens::fade(dimmer, 0.75f, 1.0f);
+    if (m_nextBtn) {
+        m_nextBtn->onClick.clear();
+        m_nextBtn->onClick.add([this] { keyNext(); });
+    }
+    if (m_adsBtn) {
+        m_adsBtn->onClick.clear();
+        m_adsBtn->onClick.add([this] { keyAds(); });
+    }
+    PlayerData::m_settleGiftInterval += 1;
+    PlayerData::m_mapGiftInterval += 1;
+    PlayerData::m_shopPopInterval += 1;
+}
+
+void ui_settleMent::onDestroy() {
+    if (videoPending_) AdsScript::mVideoCallback.clear();
+}
+
+void ui_settleMent::excuteDelay(float delay, std::function<void()> ua) {
+    delayCall(delay, [ua = std::move(ua)] {
+        if (ua) ua();
+    });
+}
+
+// ---- opening sequence ----
+
+void ui_settleMent::startOpeningSequence() {
+    lookUpElements();
+    excuteDelay(0.5f, [this] {
+        if (mGoodTimeEffect) mGoodTimeEffect->setActive(true);
+        AudioManager::playAudio("roundover_02");
+    });
+    excuteDelay(1.83f, [this] {
+        engine::Node* box = mBoxEffect.get();
+        auto* skeleton = box ? box->getComponent<engine::SkeletonAnimation>() : nullptr;
+        if (!skeleton) {
+            onBoxEffectComplete("2");
+            return;
+        }
+        box->setActive(true);
+        skeleton->addCompleteListener(
+            [this](const std::string& name) { onBoxEffectComplete(name); });
+        skeleton->setAnimation(0, "2", false);
+    });
+    excuteDelay(4.03f, [this] {
+        auto* banner =
+            mGoodTimeEffect ? mGoodTimeEffect->getComponent<engine::SkeletonAnimation>() : nullptr;
+        if (banner) engine::Tweens::fade(banner, 0, 1.0f);
+    });
+}
+
+void ui_settleMent::onBoxEffectComplete(const std::string& name) {
+    if (name == "2" && !(mSettlePanel && mSettlePanel->activeSelf())) {
+        showSettlePanel();
+        if (mBoxEffect) mBoxEffect->setActive(false);
+    }
+    if (mGoodTimeEffect) mGoodTimeEffect->setActive(false);
+}
+
+void ui_settleMent::showSettlePanel() {
+    engine::Node* root = mRoot.get();
+    if (!root || !mSettlePanel) return;
+    const auto slideIn = [](engine::Node* n, float offset) {
+        if (!n) return;
+        const float x = n->localPosition().x;
+        n->setLocalPosition(n->localPosition() + engine::Vec3{offset, 0, 0});
+        n->setActive(true);
+        engine::Tweens::moveLocalX(n, x, 0.3f);
+    };
+    engine::Node* title = mSettlePanel->find("title");
+    if (title) title->setLocalPosition(title->localPosition() + engine::Vec3{-450, 0, 0});
+    mSettlePanel->setActive(true);
+    if (title) engine::Tweens::moveLocalX(title, title->localPosition().x + 450, 0.3f);
+    slideIn(root->find("collectBg"), -450);
+    if (engine::Node* right = root->find("rightPanel")) {
+        if (Global::mRatioNum < 2)
+            right->setLocalPosition(right->localPosition() + engine::Vec3{0, 20, 0});
+        slideIn(right, 450);
+    }
+    initData();
+    excuteDelay(0.8f, [this] { showBetTiers(); });
+}
+
+void ui_settleMent::initData() {
+    engine::Node* panel = mSettlePanel.get();
+    const int bet = std::max(Global::mRatioNum, 1);
+    playAnimTxt(componentAt<engine::Text>(panel, "title/rewardexp/num"), 0, mExpNonus);
+    auto* gold = componentAt<engine::Text>(panel, "title/rewardgold/num");
+    auto* chip = componentAt<engine::Text>(panel, "title/rewardchip/num");
+    if (Global::mRatioNum < 2 && !initialChip.empty()) {
+        setText(gold, "0");
+        setText(chip, "0");
+    } else {
+        setText(gold, std::to_string(mMoneyBonus / bet));
+        setText(chip, std::to_string(mChipBonus / bet));
+    }
+    for (size_t i = 0; i < initialChip.size(); ++i)
+        if (engine::Node* row = showTierRow(i))
+            setText(componentAt<engine::Text>(row, "chipIcon/num"),
+                    "x" + std::to_string(initialChip[i]));
+    if (int64_t{mExpNonus} + PlayerData::Exp() >= int64_t{PlayerData::mLevel} * 50)
+        NativeMethd::onEvent("count_level" + std::to_string(PlayerData::mLevel), "param,1");
+    showPuzzlePanel();
+}
+
+engine::Node* ui_settleMent::showTierRow(size_t i) const {
+    engine::Node* right = mRoot ? mRoot->find("rightPanel") : nullptr;
+    engine::Node* row = right ? right->child(static_cast<int>(i)) : nullptr;
+    if (!row) return nullptr;
+    setActive(row, "NoneBingo", false);
+    setActive(row, "chipIcon", true);
+    return row;
+}
+
+engine::Node* ui_settleMent::slot(int p) const {
+    return collectPanel ? collectPanel->child(p) : nullptr;
+}
+
+void ui_settleMent::fillSlot(int p, int32_t city) {
+    engine::Node* s = slot(p);
+    const auto key = static_cast<size_t>(city * 6 + p);
+    if (!s || key >= PlayerData::mCollect.size()) return;
+    const int32_t max = m_maxArray[static_cast<size_t>(p)];
+    int32_t& held = PlayerData::mCollect[key];
+    held = std::min(held, max);
+    if (auto* bar = componentAt<engine::Image>(s, "progressBg/progressBar"))
+        bar->fillAmount = max > 0 ? static_cast<float>(held) / static_cast<float>(max) : 1.0f;
+    if (held >= max) setActive(s, "Image/mask", false);
+    setText(componentAt<engine::Text>(s, "Text"), std::to_string(held) + "/" + std::to_string(max));
+}
+
+void ui_settleMent::showPuzzlePanel() {
+    const int32_t room = Global::mCurFightLevel;
+    const int32_t city = room > 100 ? PlayerData::mCityCount - 1 : room;
+    if (!collectPanel || city < 0) return;
+    for (int p = 0; p < std::min(collectPanel->childCount(), 6); ++p) {
+        engine::Node* s = slot(p);
+        const std::string piece = "Sprite/UI/Collection/scene_" + std::to_string(city + 1) +
+                                  "_collection_" + std::to_string(p + 1);
+        if (auto* image = componentAt<engine::Image>(s, "Image")) image->setSprite(piece);
+        if (auto* mask = componentAt<engine::Image>(s, "Image/mask"))
+            mask->setSprite(piece + "_mask");
+        fillSlot(p, city);
+        if (auto* own = s->getComponent<engine::Image>()) own->color.a = 0;
+    }
+}
+
+void ui_settleMent::showBetTiers() {
+    const int bet = Global::mRatioNum;
+    engine::Node* root = mRoot.get();
+    if (bet >= 2) {
+        setActive(root, "spine", true);
+        if (auto* banner = componentAt<engine::SkeletonAnimation>(root, "spine/multiple"))
+            banner->setAnimation(0, "become" + betText(bet), false);
+        AudioManager::playAudio("se_bet_bonus");
+        excuteDelay(0.2f, [this, bet] {
+            for (size_t i = 0; i < initialChip.size(); ++i) {
+                engine::Node* row = showTierRow(i);
+                if (!row) break;
+                setActive(row, "spine", true);
+                if (auto* s = componentAt<engine::SkeletonAnimation>(row, "spine"))
+                    s->setAnimation(0, "standby" + betText(bet) + "_1", false);
+                playAnimTxt(componentAt<engine::Text>(row, "chipIcon/num"), initialChip[i],
+                            mChipBonus1[i]);
+            }
+            excuteDelay(1.0f, [this] {
+                engine::Node* rows = mRoot ? mRoot->find("rightPanel") : nullptr;
+                for (size_t i = 0; i < initialChip.size() && rows; ++i)
+                    if (engine::Node* row = rows->child(static_cast<int>(i)))
+                        setActive(row, "spine", false);
+            });
+            if (mMoneyBonus >= 1) {
+                boomCoinOrChip();
+                excuteDelay(2.7f, [this] { showAdsChoose(); });
+            } else {
+                excuteDelay(1.0f, [this] { showAdsChoose(); });
+            }
+        });
+    } else if (initialChip.empty()) {
+        excuteDelay(2.0f, [this] { showAdsChoose(); });
+    } else {
+        boomCoinOrChip();
+        excuteDelay(3.8f, [this] { showAdsChoose(); });
+    }
+}
+
+// ---- coin and chip flight ----
+
+void ui_settleMent::flyToken(engine::Node* token, int i, engine::Vec3 start, engine::Vec3 mid,
+                             engine::Vec3 end, float wait) {
+    engine::NodeRef ref(token);
+    excuteDelay(wait + 0.08f * static_cast<float>(i), [ref, start, mid, end] {
+        engine::Node* t = ref.get();
+        if (!t) return;
+        engine::Tweens::kill(t);
+        t->setPosition(start);
+        engine::Tweens::path(t, {start, mid, end}, 1.5f).onComplete([ref] {
+            if (engine::Node* n = ref.get()) n->destroy();
+        });
+    });
+}
+
+void ui_settleMent::flyTokens(bool chips, float startAt) {
+    excuteDelay(startAt, [this, chips] {
+        engine::Node* panel = mSettlePanel.get();
+        engine::Node* root = mRoot.get();
+        if (!panel || !root) return;
+        const engine::Vec3 start = worldOf(root, "flycoinsPos");
+        const engine::Vec3 mid = chips ? flat(worldOf(panel, "title/rewardchip"), 3, -2)
+                                       : flat(worldOf(panel, "title/rewardgold"), -1.5f, -3);
+        const engine::Vec3 end = worldOf(panel, chips ? "title/rewardchip" : "title/rewardgold");
+        engine::Node* chipNode = panel->find("title/rewardchip");
+        const engine::Vec3 at = chips ? (mTargetPos ? mTargetPos->localPosition() : engine::Vec3{})
+                                      : (chipNode ? chipNode->localPosition() : engine::Vec3{});
+        if (chips && initialChip.empty()) return;
+        engine::Node* canvas = engine::Node::findInScene("Canvas");
+        for (int i = 0; i < kTokens; ++i) {
+            engine::Node* token = engine::Templates::instantiate(kTokenTemplate, canvas);
+            if (!token) return;
+            token->setLocalPosition(at);
+            token->setLocalScale({0.6f, 0.6f, 0.6f});
+            if (auto* s = token->getComponent<engine::SkeletonAnimation>())
+                s->setAnimation(0,
+                                (chips ? "stake_" : "gold_") +
+                                    std::to_string(engine::Random::rangeInclusive(1, 7)),
+                                true);
+            if (SettlementServices::burstDrop) SettlementServices::burstDrop(token);
+            flyToken(token, i, start, mid, end, 1.2f);
+        }
+        if (chips) AudioManager::playAudio("se_reward");
+    });
+}
+
+void ui_settleMent::boomCoinOrChip() {
+    flyTokens(true, 0.5f);
+    flyTokens(false, 1.0f);
+    excuteDelay(2.7f, [] { AudioManager::playAudio("se_collect_money"); });
+    excuteDelay(3.2f, [this] {
+        engine::Node* panel = mSettlePanel.get();
+        const int bet = std::max(Global::mRatioNum, 1);
+        const bool fromZero = Global::mRatioNum < 2;
+        playAnimTxt(componentAt<engine::Text>(panel, "title/rewardchip/num"),
+                    fromZero ? 0 : mChipBonus / bet, mChipBonus);
+        playAnimTxt(componentAt<engine::Text>(panel, "title/rewardgold/num"),
+                    fromZero ? 0 : mMoneyBonus / bet, mMoneyBonus);
+    });
+}
+
+void ui_settleMent::scaleButtonIn(engine::Button* button) {
+    if (!button) return;
+    button->node()->setActive(true);
+    engine::Tweens::scale(button->node(), 1.0f, 0.5f).setEase(engine::Ease::OutBack);
+}
+
+void ui_settleMent::showAdsChoose() {
+    excuteDelay(1.8f, [this] {
+        if (mMoneyBonus > 0) scaleButtonIn(m_adsBtn.get());
+        scaleButtonIn(m_nextBtn.get());
+    });
+}
+
+void ui_settleMent::playAnimTxt(engine::Text* txt, int32_t startnum, int32_t num,
+                                std::function<void()> ua) {
+    if (!txt) {
+        if (ua) ua();
+        return;
+    }
+    engine::Ref<engine::Text> ref(txt);
+    engine::Tweens::value<float>(
+        txt, static_cast<float>(startnum), static_cast<float>(num), 1.5f,
+        [ref](float v) {
+            if (ref) ref->text = "x" + std::to_string(static_cast<int64_t>(std::floor(v)));
+        })
+        .onComplete([ref, num, ua = std::move(ua)] {
+            if (ref) ref->text = "x" + std::to_string(num);
+            if (ua) ua();
+        });
+}
+
+// ---- buttons ----
+
+void ui_settleMent::keyNext() {
+    AudioManager::playAudio("se_click");
+    if (boxOpened_ || leaving_ || !m_canClick) return;
+    // A doubling is offered only for coins there are to double.
+    if (Global::CanShowAdsTipPanel() && !hasClickDouble && mMoneyBonus > 0) {
+        if (node()->find("UI_AdsTipPanel(Clone)")) return;
+        engine::Node* panelNode = engine::Templates::instantiate(UI_AdsTipPanel::kTemplate, node());
+        auto* panel = panelNode ? panelNode->getComponent<UI_AdsTipPanel>() : nullptr;
+        if (panel) {
+            panelNode->setLocalPosition({0, 0, 0});
+            panel->Init(
+                {AdsReward(kCoinsId, mMoneyBonus)}, [this] { OnNextBtnClick(); },
+                [this] { OnAdsBtnClick(); }, true);
+            return;
+        }
+        if (panelNode) panelNode->destroy();
+    }
+    OnNextBtnClick();
+}
+
+void ui_settleMent::keyAds() {
+    AudioManager::playAudio("se_click");
+    OnAdsBtnClick();
+}
+
+void ui_settleMent::sendTeachOr(const char* teach, const char* other) const {
+    NativeMethd::onEvent(PlayerData::mTeachGame2 ? teach : other, "param,1");
+}
+
+void ui_settleMent::OnNextBtnClick() {
+    AudioManager::playAudio("se_click");
+    if (!m_canClick || boxOpened_ || leaving_) return;
+    m_canClick = false;
+    OpenBox();
+    sendTeachOr("tap_next", "sumpage_next");
+}
+
+void ui_settleMent::OnAdsBtnClick() {
+    AudioManager::playAudio("se_click");
+    if (!m_canClick || boxOpened_ || leaving_ || hasClickDouble || mMoneyBonus <= 0) return;
+    m_canClick = false;
+    keyAdsDouble();
+    sendTeachOr("video_teachsum_tap", "video_sumpage_tap");
+}
+
+// ---- video doubling ----
+
+void ui_settleMent::showVideoNotAvailable() {
+    MessageDialog* box = MessageDialog::showDialog(kVideoNotAvailable);
+    engine::Ref<ui_settleMent> self(this);
+    if (!box) {
+        OpenBox();
+        return;
+    }
+    box->m_closeBack = [self] {
+        if (self) self->OpenBox();
+    };
+}
+
+void ui_settleMent::keyAdsDouble() {
+    excuteDelay(1.0f, [this] { m_canClick = true; });
+    if (!AdsScript::canplayVideo() || PlayerData::WatchAdsGetDoubleChip < 1) {
+        showVideoNotAvailable();
+        return;
+    }
+    NativeMethd::onEvent("tap_button1_doublecoin", "param,1");
+    engine::Ref<ui_settleMent> self(this);
+    videoPending_ = true;
+    videoCallbackId_ = AdsScript::mVideoCallback.add([self](bool ok, const std::string& network) {
+        if (self) self->adsCallBack(ok, network);
+    });
+    if (AdsScript::RequestVideo("")) sendTeachOr("video_teachsum_see", "video_sumpage_see");
+    NativeMethd::onEvent("video_double", "param,1");
+    AttributionTokens::send(kVideoDoubleToken);
+}
+
+void ui_settleMent::adsCallBack(bool success, const std::string& /*paltom*/) {
+    AdsScript::mVideoCallback.remove(videoCallbackId_);
+    videoPending_ = false;
+    if (!success) {
+        showVideoNotAvailable();
+        return;
+    }
+    if (m_adsBtn) {
+        m_adsBtn->interactable = false;
+        if (auto* image = m_adsBtn->node()->getComponent<engine::Image>()) image->grey = true;
+    }
+    PlayerData::WatchAdsGetDoubleChip -= 1;
+    hasClickDouble = true;
+    engine::Ref<ui_settleMent> self(this);
+    const auto after = [self] {
+        if (self) self->doubleCoinsAnim();
+    };
+    if (!RewardWindowHook::show({{kCoinsId, mMoneyBonus}}, after)) {
+        // No reward window in this build: the coins are paid here.
+        PlayerData::addMoney(mMoneyBonus, true);
+        after();
+    }
+    sendTeachOr("video_teachsum_after", "video_sumpage_after");
+}
+
+void ui_settleMent::doubleCoinsAnim() {
+    engine::Node* panel = mSettlePanel.get();
+    engine::Node* canvas = engine::Node::findInScene("Canvas");
+    engine::Node* chipNode = panel ? panel->find("title/rewardchip") : nullptr;
+    const engine::Vec3 at = chipNode ? chipNode->localPosition() : engine::Vec3{};
+    const engine::Vec3 end = worldOf(panel, "title/rewardgold");
+    for (int i = 0; i < kTokens && panel; ++i) {
+        engine::Node* token = engine::Templates::instantiate(kTokenTemplate, canvas);
+        if (!token) break;
+        token->setLocalPosition(at);
+        token->setLocalScale({0.6f, 0.6f, 0.6f});
+        if (auto* s = token->getComponent<engine::SkeletonAnimation>())
+            s->setAnimation(0, "gold_" + std::to_string(engine::Random::rangeInclusive(1, 7)),
+                            true);
+        if (SettlementServices::burstDrop) SettlementServices::burstDrop(token);
+        engine::NodeRef ref(token);
+        const float time = engine::Random::range(0.5f, 1.0f);
+        excuteDelay(1.2f, [ref, end, time] {
+            engine::Node* t = ref.get();
+            if (!t) return;
+            engine::Tweens::kill(t);
+            engine::Tweens::move(t, end, time).onComplete([ref] {
+                if (engine::Node* n = ref.get()) n->destroy();
+            });
+        });
+    }
+    excuteDelay(1.7f, [this] {
+        const int64_t doubled = int64_t{mMoneyBonus} * 2;
+        playAnimTxt(componentAt<engine::Text>(mSettlePanel.get(), "title/rewardgold/num"),
+                    mMoneyBonus, static_cast<int32_t>(std::min<int64_t>(doubled, INT32_MAX)),
+                    [this] { OpenBox(); });
+    });
+}
+
+// ---- chest and flying icons ----
+
+void ui_settleMent::OpenBox() {
+    // However the chest is reached (continue, a closed message box, the end of the doubling),
+    // it opens once and its chests are shared out once.
+    if (boxOpened_ || leaving_) return;
+    boxOpened_ = true;
+    m_canClick = false;
+    lookUpElements();
+    if (Global::mCurFightLevel >= kFirstFeaturedRoom ||
+        (mChestBonus <= 0 && ActivityPuzzleCount <= 0)) {
+        PopUpControl();
+        return;
+    }
+    engine::Node* root = mRoot.get();
+    if (engine::Node* right = root ? root->find("rightPanel") : nullptr) {
+        engine::NodeRef ref(right);
+        engine::Tweens::moveLocalX(right, right->localPosition().x + 550, 1.0f)
+            .setEase(engine::Ease::OutBack)
+            .onComplete([ref] {
+                if (engine::Node* n = ref.get()) n->setActive(false);
+            });
+    }
+    if (engine::Node* spine = root ? root->find("spine") : nullptr)
+        engine::Tweens::moveLocalX(spine, rightPanelStartX_ + 1050, 1.0f)
+            .setEase(engine::Ease::OutBack);
+    excuteDelay(1.3f, [this] {
+        AudioManager::playAudio("se_click");
+        engine::Node* chestNode = mRoot ? mRoot->find("opbox/openboxspine") : nullptr;
+        auto* chest = chestNode ? chestNode->getComponent<engine::SkeletonAnimation>() : nullptr;
+        if (!chest) return;
+        const std::string bet = betText(Global::mRatioNum);
+        chest->initialize();
+        chest->clearTracks();
+        chest->setAnimation(0, "boxopen" + bet, false);
+        engine::Ref<engine::SkeletonAnimation> ref(chest);
+        chest->addCompleteListener([ref, bet](const std::string&) {
+            if (ref) ref->setAnimation(0, "open" + bet, false);
+        });
+        chestNode->setActive(true);
+        if (chestNode->parent()) chestNode->parent()->setActive(true);
+    });
+    std::vector<FlyPropData> list;
+    if (mChestBonus >= 1) list = calculateSuiPianNum();
+    for (FlyPropData& d : GetFlyActivity()) list.push_back(std::move(d));
+    excuteDelay(3.5f, [this, list] { flyProp(list); });
+}
+
+void ui_settleMent::flyProp(const std::vector<FlyPropData>& list) {
+    engine::Node* root = mRoot.get();
+    const int n = static_cast<int>(list.size());
+    for (int i = 0; i < n && root; ++i) {
+        const FlyPropData& d = list[static_cast<size_t>(i)];
+        engine::Node* item = engine::Templates::instantiate(kFlyIconTemplate, root);
+        if (!item) break;
+        engine::Node* iconNode = item->find("icon");
+        float w = 0;
+        if (auto* icon = iconNode ? iconNode->getComponent<engine::Image>() : nullptr) {
+            icon->setSprite(d.iconPath);
+            icon->setNativeSize();
+            const float s = d.propId == 0 ? 0.4f : d.sizeDetail;
+            iconNode->setLocalScale({s, s, 1});
+            if (auto* rt = engine::RectTransform::of(iconNode)) w = rt->rect().w;
+        }
+        float x = d.startPos.x + static_cast<float>(n / 2 - i) * w / 1.3f;
+        if (n % 2 == 0) x -= w / 3;
+        item->setLocalPosition({x, d.startPos.y, d.startPos.z});
+        setActive(item, "light", true);
+        setActive(item, "Text", true);
+        setText(componentAt<engine::Text>(item, "Text"), std::to_string(d.num));
+        engine::NodeRef ref(item);
+        excuteDelay(2.1f, [this, ref, d] {
+            engine::Node* it = ref.get();
+            if (!it) return;
+            setActive(it, "Text", false);
+            const engine::Vec3 via{d.targetPos.x + 2, d.targetPos.y - 0.6f, 0};
+            engine::Tweens::path(it, {via, d.targetPos}, 1.0f)
+                .setEase(engine::Ease::OutCirc)
+                .onComplete([this, ref, idx = d.propIdx] {
+                    if (idx != -1)
+                        if (engine::Node* s = slot(idx))
+                            engine::Tweens::shakeRotation(s, 0.2f, 90, 60, 30, true);
+                    if (engine::Node* it2 = ref.get()) it2->destroy();
+                });
+        });
+    }
+    excuteDelay(3.1f, [this] { AddSuiPian(); });
+    excuteDelay(4.6f, [this] { PopUpControl(); });
+}
+
+void ui_settleMent::AddSuiPian() {
+    const int32_t city = Global::mCurFightLevel;
+    for (int32_t key : mCollectIndexList) fillSlot(key - city * 6, city);
+}
+
+// ---- what follows ----
+
+bool ui_settleMent::hasPlayedEnough() {
+    const bool played = PlayerData::isOldPlayer == 1 ? PlayerData::GetPlayMatches(1) > 3
+                                                     : PlayerData::GetPlayMatches(0) >= 1;
+    return played && PlayerData::mLevel > 3;
+}
+
+int ui_settleMent::couponOfferFor(int32_t payCount) {
+    if (payCount > 1096) return 133;
+    if (payCount > 597) return 132;
+    if (payCount > 298) return 131;
+    if (payCount > 99) return 130;
+    return 129;
+}
+
+void ui_settleMent::PopUpControl() {
+    if (leaving_) return;
+    if (!hasPlayedEnough()) {
+        backMain();
+        return;
+    }
+    engine::Ref<ui_settleMent> self(this);
+    const auto back = [self] {
+        if (self) self->backMain();
+    };
+    if (!PlayerData::noMoreRateToday && !PlayerData::noMoreRateForever && mBingoNum >= 4 &&
+        PlayerData::maybeLaterCounter <= 0 && SettlementServices::showRatePrompt) {
+        const bool isChoose = !PlayerData::m_hasPopChooseRate;
+        if (SettlementServices::showRatePrompt(node(), isChoose, back)) {
+            PlayerData::m_hasPopChooseRate = true;
+            PlayerData::saveToFile();
+            return;
+        }
+    }
+    const bool shortOfSomething = PlayerData::Money() < kShortOf || PlayerData::Chip() < kShortOf ||
+                                  PlayerData::mItemNum[kFocusX3] <= 0;
+    if (PlayerData::m_settleGiftInterval >= 3 && shortOfSomething &&
+        SettlementServices::showCouponOffer) {
+        PlayerData::m_settleGiftInterval = 0;
+        PopGift();
+        return;
+    }
+    const bool oddMatch = PlayerData::GetPlayMatches(0) % 2 != 0;
+    if (!oddMatch && !PlayerData::isRemoveAds &&
+        (engine::Clock::now() - PlayerData::m_firstLoginTime).totalSeconds() >
+            kInterstitialAgeSeconds)
+        AdsScript::RequestInterstitial();
+    backMain();
+}
+
+void ui_settleMent::PopGift() {
+    const int id = couponOfferFor(PlayerData::m_payCount);
+    const shopItem* item = GameData::mShopList.find(id);
+    const std::string price = shortestFloat(item ? static_cast<float>(item->price) / 100.0f : 0.0f);
+    int sorting = 1;
+    if (engine::Node* parent = node()->parent())
+        if (auto* canvas = parent->getComponentInParent<engine::Canvas>())
+            sorting = canvas->sortingOrder + 1;
+    engine::Ref<ui_settleMent> self(this);
+    const bool opened = SettlementServices::showCouponOffer &&
+                        SettlementServices::showCouponOffer(
+                            id, sorting,
+                            [self] {
+                                if (self) self->backMain();
+                            },
+                            [price] {
+                                NativeMethd::onEvent("autowindow_coupon_tap",
+                                                     "param,autowindow_coupon" + price + "_tap");
+                            });
+    if (!opened) {
+        backMain();
+        return;
+    }
+    NativeMethd::onEvent("autowindow_coupon_show", "param,autowindow_coupon" + price + "_show");
+}
+
+void ui_settleMent::backMain() {
+    // Every way off the screen ends here; the lobby is loaded once.
+    if (leaving_) return;
+    leaving_ = true;
+    AudioManager::playAudio("se_click");
+    NativeMethd::onEvent("tap_continue1", "param,1");
+    if (PlayerData::playAfterTeach2Count <= 0) PlayerData::playAfterTeach2Count += 1;
+    if (PlayerData::mTeachGame2 && !PlayerData::mTeach) {
+        PlayerData::mTeachGame4 = false;
+        PlayerData::mTeach = false;
+        PlayerData::mTeachGame2 = false;
+        Global::mFirstTimeAfterTeach = true;
+        PlayerData::playAfterTeach2Count = 0;
+        AttributionTokens::send(kFirstGameDoneToken);
+    }
+    if (PlayerData::mTeach) {
+        PlayerData::mTeach = false;
+        AttributionTokens::send(kTutorialDoneToken);
+        PlayerData::playAfterTeach2Count = 0;
+    }
+    PlayerData::mTeachGame4 = false;
+    PlayerData::mTeachGame2 = false;
+    PlayerData::saveToFile();
+    Global::m_isFromSettle = true;
     engine::SceneManager::loadScene("Mission");
 }

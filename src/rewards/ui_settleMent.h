@@ -1,17 +1,67 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "rewards/FlyPropData.h"
 #include "round/UsedItem.h"
 
-// The screen that ends every round: it works out and grants what the round earned, shows it and
-// returns to the lobby.
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+// The screen that ends every round. setBaseBonus works out what the round earned, grants it and
+// saves; the screen then shows the winnings counting up, offers a video that doubles the coins,
+// opens the chest whose pieces fly into the city's collection, decides what follows (rating
+// prompt, coupon offer, interstitial) and returns to the lobby.
 class ui_settleMent : public engine::Component {
   public:
+    static constexpr const char* kTemplate = "Prefabs/UI_SettleMent";
+    static constexpr const char* kVideoNotAvailable =
+        "Sorry,the Video is not available. Please try again later.";
+
     // Card index -> lines claimed on that card.
     using BoardBingoMap = engine::OrderedMap<int32_t, int32_t>;
+
+    // ---- winnings (worked out by setBaseBonus) ----
+    int32_t mExpNonus = 0;
+    int32_t mMoneyBonus = 0;
+    int32_t mChipBonus = 0;
+    float m_coinsRate = 1;
+    float m_chipRate = 1;
+    int32_t mChestBonus = 0;
+    int32_t mBingoNum = 0;
+    std::vector<int32_t> initialChip;  // chips of each listed bet tier, before the bet
+    std::vector<int32_t> mChipBonus1;  // the same after the bet
+    bool isDoubleMoney = false;
+    UsedItem itemBouns;
+    int32_t ActivityPuzzleCount = 0;
+    int32_t collectLevel = 0;
+    std::array<int32_t, 6> m_maxArray{};
+    int32_t mCollectIndex = -1;
+    std::vector<int32_t> mCollectIndexList;
+
+    // ---- screen flags ----
+    bool m_canClick = true;
+    bool hasClickDouble = false;
+
+    // ---- elements ----
+    engine::Ref<engine::Node> mRoot;  // "Panel"
+    engine::Ref<engine::Node> mGoodTimeEffect;
+    engine::Ref<engine::Node> mBoxEffect;
+    engine::Ref<engine::Node> mSettlePanel;
+    engine::Ref<engine::Node> mTargetPos;
+    engine::Ref<engine::Node> collectPanel;
+    engine::Ref<engine::Button> m_nextBtn;
+    engine::Ref<engine::Button> m_adsBtn;
 
     // Called once by the round right after it has created the screen, before the screen starts:
     // the accepted daubs, the lines per card, whether the double-experience and double-coin
@@ -19,11 +69,85 @@ class ui_settleMent : public engine::Component {
     void setBaseBonus(int32_t keyNum, const BoardBingoMap& mBingoBoardNum, bool doubleExp,
                       bool doubleMoney, const UsedItem& usedItem, int32_t actionPuzzleCount);
 
-    // The round's results as handed over.
-    int32_t m_keyNum = 0;
-    BoardBingoMap m_bingoBoardNum;
-    bool m_doubleExp = false;
-    bool isDoubleMoney = false;
-    UsedItem itemBouns;
-    int32_t ActivityPuzzleCount = 0;
+    // The chests shared out over the city's pieces (once, when the chest opens).
+    std::vector<FlyPropData> calculateSuiPianNum();
+    // The event item won, when an event is on: 0 or 1 entry.
+    std::vector<FlyPropData> GetFlyActivity();
+
+    // ---- the screen's sequence ----
+    void showSettlePanel();
+    void initData();
+    void showPuzzlePanel();
+    void boomCoinOrChip();
+    void showAdsChoose();
+    void playAnimTxt(engine::Text* txt, int32_t startnum, int32_t num,
+                     std::function<void()> ua = {});
+    void OnNextBtnClick();
+    void OnAdsBtnClick();
+    void keyAdsDouble();
+    void adsCallBack(bool success, const std::string& paltom);
+    void doubleCoinsAnim();
+    void OpenBox();
+    void flyProp(const std::vector<FlyPropData>& list);
+    void AddSuiPian();
+    void PopUpControl();
+    void PopGift();
+    void backMain();
+    void excuteDelay(float delay, std::function<void()> ua);
+
+    // The continue and video buttons of the template.
+    void keyNext();
+    void keyAds();
+
+    // The coupon offer for a total spending in cents.
+    static int couponOfferFor(int32_t payCount);
+    // Whether the player has played enough for anything but the way back (first step of what
+    // follows the screen).
+    static bool hasPlayedEnough();
+
+    bool chestOpened() const { return boxOpened_; }
+    bool leaving() const { return leaving_; }
+
+  protected:
+    void start() override;
+    void onDestroy() override;
+
+  private:
+    struct RoomRow {
+        int32_t rewardMoney = 0;
+        int32_t price = 0;
+        float ratio = 0;
+    };
+    void clearWinnings();
+    bool setCollectContext();
+    std::optional<RoomRow> roomRow(bool& baseCoins) const;
+    bool computeWinnings(int32_t keyNum, const BoardBingoMap& boards, bool doubleExp,
+                         const UsedItem& usedItem, int32_t actionPuzzleCount);
+    void listBetTiers(const BoardBingoMap& boards, int32_t unit, int64_t& chips);
+    void grantWinnings();
+    void countStatistics();
+    void startOpeningSequence();
+    void showBetTiers();
+    void onBoxEffectComplete(const std::string& name);
+    void flyTokens(bool chips, float startAt);
+    void flyToken(engine::Node* token, int i, engine::Vec3 start, engine::Vec3 mid,
+                  engine::Vec3 end, float wait);
+    void scaleButtonIn(engine::Button* button);
+    void showVideoNotAvailable();
+    void addPiece(int32_t city, int32_t key, engine::OrderedMap<int32_t, int32_t>& counts);
+    void addToOverflow(int32_t city, int32_t chests);
+    bool isFull(int32_t city, int32_t p) const;
+    engine::Node* slot(int p) const;
+    engine::Node* showTierRow(size_t i) const;
+    void fillSlot(int p, int32_t city);
+    void sendTeachOr(const char* teach, const char* other) const;
+    void lookUpElements();
+
+    bool elementsFound_ = false;
+    bool boxOpened_ = false;
+    bool leaving_ = false;
+    bool videoPending_ = false;
+    int videoCallbackId_ = 0;
+    bool winningsGranted_ = false;
+    float rightPanelStartX_ = 0;
 };

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+class Node;
+}
+
+// What the results screen and the level-up window ask of the lobby, the shop and the event
+// scheduler. Those modules install these at start-up; an empty one means the feature is not
+// there, and the screen goes on as if it had nothing to offer.
+struct SettlementServices {
+    // The kind of the current timed event (ActiveEventManager::getActiveEvent(curActive)), or -1
+    // when none is on.
+    static inline std::function<int()> currentEventKind;
+
+    // RateView::ShowDialog(parent, isChoose, contactUs = false); onExit runs once when the
+    // prompt has gone. False when no prompt was opened.
+    static inline std::function<bool(engine::Node* parent, bool isChoose,
+                                     std::function<void()> onExit)>
+        showRatePrompt;
+
+    // UI_CommonGiftWnd::showDialog(shopId) with its canvas sorted at sortingOrder; onClosed runs
+    // once it has closed, onTaken when the offer was taken. False when no window was opened.
+    static inline std::function<bool(int shopId, int sortingOrder, std::function<void()> onClosed,
+                                     std::function<void()> onTaken)>
+        showCouponOffer;
+
+    // takeOffer(shopId): takes a money-priced offer at once and broadcasts "buy_success_new".
+    static inline std::function<void(int shopId)> takeOffer;
+
+    // The burst drop of a coin or chip token (freeDropInUI with the burst's settings).
+    static inline std::function<void(engine::Node* token)> burstDrop;
+
+    static int eventKind() { return currentEventKind ? currentEventKind() : -1; }
+
+    static void clear() {
+        currentEventKind = nullptr;
+        showRatePrompt = nullptr;
+        showCouponOffer = nullptr;
+        takeOffer = nullptr;
+        burstDrop = nullptr;
+    }
+};

@@ -1,0 +1,252 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GameData.h"
+#include "core/Global.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Files.h"
+#include "engine/base/MainQueue.h"
+#include "engine/base/Random.h"
+#include "engine/base/Resources.h"
+#include "engine/base/Settings.h"
+#include "engine/host/Host.h"
+#include "engine/host/RecordingHost.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Screen.h"
+#include "engine/template/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "player/AdsScript.h"
+#include "player/AnalyticsEventSink.h"
+#include "player/LevelManager.h"
+#include "player/PlayerData.h"
+#include "player/PlayerHooks.h"
+#include "player/RewardWindowHook.h"
+#include "rewards/SettlementServices.h"
+
+namespace settletest {
+
+// A world for the results screen and the level-up window: four cities whose collections need
+// {1, 2, 3, 1, 2, 3} pieces at star level 0 (one more per star level), rooms priced 100 with
+// ratio 1.5 paying 200 coins a round, room 1 with a treasure mode, the featured room 101, a
+// level-up table of five rows, the shop's level-up and coupon offers, recording host services,
+// a fixed clock and a fresh temporary user folder with saving on. The reward window is a double
+// that grants its map at once and is closed by the test.
+class SettleFixture : public ::testing::Test {
+  public:
+    static constexpr int kCities = 4;
+    static constexpr double kDt = 1.0 / 64.0;
+
+  protected:
+    void SetUp() override {
+        static std::atomic<unsigned> counter{0};
+        dir_ = std::filesystem::temp_directory_path() /
+               ("bingo-settle-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        engine::Files::setUserDir(dir_);
+        engine::Settings::resetForTests();
+        engine::Clock::setFixed(engine::DateTime::ymd(2026, 3, 11, 10, 0, 0));
+        engine::Random::seed(11);
+        engine::Engine::reset();
+        engine::Screen::reset();
+        engine::MainQueue::drain();
+        engine::Resources::setDataDir(BINGO_DATA_DIR);
+        engine::Templates::clearCache();
+        engine::SceneManager::clearForTests();
+        engine::SceneManager::registerScene("Mission", [this] { ++missionLoads; });
+
+        native = std::make_shared<engine::RecordingNativeHost>();
+        ads = std::make_shared<engine::RecordingAds>();
+        analytics = std::make_shared<engine::RecordingAnalytics>();
+        engine::Host::setNative(native);
+        engine::Host::setAds(ads);
+        engine::Host::setAnalytics(analytics);
+        AdsScript::resetForTests();
+        PlayerHooks::clear();
+        SettlementServices::clear();
+        AnalyticsEventSink::createSdkObject();
+        AdsScript::initAds();
+
+        Global::mWritePath = dir_.string() + "/playerData";
+        resetGlobals();
+        buildTables();
+        PlayerData::resetState();
+        PlayerData::setSaveEnabled(true);
+        PlayerData::mLevel = 5;
+        PlayerData::mCityCount = 2;
+        PlayerData::mCollect.assign(kCities * 6, 0);
+        PlayerData::mOverFlowCollect.assign(kCities * 6, 0);
+        PlayerData::mTeach = PlayerData::mTeachGame2 = false;
+        PlayerData::mTeachLastStep = true;
+        PlayerData::m_firstLoginTime = engine::DateTime::ymd(2026, 3, 1, 10, 0, 0);
+        PlayerData::m_payCount = 1;  // no watch-an-ad panel unless a test asks for it
+        for (int c = 0; c < kCities; ++c) LevelManager::addLevel(c);
+        installRewardWindow();
+
+        canvasNode = engine::Node::create("Canvas");
+        canvasNode->addComponent<engine::RectTransform>();
+        canvasNode->addComponent<engine::Canvas>();
+    }
+
+    void TearDown() override {
+        engine::Engine::reset();
+        engine::MainQueue::drain();
+        engine::SceneManager::clearForTests();
+        RewardWindowHook::showBeerDialog = nullptr;
+        SettlementServices::clear();
+        AdsScript::resetForTests();
+        PlayerHooks::clear();
+        PlayerData::resetState();
+        LevelManager::clearLevelData();
+        GameData::clearAll();
+        resetGlobals();
+        engine::Host::useDesktop();
+        engine::Settings::resetForTests();
+        engine::Clock::useSystem();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    static void resetGlobals() {
+        Global::mCurFightLevel = 0;
+        Global::mCurGameMode = GameMode_normal;
+        Global::mRatioNum = 1;
+        Global::mExtraMoneyBouns = Global::mExtraChipBouns = Global::mExtraBingoMoneyBouns = 0;
+        Global::mBuildCollectIndex.clear();
+        Global::m_preLv = 1;
+        Global::m_isFromSettle = false;
+        Global::mFirstTimeAfterTeach = false;
+        Global::mMaxLevel = kCities;
+    }
+
+    static void buildTables() {
+        GameData::clearAll();
+        for (int c = 0; c < kCities; ++c) {
+            levelData room;
+            room.mId = c;
+            room.mPrice = 100;
+            room.ratio = 1.5f;
+            room.mRewardMoney = 200;
+            for (int i = 0; i < 6; ++i) room.mCollectId.push_back(c * 6 + i);
+            if (c == 1) {
+                NewModeConfig mode;
+                mode.m_id = 7;
+                mode.m_mode = GameMode_treasure2;
+                mode.mPrice = 300;
+                mode.ratio = 0.5f;
+                mode.mRewardMoney = 900;
+                room.m_newModeData = NewModeConfigMap{};
+                room.m_newModeData->add(7, mode);
+            }
+            GameData::mLevelData.add(c, room);
+            for (int star = 0; star < 4; ++star) {
+                auto row = std::make_shared<CollectReward>();
+                row->m_levelId = c;
+                row->m_starLevel = star;
+                row->m_condition = {1 + star, 2 + star, 3 + star, 1 + star, 2 + star, 3 + star};
+                row->m_buffValue = 150;
+                GameData::mCollectReward[c].push_back(row);
+            }
+        }
+        for (int i = 0; i < kCities * 6; ++i) {
+            collectData item;
+            item.mCollectId = i;
+            GameData::mCollectData.add(i, item);
+        }
+        levelData featured;
+        featured.mId = 101;
+        featured.mPrice = 200;
+        featured.ratio = 1.0f;
+        featured.mRewardMoney = 500;
+        GameData::mLevelData.add(101, featured);
+        for (int lv = 0; lv < 5; ++lv) {
+            LevelUpReward row;
+            row.m_id = lv;
+            row.m_level = lv + 1;
+            row.m_rewardIds = {11, 12};
+            row.m_rewardNums = {100 * (lv + 1), 10 * (lv + 1)};
+            row.shopItem = lv < 2 ? 37 : 38;
+            GameData::mlevelUpRewards.push_back(row);
+        }
+        for (int id : {37, 38, 39, 129, 130, 131, 132, 133}) {
+            shopItem item;
+            item.id = id;
+            item.price = id < 100 ? 199 : 499 + (id - 129) * 100;
+            GameData::mShopList.add(id, item);
+        }
+        for (int id : {11, 12}) {
+            reward r;
+            r.id = id;
+            r.rewardType = id == 11 ? 0 : 1;
+            r.icon = id == 11 ? "Sprite/UI/Common/coin" : "Sprite/UI/Common/chip";
+            GameData::mRewardTable.add(id, r);
+        }
+    }
+
+    // The reward window double: grants coins and chips at once and keeps the close for the test.
+    void installRewardWindow() {
+        RewardWindowHook::showBeerDialog = [this](const RewardWindowHook::RewardMap& rewards,
+                                                  std::function<void()> onClosed) {
+            shownRewards.push_back(rewards);
+            for (const auto& [id, n] : rewards) {
+                if (id == 11) PlayerData::addMoney(n, true);
+                if (id == 12) PlayerData::addChip(n, true);
+            }
+            pendingClose = std::move(onClosed);
+        };
+    }
+    void closeRewardWindow() {
+        auto close = std::move(pendingClose);
+        pendingClose = nullptr;
+        if (close) close();
+    }
+
+    void steps(int n) {
+        for (int i = 0; i < n; ++i) engine::Engine::get().step(kDt);
+    }
+    void run(double seconds) { steps(static_cast<int>(seconds / kDt + 0.5)); }
+
+    std::vector<std::string> events() const { return analytics->eventNames(); }
+    int eventCount(const std::string& name) const {
+        auto names = events();
+        return static_cast<int>(std::count(names.begin(), names.end(), name));
+    }
+    std::vector<std::string> tokens() const {
+        std::vector<std::string> out;
+        for (const auto& r : analytics->records)
+            if (r.kind == "token") out.push_back(r.name);
+        return out;
+    }
+
+    // The player state as the save file holds it now.
+    SaveImage savedImage() const {
+        SaveImage image;
+        auto bytes = engine::Files::readAll(PlayerData::savePath());
+        EXPECT_TRUE(bytes.has_value());
+        if (bytes) EXPECT_TRUE(PlayerData::parseSave(*bytes, image));
+        return image;
+    }
+
+    std::shared_ptr<engine::RecordingNativeHost> native;
+    std::shared_ptr<engine::RecordingAds> ads;
+    std::shared_ptr<engine::RecordingAnalytics> analytics;
+    std::vector<RewardWindowHook::RewardMap> shownRewards;
+    std::function<void()> pendingClose;
+    engine::Node* canvasNode = nullptr;
+    int missionLoads = 0;
+
+  private:
+    std::filesystem::path dir_;
+};
+
+}  // namespace settletest
