@@ -29,9 +29,6 @@ struct SettlementServices {
     // takeOffer(shopId): takes a money-priced offer at once and broadcasts "buy_success_new".
     static inline std::function<void(int shopId)> takeOffer;
 
-    // The burst drop of a coin or chip token (freeDropInUI with the burst's settings).
-    static inline std::function<void(engine::Node* token)> burstDrop;
-
     static int eventKind() { return currentEventKind ? currentEventKind() : -1; }
 
     static void clear() {
@@ -39,6 +36,5 @@ struct SettlementServices {
         showRatePrompt = nullptr;
         showCouponOffer = nullptr;
         takeOffer = nullptr;
-        burstDrop = nullptr;
     }
 };

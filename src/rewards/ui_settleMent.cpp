@@ -29,6 +29,7 @@
 #include "player/RewardWindowHook.h"
 #include "player/UI_AdsTipPanel.h"
 #include "rewards/SettlementServices.h"
+#include "rewards/freeDropInUI.h"
 
 static engine::Registrar<ui_settleMent> registerSettleMent("ui_settleMent", [](auto& t) {
     t.handler("keyNext", &ui_settleMent::keyNext);
@@ -44,6 +45,8 @@ constexpr int kFocusX3 = 5;
 constexpr int kShortOf = 5000;
 constexpr double kInterstitialAgeSeconds = 3 * 86400.0;
 constexpr const char* kTokenTemplate = "Prefabs/effect/spine_gold";
+constexpr const char* kCoinSprite = "Sprite/effect/coin";
+constexpr const char* kChipSprite = "Sprite/effect/chip";
 constexpr const char* kFlyIconTemplate = "Prefabs/item/rewarditemwithlight";
 // Attribution tokens of the results screen (configuration, like the other tokens).
 constexpr const char* kVideoDoubleToken = "q7mw4e";
@@ -314,6 +317,25 @@ void ui_settleMent::flyToken(engine::Node* token, int i, engine::Vec3 start, eng
     });
 }
 
+engine::Node* ui_settleMent::makeToken(bool coin, engine::Vec3 at) {
+    engine::Node* token =
+        engine::Templates::instantiate(kTokenTemplate, engine::Node::findInScene("Canvas"));
+    if (!token) return nullptr;
+    token->setActive(true);
+    if (auto* rt = engine::RectTransform::of(token)) rt->setAnchoredPosition({at.x, at.y});
+    token->setLocalScale({0.6f, 0.6f, 0.6f});
+    const std::string k = std::to_string(engine::Random::rangeInclusive(1, 7));
+    if (auto* s = token->getComponent<engine::SkeletonAnimation>())
+        s->setAnimation(0, (coin ? "gold_" : "stake_") + k, true);
+    if (auto* image = token->getComponent<engine::Image>())
+        image->setSprite(coin ? kCoinSprite : kChipSprite);
+    // The burst: thrown up and out, falling to the floor without a bounce.
+    const engine::Vec2 v{static_cast<float>(engine::Random::range(-600, 600)),
+                         static_cast<float>(engine::Random::range(0, 1300))};
+    freeDropInUI::create(token, {0, -2200}, {-9999, -420}, v, 0);
+    return token;
+}
+
 void ui_settleMent::flyTokens(bool chips, float startAt) {
     excuteDelay(startAt, [this, chips] {
         engine::Node* panel = mSettlePanel.get();
@@ -327,18 +349,9 @@ void ui_settleMent::flyTokens(bool chips, float startAt) {
         const engine::Vec3 at = chips ? (mTargetPos ? mTargetPos->localPosition() : engine::Vec3{})
                                       : (chipNode ? chipNode->localPosition() : engine::Vec3{});
         if (chips && initialChip.empty()) return;
-        engine::Node* canvas = engine::Node::findInScene("Canvas");
         for (int i = 0; i < kTokens; ++i) {
-            engine::Node* token = engine::Templates::instantiate(kTokenTemplate, canvas);
+            engine::Node* token = makeToken(!chips, at);
             if (!token) return;
-            token->setLocalPosition(at);
-            token->setLocalScale({0.6f, 0.6f, 0.6f});
-            if (auto* s = token->getComponent<engine::SkeletonAnimation>())
-                s->setAnimation(0,
-                                (chips ? "stake_" : "gold_") +
-                                    std::to_string(engine::Random::rangeInclusive(1, 7)),
-                                true);
-            if (SettlementServices::burstDrop) SettlementServices::burstDrop(token);
             flyToken(token, i, start, mid, end, 1.2f);
         }
         if (chips) AudioManager::playAudio("se_reward");
@@ -496,19 +509,12 @@ void ui_settleMent::adsCallBack(bool success, const std::string& /*paltom*/) {
 
 void ui_settleMent::doubleCoinsAnim() {
     engine::Node* panel = mSettlePanel.get();
-    engine::Node* canvas = engine::Node::findInScene("Canvas");
     engine::Node* chipNode = panel ? panel->find("title/rewardchip") : nullptr;
     const engine::Vec3 at = chipNode ? chipNode->localPosition() : engine::Vec3{};
     const engine::Vec3 end = worldOf(panel, "title/rewardgold");
     for (int i = 0; i < kTokens && panel; ++i) {
-        engine::Node* token = engine::Templates::instantiate(kTokenTemplate, canvas);
+        engine::Node* token = makeToken(true, at);
         if (!token) break;
-        token->setLocalPosition(at);
-        token->setLocalScale({0.6f, 0.6f, 0.6f});
-        if (auto* s = token->getComponent<engine::SkeletonAnimation>())
-            s->setAnimation(0, "gold_" + std::to_string(engine::Random::rangeInclusive(1, 7)),
-                            true);
-        if (SettlementServices::burstDrop) SettlementServices::burstDrop(token);
         engine::NodeRef ref(token);
         const float time = engine::Random::range(0.5f, 1.0f);
         excuteDelay(1.2f, [ref, end, time] {

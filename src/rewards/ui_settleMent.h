@@ -130,6 +130,7 @@ class ui_settleMent : public engine::Component {
     void showBetTiers();
     void onBoxEffectComplete(const std::string& name);
     void flyTokens(bool chips, float startAt);
+    engine::Node* makeToken(bool coin, engine::Vec3 at);
     void flyToken(engine::Node* token, int i, engine::Vec3 start, engine::Vec3 mid,
                   engine::Vec3 end, float wait);
     void scaleButtonIn(engine::Button* button);

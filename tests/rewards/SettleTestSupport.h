@@ -233,7 +233,9 @@ class SettleFixture : public ::testing::Test {
         SaveImage image;
         auto bytes = engine::Files::readAll(PlayerData::savePath());
         EXPECT_TRUE(bytes.has_value());
-        if (bytes) EXPECT_TRUE(PlayerData::parseSave(*bytes, image));
+        if (bytes) {
+            EXPECT_TRUE(PlayerData::parseSave(*bytes, image));
+        }
         return image;
     }
 

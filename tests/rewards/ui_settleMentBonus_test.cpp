@@ -27,7 +27,7 @@ class SettleBonusTest : public settletest::SettleFixture {
 };
 
 struct WinCase {
-    const char* name;
+    const char* name = "";
     int room = 0;
     GameMode mode = GameMode_normal;
     int bet = 1;
@@ -35,8 +35,8 @@ struct WinCase {
     int buff = 150;
     float ratio = 1.5f;
     int price = 100;
-    Boards boards;
-    Ints bags;
+    Boards boards{};
+    Ints bags{};
     int boxes = 0;
     bool doubleMoney = false;
     bool doubleExp = false;
@@ -44,7 +44,7 @@ struct WinCase {
     int extraMoney = 0, extraChip = 0, extraBingoMoney = 0;
     // expected
     int coins = 0, chips = 0, exp = 20, chests = 0, bingos = 0;
-    Ints tiers, tiersBet;
+    Ints tiers{}, tiersBet{};
 };
 
 class SettleWinningsTest : public SettleBonusTest, public ::testing::WithParamInterface<WinCase> {};
