@@ -8,4 +8,7 @@ class GameApp {
   public:
     static int run(const std::vector<std::string>& args);
     static void registerScenes();
+    // The start-up checks of the folders: the data folder holds the tables and the user
+    // folder can be written. False with a message for the player.
+    static bool checkFolders(std::string* error);
 };

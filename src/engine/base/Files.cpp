@@ -4,6 +4,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -11,6 +12,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/base/Clock.h"
+#include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 
 namespace fs = std::filesystem;
@@ -29,7 +32,21 @@ bool& userDirReady() {
     return ready;
 }
 
-fs::path defaultUserDir() {
+fs::path& confinedRoot() {
+    static fs::path root;
+    return root;
+}
+
+bool isInside(const fs::path& path, const fs::path& root) {
+    std::error_code ec;
+    const fs::path p = fs::weakly_canonical(fs::absolute(path, ec), ec);
+    const fs::path r = fs::weakly_canonical(fs::absolute(root, ec), ec);
+    if (ec) return false;
+    auto rootEnd = std::mismatch(r.begin(), r.end(), p.begin(), p.end()).first;
+    return rootEnd == r.end() || (rootEnd->empty() && std::next(rootEnd) == r.end());
+}
+
+fs::path lookUpDefaultUserDir() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg != nullptr && xdg[0] == '/') return fs::path(xdg) / "bingo";
     const char* home = std::getenv("HOME");
@@ -38,6 +55,18 @@ fs::path defaultUserDir() {
     }
     if (home == nullptr || home[0] == '\0') return fs::temp_directory_path() / "bingo";
     return fs::path(home) / ".local" / "share" / "bingo";
+}
+
+fs::path defaultUserDir() {
+    fs::path dir = lookUpDefaultUserDir();
+    const fs::path& root = confinedRoot();
+    if (!root.empty() && !isInside(dir, root)) {
+        // A test that got here would read or overwrite a real player's settings and save.
+        std::fprintf(stderr, "bingo: the default user folder %s is outside the test folder %s\n",
+                     dir.c_str(), root.c_str());
+        std::abort();
+    }
+    return dir;
 }
 
 std::string errnoText(const std::string& what, const fs::path& p, int err) {
@@ -86,18 +115,25 @@ bool syncFolder(const fs::path& folder, std::string* error) {
 }  // namespace
 
 fs::path Files::userDir() {
+    std::string error;
+    if (!prepareUserDir(&error)) Log::warning(error);
+    return configuredUserDir();
+}
+
+bool Files::prepareUserDir(std::string* error) {
     fs::path& dir = configuredUserDir();
     if (dir.empty()) dir = defaultUserDir();
-    if (!userDirReady()) {
-        std::error_code ec;
-        fs::create_directories(dir, ec);
-        if (ec) {
-            Log::warning("cannot create user folder " + dir.string() + ": " + ec.message());
-        } else {
-            userDirReady() = true;
-        }
-    }
-    return dir;
+    if (userDirReady()) return true;
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec)
+        return fail(error, "cannot create the user folder " + dir.string() + ": " + ec.message());
+    userDirReady() = true;
+    return true;
+}
+
+void Files::confineDefaultUserDir(fs::path root) {
+    confinedRoot() = std::move(root);
 }
 
 void Files::setUserDir(fs::path dir) {
@@ -175,6 +211,43 @@ bool Files::copy(const fs::path& from, const fs::path& to, std::string* error) {
 bool Files::remove(const fs::path& file) {
     std::error_code ec;
     return fs::remove(file, ec);
+}
+
+bool Files::isWritableFolder(const fs::path& folder, std::string* error) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return fail(error, folder.string() + " is not a folder");
+    const fs::path probe = temporaryBeside(folder / ".write-check");
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return fail(error, errnoText("cannot write in", folder, errno));
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
+std::optional<std::string> Files::copyAside(const std::string& file, std::string_view tag,
+                                            bool numberIfTaken, std::string* error) {
+    const DateTime now = Clock::now();
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.year(), now.month(),
+                  now.day(), now.hour(), now.minute(), now.second());
+    const std::string base = file + "." + std::string(tag) + "-" + stamp;
+    std::string aside = base;
+    for (int n = 1; numberIfTaken && exists(aside); ++n) aside = base + "-" + std::to_string(n);
+    if (exists(aside)) {
+        fail(error, aside + " exists already");
+        return std::nullopt;
+    }
+    if (!copy(file, aside, error)) return std::nullopt;
+    return aside;
+}
+
+bool Files::rotateWhenFull(const fs::path& file, uintmax_t maxBytes, uintmax_t adding) {
+    std::error_code ec;
+    const uintmax_t size = fs::file_size(file, ec);
+    if (ec || size == 0 || size + adding <= maxBytes) return false;
+    fs::path older = file;
+    older += ".1";
+    return std::rename(file.c_str(), older.c_str()) == 0;
 }
 
 }  // namespace engine

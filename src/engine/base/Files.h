@@ -16,6 +16,11 @@ class Files {
     static std::filesystem::path userDir();
     static void setUserDir(std::filesystem::path dir);
     static std::string persistentDataPath();  // userDir() without a trailing separator
+    // Creates the user folder now; false with the reason (and nothing logged) when it cannot.
+    static bool prepareUserDir(std::string* error);
+    // Test processes call this first: a default user folder outside root then ends the process,
+    // so no test can ever reach the player's real folder.
+    static void confineDefaultUserDir(std::filesystem::path root);
 
     static std::optional<std::vector<uint8_t>> readAll(const std::filesystem::path& file);
 
@@ -30,6 +35,18 @@ class Files {
     static bool copy(const std::filesystem::path& from, const std::filesystem::path& to,
                      std::string* error = nullptr);         // via writeAtomic
     static bool remove(const std::filesystem::path& file);  // true if a file was removed
+
+    // Whether a file can be created in folder (tried with a probe that is removed again).
+    static bool isWritableFolder(const std::filesystem::path& folder, std::string* error = nullptr);
+    // Copies a file beside itself as file + "." + tag + "-YYYYMMDD-HHMMSS" (device clock) and
+    // returns the copy's path, or nothing with *error set. When that name is taken, "-N" is
+    // added if numberIfTaken, else the copy fails: a copy kept earlier is never replaced.
+    static std::optional<std::string> copyAside(const std::string& file, std::string_view tag,
+                                                bool numberIfTaken, std::string* error);
+    // Keeps an append-only file bounded: when adding bytes would take it past maxBytes, it
+    // becomes file + ".1" (replacing the older one) and true is returned. Logs nothing.
+    static bool rotateWhenFull(const std::filesystem::path& file, uintmax_t maxBytes,
+                               uintmax_t adding);
 };
 
 }  // namespace engine

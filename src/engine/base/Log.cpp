@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Files.h"
+
 namespace engine {
 
 namespace {
@@ -17,6 +19,9 @@ struct LogState {
     std::mutex mutex;
     LogLevel minLevel = LogLevel::Info;
     std::ofstream file;
+    std::filesystem::path path;
+    uintmax_t maxBytes = Log::kMaxFileBytes;
+    uintmax_t fileBytes = 0;
     int nextId = 1;
     std::vector<std::pair<int, std::shared_ptr<Log::Listener>>> listeners;
 };
@@ -36,6 +41,26 @@ std::string fileTimestamp() {
     return std::string(buf, n);
 }
 
+bool openFile(LogState& s) {
+    s.file.clear();
+    s.file.open(s.path, std::ios::out | std::ios::app | std::ios::binary);
+    std::error_code ec;
+    s.fileBytes = std::filesystem::file_size(s.path, ec);
+    if (ec) s.fileBytes = 0;
+    return s.file.is_open();
+}
+
+void writeFile(LogState& s, const std::string& text) {
+    if (s.fileBytes > 0 && s.fileBytes + text.size() > s.maxBytes) {
+        s.file.close();
+        Files::rotateWhenFull(s.path, s.maxBytes, text.size());
+        if (!openFile(s)) return;
+    }
+    s.file << text;
+    s.file.flush();
+    s.fileBytes += text.size();
+}
+
 void writeSinks(LogState& s, LogLevel level, std::string_view message) {
     const std::string_view name = Log::levelName(level);
     std::string line;
@@ -43,10 +68,7 @@ void writeSinks(LogState& s, LogLevel level, std::string_view message) {
     line.append("[").append(name).append("] ").append(message);
     line.push_back('\n');
     if (level >= s.minLevel) std::fwrite(line.data(), 1, line.size(), stderr);
-    if (s.file.is_open()) {
-        s.file << fileTimestamp() << ' ' << line;
-        s.file.flush();
-    }
+    if (s.file.is_open()) writeFile(s, fileTimestamp() + ' ' + line);
 }
 
 }  // namespace
@@ -78,16 +100,17 @@ void Log::write(LogLevel level, std::string_view message) {
     for (auto& listener : toCall) (*listener)(level, message);
 }
 
-void Log::setFile(const std::filesystem::path& file) {
+void Log::setFile(const std::filesystem::path& file, uintmax_t maxBytes) {
     LogState& s = state();
     std::string failure;
     {
         std::lock_guard lock(s.mutex);
         if (s.file.is_open()) s.file.close();
+        s.path = file;
+        s.maxBytes = maxBytes;
         if (file.empty()) return;
-        s.file.clear();
-        s.file.open(file, std::ios::out | std::ios::app | std::ios::binary);
-        if (!s.file.is_open()) failure = "cannot open log file " + file.string();
+        Files::rotateWhenFull(file, maxBytes, 0);
+        if (!openFile(s)) failure = "cannot open log file " + file.string();
     }
     if (!failure.empty()) warning(failure);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string_view>
@@ -19,8 +20,11 @@ class Log {
     static void warning(std::string_view message) { write(LogLevel::Warning, message); }
     static void error(std::string_view message) { write(LogLevel::Error, message); }
 
-    // Every message is also appended to this file; an empty path closes it.
-    static void setFile(const std::filesystem::path& file);
+    static constexpr uintmax_t kMaxFileBytes = 2 << 20;
+
+    // Every message is also appended to this file; an empty path closes it. A message that would
+    // take the file past maxBytes first moves it to file + ".1" (one older file is kept).
+    static void setFile(const std::filesystem::path& file, uintmax_t maxBytes = kMaxFileBytes);
     // Minimum level of the messages written to stderr (default Info).
     static void setMinLevel(LogLevel level);
     static LogLevel minLevel();

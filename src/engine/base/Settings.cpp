@@ -209,6 +209,7 @@ void Settings::deleteAll() {
 
 void Settings::resetForTests() {
     store().clear();
+    saveBlocked = false;
 }
 
 std::vector<std::string> Settings::keys() {
@@ -244,23 +245,35 @@ std::string Settings::serialize() {
 
 bool Settings::deserialize(std::string_view text, std::string* error) {
     Store parsed;
+    std::string damaged;
     size_t start = 0;
     int lineNo = 1;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
-        // Every line we write ends with LF; a missing one means a cut file.
-        if (end == std::string_view::npos || !parseLine(text.substr(start, end - start), parsed)) {
-            if (error) *error = "bad line " + std::to_string(lineNo);
-            return false;
+        // Every line we write ends with LF; a missing one means a cut file, whose last line
+        // is still read when it parses.
+        const bool cut = end == std::string_view::npos;
+        std::string_view line = text.substr(start, cut ? std::string_view::npos : end - start);
+        if (!cut && !line.empty() && line.back() == '\r') line.remove_suffix(1);  // CRLF
+        if (!parseLine(line, parsed)) {
+            damaged += (damaged.empty() ? "bad line " : ", ") + std::to_string(lineNo);
+        } else if (cut) {
+            damaged += (damaged.empty() ? "" : ", ") + std::string("the last line has no line end");
         }
+        if (cut) break;
         start = end + 1;
         ++lineNo;
     }
     store() = std::move(parsed);
-    return true;
+    if (error) *error = damaged;
+    return damaged.empty();
 }
 
 void Settings::save() {
+    if (saveBlocked) {
+        Log::warning("settings not saved: the stored file could not be read or kept aside");
+        return;
+    }
     std::string error;
     if (!Files::writeAtomic(settingsFile(), serialize(), &error))
         Log::error("settings not saved: " + error);
@@ -268,16 +281,32 @@ void Settings::save() {
 
 void Settings::load() {
     store().clear();
+    saveBlocked = false;
     const std::filesystem::path file = settingsFile();
     if (!Files::exists(file)) return;
     std::optional<std::vector<uint8_t>> bytes = Files::readAll(file);
-    std::string error = "cannot read the file";
-    if (bytes) {
-        std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-        if (deserialize(text, &error)) return;
+    if (!bytes) {
+        // Writing the defaults over a file we could not read could lose it.
+        saveBlocked = true;
+        Log::error("settings file " + file.string() + " cannot be read; using defaults and " +
+                   "leaving it as it is");
+        return;
     }
-    store().clear();
-    Log::warning("settings file " + file.string() + " is damaged (" + error + "); using defaults");
+    std::string damage;
+    std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    if (deserialize(text, &damage)) return;
+    // The damaged original stays beside the store, which keeps every line that parsed.
+    std::string error;
+    std::optional<std::string> aside = Files::copyAside(file.string(), "damaged", false, &error);
+    const std::string kept = std::to_string(store().size()) + " settings read";
+    if (aside) {
+        Log::warning("settings file " + file.string() + " is damaged (" + damage + "); " + kept +
+                     ", the file is kept as " + *aside);
+    } else {
+        saveBlocked = true;
+        Log::error("settings file " + file.string() + " is damaged (" + damage + "); " + kept +
+                   ", and it cannot be kept aside (" + error + "): settings are not saved");
+    }
 }
 
 }  // namespace engine

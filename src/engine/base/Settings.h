@@ -21,14 +21,23 @@ class Settings {
     static void deleteKey(std::string_view key);
     static void deleteAll();
 
-    static void save();                      // atomic write; also called at quit
-    static void load();                      // damaged file -> empty store and one Log::warning
-    static void resetForTests();             // empty store; the disk is not touched
+    // Atomic write; also called at quit. Does nothing (with a warning) when the stored file
+    // could neither be read nor kept aside this run, so it is never overwritten.
+    static void save();
+    // Every line that parses is read. A damaged file is copied beside itself as
+    // "settings.dat.damaged-<time>" with one Log::warning; when that copy fails, saving is off
+    // for the run.
+    static void load();
+    static void resetForTests();             // empty store, saving on; the disk is not touched
     static std::vector<std::string> keys();  // sorted
 
-    // The file text, exposed for tests and tools.
+    // The file text, exposed for tests and tools. deserialize replaces the store with every
+    // line that parses and returns false, with the damage in error, when any did not.
     static std::string serialize();
     static bool deserialize(std::string_view text, std::string* error = nullptr);
+
+  private:
+    static inline bool saveBlocked = false;
 };
 
 }  // namespace engine

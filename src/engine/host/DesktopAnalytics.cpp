@@ -142,6 +142,7 @@ void DesktopAnalytics::writeLine(std::string_view kind, const std::string& field
     bool warn = false;
     {
         std::lock_guard lock(mutex_);
+        Files::rotateWhenFull(path, maxBytes_, line.size());
         std::ofstream out(path, std::ios::binary | std::ios::app);
         out << line;
         out.close();

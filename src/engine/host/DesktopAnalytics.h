@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -17,9 +18,12 @@ namespace engine {
 class DesktopAnalytics : public AnalyticsService {
   public:
     static constexpr const char* kFileName = "analytics.jsonl";
+    // A line that would take the file past this moves it to file + ".1" first.
+    static constexpr uintmax_t kMaxFileBytes = 2 << 20;
 
     DesktopAnalytics() = default;
-    explicit DesktopAnalytics(std::filesystem::path file) : file_(std::move(file)) {}
+    explicit DesktopAnalytics(std::filesystem::path file, uintmax_t maxBytes = kMaxFileBytes)
+        : file_(std::move(file)), maxBytes_(maxBytes) {}
 
     void init(std::string_view appId, std::string_view channel) override;
     void event(std::string_view name, double value, const TextPairs& params) override;
@@ -36,6 +40,7 @@ class DesktopAnalytics : public AnalyticsService {
     void writeLine(std::string_view kind, const std::string& fields);
 
     std::filesystem::path file_;
+    uintmax_t maxBytes_ = kMaxFileBytes;
     std::mutex mutex_;
     bool failed_ = false;  // one warning per run of failures
 };

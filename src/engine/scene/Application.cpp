@@ -29,7 +29,7 @@ std::filesystem::path exeDir() {
     return ec ? std::filesystem::current_path() : p.parent_path();
 }
 
-bool setUpFolders(const CommandLine& cl) {
+bool setUpFolders(const CommandLine& cl, const Application::Hooks& hooks) {
     if (cl.dataDir) {
         if (!std::filesystem::is_directory(*cl.dataDir)) {
             std::cerr << "bingo: data folder not found: " << *cl.dataDir << "\n";
@@ -43,11 +43,10 @@ bool setUpFolders(const CommandLine& cl) {
         return false;
     }
     if (cl.userDir) Files::setUserDir(*cl.userDir);
-    std::error_code ec;
-    std::filesystem::create_directories(Files::userDir(), ec);
-    if (ec) {
-        std::cerr << "bingo: cannot create the user folder " << Files::userDir() << ": "
-                  << ec.message() << "\n";
+    // Each failure is one whole message: nothing may log while it is being written.
+    std::string error;
+    if (!Files::prepareUserDir(&error) || (hooks.checkFolders && !hooks.checkFolders(&error))) {
+        std::cerr << "bingo: " << error << "\n";
         return false;
     }
     Log::setFile(Files::userDir() / "bingo.log");
@@ -98,7 +97,7 @@ int Application::run(const std::vector<std::string>& args, const Hooks& hooks) {
         std::cout << CommandLine::usage();
         return 0;
     }
-    if (!setUpFolders(cl) || !setUpClock(cl)) return 2;
+    if (!setUpFolders(cl, hooks) || !setUpClock(cl)) return 2;
     Settings::load();
 
     std::unique_ptr<Backend> backend;

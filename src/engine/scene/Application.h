@@ -16,6 +16,9 @@ class Application {
     struct Hooks {
         // Registers the game's scenes (called once, after the folders are known).
         std::function<void()> registerScenes;
+        // Checks the data and user folders once they are known, before anything reads or
+        // writes them; false ends the run with the error and exit code 2.
+        std::function<bool(std::string* error)> checkFolders;
         std::string firstScene;
         // Called when the run ends normally (final save and the like).
         std::function<void()> onQuit;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <string_view>
 #include <thread>
 
 #include "engine/audio/Audio.h"
@@ -33,6 +35,20 @@ int pointerButton(uint8_t sdlButton) {
 }
 }  // namespace
 
+bool SdlBackend::showsAWindow(const char* driver, const char* requested) {
+    if (driver == nullptr) return false;
+    const std::string_view name = driver;
+    if (name != "offscreen" && name != "dummy") return true;
+    // Asked for by name (tests, a developer's own set-up): the run knows what it gets.
+    std::string_view list = requested ? requested : "";
+    while (!list.empty()) {
+        const size_t comma = list.find(',');
+        if (list.substr(0, comma) == name) return true;
+        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+    }
+    return false;
+}
+
 SdlBackend::SdlBackend() = default;
 SdlBackend::~SdlBackend() {
     close();
@@ -59,10 +75,15 @@ bool SdlBackend::open(const CommandLine& cl, std::string* error) {
 bool SdlBackend::openWindow(std::string* error) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive as themselves
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        if (error) *error = std::string("cannot start the video system: ") + SDL_GetError();
+        if (error) *error = std::string(kNoDisplay) + " (" + SDL_GetError() + ")";
         return false;
     }
     videoInitialised_ = true;
+    // Without a display SDL falls back to a driver that shows nothing: a window nobody sees.
+    if (!showsAWindow(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"))) {
+        if (error) *error = kNoDisplay;
+        return false;
+    }
     window_ =
         SDL_CreateWindow("Bingo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
                          kDefaultHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

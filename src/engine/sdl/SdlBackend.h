@@ -22,6 +22,8 @@ class SdlBackend : public Backend {
   public:
     static constexpr int kDefaultWidth = 960;
     static constexpr int kDefaultHeight = 540;
+    static constexpr const char* kNoDisplay =
+        "no display found; use --headless for a run without a window";
 
     SdlBackend();
     ~SdlBackend() override;
@@ -34,6 +36,10 @@ class SdlBackend : public Backend {
     void present() override;
     bool screenshot(const std::string& path, std::string* error) override;
     void waitForNextFrame(double frameSeconds) override;
+
+    // Whether SDL's video driver shows a window: its offscreen and dummy drivers do not, and
+    // count only when requested names them (SDL_VIDEODRIVER, a comma-separated list).
+    static bool showsAWindow(const char* driver, const char* requested);
 
     // Feeds one SDL event into Input (or quits on a closed window). Public for tests.
     void handleEvent(const SDL_Event& e);

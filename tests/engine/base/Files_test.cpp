@@ -4,10 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "engine/TempDir.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Settings.h"
+#include "main/TestFolder.h"
 
 using engine::Files;
 namespace fs = std::filesystem;
@@ -132,4 +136,86 @@ TEST(Files, DefaultUserDirFollowsXdgDataHome) {
     }
     // Never leave later tests pointing at the real home folder.
     Files::setUserDir(tmp.path() / "gone");
+}
+
+namespace {
+
+bool insideTestFolder(const fs::path& p) {
+    const fs::path rel =
+        fs::weakly_canonical(p).lexically_relative(fs::weakly_canonical(testmain::root()));
+    return !rel.empty() && *rel.begin() != "..";
+}
+
+}  // namespace
+
+// A test that saves the settings without choosing a user folder, as many do.
+TEST(TestUserFolder, SettingsSavedByATestLandInTheTemporaryFolder) {
+    const fs::path before = Files::userDir();
+    ASSERT_TRUE(insideTestFolder(before)) << before;
+    Files::setUserDir({});  // the default folder, as a run without --user-dir has it
+    engine::Settings::resetForTests();
+    engine::Settings::setString("probe", "from a test");
+    engine::Settings::save();
+    const fs::path saved = Files::userDir() / "settings.dat";
+    EXPECT_TRUE(insideTestFolder(saved)) << saved;
+    EXPECT_NE(readText(saved).find("from a test"), std::string::npos);
+    engine::Settings::resetForTests();
+    Files::setUserDir(before);
+}
+
+TEST(TestUserFolderDeathTest, ADefaultFolderOutsideTheTestFolderEndsTheProcess) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            unsetenv("XDG_DATA_HOME");
+            setenv("HOME", "/root-of-a-real-player", 1);
+            Files::setUserDir({});
+            Files::userDir();
+        },
+        "outside the test folder");
+}
+
+TEST(Files, WritableFolderIsProbedWithoutLeavingAFile) {
+    TempDir tmp;
+    std::string error;
+    EXPECT_TRUE(Files::isWritableFolder(tmp.path(), &error)) << error;
+    EXPECT_EQ(entryCount(tmp.path()), 0u);
+    EXPECT_FALSE(Files::isWritableFolder(tmp.path() / "missing", &error));
+    std::ofstream(tmp.path() / "plain") << "x";
+    EXPECT_FALSE(Files::isWritableFolder(tmp.path() / "plain", &error));
+    // Even the superuser cannot create files there.
+    EXPECT_FALSE(Files::isWritableFolder("/proc/self", &error));
+    EXPECT_NE(error.find("/proc/self"), std::string::npos) << error;
+}
+
+TEST(Files, CopyAsideKeepsEveryEarlierCopy) {
+    TempDir tmp;
+    engine::Clock::setFixed(engine::DateTime::ymd(2026, 3, 7, 16, 5, 9));
+    const std::string file = (tmp.path() / "settings.dat").string();
+    std::ofstream(file) << "first";
+    std::string error;
+    EXPECT_EQ(Files::copyAside(file, "damaged", false, &error), file + ".damaged-20260307-160509");
+    EXPECT_EQ(Files::copyAside(file, "damaged", false, &error), std::nullopt);
+    EXPECT_NE(error.find("exists already"), std::string::npos);
+    std::ofstream(file) << "second";
+    EXPECT_EQ(Files::copyAside(file, "damaged", true, &error), file + ".damaged-20260307-160509-1");
+    EXPECT_EQ(readText(file + ".damaged-20260307-160509"), "first");
+    EXPECT_EQ(readText(file + ".damaged-20260307-160509-1"), "second");
+    EXPECT_EQ(Files::copyAside(file + ".missing", "damaged", true, &error), std::nullopt);
+    engine::Clock::useSystem();
+}
+
+TEST(Files, RotateWhenFullKeepsOneOlderFile) {
+    TempDir tmp;
+    const fs::path file = tmp.path() / "bingo.log";
+    EXPECT_FALSE(Files::rotateWhenFull(file, 10, 5)) << "no file yet";
+    std::ofstream(file) << "12345678";
+    EXPECT_FALSE(Files::rotateWhenFull(file, 10, 2)) << "exactly full still fits";
+    EXPECT_TRUE(Files::rotateWhenFull(file, 10, 3));
+    EXPECT_FALSE(Files::exists(file));
+    EXPECT_EQ(readText(file.string() + ".1"), "12345678");
+    std::ofstream(file) << "abcdefghijk";
+    EXPECT_TRUE(Files::rotateWhenFull(file, 10, 1));
+    EXPECT_EQ(readText(file.string() + ".1"), "abcdefghijk") << "the older file is replaced";
+    EXPECT_EQ(entryCount(tmp.path()), 1u);
 }

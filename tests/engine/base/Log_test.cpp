@@ -143,3 +143,31 @@ TEST_F(LogTest, ConcurrentWritersLoseNothing) {
     }
     EXPECT_EQ(lines, kThreads * kEach);
 }
+
+TEST_F(LogTest, FileStaysBoundedAndKeepsOneOlderFile) {
+    Log::setMinLevel(LogLevel::Error);
+    const std::filesystem::path file = tempDir() / "bingo.log";
+    const std::filesystem::path older = file.string() + ".1";
+    {
+        std::ofstream(file) << std::string(500, 'x') << "\n";  // a big log of an earlier run
+    }
+    Log::setFile(file, 300);
+    EXPECT_EQ(readAll(older).size(), 501u) << "an oversized file is moved aside at once";
+    for (int i = 0; i < 40; ++i) Log::info("message number " + std::to_string(i));
+    Log::setFile({});
+
+    EXPECT_LE(std::filesystem::file_size(file), 300u);
+    EXPECT_LE(std::filesystem::file_size(older), 300u);
+    EXPECT_NE(readAll(file).find("message number 39\n"), std::string::npos);
+    EXPECT_EQ(readAll(older).find("xxx"), std::string::npos) << "only one older file is kept";
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir_)) ++files;
+    EXPECT_EQ(files, 2u);
+    // Lines are never split across the two files.
+    for (const std::string& text : {readAll(file), readAll(older)}) {
+        ASSERT_FALSE(text.empty());
+        EXPECT_EQ(text.back(), '\n');
+        EXPECT_NE(text.substr(0, text.find('\n')).find("[info] message number "),
+                  std::string::npos);
+    }
+}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/TempDir.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 
@@ -32,8 +33,12 @@ class SettingsTest : public ::testing::Test {
         Settings::resetForTests();
     }
 
-    void writeFile(std::string_view bytes) {
-        ASSERT_TRUE(Files::writeAtomic(tmp_.path() / "settings.dat", bytes));
+    static void writeFile(const std::filesystem::path& dir, std::string_view bytes) {
+        ASSERT_TRUE(Files::writeAtomic(dir / "settings.dat", bytes));
+    }
+    static std::string readText(const std::filesystem::path& file) {
+        auto bytes = Files::readAll(file);
+        return bytes ? std::string(bytes->begin(), bytes->end()) : "<missing>";
     }
 
     TempDir tmp_;
@@ -107,43 +112,92 @@ TEST_F(SettingsTest, MissingFileGivesDefaultsSilently) {
     EXPECT_TRUE(warnings_.empty());
 }
 
-TEST_F(SettingsTest, DamagedFileGivesDefaultsAndOneWarning) {
+TEST_F(SettingsTest, DamagedFileKeepsEveryLineThatParsesAndACopy) {
     static const char kJunk[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe";
     struct Case {
         const char* what;
         std::string bytes;
+        std::vector<std::string> kept;
     };
+    // Each damaged line sits between two good ones that must survive it.
+    auto between = [](std::string bad) { return "i\tbefore\t1\n" + bad + "s\tafter\tyes\n"; };
+    const std::vector<std::string> both = {"after", "before"};
     const std::vector<Case> cases = {
-        {"unknown kind", "i\tgood\t1\nx\tkey\t1\n"},
-        {"bad int", "i\tcoins\t12abc\n"},
-        {"int overflow", "i\tcoins\t99999999999\n"},
-        {"bad float", "f\tvolume\t0.5.5\n"},
-        {"empty number", "i\tcoins\t\n"},
-        {"missing value field", "s\tname\n"},
-        {"bad escape", "s\tname\t\\q\n"},
-        {"cut escape", "s\tname\tab\\\n"},
-        {"bad hex escape", "s\tname\t\\x4G\n"},
-        {"cut last line", "i\ta\t1\ni\tb\t2"},
+        {"unknown kind", between("x\tkey\t1\n"), both},
+        {"bad int", between("i\tcoins\t12abc\n"), both},
+        {"int overflow", between("i\tcoins\t99999999999\n"), both},
+        {"bad float", between("f\tvolume\t0.5.5\n"), both},
+        {"empty number", between("i\tcoins\t\n"), both},
+        {"missing value field", between("s\tname\n"), both},
+        {"bad escape", between("s\tname\t\\q\n"), both},
+        {"cut escape", between("s\tname\tab\\\n"), both},
+        {"bad hex escape", between("s\tname\t\\x4G\n"), both},
         {"raw control byte",
-         "s\tname\tab\x01"
-         "c\n"},
-        {"long kind", "int\tcoins\t1\n"},
-        {"binary junk", std::string(kJunk, sizeof kJunk - 1)},
+         between("s\tname\tab\x01"
+                 "c\n"),
+         both},
+        {"long kind", between("int\tcoins\t1\n"), both},
+        {"empty line", between("\n"), both},
+        {"cut last line", "i\ta\t1\ni\tb\t2", {"a", "b"}},
+        {"cut inside the last line", "i\ta\t1\ns\tna", {"a"}},
+        {"binary junk", std::string(kJunk, sizeof kJunk - 1), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        TempDir dir;
+        Files::setUserDir(dir.path());
         warnings_.clear();
-        writeFile(c.bytes);
+        writeFile(dir.path(), c.bytes);
         Settings::setInt("stale", 1);
         Settings::load();
-        EXPECT_TRUE(Settings::keys().empty());
+        EXPECT_EQ(Settings::keys(), c.kept);
         EXPECT_EQ(warnings_.size(), 1u);
-        EXPECT_EQ(Settings::getInt("good", -1), -1);
+
+        std::vector<std::filesystem::path> copies;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            if (e.path().filename().string().starts_with("settings.dat.damaged-"))
+                copies.push_back(e.path());
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(readText(copies[0]), c.bytes);
+        // The quit save writes what was read; the copy keeps the damaged original.
+        Settings::save();
+        Settings::load();
+        EXPECT_EQ(Settings::keys(), c.kept);
+        EXPECT_EQ(readText(copies[0]), c.bytes);
+        EXPECT_EQ(warnings_.size(), 1u);
     }
+    Files::setUserDir(tmp_.path());
+}
+
+TEST_F(SettingsTest, ProgressSurvivesWindowsLineEnds) {
+    writeFile(tmp_.path(), "i\tcompleteGameNum\t41\r\ns\taccount\tp1\r\n");
+    Settings::load();
+    EXPECT_EQ(Settings::getInt("completeGameNum"), 41);
+    EXPECT_EQ(Settings::getString("account"), "p1");
+    EXPECT_TRUE(warnings_.empty()) << "nothing was lost, so nothing is kept aside";
+}
+
+TEST_F(SettingsTest, ADamagedFileThatCannotBeKeptAsideIsNeverOverwritten) {
+    engine::Clock::setFixed(engine::DateTime::ymd(2026, 3, 7, 16, 5, 9));
+    const std::string damaged = "i\tcompleteGameNum\t41\nbroken\n";
+    writeFile(tmp_.path(), damaged);
+    // An earlier copy of this very second holds the name, and copies are never replaced.
+    ASSERT_TRUE(Files::writeAtomic(tmp_.path() / "settings.dat.damaged-20260307-160509", "old"));
+    Settings::load();
+    engine::Clock::useSystem();
+    EXPECT_EQ(Settings::getInt("completeGameNum"), 41);
+    Settings::setInt("completeGameNum", 0);
+    Settings::save();
+    EXPECT_EQ(readText(tmp_.path() / "settings.dat"), damaged);
+    EXPECT_EQ(readText(tmp_.path() / "settings.dat.damaged-20260307-160509"), "old");
+
+    Settings::resetForTests();  // a fresh run saves again
+    Settings::save();
+    EXPECT_EQ(readText(tmp_.path() / "settings.dat"), "");
 }
 
 TEST_F(SettingsTest, ReadsWhatTheFormatPromises) {
-    writeFile("i\tcoins\t-5\nf\tvol\t1e3\ns\tname\ta\\tb\\x41\\\\\ns\tsame\tx\\ny\n");
+    writeFile(tmp_.path(), "i\tcoins\t-5\nf\tvol\t1e3\ns\tname\ta\\tb\\x41\\\\\ns\tsame\tx\\ny\n");
     Settings::load();
     EXPECT_TRUE(warnings_.empty());
     EXPECT_EQ(Settings::getInt("coins"), -5);

@@ -100,3 +100,17 @@ TEST_F(DesktopAnalyticsTest, UnwritableFileDoesNotThrow) {
     EXPECT_NO_THROW(sink.event("lost", 0, {}));
     EXPECT_NO_THROW(sink.event("lost again", 0, {}));
 }
+
+TEST_F(DesktopAnalyticsTest, FileStaysBoundedAndKeepsOneOlderFile) {
+    const std::filesystem::path file = dir.path() / DesktopAnalytics::kFileName;
+    DesktopAnalytics sink(file, 400);
+    for (int i = 0; i < 30; ++i) sink.event("tap_" + std::to_string(i), i, {});
+    const std::filesystem::path older = file.string() + ".1";
+    EXPECT_LE(std::filesystem::file_size(file), 400u);
+    EXPECT_LE(std::filesystem::file_size(older), 400u);
+    std::vector<std::string> lines = readLines(file);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("\"tap_29\""), std::string::npos);
+    for (const std::string& line : readLines(older)) EXPECT_EQ(line.back(), '}') << line;
+    EXPECT_FALSE(Files::exists(file.string() + ".2"));
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <vector>
 
 #include "engine/TempDir.h"
@@ -52,4 +54,25 @@ TEST(ApplicationTest, FixedFrameTimeMovesTheDeviceClockGivenByNow) {
     EXPECT_EQ(ClockProbe::seen().front(), start);
     EXPECT_EQ(ClockProbe::seen().back(), DateTime::ymd(2027, 1, 6));  // past midnight
     EXPECT_EQ(after, start.addSeconds(65.0 / 64));
+}
+
+TEST(ApplicationTest, AUserFolderThatCannotBeCreatedGivesOneWholeMessage) {
+    TempDir tmp;
+    const std::filesystem::path userDir = Files::userDir();
+    { std::ofstream(tmp.path() / "plain") << "a file where a folder should be"; }
+    const std::filesystem::path wanted = tmp.path() / "plain" / "user";
+    Application::Hooks hooks;
+    hooks.firstScene = "Never";
+    testing::internal::CaptureStderr();
+    int code = Application::run({"--headless", "--frames", "1", "--user-dir", wanted.string(),
+                                 "--data-dir", BINGO_DATA_DIR},
+                                hooks);
+    const std::string said = testing::internal::GetCapturedStderr();
+    Log::setFile({});
+    Files::setUserDir(userDir);
+    Resources::setDataDir(BINGO_DATA_DIR);
+    EXPECT_EQ(code, 2);
+    EXPECT_EQ(said.rfind("bingo: cannot create the user folder " + wanted.string() + ": ", 0), 0u)
+        << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }

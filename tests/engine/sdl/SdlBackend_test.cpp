@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "../EngineTestSupport.h"
 #include "../TempDir.h"
@@ -156,6 +160,85 @@ TEST_F(SdlBackendTest, WindowedRunInstallsTheMixerSound) {
     EXPECT_NE(dynamic_cast<SdlSoundBackend*>(&Audio::backend()), nullptr);
     backend_.close();
     EXPECT_NE(Audio::nullBackend(), nullptr) << "closing goes back to silence";
+}
+
+TEST(SdlDisplay, OnlyARealDisplayOrARequestedDriverShowsAWindow) {
+    struct Case {
+        const char* driver;
+        const char* requested;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"x11", nullptr, true},
+        {"wayland", nullptr, true},
+        {"kmsdrm", "x11", true},
+        {"offscreen", nullptr, false},
+        {"dummy", nullptr, false},
+        {"dummy", "", false},
+        {"offscreen", "x11", false},
+        {"dummy", "dummy", true},
+        {"offscreen", "x11,offscreen", true},
+        {"dummy", "dummyish", false},
+        {nullptr, nullptr, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SdlBackend::showsAWindow(c.driver, c.requested), c.shows)
+            << (c.driver ? c.driver : "none") << " / " << (c.requested ? c.requested : "none");
+}
+
+namespace {
+
+// Sets or clears environment variables for one scope.
+class ScopedEnv {
+  public:
+    void set(const char* name, const char* value) {
+        const char* old = std::getenv(name);
+        saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it)
+            it->second ? setenv(it->first.c_str(), it->second->c_str(), 1)
+                       : unsetenv(it->first.c_str());
+    }
+
+  private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+}  // namespace
+
+TEST(SdlDisplay, AWindowedRunWithoutADisplaySaysSoAndFails) {
+    ScopedEnv env;
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.set(name, nullptr);
+    SdlBackend backend;
+    std::string error;
+    if (backend.open(CommandLine{}, &error)) {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const std::string name = driver ? driver : "?";
+        backend.close();
+        GTEST_SKIP() << "this machine has a display (" << name << ")";
+    }
+    EXPECT_EQ(error.rfind(SdlBackend::kNoDisplay, 0), 0u) << error;
+
+    // Through the application: a message and a failing exit code, not an invisible game.
+    TempDir tmp;
+    const std::filesystem::path userDir = Files::userDir();
+    Application::setBackendFactory(makeSdlBackend);
+    Application::Hooks hooks;
+    hooks.firstScene = "Never";
+    testing::internal::CaptureStderr();
+    int code = Application::run({"--frames", "3", "--user-dir", (tmp.path() / "user").string(),
+                                 "--data-dir", BINGO_DATA_DIR},
+                                hooks);
+    const std::string said = testing::internal::GetCapturedStderr();
+    Application::setBackendFactory(nullptr);
+    Log::setFile({});
+    Files::setUserDir(userDir);
+    EXPECT_NE(code, 0);
+    EXPECT_NE(said.find(std::string("bingo: ") + SdlBackend::kNoDisplay), std::string::npos)
+        << said;
 }
 
 TEST(SdlApplication, HeadlessScreenshotWritesTheSceneWithoutADisplay) {
