@@ -14,10 +14,9 @@
 #include "player/PlayerData.h"
 
 void GameApp::registerScenes() {
-    // Stands in for the lobby until it exists.
+    // Stands in for the title scene until it exists.
     engine::Templates::registerDataScene("Placeholder", "Scenes/Placeholder");
-    // The lobby map is not built yet; rounds return to the placeholder.
-    engine::Templates::registerDataScene("Mission", "Scenes/Placeholder");
+    engine::Templates::registerDataScene("Mission", "Scenes/Mission");
 }
 
 bool GameApp::checkFolders(std::string* error) {

@@ -1,0 +1,445 @@
+#include "lobby/MissionView.h"
+
+#include <string>
+
+#include "core/AudioManager.h"
+#include "core/BroadcastCenter.h"
+#include "core/GameData.h"
+#include "core/Global.h"
+#include "core/GuidView.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/Resources.h"
+#include "engine/scene/Engine.h"
+#include "engine/template/Registry.h"
+#include "engine/template/Templates.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiTweens.h"
+#include "lobby/LobbyNodes.h"
+#include "player/NativeMethd.h"
+#include "player/PlayerData.h"
+#include "player/services/AccountUtils.h"
+
+using namespace lobby_nodes;
+
+static engine::Registrar<MissionView> registerMissionView("MissionView", [](auto& t) {
+    t.field("mTitle", &MissionView::mTitle)
+        .handler("keySlotMachine", &MissionView::keySlotMachine)
+        .handler("keyPerson", &MissionView::keyPerson)
+        .handler("keyShop", &MissionView::keyShop)
+        .handler("keyShopDont", &MissionView::keyShopDont)
+        .handler("keyShopBottom", &MissionView::keyShopBottom)
+        .handler("keyDailyReward", &MissionView::keyDailyReward)
+        .handler("keySpinBonus", &MissionView::keySpinBonusTap)
+        .handler("keyTest", &MissionView::keyTest)
+        .handler("keyCheat", &MissionView::keyCheat)
+        .handler("keyChooseCard", &MissionView::keyChooseCard)
+        .handler("showItem", &MissionView::showItem)
+        .handler("hideItem", &MissionView::hideItem);
+});
+
+namespace {
+
+constexpr const char* kFirstRunWelcome =
+    "Welcome my friend, \nI am Mirae, \nyour Execultive Host. \nI will show you how to play!";
+
+void twoDigits(std::string& out, int v) {
+    if (v <= 9) out += '0';
+    out += std::to_string(v);
+}
+
+}  // namespace
+
+bool MissionView::takeBackupTurn() {
+    if (Global::needBackUpRecord) return true;
+    Global::needBackUpRecord = true;
+    return false;
+}
+
+std::string& MissionView::flushTime(engine::TimeSpan remaining, std::string& builder) {
+    builder.clear();
+    if (remaining.days() > 0) {
+        twoDigits(builder, remaining.days());
+        builder += "d:";
+    }
+    if (remaining.hours() > 0) {
+        twoDigits(builder, remaining.hours());
+        builder += "h:";
+    }
+    twoDigits(builder, remaining.minutes());
+    builder += "m";
+    return builder;
+}
+
+void MissionView::start() {
+    NativeMethd::onEvent("roundsum_num", "param," + std::to_string(PlayerData::GetPlayMatches(1)));
+    checkNewGameOpen();
+    // Timed events: none is current until the event scheduler is part of the game.
+    curActiveEvent = nullptr;
+    AudioManager::playMusic(AudioManager::m_commonPlayer, "bgm_level");
+    uploadBackup_ = takeBackupTurn();
+
+    findSceneObjects();
+    bindEntryButtons();
+
+    setActive(mBtnLabor.get(), "", false);
+    setActive(node(), "UI_Choose/RightPart/keyGift", true);
+    if (engine::Node* summer = mBtnEaster2023.get()) {
+        if (PlayerData::isBuyShopItem(59)) {
+            summer->setActive(false);
+        } else {
+            if (auto* rt = engine::RectTransform::of(summer))
+                rt->setAnchoredPosition({curActiveEvent ? 110.0f : 0.0f, 95.0f});
+            addTap(summer, "", [this] {
+                AudioManager::playAudio("se_click");
+                PopSummerDay2023();
+            });
+        }
+    }
+    addTap(m_bingoPassBtn.get(), "", [this] { keyPassBundle(false); });
+    if (PlayerData::mTeachLastStep) setActive(mRoot.get(), "scrollView/content/CoudAnim", false);
+
+    hideBtns(false);
+    if (!PlayerData::mTeachGame2) showBtns(true);
+
+    if (engine::Node* eventBtn = m_activeEventIcon.get()) eventBtn->setActive(curActiveEvent);
+    onTap(m_fbFansIcon.get(), "", [this] {
+        AudioManager::playAudio("se_click");
+        keyFbFansPage();
+    });
+
+    mIconSpines.clear();
+    for (auto [base, path] : std::initializer_list<std::pair<engine::Node*, const char*>>{
+             {mRoot.get(), "LeftPart/key_tasks/spine"},
+             {mRoot.get(), "LeftPart/key_free/spine"},
+             {mRoot.get(), "keyShop/spine"},
+             {m_bingoPassBtn.get(), "spine"},
+             {mRoot.get(), "RightPart/keyGift/spine"},
+             {m_spinBtn.get(), "spine"},
+             {m_weekBtn.get(), "anim_icon"}})
+        mIconSpines.emplace_back(comp<engine::SkeletonAnimation>(base, path));
+    showIconAnim();
+
+    setActive(node(), "spine_gold", false);
+    showMapFishAnim();
+    for (const char* bird :
+         {"scrollView/content/effectFront/birdSpine1", "scrollView/content/effectFront/birdSpine2",
+          "scrollView/content/effectFront/birdSpine3"})
+        showBirdSpineAnima(at(mRoot.get(), bird));
+    if (Global::m_isFromSettle) showAirShip();
+    m_sundayDate = Global::GetSundayDate(engine::Clock::now());
+
+    updateLevelInfo();
+    redPointControl();
+    flushTitle();
+    initCollectItem();
+    loadGiftIcon();
+    flushOptionPanel();
+
+    if (PlayerData::mTeachGame2) firstRun();
+    if (!PlayerData::mTeachGame2 && !PlayerData::mTeach && PlayerData::mTeachLastStep)
+        returningPlayer();
+    if (!PlayerData::mTeachLastStep) Global::mFirstTimeAfterTeach = true;
+    if (!PlayerData::mTeach && !PlayerData::mTeachGame2 && Global::mFirstTimeAfterTeach)
+        bulbGuide();
+
+    addTap(node(), "UI_Choose/LeftPart/key_tasks", [this] { keyTask(); });
+    addTap(m_newGameBtn.get(), "", [this] { keyModeEntrance(-1); });
+
+    // The daily tasks window is built once early, so its first opening is quick.
+    if (engine::Resources::templateFile("Prefabs/UI_Daily"))
+        if (engine::Node* daily = engine::Templates::instantiate("Prefabs/UI_Daily"))
+            daily->destroy(2);
+    RefreshDailyTaskNum();
+    setActive(mTitle.get(), "tipIcon", false);
+
+    if (PlayerData::mNewPlayerShopTime == engine::DateTime::ymd(1998, 1, 1))
+        PlayerData::mNewPlayerShopTime = engine::Clock::now();
+    isShowLuckScale();
+    bindFreeBonus();
+    addListeners();
+    RefreshShopRedPoint();
+
+    // The upload sends the save file, so the entry's own changes are written first.
+    if (uploadBackup_) {
+        PlayerData::saveToFile();
+        AccountUtils::upLoadRecord();
+    }
+}
+
+void MissionView::findSceneObjects() {
+    engine::Node* self = node();
+    mRoot = at(self, "UI_Choose");
+    engine::Node* root = mRoot.get();
+    if (!root) engine::Log::error("the lobby has no UI_Choose");
+    if (!mTitle) mTitle = at(root, "Title");
+    m_blackFridayIcon = at(root, "LeftPart/blackFriday");
+    mLeftPart = at(root, "LeftPart");
+    mRightPart = at(root, "RightPart");
+    mCLeftPart = at(root, "CLeftPart");
+    mCRightPart = at(root, "CRightPart");
+    m_bingoPassBtn = at(mRightPart.get(), "keyPassBundle");
+    m_weekBtn = at(root, "key_week");
+    if (engine::Node* week = m_weekBtn.get())
+        m_weekPos = {week->localPosition().x, week->localPosition().y};
+    m_airShipAds = at(root, "key_airShipAds");
+    if (engine::Node* ship = m_airShipAds.get()) {
+        m_airShipStartPos = ship->localPosition();
+        m_airShipEndPos = m_airShipStartPos + engine::Vec3{500, 0, 0};
+    }
+    mLockBuildItemEff = at(root, "lockBuildItemEff");
+    mMissionBg = at(root, "scrollView/content/mission");
+    mMask = at(self, "mask");
+    missionScroll = comp<engine::ScrollRect>(root, "scrollView");
+    m_activeEventIcon = at(root, "LeftPart/activeEvent");
+    m_tasks = at(root, "LeftPart/key_tasks");
+    m_fbFansIcon = at(root, "key_faceBook");
+    m_spinBtn = at(root, "LeftPart/keySpinBonus");
+    m_newGameBtn = at(root, "btn_newGame");
+    mBtnLabor = at(root, "keyLabor");
+    mBtnEaster2023 = at(root, "keyEaster2023");
+    mCloseOptipnPanel = at(root, "optionPanel/panel/closeBtn");
+    mSetting = at(root, "optionPanel/panel/BG/Item/setting");
+    mFbGroup = at(root, "optionPanel/panel/BG/Item/fbGroup");
+    mFacebook = at(root, "optionPanel/panel/BG/Item/fanpanel");
+    mOption = at(mTitle.get(), "btnOption");
+    mFbGroupBtn = at(root, "fbGroup");
+    m_freeBonus = at(root, "LeftPart/key_free");
+    mPlane = at(self, "UI_Choose/scrollView/content/plane");
+}
+
+void MissionView::bindEntryButtons() {
+    engine::Node* root = mRoot.get();
+    addTap(mCloseOptipnPanel.get(), "", [this] { ISOption(false); });
+    addTap(mOption.get(), "", [this] { ISOption(true); });
+    addTap(mSetting.get(), "", [this] { keySetting(); });
+    addTap(mFbGroup.get(), "", [this] {
+        ISOption(false);
+        OpenFbGroupPage();
+    });
+    addTap(mFacebook.get(), "", [this] { keyFbFansPage(); });
+    addTap(root, "optionPanel/panel/BG/Item/connect", [this] {
+        // The rating prompt in its contact form opens here once it is part of the game.
+        ISOption(false);
+    });
+    addTap(m_airShipAds.get(), "", [this] { keyAirShipAds(); });
+    addTap(m_weekBtn.get(), "", [this] { keyWeekGift(); });
+    addTap(mFbGroupBtn.get(), "", [this] { OpenFbGroupPage(); });
+}
+
+void MissionView::firstRun() {
+    setActive(m_newGameBtn.get(), "", false);
+    PlayerData::setMoney(500);
+    PlayerData::setChip(1000);
+    PlayerData::saveToFile();
+    PlayerData::mTipTimes = 25;
+    if (mMask) mMask->setActive(true);
+
+    engine::Node* plane = mPlane.get();
+    if (!plane) return;
+    engine::Ref<MissionView> self(this);
+    engine::Tweens::scale(plane, 1.0f, 2.2f).onComplete([self] {
+        if (!self) return;
+        self->mMoveMap = true;
+        engine::RectTransform* content = self->mapContent();
+        const engine::Vec2 from = content ? content->anchoredPosition() : engine::Vec2{};
+        self->moveMap(from, {0, 0}, 2.9f, [self] {
+            if (!self) return;
+            self->mMoveMap = false;
+            self->mAfterMove = true;
+            engine::Node* p = self->mPlane.get();
+            if (!p) return;
+            engine::Tweens::scale(p, 0.0f, 0.5f).onComplete([self] {
+                if (!self) return;
+                if (self->mMask) self->mMask->setActive(false);
+                NativeMethd::onEvent("show_welcom", "param,1");
+                self->showWelcome(kFirstRunWelcome, PlayerData::mCityCount - 1, nullptr, nullptr,
+                                  false);
+            });
+        });
+    });
+    if (engine::Node* first = mMissionBg ? mMissionBg->child(0) : nullptr) {
+        auto* firstRect = engine::RectTransform::of(first);
+        auto* planeRect = engine::RectTransform::of(plane);
+        if (firstRect && planeRect) {
+            const float y = firstRect->anchoredPosition().y + firstRect->rect().h * 0.5f;
+            engine::Tweens::anchorPosY(planeRect, y, 3.5f)
+                .setDelay(1.5f)
+                .setEase(engine::Ease::Linear);
+        }
+    }
+    if (auto* kyoto = comp<engine::Button>(mMissionBg.get(), "mission_kyoto"))
+        kyoto->interactable = false;
+    if (engine::Node* realm = mMissionBg ? mMissionBg->parent() : nullptr) {
+        setActive(realm, "ButtonRealm", true);
+        setActive(realm, "ButtonRealm/btn_enter", true);
+        addTap(realm, "ButtonRealm/btn_enter", [this] { keyChooseCard(0); });
+    }
+}
+
+void MissionView::judgeRatePopUp() {
+    if (PlayerData::maybeLaterCounter <= 0) return;
+    PlayerData::maybeLaterCounter -= 1;
+    PlayerData::saveToFile();
+}
+
+void MissionView::returningPlayer() {
+    judgeRatePopUp();
+    if (PlayerData::mLevel >= 3) return showBigMapDialog3lv();
+    if (PlayerData::m_isLevelUp) {
+        focusMission();
+        // The level-up window opens here once it is part of the game; what follows it runs now.
+        if (!Global::mBuildCollectIndex.empty())
+            unLockBuildingEffect();
+        else if (PlayerData::mCityCount != PlayerData::mCityPreviewCount)
+            lockMission();
+        return;
+    }
+    if (!Global::mBuildCollectIndex.empty()) return unLockBuildingEffect();
+    if (PlayerData::mCityCount != PlayerData::mCityPreviewCount) return lockMission();
+    focusMission();
+}
+
+void MissionView::bulbGuide() {
+    focusMission();
+    engine::Node* panel = engine::Templates::instantiate("Prefabs/TeachPanel2", node());
+    if (!panel) return;
+    panel->setLocalPosition({0, 0, 0});
+    panel->setLocalScale({1, 1, 0});
+    mTeachPanel = panel;
+    engine::Node* shop = at(node(), "UI_Choose/keyShop");
+    auto* guide = panel->getComponent<GuidView>();
+    if (guide && shop) {
+        guide->setTargetObject(shop, engine::RectTransform::of(node()), true);
+        guide->setMaskColor(engine::Color{0, 0, 0, 0});
+    }
+    if (shop) {
+        const engine::Vec3 p = shop->localPosition() + engine::Vec3{0, -110, 0};
+        if (engine::Node* focus = at(panel, "focusTarget")) {
+            focus->setLocalPosition(p);
+            focus->setLocalScale({10, 10, 10});
+            focus->setActive(true);
+            engine::Tweens::scale(focus, 0.8f, 1.0f);
+        }
+        if (engine::Node* arrow = at(panel, "animation")) engine::Tweens::moveLocal(arrow, p, 0.5f);
+    }
+    startRoutine(flushGuidView(0.5f, panel));
+    NativeMethd::onEvent("show_bulb", "param,1");
+}
+
+void MissionView::bindFreeBonus() {
+    m_freeSpineTrans = at(mLeftPart.get(), "key_free/spine");
+    m_emptyImg = at(mLeftPart.get(), "key_free/empty");
+    onTap(m_freeBonus.get(), "", [this] {
+        AudioManager::playAudio("se_click");
+        // The free bonus hub opens here once it is part of the game.
+        hideBtns(true);
+        showBtns(true);
+    });
+}
+
+void MissionView::addListeners() {
+    zub::BroadcastCenter::addListener(Global::BUY_GIFT, {this, &MissionView::loadGiftIcon});
+    zub::BroadcastCenter::addListener(Global::BUY_SUCCESS, {this, &MissionView::loadGiftIcon});
+    zub::BroadcastCenter::addListener(Global::FLUSH_RESOURCES,
+                                      {this, &MissionView::RefreshShopRedPoint});
+    zub::BroadcastCenter::addListener("RefreshNum", {this, &MissionView::RefreshDailyTaskNum});
+    zub::BroadcastCenter::addListener(Global::FLUSH_RESOURCES, {this, &MissionView::flushTitle});
+}
+
+void MissionView::onDestroy() {
+    Global::mBuildCollectIndex.clear();
+    zub::BroadcastCenter::removeListener(Global::BUY_SUCCESS, {this, &MissionView::loadGiftIcon});
+    zub::BroadcastCenter::removeListener(Global::BUY_GIFT, {this, &MissionView::loadGiftIcon});
+    zub::BroadcastCenter::removeListener("RefreshNum", {this, &MissionView::RefreshDailyTaskNum});
+    zub::BroadcastCenter::removeListener(Global::FLUSH_RESOURCES, {this, &MissionView::flushTitle});
+    zub::BroadcastCenter::removeListener(Global::FLUSH_RESOURCES,
+                                         {this, &MissionView::RefreshShopRedPoint});
+}
+
+void MissionView::update(float /*dt*/) {
+    if (Global::mShowFlyChip) {
+        Global::mShowFlyChip = false;
+        FlyItem();
+    }
+    if (engine::Node* group = mFbGroupBtn.get()) group->setActive(isShowFbGroupBtn());
+    updateCountdowns();
+}
+
+void MissionView::updateCountdowns() {
+    const engine::DateTime now = engine::Clock::now();
+    if (engine::Node* eventBtn = m_activeEventIcon.get(); eventBtn && !curActiveEvent)
+        eventBtn->setActive(false);
+
+    if (engine::Node* fans = m_fbFansIcon.get()) {
+        const bool on = now >= fbStartTime && now < fbEndTime && !ischange;
+        fans->setActive(on);
+        if (on) setText(fans, "time", flushTime(fbEndTime - now, fbTime));
+    }
+    if (engine::Node* bf = m_blackFridayIcon.get()) bf->setActive(false);
+    if (engine::Node* week = m_weekBtn.get()) {
+        const bool weekend = Global::isWeekend();
+        week->setActive(weekend);
+        if (weekend) setText(week, "time", flushTime(m_sundayDate - now, weekTime));
+    }
+    const bool freeLeft = PlayerData::freeChiptime < 3 || PlayerData::mVideoCount >= 1;
+    const auto since = [&](engine::DateTime t) { return (now - t).totalSeconds() > 60; };
+    const bool available = freeLeft && (since(Global::LastTimeWatchFreeChipTime) ||
+                                        since(Global::LastTimeWatchFreeItemsTime));
+    if (engine::Node* spine = m_freeSpineTrans.get()) spine->setActive(available);
+    if (engine::Node* empty = m_emptyImg.get()) empty->setActive(!available);
+}
+
+void MissionView::checkNewGameOpen() {
+    for (const auto& [bit, levelId] : Global::m_newGameIdDic) {
+        const levelData* row = GameData::mLevelData.find(levelId);
+        if (!row || row->mLevel > PlayerData::mLevel) continue;
+        if ((PlayerData::m_showOpenNewGame >> (bit % 32)) & 1) continue;
+        m_newGameId = levelId;
+        m_newGameIdx = bit;
+        return;
+    }
+}
+
+engine::Routine MissionView::taskCompleteDialog(std::vector<int32_t> list) {
+    engine::Node* anchor = at(node(), "pos_taskcomplete");
+    const float y = anchor ? anchor->localPosition().y : 0;
+    for (int32_t id : list) {
+        AudioManager::playAudio("se_achievement");
+        if (!GameData::mTaskDataDic.find(id)) continue;
+        engine::Node* banner =
+            engine::Templates::instantiate("Prefabs/uiPrefab/ui_complete", node());
+        if (!banner) co_return;
+        if (auto* rt = engine::RectTransform::of(banner)) {
+            rt->setAnchoredPosition({0, y});
+            engine::Tweens::anchorPosY(rt, y - 105, 0.5f);
+        }
+        setText(banner, "Text", Global::CompleteTask.get(id));
+        co_await engine::WaitSeconds{2};
+        engine::Ref<engine::Node> ref(banner);
+        engine::Tweens::scale(banner, 0.0f, 0.1f).onComplete([ref] {
+            if (ref) ref->destroy();
+        });
+    }
+}
+
+void MissionView::excuteDelay(float delay, std::function<void()> action) {
+    startRoutine(actionDelay(delay, std::move(action)));
+}
+
+engine::Routine MissionView::actionDelay(float delay, std::function<void()> action) {
+    co_await engine::WaitSeconds{delay};
+    if (action) action();
+}
+
+void MissionView::commonPanelExit(engine::Node* part, engine::Vec2 target, bool screen) {
+    if (!part) return;
+    // Every canvas of the game draws in screen space, so a world point needs no conversion.
+    (void)screen;
+    const engine::Vec3 to{target.x, target.y, 0};
+    engine::Tweens::move(part, to, 0.5f).setEase(engine::Ease::InBack);
+    engine::Tweens::scale(part, 0.0f, 0.5f).setEase(engine::Ease::InBack);
+}

@@ -1,0 +1,231 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/BaseUI.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Math.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Routine.h"
+
+namespace engine {
+class Button;
+class Image;
+class RectTransform;
+class ScrollRect;
+class SkeletonAnimation;
+class Node;
+}  // namespace engine
+namespace zub {
+class DataBundle;
+}
+struct ActiveEvent;
+class ui_dailyfreebonus;
+
+// The lobby map "Mission": the scroll map of cities with the title bar and the button groups
+// around it. One component on the scene's "Canvas" runs the whole lobby: its entry and
+// per-frame duties, the buttons and badges, the map cells with their star claims, the building
+// celebration and the new-city announcement.
+class MissionView : public zub::UI::BaseUI {
+  public:
+    // --- what the title bar shows, worked out from the player's state ---
+    struct TitleBar {
+        int32_t coins = 0, chips = 0, tickets = 0;
+        std::array<int32_t, 10> items{};
+        int32_t itemSum = 0;
+        float expFill = 0;       // 0..1
+        std::string levelText;   // "3"
+        std::string expPercent;  // "66%"
+    };
+    static TitleBar titleBar();
+
+    // --- what a city cell shows ---
+    struct CityCell {
+        bool locked = true;
+        int32_t held = 0, needed = 0;
+        std::string percent;  // "45%"
+        float fill = 0;
+        int32_t stars = 0;
+        bool rewardReady = false;
+    };
+    static CityCell cityCell(int32_t city);
+    // Whole percent of part / whole, "0%" when there is nothing to measure against.
+    static std::string percentText(double part, double whole);
+    static float fraction(double part, double whole);
+
+    // The lobby entry's backup rule: true when this entry uploads; marks later entries.
+    static bool takeBackupTurn();
+
+    // --- scene objects (found at the lobby start) ---
+    engine::Ref<engine::Node> mRoot;   // "UI_Choose"
+    engine::Ref<engine::Node> mTitle;  // the title bar, set by the scene
+    engine::Ref<engine::Node> m_blackFridayIcon;
+    engine::Ref<engine::Node> mLeftPart, mRightPart, mCLeftPart, mCRightPart;
+    engine::Ref<engine::Node> m_bingoPassBtn;
+    engine::Ref<engine::Node> m_weekBtn;
+    engine::Ref<engine::Node> m_airShipAds;
+    engine::Vec3 m_airShipStartPos{}, m_airShipEndPos{};
+    engine::Ref<engine::Node> mLockBuildItemEff;
+    engine::Ref<engine::Node> mMissionBg;
+    engine::Ref<engine::Node> mMask;
+    engine::Ref<engine::ScrollRect> missionScroll;
+    engine::Ref<engine::Node> m_activeEventIcon;
+    engine::Ref<engine::Node> m_tasks;
+    engine::Ref<engine::Node> m_fbFansIcon;
+    engine::Ref<engine::Node> m_spinBtn;
+    engine::Ref<engine::Node> m_newGameBtn;
+    engine::Ref<engine::Node> mBtnLabor;
+    engine::Ref<engine::Node> mBtnEaster2023;
+    engine::Ref<engine::Node> mCloseOptipnPanel, mSetting, mFbGroup, mFacebook;
+    engine::Ref<engine::Node> mOption;
+    engine::Ref<engine::Node> mFbGroupBtn;
+    engine::Ref<engine::Node> m_freeBonus;
+    engine::Ref<engine::Node> m_freeSpineTrans;
+    engine::Ref<engine::Node> m_emptyImg;
+    std::vector<engine::Ref<engine::SkeletonAnimation>> mIconSpines;
+    engine::Ref<engine::Node> mPlane;
+    engine::Ref<engine::Node> mTeachPanel;
+    engine::Vec2 m_weekPos{};
+
+    // --- component state ---
+    const ActiveEvent* curActiveEvent = nullptr;
+    int32_t m_newGameIdx = -1;
+    int32_t m_newGameId = -1;
+    engine::DateTime m_sundayDate;
+    bool showFollowFb = true;
+    std::string sbHolidayTime, fbTime, weekTime;
+    engine::DateTime fbStartTime = engine::DateTime::ymd(2021, 10, 25);
+    engine::DateTime fbEndTime = engine::DateTime::ymd(2022, 1, 16);
+    bool mAfterMove = false;
+    bool m_btnIsShow = true;
+    bool m_CbtnIsShow = true;
+    bool ischange = false;
+    std::function<void()> m_hidePanel, m_showPanel;
+    ui_dailyfreebonus* uiDailyfreebonus = nullptr;
+
+    // --- map state ---
+    int32_t maxf = 1;
+    std::map<int32_t, engine::Ref<engine::Node>> mLockedBuildItem;
+    std::vector<engine::Node*> mSortByName;
+    bool mIsPlayLockBuildItem = false;
+    bool mMoveMap = false;
+
+    // --- entry and lifecycle ---
+    void checkNewGameOpen();
+    void judgeRatePopUp();
+    static std::string& flushTime(engine::TimeSpan remaining, std::string& builder);
+    engine::Routine taskCompleteDialog(std::vector<int32_t> list);
+    void excuteDelay(float delay, std::function<void()> action);
+    void commonPanelExit(engine::Node* part, engine::Vec2 target, bool screen);
+
+    // --- buttons, title bar, badges, drop-down ---
+    void keySlotMachine();
+    void keyPerson();
+    void keyShop(int idx);
+    void keyShopDont(int idx);
+    void keyShopBottom(int idx);
+    void keyPassBundle(bool isauto);
+    void OpenFbGroupPage();
+    void keyOpenActiveEvent(int type);
+    void keyFbFansPage();
+    void ISOption(bool isopen);
+    void keyTask();
+    void keyDailyReward();
+    void keySpinBonus(bool isFromTeach);
+    void keySpinBonusTap() { keySpinBonus(false); }
+    void keySetting();
+    void keyTest(int idx);
+    void keyCheat();
+    void flushTitle(const std::string& str = {}, zub::DataBundle* data = nullptr);
+    void redPointControl();
+    void RefreshDailyTaskNum(const std::string& str = {}, zub::DataBundle* data = nullptr);
+    void RefreshShopRedPoint(const std::string& key = {}, zub::DataBundle* bundle = nullptr);
+    void flushOptionPanel();
+    void hideBtns(bool withAniam);
+    void showBtns(bool withAniam);
+    void hideCBtns(bool withAniam);
+    void showCBtns(bool withAniam);
+    void laterHide();
+    void clmask();
+    void ResetBtn();
+    bool isShowFbGroupBtn() const;
+    // Badge counts, worked out from the player's state.
+    static int32_t passBadgeCount();
+    static int32_t taskBadgeCount();
+
+    // --- the map ---
+    void updateLevelInfo();
+    void initCollectItem();
+    void focusMission();
+    void focusMission(int32_t city);
+    void moveMap(engine::Vec2 from, engine::Vec2 to, float time, std::function<void()> action);
+    void moveToTargetCity(int32_t city);
+    void lockMission();
+    void unLockBuildingEffect();
+    void unlockBuildItem(std::function<void()> action);
+    void showCollectPanel(int32_t city);
+    void showItem();
+    void hideItem();
+    // The star reward claim of a ready city, as its star button runs it.
+    void claimStarReward(int32_t city, int32_t starLevel);
+    // Where the map content goes to centre on a city cell.
+    engine::Vec2 centringPosition(int32_t city);
+
+    // --- built with the pop-up chain, card chooser, videos, tutorials and animations ---
+    void showBigMapDialog3lv();
+    void loadGiftIcon(const std::string& key = {}, zub::DataBundle* bundle = nullptr);
+    void isShowLuckScale();
+    void keyWeekGift();
+    void PopSummerDay2023();
+    void keyChooseCard(int city);
+    void keyModeEntrance(int idx);
+    void keyAirShipAds();
+    void showAirShip();
+    void keyADs();
+    void keyReceiveChip();
+    void showIconAnim();
+    void showMapFishAnim();
+    void showBirdSpineAnima(engine::Node* bird);
+    void FlyItem();
+    void showWelcome(const std::string& text, int32_t city, std::function<void()> close,
+                     engine::Node* target, bool mask);
+    engine::Routine flushGuidView(float delay, engine::Node* mask);
+    void showBuyDaubTeach();
+    void playSoundDelay(const std::string& name, float delay);
+
+  protected:
+    void start() override;
+    void update(float dt) override;
+    void onDestroy() override;
+
+  private:
+    void findSceneObjects();
+    void bindEntryButtons();
+    void firstRun();
+    void returningPlayer();
+    void bulbGuide();
+    void bindFreeBonus();
+    void addListeners();
+    void updateCountdowns();
+    void applyGroupOffsets(bool hide, bool animated);
+    void applyChooserOffsets(bool hide, bool animated);
+    void touchMaskBriefly();
+    void chooserOut();
+    void chooserBack();
+    engine::Node* cell(int32_t city) const;
+    engine::RectTransform* mapContent() const;
+    void refreshCell(int32_t city);
+    void celebrateBuildings();
+    void revealBuilding(engine::Node* building);
+    // Opens a lobby window from its template under the lobby; null (logged) when it cannot.
+    engine::Node* openWindow(const char* path, engine::Node* parent);
+    void refuseWindow();
+
+    engine::Routine actionDelay(float delay, std::function<void()> action);
+    bool uploadBackup_ = false;
+};

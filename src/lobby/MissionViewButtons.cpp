@@ -1,0 +1,496 @@
+// The lobby's frame of buttons: their handlers, the slide of the button groups, the title bar,
+// the badges and the option drop-down.
+
+#include <cmath>
+#include <string>
+
+#include "core/AudioManager.h"
+#include "core/GameData.h"
+#include "core/Global.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/base/Culture.h"
+#include "engine/base/Log.h"
+#include "engine/template/Templates.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
+#include "events/UI_PassBundle.h"
+#include "lobby/LobbyNodes.h"
+#include "lobby/MissionView.h"
+#include "player/NativeMethd.h"
+#include "player/PlayerData.h"
+#include "player/UI_faceBookGroup.h"
+#include "player/UI_facebookWish.h"
+#include "shop/ui_shopAllItem.h"
+
+using namespace lobby_nodes;
+
+namespace {
+
+constexpr float kSlideSeconds = 0.5f;
+
+void click() {
+    AudioManager::playAudio("se_click");
+}
+
+void slideBy(engine::Node* n, engine::Vec2 offset, bool animated) {
+    auto* rt = engine::RectTransform::of(n);
+    if (!rt) return;
+    const engine::Vec2 end = rt->anchoredPosition() + offset;
+    if (animated)
+        engine::Tweens::anchorPos(rt, end, kSlideSeconds);
+    else
+        rt->setAnchoredPosition(end);
+}
+
+}  // namespace
+
+// --- opening windows ---
+
+engine::Node* MissionView::openWindow(const char* path, engine::Node* parent) {
+    engine::Node* window = engine::Templates::instantiate(path, parent);
+    if (!window) engine::Log::warning(std::string("the lobby cannot open ") + path);
+    return window;
+}
+
+// A window that did not open leaves the lobby as it was.
+void MissionView::refuseWindow() {
+    Global::isOpenUIPanel = false;
+    showBtns(true);
+    chooserBack();
+}
+
+void MissionView::chooserOut() {
+    if (Global::isOpenCard && m_hidePanel) m_hidePanel();
+}
+
+void MissionView::chooserBack() {
+    if (Global::isOpenCard && m_showPanel) m_showPanel();
+}
+
+// --- handlers ---
+
+void MissionView::keySlotMachine() {
+    click();
+    NativeMethd::onEvent("count_SLOT", "param,1");
+    openWindow("Prefabs/UI_SlotMachine", node());
+}
+
+void MissionView::keyPerson() {
+    if (Global::isOpenUIPanel) return;
+    click();
+    Global::isOpenUIPanel = true;
+    chooserOut();
+    hideBtns(true);
+    if (!openWindow("Prefabs/UI_Person", node())) return refuseWindow();
+    PlayerData::saveToFile();
+}
+
+void MissionView::keyShop(int idx) {
+    if (Global::isOpenUIPanel) return;
+    click();
+    Global::isOpenUIPanel = true;
+    NativeMethd::onEvent("goshop_fromshop", "param,1");
+    hideBtns(true);
+    chooserOut();
+    ui_shopAllItem* shop = ui_shopAllItem::showDialog(node());
+    if (!shop) return refuseWindow();
+    engine::Ref<ui_shopAllItem> shopRef(shop);
+    shop->mOpenCallback = [shopRef, idx] {
+        if (shopRef) shopRef->keyChange(idx, false);
+    };
+    if (Global::mFirstTimeAfterTeach) {
+        NativeMethd::onEvent("tap_shop", "param,1");
+        if (mTeachPanel) mTeachPanel->destroy();
+        excuteDelay(2, [this] { showBuyDaubTeach(); });
+    }
+    shop->mCloseCallback.push_back([this] {
+        showBtns(true);
+        chooserBack();
+        isShowLuckScale();
+        loadGiftIcon();
+    });
+}
+
+void MissionView::keyShopDont(int /*idx*/) {
+    if (Global::isOpenUIPanel) return;
+    click();
+    Global::isOpenUIPanel = true;
+    hideBtns(true);
+    if (!ui_shopAllItem::showDialog(node())) refuseWindow();
+}
+
+void MissionView::keyShopBottom(int /*idx*/) {
+    click();
+    hideBtns(true);
+    ui_shopAllItem* shop = ui_shopAllItem::showDialog(node());
+    if (!shop) return showBtns(true);
+    shop->mCloseCallback.push_back([this] { showBtns(true); });
+}
+
+void MissionView::keyPassBundle(bool isauto) {
+    if (Global::isOpenUIPanel) return;
+    click();
+    Global::isOpenUIPanel = true;
+    if (Global::isOpenCard) NativeMethd::onEvent("card_pass", "param,1");
+    if (!isauto) NativeMethd::onEvent("mapto_bingopass_show", "param,1");
+    const engine::Vec3 buttonPos = m_bingoPassBtn ? m_bingoPassBtn->position() : engine::Vec3{};
+    hideBtns(true);
+    chooserOut();
+    UI_PassBundle* pass = UI_PassBundle::showDialog();
+    if (!pass) return refuseWindow();
+    pass->tdEvent_buy = isauto ? "autowindow_bingopass_tap" : "mapto_bingopass_tap";
+    engine::Ref<UI_PassBundle> passRef(pass);
+    pass->mCloseCallback = [this, passRef, buttonPos] {
+        if (passRef)
+            commonPanelExit(at(passRef->node(), "Canvas/Panel/Bg"), {buttonPos.x, buttonPos.y},
+                            true);
+        if (auto* spine = comp<engine::SkeletonAnimation>(m_bingoPassBtn.get(), "spine"))
+            spine->setAnimation(0, "triple", false);
+        showBtns(true);
+        if (Global::isOpenCard)
+            chooserBack();
+        else
+            redPointControl();
+    };
+}
+
+void MissionView::OpenFbGroupPage() {
+    if (Global::isOpenUIPanel) return;
+    click();
+    Global::isOpenUIPanel = true;
+    const bool opened = PlayerData::openedFbGroup;
+    UI_faceBookGroup* group = UI_faceBookGroup::showDialog();
+    if (!group) {
+        Global::isOpenUIPanel = false;
+        return;
+    }
+    group->callBack = [this, opened] {
+        if (PlayerData::openedFbGroup != opened) flushOptionPanel();
+        Global::isOpenUIPanel = false;
+    };
+}
+
+void MissionView::keyOpenActiveEvent(int /*type*/) {
+    if (Global::isOpenUIPanel) return;
+    click();
+    // The event boards and albums open here with the events; without a current event of a
+    // known kind the button does nothing.
+}
+
+void MissionView::keyFbFansPage() {
+    if (Global::isOpenUIPanel) return;
+    if (PlayerData::mLevel < 3) {
+        BaseUI::ShowToast(engine::RectTransform::of(node()), "Available after level 3", 1, 1, 1, 1,
+                          "Sprite/img_toastbg", 20);
+        return;
+    }
+    Global::isOpenUIPanel = true;
+    NativeMethd::onEvent("mapto_FBfollow_tap", "param,1");
+    ISOption(false);
+    UI_facebookWish* wish = UI_facebookWish::showDialog();
+    if (!wish) return refuseWindow();
+    hideBtns(true);
+    wish->closeCallBack = [this] {
+        redPointControl();
+        showBtns(true);
+    };
+}
+
+void MissionView::ISOption(bool isopen) {
+    setActive(mRoot.get(), "optionPanel", isopen);
+}
+
+void MissionView::keyTask() {
+    click();
+    if (Global::isOpenUIPanel) return;
+    Global::isOpenUIPanel = true;
+    if (Global::mFirstTimeAfterTeach) {
+        NativeMethd::onEvent("tap_tasks", "param,1");
+        if (engine::Node* t = at(node(), "TeachPanel2(Clone)")) t->destroy();
+        if (engine::Node* w = at(node(), "UI_welcome(Clone)")) w->destroy();
+    }
+    if (Global::isOpenCard) NativeMethd::onEvent("card_tasks", "param,1");
+    if (!openWindow("Prefabs/UI_Daily", node())) return refuseWindow();
+    chooserOut();
+    hideBtns(true);
+}
+
+void MissionView::keyDailyReward() {
+    if (Global::isOpenUIPanel) return;
+    click();
+    Global::isOpenUIPanel = true;
+    NativeMethd::onEvent("tap_DAILY", "param,1");
+    if (!openWindow("Prefabs/UI_DailyReward", node())) return refuseWindow();
+    hideBtns(true);
+}
+
+void MissionView::keySpinBonus(bool /*isFromTeach*/) {
+    click();
+    if (Global::isOpenUIPanel) return;
+    if (PlayerData::mLevel < 3) {
+        click();
+        showWelcome(" This spin will open at level 3", PlayerData::mCityCount - 1, nullptr, nullptr,
+                    true);
+        return;
+    }
+    Global::isOpenUIPanel = true;
+    NativeMethd::onEvent("count_SPIN", "param,1");
+    hideBtns(true);
+    if (!openWindow("Prefabs/UI_SpinBonus", node())) return refuseWindow();
+}
+
+void MissionView::keySetting() {
+    if (Global::isOpenUIPanel) return;
+    click();
+    Global::isOpenUIPanel = true;
+    ISOption(false);
+    hideBtns(true);
+    chooserOut();
+    if (!openWindow("Prefabs/UI_Option", node())) return refuseWindow();
+}
+
+void MissionView::keyTest(int /*idx*/) {}
+
+void MissionView::keyCheat() {
+    PlayerData::addMoney(60000, true);
+    flushTitle();
+}
+
+// --- button groups ---
+
+void MissionView::applyGroupOffsets(bool hide, bool animated) {
+    const float s = hide ? 1.0f : -1.0f;
+    engine::Node* root = mRoot.get();
+    slideBy(at(root, "keyShop"), {0, 100 * s}, animated);
+    slideBy(at(root, "Title"), {0, 100 * s}, animated);
+    slideBy(mLeftPart.get(), {-300 * s, 0}, animated);
+    for (engine::Node* n :
+         {m_fbFansIcon.get(), mBtnLabor.get(), mBtnEaster2023.get(), mFbGroupBtn.get()})
+        slideBy(n, {-400 * s, 0}, animated);
+    slideBy(mRightPart.get(), {300 * s, 0}, animated);
+    slideBy(m_newGameBtn.get(), {300 * s, 0}, animated);
+    if (!Global::isOpenCard) slideBy(m_weekBtn.get(), {300 * s, 0}, animated);
+}
+
+void MissionView::applyChooserOffsets(bool hide, bool animated) {
+    const float s = hide ? 1.0f : -1.0f;
+    slideBy(mCLeftPart.get(), {-300 * s, 0}, animated);
+    slideBy(mCRightPart.get(), {300 * s, 0}, animated);
+}
+
+void MissionView::touchMaskBriefly() {
+    engine::Node* mask = at(node(), "UI_Choose/ChooseCardMask");
+    if (!mask) return;
+    if (auto* img = mask->getComponent<engine::Image>()) img->color = engine::Color{0, 0, 0, 0};
+    mask->setActive(true);
+    engine::Ref<MissionView> self(this);
+    delayCall(0.5, [self] {
+        if (self) self->clmask();
+    });
+}
+
+void MissionView::hideBtns(bool withAniam) {
+    if (!m_btnIsShow) return;
+    if (engine::Tweens::isTweening(engine::RectTransform::of(at(mRoot.get(), "keyShop")))) return;
+    m_btnIsShow = false;
+    applyGroupOffsets(true, withAniam);
+}
+
+void MissionView::showBtns(bool withAniam) {
+    flushTitle();
+    if (m_btnIsShow) return;
+    if (!Global::isOpenCard) touchMaskBriefly();
+    if (engine::Tweens::isTweening(engine::RectTransform::of(at(mRoot.get(), "keyShop")))) return;
+    m_btnIsShow = true;
+    if (withAniam && mFbGroupBtn) mFbGroupBtn->setActive(true);
+    applyGroupOffsets(false, withAniam);
+}
+
+void MissionView::hideCBtns(bool withAniam) {
+    if (!m_CbtnIsShow) return;
+    m_CbtnIsShow = false;
+    applyChooserOffsets(true, withAniam);
+}
+
+void MissionView::showCBtns(bool withAniam) {
+    flushTitle();
+    if (m_CbtnIsShow) return;
+    if (!Global::isOpenCard) touchMaskBriefly();
+    m_CbtnIsShow = true;
+    applyChooserOffsets(false, withAniam);
+}
+
+void MissionView::laterHide() {
+    if (ischange) {
+        if (engine::Node* n = m_activeEventIcon.get()) n->setParent(mLeftPart.get());
+        if (engine::Node* n = m_tasks.get()) n->setParent(mLeftPart.get());
+        if (engine::Node* n = m_bingoPassBtn.get()) n->setParent(mRightPart.get());
+        if (engine::Node* n = m_weekBtn.get()) {
+            n->setParent(mRoot.get());
+            n->setSiblingIndex(8);
+            n->setLocalPosition({m_weekPos.x, m_weekPos.y, 0});
+        }
+        for (engine::Node* n :
+             {m_newGameBtn.get(), mLeftPart.get(), mRightPart.get(), mOption.get()})
+            if (n) n->setActive(true);
+        if (mFbGroupBtn) mFbGroupBtn->setActive(isShowFbGroupBtn());
+        if (mBtnEaster2023) mBtnEaster2023->setActive(!PlayerData::isBuyShopItem(59));
+        ischange = false;
+    }
+    showCBtns(true);
+    showBtns(true);
+    ResetBtn();
+    Global::isOpenCard = false;
+    touchMaskBriefly();
+}
+
+void MissionView::clmask() {
+    setActive(node(), "UI_Choose/ChooseCardMask", false);
+}
+
+void MissionView::ResetBtn() {
+    if (engine::Node* n = m_activeEventIcon.get()) n->setAsFirstSibling();
+}
+
+bool MissionView::isShowFbGroupBtn() const {
+    return PlayerData::m_payCount >= 5000 && !Global::isOpenCard;
+}
+
+// --- title bar ---
+
+std::string MissionView::percentText(double part, double whole) {
+    if (!(whole > 0)) return "0%";
+    return engine::culture::formatInt(static_cast<int64_t>(std::trunc(part / whole * 100))) + "%";
+}
+
+float MissionView::fraction(double part, double whole) {
+    return whole > 0 ? static_cast<float>(part / whole) : 0.0f;
+}
+
+MissionView::TitleBar MissionView::titleBar() {
+    TitleBar bar;
+    bar.coins = PlayerData::Money();
+    bar.chips = PlayerData::Chip();
+    bar.tickets = PlayerData::Ticket();
+    for (size_t i = 0; i < bar.items.size(); ++i) {
+        bar.items[i] = PlayerData::mItemNum[i];
+        bar.itemSum += bar.items[i];
+    }
+    const double need = static_cast<double>(PlayerData::mLevel) * 50;
+    const double exp = PlayerData::Exp();
+    bar.expFill = fraction(exp, need);
+    bar.levelText = engine::culture::formatInt(PlayerData::mLevel);
+    bar.expPercent = percentText(exp, need);
+    return bar;
+}
+
+void MissionView::flushTitle(const std::string& /*str*/, zub::DataBundle* /*data*/) {
+    engine::Node* title = mTitle.get();
+    if (!title) return;
+    const TitleBar bar = titleBar();
+    using engine::culture::formatInt;
+    setText(title, "moneyBg/Text", formatInt(bar.coins));
+    setText(title, "chipBg/Text", formatInt(bar.chips));
+    setText(title, "ticketBg/Text", formatInt(bar.tickets));
+    if (engine::Node* counts = at(title, "itemBg/itemCount"))
+        for (int i = 0; i < 10 && i < counts->childCount(); ++i)
+            setText(counts->child(i), "Text", "x " + formatInt(bar.items[static_cast<size_t>(i)]));
+    setText(title, "itemBg/Text", formatInt(bar.itemSum));
+    if (auto* fill = comp<engine::Image>(title, "exp/expBg")) fill->fillAmount = bar.expFill;
+    setText(title, "exp/expBg/Text", bar.levelText);
+    setText(title, "exp/expBg/expNum", bar.expPercent);
+    setSprite(title, "exp/headBg", "Sprite/UI/Person/" + PlayerData::mHeadBg);
+    setSprite(title, "exp/headBg/headIcon", "Sprite/UI/Person/" + PlayerData::mHeadIcon);
+    setSprite(title, "exp/headBg/headIcon/headFrame", "Sprite/UI/Person/" + PlayerData::mHeadFrame);
+    setText(title, "tipIcon/Text", formatInt(PlayerData::mTipTimes) + "time");
+}
+
+// --- badges ---
+
+int32_t MissionView::passBadgeCount() {
+    const int32_t p = PlayerData::GetDaubBingos(Global::mBingoCountIndex);
+    const bool bought = PlayerData::isBuyShopItem(32);
+    int32_t n = 0;
+    for (const auto& [key, row] : GameData::mPassBundleDic) {
+        if (!row || p < row->mCount) continue;
+        const int32_t bit = 1 << (key % 32);
+        if (!(PlayerData::mFreePassBundle & bit) && row->mFreeType != -1) ++n;
+        if (bought && !(PlayerData::mPayPassBundle & bit)) ++n;
+    }
+    return n;
+}
+
+void MissionView::redPointControl() {
+    if (!Global::isOpenCard) {
+        const int32_t n = passBadgeCount();
+        if (engine::Node* red = at(mRightPart.get(), "keyPassBundle/redPoint")) {
+            red->setActive(n > 0);
+            if (n > 0) setText(red, "Text", engine::culture::formatInt(n));
+        }
+    }
+    if (engine::Node* red = at(m_spinBtn.get(), "redPoint")) {
+        const bool on = PlayerData::spinBonusDailyVideo >= 1;
+        red->setActive(on);
+        if (on)
+            setText(
+                red, "Text",
+                engine::culture::formatInt(PlayerData::spinBonusDailyVideo + PlayerData::Ticket()));
+    }
+    setActive(m_activeEventIcon.get(), "redPoint", false);
+}
+
+int32_t MissionView::taskBadgeCount() {
+    int32_t n = 0;
+    for (int32_t state : PlayerData::taskListState)
+        if (state == 1) ++n;
+    for (const auto& [id, state] : PlayerData::newachievementListState)
+        if (state == 1) ++n;
+    return n;
+}
+
+void MissionView::RefreshDailyTaskNum(const std::string& /*str*/, zub::DataBundle* /*data*/) {
+    std::vector<int32_t> newly;
+    const auto& states = PlayerData::taskListState;
+    for (size_t i = 0; i < states.size(); ++i) {
+        if (states[i] != 1) continue;
+        const int32_t slot = static_cast<int32_t>(i);
+        if (std::find(Global::CompleteTaskList.begin(), Global::CompleteTaskList.end(), slot) ==
+            Global::CompleteTaskList.end()) {
+            newly.push_back(slot);
+            Global::CompleteTaskList.push_back(slot);
+        }
+    }
+    const int32_t n = taskBadgeCount();
+    if (!Global::isOpenCard) {
+        if (engine::Node* badge = at(node(), "UI_Choose/LeftPart/key_tasks/Image")) {
+            badge->setActive(n > 0);
+            setText(badge, "Text", engine::culture::formatInt(n));
+        }
+    }
+    if (!Global::CompleteTask.empty()) startRoutine(taskCompleteDialog(newly));
+}
+
+void MissionView::RefreshShopRedPoint(const std::string& /*key*/, zub::DataBundle* /*bundle*/) {
+    setActive(node(), "UI_Choose/keyShop/img_red", !PlayerData::mIsShopDailyFreeGiftGet);
+}
+
+void MissionView::flushOptionPanel() {
+    if (PlayerData::openedFbGroup && mFbGroup) mFbGroup->setActive(true);
+    engine::Node* items = at(mRoot.get(), "optionPanel/panel/BG/Item");
+    auto* grid = items ? items->getComponent<engine::GridLayoutGroup>() : nullptr;
+    if (!grid) return;
+    int n = 0;
+    for (engine::Node* ch : items->children())
+        if (ch->activeSelf()) ++n;
+    const float t = static_cast<float>(grid->padding.top);
+    const float s = grid->spacing.y;
+    const float c = grid->cellSize.y;
+    const float h = s * static_cast<float>(n - 1) + (t + 10) + c * static_cast<float>(n);
+    if (auto* bg = engine::RectTransform::of(at(mRoot.get(), "optionPanel/panel/BG")))
+        bg->setHeight(h);
+    if (auto* rt = engine::RectTransform::of(items))
+        rt->setAnchoredPosition({rt->anchoredPosition().x, h / 2});
+}

@@ -1,0 +1,50 @@
+// Lobby operations that the pop-up chain, the card chooser, the featured modes, the video
+// rewards, the tutorials and the lobby animations fill in. Until they are part of the game each
+// does the least that keeps the lobby usable.
+
+#include "core/Global.h"
+#include "engine/scene/Engine.h"
+#include "lobby/MissionView.h"
+#include "player/PlayerData.h"
+
+void MissionView::showBigMapDialog3lv() {
+    // With no pop-up to offer, the map centres on the newest city.
+    if (!Global::mBuildCollectIndex.empty()) return unLockBuildingEffect();
+    if (PlayerData::mCityCount != PlayerData::mCityPreviewCount) return lockMission();
+    focusMission();
+}
+
+void MissionView::loadGiftIcon(const std::string& /*key*/, zub::DataBundle* /*bundle*/) {}
+void MissionView::isShowLuckScale() {}
+void MissionView::keyWeekGift() {}
+void MissionView::PopSummerDay2023() {}
+void MissionView::keyModeEntrance(int /*idx*/) {}
+void MissionView::keyAirShipAds() {}
+void MissionView::showAirShip() {}
+void MissionView::keyADs() {}
+void MissionView::keyReceiveChip() {}
+void MissionView::showIconAnim() {}
+void MissionView::showMapFishAnim() {}
+void MissionView::showBirdSpineAnima(engine::Node* /*bird*/) {}
+void MissionView::FlyItem() {}
+void MissionView::showBuyDaubTeach() {}
+
+void MissionView::showWelcome(const std::string& /*text*/, int32_t /*city*/,
+                              std::function<void()> close, engine::Node* /*target*/,
+                              bool /*mask*/) {
+    if (close) close();
+}
+
+engine::Routine MissionView::flushGuidView(float delay, engine::Node* /*mask*/) {
+    co_await engine::WaitSeconds{delay};
+}
+
+// A city tap starts a two-card round of the city at bet 1 until the card chooser exists.
+void MissionView::keyChooseCard(int city) {
+    if (Global::isOpenUIPanel || Global::isOpenCard) return;
+    Global::mCurFightLevel = city;
+    Global::mCurGameMode = GameMode_normal;
+    Global::mBoradNum = 2;
+    Global::mRatioNum = 1;
+    if (engine::SceneManager::hasScene("Game")) engine::SceneManager::loadScene("Game");
+}

@@ -1,0 +1,328 @@
+#include "rewards/UI_GeneralRewardWindow.h"
+
+#include <string>
+
+#include "core/AudioManager.h"
+#include "core/GameData.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/base/Culture.h"
+#include "engine/base/Log.h"
+#include "engine/template/Registry.h"
+#include "engine/template/Templates.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "player/PlayerData.h"
+#include "rewards/ItemIndex.h"
+#include "rewards/RewardBursts.h"
+
+static engine::Registrar<UI_GeneralRewardWindow> registerRewardWindow("UI_GeneralRewardWindow");
+
+namespace {
+
+constexpr float kDimAlpha = 0.7f;
+
+engine::Image* dimmerOf(engine::Node* window) {
+    engine::Node* panel = window->find("Canvas/Panel");
+    return panel ? panel->getComponent<engine::Image>() : nullptr;
+}
+
+void setText(engine::Node* n, std::string_view path, int32_t value) {
+    engine::Node* t = n ? n->find(path) : nullptr;
+    if (engine::Text* text = t ? t->getComponent<engine::Text>() : nullptr)
+        text->setText(engine::culture::formatInt(value));
+}
+
+}  // namespace
+
+UI_GeneralRewardWindow* UI_GeneralRewardWindow::create() {
+    AudioManager::playAudio("se_reward");
+    engine::Node* node = engine::Templates::instantiate(kTemplate);
+    UI_GeneralRewardWindow* window = node ? node->getComponent<UI_GeneralRewardWindow>() : nullptr;
+    if (!window) {
+        engine::Log::error(std::string("cannot open ") + kTemplate);
+        if (node) node->destroy();
+    }
+    return window;
+}
+
+UI_GeneralRewardWindow* UI_GeneralRewardWindow::showBeerDialog(const RewardMap& dic,
+                                                               std::function<void()> ua,
+                                                               bool isShowEffect, bool addVal) {
+    UI_GeneralRewardWindow* window = create();
+    if (!window) {
+        // Without its window the reward is still the player's, and the caller goes on.
+        if (addVal)
+            for (const auto& [id, n] : dic) RewardGrant::grant(id, n);
+        if (ua) ua();
+        return nullptr;
+    }
+    window->kind_ = Kind::Beer;
+    window->m_rewardDic = dic;
+    window->closeCallBack = std::move(ua);
+    window->isSHowEffect = isShowEffect;
+    window->addPlayerVal = addVal;
+    window->initBeerHoliday();
+    return window;
+}
+
+UI_GeneralRewardWindow* UI_GeneralRewardWindow::ZF_showDialog(int32_t type, int32_t num) {
+    UI_GeneralRewardWindow* window = create();
+    if (!window) return nullptr;
+    window->kind_ = Kind::Single;
+    window->mRewardType = type;
+    window->mRewardNum = num;
+    window->ZF_init();
+    return window;
+}
+
+UI_GeneralRewardWindow* UI_GeneralRewardWindow::showDialog(int32_t type, int32_t num) {
+    UI_GeneralRewardWindow* window = create();
+    if (!window) return nullptr;
+    window->kind_ = Kind::Pass;
+    window->mRewardType = type;
+    window->mRewardNum = num;
+    window->init();
+    return window;
+}
+
+UI_GeneralRewardWindow* UI_GeneralRewardWindow::showSpinDialog(
+    const std::vector<int32_t>& rewardList) {
+    UI_GeneralRewardWindow* window = create();
+    if (!window) {
+        if (rewardList.size() >= 3) {
+            PlayerData::addTipTimes(rewardList[0], true);
+            PlayerData::addChip(rewardList[1], true);
+            PlayerData::addMoney(rewardList[2], true);
+        }
+        return nullptr;
+    }
+    window->kind_ = Kind::Spin;
+    window->mRewardList = rewardList;
+    window->initSpinGift();
+    return window;
+}
+
+void UI_GeneralRewardWindow::start() {
+    engine::Node* canvasNode = node()->find("Canvas");
+    engine::Canvas* canvas = canvasNode ? canvasNode->getComponent<engine::Canvas>() : nullptr;
+    if (canvas && canvas->hasCamera()) {
+        canvas->overrideSorting = true;
+        canvas->sortingOrder = 3;
+    }
+}
+
+engine::Node* UI_GeneralRewardWindow::panelRoot() const {
+    return node()->find("Canvas/Panel/bg");
+}
+
+engine::Node* UI_GeneralRewardWindow::slot(std::string_view path) const {
+    engine::Node* root = panelRoot();
+    return root ? root->find(path) : nullptr;
+}
+
+engine::Node* UI_GeneralRewardWindow::showSlot(std::string_view path, int32_t n) {
+    engine::Node* s = slot(path);
+    if (!s) return nullptr;
+    s->setActive(true);
+    setText(s, "Text", n);
+    return s;
+}
+
+engine::Node* UI_GeneralRewardWindow::repeatSlot(std::string_view path, int32_t n) {
+    engine::Node* s = slot(path);
+    if (!s) return nullptr;
+    if (s->activeSelf()) {
+        s = engine::Templates::clone(s, s->parent());
+        s->setAsLastSibling();
+    }
+    s->setActive(true);
+    setText(s, "Text", n);
+    return s;
+}
+
+void UI_GeneralRewardWindow::setIcon(engine::Node* slotNode, int32_t id, float scale, bool native) {
+    engine::Node* iconNode = slotNode ? slotNode->find("icon") : nullptr;
+    engine::Image* icon = iconNode ? iconNode->getComponent<engine::Image>() : nullptr;
+    const reward* row = GameData::mRewardTable.find(id);
+    if (!icon || !row) return;
+    icon->setSprite(row->icon);
+    if (native) icon->setNativeSize();
+    if (scale != 1) iconNode->setLocalScale({scale, scale, scale});
+}
+
+void UI_GeneralRewardWindow::sizeEventIcon(engine::Node* slotNode, int32_t id) {
+    engine::Node* iconNode = slotNode ? slotNode->find("icon") : nullptr;
+    if (!iconNode) return;
+    auto* rect = engine::RectTransform::of(iconNode);
+    switch (id) {
+        case Thank_Acorn:
+        case Thank_Leaves:
+            if (rect) rect->sizeDelta = {53, 61};
+            break;
+        case Black_Friday:
+        case Independence_Item:
+            if (rect) rect->sizeDelta = {55, 70};
+            break;
+        case Merry_Item1:
+        case Merry_Item2:
+            setIcon(slotNode, id, 0.8f, true);
+            break;
+        default:
+            setIcon(slotNode, id, 1, true);
+            break;
+    }
+}
+
+void UI_GeneralRewardWindow::layOutEntry(int32_t id, int32_t n) {
+    const int32_t kind = RewardGrant::kindOf(id);
+    switch (kind) {
+        case rewardType_Gold:
+            showSlot("rewards/money", n);
+            break;
+        case rewardType_Chip:
+            showSlot("rewards/chip", n);
+            break;
+        case rewardType_GameItem:
+            setIcon(repeatSlot("rewards/singleItem", n), id, 1, false);
+            break;
+        case rewardType_LevelRandom:
+            setIcon(repeatSlot("rewards/levelItem", n), id, 0.7f, true);
+            break;
+        case rewardType_AllRandom:
+            showSlot("rewards/item", n);
+            break;
+        case rewardType_Ticked:
+            showSlot("rewards/ticket", n);
+            break;
+        case rewardType_Tips:
+            showSlot("rewards/alert", n);
+            break;
+        case rewardType_ActiveItem: {
+            engine::Node* s = repeatSlot("rewards/singleItem", n);
+            setIcon(s, id, 1, false);
+            sizeEventIcon(s, id);
+            break;
+        }
+        default:
+            engine::Log::warning("reward " + std::to_string(id) + " has no known kind");
+            return;
+    }
+    if (addPlayerVal) RewardGrant::grant(id, n);
+}
+
+void UI_GeneralRewardWindow::initBeerHoliday() {
+    for (const auto& [id, n] : m_rewardDic) layOutEntry(id, n);
+    openPanel(0.3f);
+}
+
+void UI_GeneralRewardWindow::ZF_init() {
+    const int32_t id = mRewardType;
+    if ((id >= FocusX1 && id <= FocueX3) || (id >= DoubleExp && id <= Daub)) {
+        setIcon(showSlot("rewards/item", mRewardNum), id, 0.7f, true);
+    } else if (id == Money) {
+        showSlot("rewards/money", mRewardNum);
+    } else if (id == Chip) {
+        showSlot("rewards/chip", mRewardNum);
+    } else if (id == Ticket) {
+        setIcon(showSlot("rewards/item", mRewardNum), id, 1, true);
+    }
+    openPanel(0.3f);
+}
+
+void UI_GeneralRewardWindow::init() {
+    static constexpr std::string_view kSlots[] = {"rewards/ticket", "rewards/alert", "rewards/item",
+                                                  "rewards/chip", "rewards/money"};
+    if (mRewardType >= 0 && mRewardType < static_cast<int32_t>(PassBundleType::Max))
+        showSlot(kSlots[mRewardType], mRewardNum);
+    openPanel(0.3f);
+}
+
+void UI_GeneralRewardWindow::initSpinGift() {
+    if (engine::Node* mix = slot("rewardsMix")) mix->setActive(true);
+    if (engine::Node* list = slot("rewards")) list->setActive(false);
+    const int32_t alert = mRewardList.size() > 0 ? mRewardList[0] : 0;
+    const int32_t chips = mRewardList.size() > 1 ? mRewardList[1] : 0;
+    const int32_t coins = mRewardList.size() > 2 ? mRewardList[2] : 0;
+    setText(slot("rewardsMix"), "alert/Text", alert);
+    setText(slot("rewardsMix"), "chip/Text", chips);
+    setText(slot("rewardsMix"), "money/Text", coins);
+    PlayerData::addTipTimes(alert, true);
+    PlayerData::addChip(chips, true);
+    PlayerData::addMoney(coins, true);
+
+    engine::Ref<UI_GeneralRewardWindow> self(this);
+    if (engine::Image* dim = dimmerOf(node())) {
+        engine::Tweens::fade(dim, kDimAlpha, 1.0f).onComplete([self] {
+            if (self) self->openPanel(-1);
+        });
+    } else {
+        openPanel(-1);
+    }
+}
+
+// Pops the panel in; a negative dimSeconds leaves the dimmer as it is.
+void UI_GeneralRewardWindow::openPanel(float dimSeconds) {
+    if (dimSeconds >= 0)
+        if (engine::Image* dim = dimmerOf(node())) engine::Tweens::fade(dim, kDimAlpha, dimSeconds);
+    if (engine::Node* root = panelRoot())
+        engine::Tweens::scale(root, 1.0f, 0.5f).setEase(engine::Ease::OutBack);
+    if (engine::Node* title = node()->find("Canvas/Panel/title_anim"))
+        if (auto* anim = title->getComponent<engine::SkeletonAnimation>()) anim->restart();
+    bindClose();
+}
+
+void UI_GeneralRewardWindow::bindClose() {
+    engine::Node* b = node()->find("Canvas/Panel/Button");
+    engine::Button* button = b ? b->getComponent<engine::Button>() : nullptr;
+    if (!button) return;
+    button->onClick.clear();
+    button->onClick.add([this] { keyClose(); });
+}
+
+void UI_GeneralRewardWindow::keyClose() {
+    if (closing_) return;
+    closing_ = true;
+    AudioManager::playAudio("se_click");
+    if (kind_ != Kind::Spin)
+        if (engine::Image* dim = dimmerOf(node())) engine::Tweens::fade(dim, 0, 0.3f);
+    engine::Node* root = panelRoot();
+    if (!root) return afterClose();
+    engine::Ref<UI_GeneralRewardWindow> self(this);
+    engine::Tweens::scale(root, 0.0f, 0.5f).setEase(engine::Ease::InBack).onComplete([self] {
+        if (self) self->afterClose();
+    });
+}
+
+void UI_GeneralRewardWindow::afterClose() {
+    switch (kind_) {
+        case Kind::Beer:
+            if (isSHowEffect) {
+                RewardBursts::coins();
+                RewardBursts::chips();
+                node()->destroy();
+                return;
+            }
+            break;
+        case Kind::Single:
+            if (mRewardType == Money) RewardBursts::coins();
+            if (mRewardType == Chip) RewardBursts::chips();
+            break;
+        case Kind::Pass:
+            if (mRewardType == static_cast<int32_t>(PassBundleType::Chip)) RewardBursts::chips();
+            if (mRewardType == static_cast<int32_t>(PassBundleType::Money)) RewardBursts::coins();
+            break;
+        case Kind::Spin:
+            RewardBursts::chips();
+            RewardBursts::coins();
+            break;
+    }
+    // The window goes at the end of the frame, so the callback may open the next one now.
+    std::function<void()> callback = kind_ == Kind::Beer ? closeCallBack : nullptr;
+    node()->destroy();
+    if (callback) callback();
+}

@@ -1,0 +1,128 @@
+#include "rewards/UI_GeneralRewardWnd2.h"
+
+#include <string>
+
+#include "core/AudioManager.h"
+#include "core/GameData.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/base/Culture.h"
+#include "engine/base/Log.h"
+#include "engine/template/Registry.h"
+#include "engine/template/Templates.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "rewards/ItemIndex.h"
+
+static engine::Registrar<UI_GeneralRewardWnd2> registerRewardWnd2("UI_GeneralRewardWnd2");
+
+UI_GeneralRewardWnd2* UI_GeneralRewardWnd2::showDialog(const RewardMap& dic,
+                                                       std::function<void()> ua,
+                                                       bool /*isShowEffect*/, bool addVal) {
+    AudioManager::playAudio("se_reward");
+    engine::Node* node = engine::Templates::instantiate(kTemplate);
+    auto* window = node ? node->getComponent<UI_GeneralRewardWnd2>() : nullptr;
+    if (!window) {
+        engine::Log::error(std::string("cannot open ") + kTemplate);
+        if (node) node->destroy();
+        if (addVal)
+            for (const auto& [id, n] : dic) RewardGrant::grantPieces(id, n);
+        if (ua) ua();
+        return nullptr;
+    }
+    window->m_rewardDic = dic;
+    window->closeCallBack = std::move(ua);
+    window->addPlayerVal = addVal;
+    window->init();
+    return window;
+}
+
+engine::Node* UI_GeneralRewardWnd2::slot(const char* path) const {
+    engine::Node* root = node()->find("Canvas/Panel/bg");
+    return root ? root->find(path) : nullptr;
+}
+
+engine::Node* UI_GeneralRewardWnd2::showSlot(const char* path, int32_t n, bool repeat) {
+    engine::Node* s = slot(path);
+    if (!s) return nullptr;
+    if (repeat && s->activeSelf()) {
+        s = engine::Templates::clone(s, s->parent());
+        s->setAsLastSibling();
+    }
+    s->setActive(true);
+    if (engine::Node* t = s->find("Text"))
+        if (auto* text = t->getComponent<engine::Text>())
+            text->setText(engine::culture::formatInt(n));
+    return s;
+}
+
+void UI_GeneralRewardWnd2::init() {
+    for (const auto& [id, n] : m_rewardDic) {
+        engine::Node* s = nullptr;
+        switch (RewardGrant::kindOf(id)) {
+            case rewardType_Gold:
+                showSlot("rewards/money", n, false);
+                break;
+            case rewardType_Chip:
+                showSlot("rewards/chip", n, false);
+                break;
+            case rewardType_GameItem:
+            case rewardType_ActiveItem:
+                s = showSlot("rewards/singleItem", n, true);
+                break;
+            case rewardType_AllRandom:
+                showSlot("rewards/item", n, false);
+                break;
+            case rewardType_Ticked:
+                showSlot("rewards/ticket", n, false);
+                break;
+            case rewardType_Tips:
+                showSlot("rewards/alert", n, false);
+                break;
+            default:
+                continue;  // boxes by level and unknown kinds: neither shown nor granted
+        }
+        if (s)
+            if (engine::Node* iconNode = s->find("icon"))
+                if (auto* icon = iconNode->getComponent<engine::Image>())
+                    if (const reward* row = GameData::mRewardTable.find(id))
+                        icon->setSprite(row->icon);
+        if (addPlayerVal) RewardGrant::grantPieces(id, n);
+    }
+    engine::Node* panel = node()->find("Canvas/Panel");
+    if (auto* dim = panel ? panel->getComponent<engine::Image>() : nullptr)
+        engine::Tweens::fade(dim, 0.7f, 0.3f);
+    if (engine::Node* root = node()->find("Canvas/Panel/bg"))
+        engine::Tweens::scale(root, 1.0f, 0.5f).setEase(engine::Ease::OutBack);
+    if (engine::Node* b = node()->find("Canvas/Panel/Btn_exit"))
+        if (auto* button = b->getComponent<engine::Button>()) {
+            button->onClick.clear();
+            button->onClick.add([this] { keyClose(); });
+        }
+    if (engine::Node* eff = node()->find("Canvas/Panel/eff"))
+        if (auto* anim = eff->getComponent<engine::SkeletonAnimation>()) anim->restart();
+}
+
+void UI_GeneralRewardWnd2::keyClose() {
+    if (closing_) return;
+    closing_ = true;
+    AudioManager::playAudio("se_click");
+    if (engine::Node* b = node()->find("Canvas/Panel/Btn_exit"))
+        engine::Tweens::scale(b, 0.0f, 0.3f).setEase(engine::Ease::InBack);
+    engine::Node* panel = node()->find("Canvas/Panel");
+    if (auto* dim = panel ? panel->getComponent<engine::Image>() : nullptr)
+        engine::Tweens::fade(dim, 0, 0.3f);
+    engine::Ref<UI_GeneralRewardWnd2> self(this);
+    auto finish = [self] {
+        if (!self) return;
+        std::function<void()> callback = self->closeCallBack;
+        if (callback) callback();
+        self->node()->destroy();
+    };
+    if (engine::Node* root = node()->find("Canvas/Panel/bg"))
+        engine::Tweens::scale(root, 0.0f, 0.5f).setEase(engine::Ease::InBack).onComplete(finish);
+    else
+        finish();
+}

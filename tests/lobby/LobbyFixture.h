@@ -1,0 +1,162 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/BroadcastCenter.h"
+#include "core/GameData.h"
+#include "core/GameLoader.h"
+#include "core/Global.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Files.h"
+#include "engine/base/Random.h"
+#include "engine/base/Resources.h"
+#include "engine/base/Settings.h"
+#include "engine/host/Host.h"
+#include "engine/host/RecordingHost.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Screen.h"
+#include "engine/template/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "lobby/MissionView.h"
+#include "player/AnalyticsEventSink.h"
+#include "player/LevelManager.h"
+#include "player/PlayerData.h"
+#include "player/PlayerHooks.h"
+
+// The shipped configuration in a temporary user folder, a fixed clock (Wednesday 11 March 2026,
+// 10:00) and a seeded random source, analytics recorded; frames are stepped by hand.
+class LobbyTest : public ::testing::Test {
+  protected:
+    static constexpr double kDt = 1.0 / 64.0;
+
+    void SetUp() override {
+        static std::atomic<unsigned> counter{0};
+        dir_ = std::filesystem::temp_directory_path() /
+               ("bingo-lobby-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        engine::Files::setUserDir(dir_);
+        engine::Settings::resetForTests();
+        engine::Resources::setDataDir(BINGO_DATA_DIR);
+        engine::Templates::clearCache();
+        engine::Engine::reset();
+        engine::Screen::reset();
+        engine::Clock::setFixed(engine::DateTime::ymd(2026, 3, 11, 10, 0, 0));
+        engine::Random::seed(11);
+        resetShared();
+        ASSERT_TRUE(zub::Common::GameLoader::initData(&error_)) << error_;
+        Global::mWritePath = dir_.string() + "/playerData";
+        PlayerData::resetState();
+        PlayerData::loadFromFile();  // no file: a new player's state
+        PlayerData::setSaveEnabled(true);
+        analytics = std::make_shared<engine::RecordingAnalytics>();
+        engine::Host::setAnalytics(analytics);
+        engine::Node* sdk = engine::Node::create("sdk");
+        sdk->addComponent<AnalyticsEventSink>();
+        sdk->dontDestroyOnLoad();
+    }
+
+    void TearDown() override {
+        engine::Engine::reset();
+        engine::Screen::reset();
+        engine::Host::useDesktop();
+        PlayerData::resetState();
+        resetShared();
+        engine::Settings::resetForTests();
+        engine::Clock::useSystem();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    static void resetShared() {
+        GameData::clearAll();
+        zub::BroadcastCenter::clearAllBroadCasts();
+        zub::Common::GameLoader::onCreateSdkObject = nullptr;
+        PlayerHooks::clear();
+        Global::m_initRes = false;
+        Global::mMaxLevel = 0;
+        Global::m_newGameIdDic.clear();
+        Global::needBackUpRecord = false;
+        Global::isOpenUIPanel = false;
+        Global::isOpenCard = false;
+        Global::m_isFromSettle = false;
+        Global::mFirstTimeAfterTeach = false;
+        Global::mBuildCollectIndex.clear();
+        Global::CompleteTask.clear();
+        Global::CompleteTaskList.clear();
+        Global::mShowFlyChip = false;
+        Global::m_serverTime = engine::DateTime::ymd(2000, 1, 1);
+    }
+
+    // A player past the tutorial rounds at the given level, with every city up to it unlocked
+    // and announced.
+    static void returningPlayer(int level) {
+        PlayerData::mTeach = false;
+        PlayerData::mTeachGame2 = false;
+        PlayerData::mTeachLastStep = true;
+        PlayerData::mLevel = level;
+        int cities = 0;
+        for (int c = 0; c < Global::mMaxLevel; ++c)
+            if (const levelData* row = GameData::mLevelData.find(c); row && row->mLevel <= level) {
+                LevelManager::addLevel(c);
+                ++cities;
+            }
+        PlayerData::mCityCount = cities;
+        PlayerData::mCityPreviewCount = cities;
+    }
+
+    // Loads the lobby scene and runs its first frame.
+    MissionView* enterLobby() {
+        for (engine::Node* n : engine::Templates::loadSceneFile("Scenes/Mission")) (void)n;
+        steps(1);
+        engine::Node* canvas = engine::Node::findInScene("Canvas");
+        lobby = canvas ? canvas->getComponent<MissionView>() : nullptr;
+        return lobby;
+    }
+
+    void leaveLobby() {
+        if (engine::Node* canvas = engine::Node::findInScene("Canvas")) canvas->destroy();
+        steps(1);
+        lobby = nullptr;
+    }
+
+    void steps(int n) {
+        for (int i = 0; i < n; ++i) engine::Engine::get().step(kDt);
+    }
+    void run(double seconds) { steps(static_cast<int>(seconds / kDt + 0.5)); }
+
+    engine::Node* find(const std::string& path) const {
+        return lobby ? lobby->node()->find(path) : nullptr;
+    }
+    std::string textAt(const std::string& path) const {
+        engine::Node* n = find(path);
+        auto* t = n ? n->getComponent<engine::Text>() : nullptr;
+        return t ? t->text : "<missing " + path + ">";
+    }
+    void tap(const std::string& path) {
+        engine::Node* n = find(path);
+        ASSERT_NE(n, nullptr) << path;
+        auto* b = n->getComponent<engine::Button>();
+        ASSERT_NE(b, nullptr) << path;
+        b->click();
+    }
+    int eventCount(const std::string& name) const {
+        int n = 0;
+        for (const auto& e : analytics->eventNames())
+            if (e == name) ++n;
+        return n;
+    }
+
+    MissionView* lobby = nullptr;
+    std::shared_ptr<engine::RecordingAnalytics> analytics;
+    std::filesystem::path dir_;
+    std::string error_;
+};

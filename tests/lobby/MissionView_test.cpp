@@ -1,0 +1,337 @@
+// The lobby map on its real scene and the shipped configuration: entry branches, backup turns,
+// countdown texts, the title bar, star claims and the building celebration.
+
+#include <string>
+
+#include "LobbyFixture.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "rewards/UI_GeneralRewardWindow.h"
+
+namespace {
+
+engine::TimeSpan span(int days, int hours, int minutes, int seconds = 0) {
+    return engine::TimeSpan::fromSeconds(((days * 24.0 + hours) * 60 + minutes) * 60 + seconds);
+}
+
+// Pieces that complete city c at its current star level.
+void completeCity(int c) {
+    const auto& rows = GameData::mCollectReward.at(c);
+    const auto& row = *rows[static_cast<size_t>(LevelManager::getCollectLevel(c))];
+    for (int k = 0; k < 6; ++k)
+        PlayerData::mCollect[static_cast<size_t>(c * 6 + k)] =
+            row.m_condition[static_cast<size_t>(k)];
+}
+
+}  // namespace
+
+TEST(MissionViewCountdown, ShowsDaysAndHoursOnlyWhenAboveZeroAndNeverSeconds) {
+    const std::pair<engine::TimeSpan, const char*> cases[] = {
+        {span(2, 3, 4), "02d:03h:04m"},
+        {span(0, 1, 0), "01h:00m"},
+        {span(0, 0, 0), "00m"},
+        {span(0, 0, 9), "09m"},
+        {span(1, 0, 5), "01d:05m"},
+        {span(0, 0, 45, 59), "45m"},
+        {span(12, 10, 30), "12d:10h:30m"},
+    };
+    std::string builder = "left over";
+    for (const auto& [remaining, expected] : cases) {
+        EXPECT_EQ(MissionView::flushTime(remaining, builder), expected);
+        EXPECT_EQ(builder, expected);
+    }
+}
+
+TEST(MissionViewBackup, TheFirstEntryOfARunUploadsOnlyWhenTheAccountAskedForIt) {
+    struct Case {
+        bool flagAtStart;
+        std::vector<bool> uploads;  // over successive entries
+    };
+    const Case cases[] = {
+        {false, {false, true, true}},
+        {true, {true, true, true}},
+    };
+    for (const Case& c : cases) {
+        Global::needBackUpRecord = c.flagAtStart;
+        for (size_t i = 0; i < c.uploads.size(); ++i)
+            EXPECT_EQ(MissionView::takeBackupTurn(), c.uploads[i]) << "entry " << i;
+        EXPECT_TRUE(Global::needBackUpRecord);
+    }
+    Global::needBackUpRecord = false;
+}
+
+TEST(MissionViewPercent, NothingToMeasureAgainstShowsZeroPercent) {
+    EXPECT_EQ(MissionView::percentText(5, 0), "0%");
+    EXPECT_EQ(MissionView::percentText(0, 0), "0%");
+    EXPECT_EQ(MissionView::fraction(5, 0), 0.0f);
+    EXPECT_EQ(MissionView::percentText(2, 3), "66%");
+    EXPECT_EQ(MissionView::percentText(30, 30), "100%");
+}
+
+class MissionViewTest : public LobbyTest {};
+
+TEST_F(MissionViewTest, TitleBarFillAndTextFollowTheLevelsExperience) {
+    struct Case {
+        int level, exp;
+        float fill;
+        const char* percent;
+    };
+    const Case cases[] = {{1, 0, 0.0f, "0%"}, {1, 49, 0.98f, "98%"}, {3, 100, 0.6667f, "66%"}};
+    for (const Case& c : cases) {
+        PlayerData::mLevel = c.level;
+        PlayerData::setExp(c.exp);
+        const auto bar = MissionView::titleBar();
+        EXPECT_NEAR(bar.expFill, c.fill, 1e-3) << c.level << "/" << c.exp;
+        EXPECT_EQ(bar.expPercent, c.percent);
+        EXPECT_EQ(bar.levelText, std::to_string(c.level));
+    }
+    PlayerData::mLevel = 0;
+    PlayerData::setExp(10);
+    EXPECT_EQ(MissionView::titleBar().expPercent, "0%");
+    EXPECT_EQ(MissionView::titleBar().expFill, 0.0f);
+}
+
+TEST_F(MissionViewTest, TheTitleBarShowsCurrenciesLevelAndAvatar) {
+    returningPlayer(3);
+    PlayerData::setExp(100);
+    PlayerData::setMoney(12345);
+    PlayerData::setChip(678);
+    PlayerData::mItemNum.fill(0);
+    PlayerData::mItemNum[3] = 4;
+    PlayerData::mItemNum[9] = 2;
+    ASSERT_NE(enterLobby(), nullptr);
+    EXPECT_EQ(textAt("UI_Choose/Title/moneyBg/Text"), "12345");
+    EXPECT_EQ(textAt("UI_Choose/Title/chipBg/Text"), "678");
+    EXPECT_EQ(textAt("UI_Choose/Title/itemBg/Text"), "6");
+    EXPECT_EQ(textAt("UI_Choose/Title/itemBg/itemCount/item3/Text"), "x 4");
+    EXPECT_EQ(textAt("UI_Choose/Title/exp/expBg/Text"), "3");
+    EXPECT_EQ(textAt("UI_Choose/Title/exp/expBg/expNum"), "66%");
+    auto* fill = find("UI_Choose/Title/exp/expBg")->getComponent<engine::Image>();
+    EXPECT_NEAR(fill->fillAmount, 0.667f, 1e-3);
+    auto* head = find("UI_Choose/Title/exp/headBg/headIcon")->getComponent<engine::Image>();
+    EXPECT_EQ(head->sprite, "Sprite/UI/Person/" + PlayerData::mHeadIcon);
+    // The balances are shown as they are; the entry writes nothing back.
+    EXPECT_EQ(PlayerData::Money(), 12345);
+}
+
+TEST_F(MissionViewTest, AFirstRunGrantsTheStartingBalancesAndFliesThePlane) {
+    PlayerData::setMoney(77);
+    PlayerData::setChip(3);
+    PlayerData::maybeLaterCounter = 2;
+    ASSERT_NE(enterLobby(), nullptr);
+    EXPECT_EQ(PlayerData::Money(), 500);
+    EXPECT_EQ(PlayerData::Chip(), 1000);
+    EXPECT_EQ(PlayerData::mTipTimes, 25);
+    EXPECT_FALSE(find("UI_Choose/btn_newGame")->activeSelf());
+    EXPECT_FALSE(lobby->m_btnIsShow);
+    EXPECT_TRUE(find("mask")->activeSelf());
+    EXPECT_TRUE(engine::Tweens::isTweening(find("UI_Choose/scrollView/content/plane")));
+    EXPECT_TRUE(find("UI_Choose/scrollView/content/ButtonRealm/btn_enter")->activeInHierarchy());
+    EXPECT_EQ(PlayerData::maybeLaterCounter, 2);
+    run(2.2 + 2.9 + 0.5 + 0.2);
+    EXPECT_TRUE(lobby->mAfterMove);
+    EXPECT_FALSE(find("mask")->activeSelf());
+    EXPECT_EQ(eventCount("show_welcom"), 1);
+}
+
+TEST_F(MissionViewTest, ReturningEntriesCountDownTheRatingDelay) {
+    returningPlayer(2);
+    PlayerData::maybeLaterCounter = 2;
+    for (int expected : {1, 0, 0}) {
+        ASSERT_NE(enterLobby(), nullptr);
+        EXPECT_EQ(PlayerData::maybeLaterCounter, expected);
+        EXPECT_TRUE(lobby->m_btnIsShow);
+        leaveLobby();
+    }
+}
+
+TEST_F(MissionViewTest, AReturningPlayerSeesTheNewCityAnnouncedOnce) {
+    returningPlayer(3);
+    PlayerData::mCityPreviewCount = 1;  // city 2 unlocked but not yet announced
+    PlayerData::m_isLevelUp = true;
+    PlayerData::mLevel = 2;  // below the pop-up chain
+    ASSERT_NE(enterLobby(), nullptr);
+    EXPECT_EQ(PlayerData::mCityPreviewCount, PlayerData::mCityCount);
+    engine::Node* announcement = find("UI_lockLevel(Clone)");
+    ASSERT_NE(announcement, nullptr);
+    EXPECT_EQ(announcement->find("Panel/bg")->getComponent<engine::Image>()->sprite,
+              "Sprite/UI/daoyu/2");
+    run(1.0);
+    tap("UI_lockLevel(Clone)/Panel/bg/Button");
+    run(0.6);
+    EXPECT_EQ(find("UI_lockLevel(Clone)"), nullptr);
+    leaveLobby();
+    ASSERT_NE(enterLobby(), nullptr);
+    EXPECT_EQ(find("UI_lockLevel(Clone)"), nullptr);
+}
+
+TEST_F(MissionViewTest, BackFromARoundTheNewBuildingsAreCelebratedInOrder) {
+    returningPlayer(3);
+    Global::m_isFromSettle = true;
+    Global::mBuildCollectIndex = {8, 6};  // city 1, collected in this order
+    PlayerData::mCollectBuildItem[8] = true;
+    PlayerData::mCollectBuildItem[6] = true;
+    PlayerData::mLevel = 2;
+    ASSERT_NE(enterLobby(), nullptr);
+    EXPECT_TRUE(find("mask")->activeSelf());
+    EXPECT_EQ(lobby->maxf, 1);
+    engine::Node* first = lobby->mLockedBuildItem.at(8).get();
+    engine::Node* second = lobby->mLockedBuildItem.at(6).get();
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(first->activeSelf());  // shown by its saved flag already
+    first->setActive(false);
+    second->setActive(false);
+    run(2.5 + 0.05);
+    EXPECT_TRUE(first->activeSelf());
+    EXPECT_FALSE(second->activeSelf());
+    run(0.133);
+    EXPECT_TRUE(second->activeSelf());
+    EXPECT_FALSE(Global::mBuildCollectIndex.empty());
+    EXPECT_TRUE(find("mask")->activeSelf());
+    run(2.2);
+    EXPECT_TRUE(Global::mBuildCollectIndex.empty());
+    EXPECT_FALSE(find("mask")->activeSelf());
+}
+
+TEST_F(MissionViewTest, BuildingsAreRegisteredSixACityInNameOrder) {
+    returningPlayer(1);
+    PlayerData::mCollectBuildItem[13] = true;
+    ASSERT_NE(enterLobby(), nullptr);
+    ASSERT_EQ(lobby->mLockedBuildItem.size(), static_cast<size_t>(Global::mMaxLevel * 6));
+    for (int c = 0; c < Global::mMaxLevel; ++c)
+        for (int k = 0; k < 6; ++k) {
+            engine::Node* b = lobby->mLockedBuildItem.at(c * 6 + k).get();
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(b->name(), "build_" + std::to_string(k + 1));
+            EXPECT_EQ(b->activeSelf(), c * 6 + k == 13);
+        }
+}
+
+TEST_F(MissionViewTest, CellsShowLocksProgressAndStars) {
+    returningPlayer(3);
+    LevelManager::setCollectLevel(0);
+    completeCity(0);  // star 1 complete
+    PlayerData::mCollect[6] = 3;
+    ASSERT_NE(enterLobby(), nullptr);
+    const std::string cells = "UI_Choose/scrollView/content/mission/";
+    EXPECT_FALSE(find(cells + "mission_kyoto/city/lock")->activeSelf());
+    EXPECT_EQ(textAt(cells + "mission_kyoto/collect/Text"), "100%");
+    EXPECT_TRUE(find(cells + "mission_kyoto/CollectLevel/Img_RewardTip")->activeSelf());
+    EXPECT_TRUE(find(cells + "mission_kyoto/CollectLevel/StarLevel/star0")->activeSelf());
+    EXPECT_FALSE(find(cells + "mission_kyoto/CollectLevel/StarLevel/star1")->activeSelf());
+    const auto cell1 = MissionView::cityCell(1);
+    EXPECT_EQ(textAt(cells + "mission_stonehenge/collect/Text"), cell1.percent);
+    EXPECT_FALSE(find(cells + "mission_stonehenge/CollectLevel/Img_RewardTip")->activeSelf());
+    EXPECT_TRUE(find(cells + "mission_shanghai/city/lock")->activeSelf());
+    EXPECT_FALSE(find(cells + "mission_shanghai/collect")->activeSelf());
+    EXPECT_EQ(lobby->maxf, 1);
+}
+
+TEST_F(MissionViewTest, CellProgressCapsAtTheNeedAndAnEmptyNeedIsReadyAtZero) {
+    returningPlayer(1);
+    PlayerData::mCollect[0] = 500;
+    auto over = MissionView::cityCell(0);
+    EXPECT_EQ(over.percent, "100%");
+    EXPECT_EQ(over.fill, 1.0f);
+    EXPECT_EQ(PlayerData::mCollect[0], 500);
+    for (auto& row : GameData::mCollectReward.at(0)) row->m_condition.fill(0);
+    auto empty = MissionView::cityCell(0);
+    EXPECT_EQ(empty.needed, 0);
+    EXPECT_EQ(empty.percent, "0%");
+    EXPECT_TRUE(empty.rewardReady);
+    auto locked = MissionView::cityCell(2);
+    EXPECT_TRUE(locked.locked);
+    EXPECT_FALSE(locked.rewardReady);
+}
+
+TEST_F(MissionViewTest, AStarClaimGrantsItsRewardOnceEvenWhenTappedTwice) {
+    returningPlayer(3);
+    completeCity(0);
+    ASSERT_NE(enterLobby(), nullptr);
+    lobby->updateLevelInfo();  // a second refresh leaves one claim
+    const RewardMap reward = GameData::mCollectReward.at(0)[0]->getReward();
+    const int coins = PlayerData::Money() + reward.get(11);
+    const std::string star = "UI_Choose/scrollView/content/mission/mission_kyoto/CollectLevel";
+    tap(star);
+    tap(star);
+    EXPECT_TRUE(find("mask")->activeSelf());
+    EXPECT_EQ(eventCount("mapto_1_claim"), 1);
+    run(1.0);
+    EXPECT_FALSE(find("mask")->activeSelf());
+    EXPECT_EQ(LevelManager::getCollectLevel(0), 1);
+    EXPECT_EQ(PlayerData::Money(), coins);
+    EXPECT_NE(engine::Node::findInScene("UI_GeneralRewardWindow(Clone)"), nullptr);
+    EXPECT_FALSE(find(star + "/Img_RewardTip")->activeSelf());
+    tap(star);
+    run(1.0);
+    EXPECT_EQ(PlayerData::Money(), coins);
+    EXPECT_EQ(eventCount("mapto_1_claim"), 1);
+}
+
+TEST_F(MissionViewTest, TheEntrySavesWhatItChangedBeforeTheBackupTurn) {
+    returningPlayer(2);
+    Global::needBackUpRecord = true;
+    ASSERT_NE(enterLobby(), nullptr);
+    const engine::DateTime started = PlayerData::mNewPlayerShopTime;
+    EXPECT_EQ(started, engine::Clock::now());
+    PlayerData::mNewPlayerShopTime = engine::DateTime::ymd(1998, 1, 1);
+    PlayerData::loadFromFile();
+    EXPECT_EQ(PlayerData::mNewPlayerShopTime, started);
+}
+
+TEST_F(MissionViewTest, ButtonGroupsSlideOnceAndRefuseWhileSliding) {
+    returningPlayer(3);
+    ASSERT_NE(enterLobby(), nullptr);
+    run(0.6);
+    auto* left = engine::RectTransform::of(find("UI_Choose/LeftPart"));
+    const float home = left->anchoredPosition().x;
+    lobby->hideBtns(true);
+    lobby->hideBtns(true);
+    run(0.6);
+    EXPECT_NEAR(left->anchoredPosition().x, home - 300, 1e-3);
+    lobby->showBtns(true);
+    lobby->hideBtns(true);  // still sliding in: ignored
+    EXPECT_TRUE(lobby->m_btnIsShow);
+    run(0.6);
+    EXPECT_NEAR(left->anchoredPosition().x, home, 1e-3);
+}
+
+TEST_F(MissionViewTest, BadgesCountWhatWaitsToBeClaimed) {
+    returningPlayer(3);
+    PlayerData::taskListState = {1, 1, 0, 2, 0, 0, 0, 0};
+    PlayerData::newachievementListState.set(1005, 1);
+    PlayerData::newachievementListState.set(1006, 2);
+    EXPECT_EQ(MissionView::taskBadgeCount(), 3);
+    PlayerData::spinBonusDailyVideo = 2;
+    PlayerData::setTicket(5);
+    ASSERT_NE(enterLobby(), nullptr);
+    EXPECT_TRUE(find("UI_Choose/LeftPart/key_tasks/Image")->activeSelf());
+    EXPECT_EQ(textAt("UI_Choose/LeftPart/key_tasks/Image/Text"), "3");
+    EXPECT_EQ(textAt("UI_Choose/LeftPart/keySpinBonus/redPoint/Text"), "7");
+    PlayerData::spinBonusDailyVideo = 0;
+    lobby->redPointControl();
+    EXPECT_FALSE(find("UI_Choose/LeftPart/keySpinBonus/redPoint")->activeSelf());
+}
+
+TEST_F(MissionViewTest, ThePassBadgeCountsFreeAndPaidStepsReached) {
+    GameData::mPassBundleDic.clear();
+    auto step = [](int key, int count, int freeType) {
+        auto row = std::make_shared<PassBundle>();
+        row->mID = key;
+        row->mCount = count;
+        row->mFreeType = freeType;
+        GameData::mPassBundleDic.add(key, row);
+    };
+    step(0, 1, 2);
+    step(1, 2, -1);
+    step(2, 50, 1);
+    PlayerData::t_DaubBingos = 5;
+    Global::mBingoCountIndex = 1;
+    EXPECT_EQ(MissionView::passBadgeCount(), 1);
+    PlayerData::mGift |= int64_t{1} << 32;
+    EXPECT_EQ(MissionView::passBadgeCount(), 3);
+    PlayerData::mFreePassBundle = 1;
+    PlayerData::mPayPassBundle = 2;
+    EXPECT_EQ(MissionView::passBadgeCount(), 1);
+}
