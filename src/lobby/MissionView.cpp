@@ -22,6 +22,7 @@
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "player/services/AccountUtils.h"
+#include "rewards/UI_GeneralRewardWindow.h"
 
 using namespace lobby_nodes;
 
@@ -75,6 +76,7 @@ std::string& MissionView::flushTime(engine::TimeSpan remaining, std::string& bui
 }
 
 void MissionView::start() {
+    UI_GeneralRewardWindow::installHook();
     NativeMethd::onEvent("roundsum_num", "param," + std::to_string(PlayerData::GetPlayMatches(1)));
     checkNewGameOpen();
     // Timed events: none is current until the event scheduler is part of the game.

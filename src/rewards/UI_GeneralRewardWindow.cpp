@@ -16,9 +16,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "lobby/MianCamera.h"
 #include "player/PlayerData.h"
+#include "player/RewardWindowHook.h"
 #include "rewards/ItemIndex.h"
-#include "rewards/RewardBursts.h"
 
 static engine::Registrar<UI_GeneralRewardWindow> registerRewardWindow("UI_GeneralRewardWindow");
 
@@ -38,6 +39,13 @@ void setText(engine::Node* n, std::string_view path, int32_t value) {
 }
 
 }  // namespace
+
+void UI_GeneralRewardWindow::installHook() {
+    RewardWindowHook::showBeerDialog = [](const RewardWindowHook::RewardMap& rewards,
+                                          std::function<void()> onClosed) {
+        showBeerDialog(rewards, std::move(onClosed), false, true);
+    };
+}
 
 UI_GeneralRewardWindow* UI_GeneralRewardWindow::create() {
     AudioManager::playAudio("se_reward");
@@ -302,23 +310,25 @@ void UI_GeneralRewardWindow::afterClose() {
     switch (kind_) {
         case Kind::Beer:
             if (isSHowEffect) {
-                RewardBursts::coins();
-                RewardBursts::chips();
+                MianCamera::boomCoinsEffect();
+                MianCamera::boomChipsEffect();
                 node()->destroy();
                 return;
             }
             break;
         case Kind::Single:
-            if (mRewardType == Money) RewardBursts::coins();
-            if (mRewardType == Chip) RewardBursts::chips();
+            if (mRewardType == Money) MianCamera::boomCoinsEffect();
+            if (mRewardType == Chip) MianCamera::boomChipsEffect();
             break;
         case Kind::Pass:
-            if (mRewardType == static_cast<int32_t>(PassBundleType::Chip)) RewardBursts::chips();
-            if (mRewardType == static_cast<int32_t>(PassBundleType::Money)) RewardBursts::coins();
+            if (mRewardType == static_cast<int32_t>(PassBundleType::Chip))
+                MianCamera::boomChipsEffect();
+            if (mRewardType == static_cast<int32_t>(PassBundleType::Money))
+                MianCamera::boomCoinsEffect();
             break;
         case Kind::Spin:
-            RewardBursts::chips();
-            RewardBursts::coins();
+            MianCamera::boomChipsEffect();
+            MianCamera::boomCoinsEffect();
             break;
     }
     // The window goes at the end of the frame, so the callback may open the next one now.

@@ -497,6 +497,10 @@ def scene():
                    " and run it again. -->")
     w.lines.append("<Scene>")
     w.depth = 1
+    w.open("Main Camera")
+    w.comp("MianCamera")
+    w.comp("AudioSource")
+    w.close()
     w.open("Canvas")
     w.comp("Canvas")
     full(w)
