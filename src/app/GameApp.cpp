@@ -17,6 +17,8 @@ void GameApp::registerScenes() {
     // Stands in for the title scene until it exists.
     engine::Templates::registerDataScene("Placeholder", "Scenes/Placeholder");
     engine::Templates::registerDataScene("Mission", "Scenes/Mission");
+    // Developer tool: the draw simulation, started with --scene RandomBallTest.
+    engine::Templates::registerDataScene("RandomBallTest", "Scenes/RandomBallTest");
 }
 
 bool GameApp::checkFolders(std::string* error) {

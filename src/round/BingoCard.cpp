@@ -1,0 +1,139 @@
+#include "round/BingoCard.h"
+
+#include <algorithm>
+
+#include "round/NumberPool.h"
+
+int ColumnRanges::first(int column) const {
+    switch (column) {
+        case 0:
+            return 1;
+        case 1:
+            return maxB + 1;
+        case 2:
+            return maxI + 1;
+        case 3:
+            return maxN + 1;
+        default:
+            return maxG + 1;
+    }
+}
+
+int ColumnRanges::last(int column) const {
+    switch (column) {
+        case 0:
+            return maxB;
+        case 1:
+            return maxI;
+        case 2:
+            return maxN;
+        case 3:
+            return maxG;
+        default:
+            return maxO;
+    }
+}
+
+bool ColumnRanges::valid() const {
+    if (maxO > BingoCard::kMaxNumber) return false;
+    for (int c = 0; c < 5; ++c)
+        if (last(c) - first(c) + 1 < 5) return false;
+    return true;
+}
+
+void BingoCard::setNumber(int c, int number) {
+    const int old = numbers[static_cast<size_t>(c)];
+    if (old > 0 && cellOfNumber[static_cast<size_t>(old)] == c)
+        cellOfNumber[static_cast<size_t>(old)] = kNoCell;
+    numbers[static_cast<size_t>(c)] = static_cast<uint8_t>(number);
+    if (number >= 0 && number <= kMaxNumber)
+        cellOfNumber[static_cast<size_t>(number)] = static_cast<uint8_t>(c);
+}
+
+namespace {
+
+// Deals the five cells of every column from that column's pool of numbers, ascending; pick
+// chooses the position of the next number in the pool from its current size.
+template <class Pick>
+BingoCard dealWith(const ColumnRanges& ranges, Pick pick) {
+    BingoCard card;
+    card.cellOfNumber.fill(BingoCard::kNoCell);
+    NumberPool pool;
+    for (int col = 0; col < 5; ++col) {
+        pool.fill(ranges.first(col), ranges.last(col));
+        int size = ranges.last(col) - ranges.first(col) + 1;
+        for (int row = 0; row < 5; ++row, --size) {
+            const int at = std::clamp(pick(size), 0, size - 1);
+            const int number = pool.take(at);
+            const int c = BingoCard::cell(col, row);
+            card.numbers[static_cast<size_t>(c)] = static_cast<uint8_t>(number);
+            card.cellOfNumber[static_cast<size_t>(number)] = static_cast<uint8_t>(c);
+        }
+    }
+    return card;
+}
+
+}  // namespace
+
+// The generator is copied into a local for the deal: the card's bytes could alias its state and
+// would force it out to memory at every draw.
+BingoCard BingoCard::deal(engine::Rng& rng, const ColumnRanges& ranges) {
+    engine::Rng r = rng;
+    BingoCard card = dealWith(ranges, [&](int size) { return r.range(0, size); });
+    rng = r;
+    return card;
+}
+
+BingoCard BingoCard::dealForSimulation(engine::Rng& rng, const ColumnRanges& ranges) {
+    engine::Rng r = rng;
+    BingoCard card = dealWith(ranges, [&](int size) { return r.range(1, size); });
+    rng = r;
+    return card;
+}
+
+std::string_view lineKindName(LineKind kind) {
+    switch (kind) {
+        case LineKind::corner:
+            return "corner";
+        case LineKind::col:
+            return "col";
+        case LineKind::row:
+            return "row";
+        case LineKind::diagonal:
+            return "diagonal";
+    }
+    return "none";
+}
+
+uint32_t lineMask(CardLine line) {
+    switch (line.kind) {
+        case LineKind::corner:
+            return (1u << 0) | (1u << 4) | (1u << 20) | (1u << 24);
+        case LineKind::col:
+            return 0x1Fu << (5 * line.index);
+        case LineKind::row:
+            return 0x108421u << line.index;  // bits r, r + 5, r + 10, r + 15, r + 20
+        case LineKind::diagonal:
+            return line.index == 1 ? 0x111110u : 0x1041041u;  // (k, 4 - k) or (k, k)
+    }
+    return 0;
+}
+
+int scoreNewLines(uint32_t daubed, int col, int row, BingoCondition& scored,
+                  std::span<CardLine, 4> out) {
+    int n = 0;
+    auto take = [&](bool& flag, CardLine line) {
+        const uint32_t m = lineMask(line);
+        if (flag || (daubed & m) != m) return;
+        flag = true;
+        out[static_cast<size_t>(n++)] = line;
+    };
+    take(scored.isCorner, {LineKind::corner, 0});
+    take(scored.isRow[static_cast<size_t>(col)], {LineKind::col, col});
+    take(scored.isCol[static_cast<size_t>(row)], {LineKind::row, row});
+    if (col == row)
+        take(scored.isDiagonal[0], {LineKind::diagonal, 0});
+    else
+        take(scored.isDiagonal[1], {LineKind::diagonal, 1});
+    return n;
+}

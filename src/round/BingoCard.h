@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "engine/base/Random.h"
+#include "round/BingoCondition.h"
+
+// Highest numbers of the columns B, I, N, G and O; maxO is also the highest ball of the room.
+struct ColumnRanges {
+    int maxB = 15, maxI = 30, maxN = 45, maxG = 60, maxO = 75;
+
+    // Column 0 (B) to 4 (O) of a ball.
+    int columnOf(int number) const {
+        if (number <= maxB) return 0;
+        if (number <= maxI) return 1;
+        if (number <= maxN) return 2;
+        if (number <= maxG) return 3;
+        return 4;
+    }
+    int first(int column) const;  // lowest number of the column
+    int last(int column) const;   // highest number of the column
+    // Every column holds at least five numbers and the balls fit a card's lookup table.
+    bool valid() const;
+};
+
+// The numbers of one 5 x 5 card and which of its cells are daubed. Cell c is column c / 5 and row
+// c % 5, so cells 0 to 4 are the B column from the top.
+struct BingoCard {
+    static constexpr int kMaxNumber = 127;
+    static constexpr int kNoCell = 0xFF;
+
+    std::array<uint8_t, 25> numbers{};
+    std::array<uint8_t, kMaxNumber + 1> cellOfNumber{};  // kNoCell where the number is not on it
+    uint32_t daubed = 0;                                 // bit per cell
+
+    static constexpr int cell(int col, int row) { return col * 5 + row; }
+    int number(int col, int row) const { return numbers[cell(col, row)]; }
+    // The cell holding the number, or -1.
+    int cellOf(int number) const {
+        if (number < 0 || number > kMaxNumber) return -1;
+        const int c = cellOfNumber[static_cast<size_t>(number)];
+        return c == kNoCell ? -1 : c;
+    }
+    bool isDaubed(int col, int row) const { return (daubed >> cell(col, row)) & 1u; }
+    void daub(int col, int row) { daubed |= 1u << cell(col, row); }
+    void setNumber(int c, int number);
+
+    // A card as the round deals it: each cell takes a number drawn uniformly from what is left
+    // of its column, so a column never repeats a number.
+    static BingoCard deal(engine::Rng& rng, const ColumnRanges& ranges);
+    // A card as the draw simulation deals it: the lowest number left in a column is never taken.
+    static BingoCard dealForSimulation(engine::Rng& rng, const ColumnRanges& ranges);
+};
+
+// --- lines ---
+
+enum class LineKind : uint8_t { corner, col, row, diagonal };
+
+struct CardLine {
+    LineKind kind = LineKind::corner;
+    int index = 0;
+
+    bool operator==(const CardLine&) const = default;
+};
+
+// "corner", "col", "row", "diagonal".
+std::string_view lineKindName(LineKind kind);
+// The cells of a line as a bit mask over BingoCard cells.
+uint32_t lineMask(CardLine line);
+
+// The lines the daub of (col, row) completes that were not scored yet, checked in this order:
+// the four corners, the cell's column, the cell's row, then the main diagonal when col == row and
+// the anti-diagonal otherwise (whether or not the cell lies on it). Each line found is marked in
+// the condition. Returns how many were written to out (at most 4).
+int scoreNewLines(uint32_t daubed, int col, int row, BingoCondition& scored,
+                  std::span<CardLine, 4> out);

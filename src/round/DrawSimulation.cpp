@@ -1,0 +1,105 @@
+#include "round/DrawSimulation.h"
+
+#include <algorithm>
+#include <span>
+
+#include "round/DrawOrder.h"
+
+void SimulationSummary::add(const SimulatedRound& round) {
+    const int b = round.balls;
+    if (b >= 10 && b <= 19) ++mWeight1020;
+    if (b >= 20 && b <= 29) ++mWeight2030;
+    if (b >= 30 && b <= 39) ++mWeight3040;
+    if (b >= 40 && b <= 49) ++mWeight4050;
+    ballNumMin = std::min(ballNumMin, b);
+    ballNumMax = std::max(ballNumMax, b);
+    ballNumAll += b;
+    if (round.bingos >= 0 && round.bingos < static_cast<int>(bingo.size()))
+        ++bingo[static_cast<size_t>(round.bingos)];
+}
+
+double SimulationSummary::expectation(int rounds) const {
+    long long sum = 0;
+    for (size_t n = 1; n < bingo.size(); ++n) sum += static_cast<long long>(n) * bingo[n];
+    return rounds > 0 ? static_cast<double>(sum) / rounds : 0;
+}
+
+DrawSimulation::DrawSimulation(SimulationRules rules, const LeftBingoMap& leftBingo)
+    : rules_(std::move(rules)) {
+    int groups = 0;
+    for (int g : rules_.groups) groups = std::max(groups, g);
+    chances_.resize(static_cast<size_t>(groups));
+    const int balls = std::clamp(rules_.ranges.maxO, 0, BingoCard::kMaxNumber);
+    for (int g = 0; g < groups; ++g) {
+        auto& table = chances_[static_cast<size_t>(g)];
+        table.resize(static_cast<size_t>(balls));
+        for (int ball = 1; ball <= balls; ++ball)
+            if (const auto* row = leftBingo.find(ball + 75 * g - 1))
+                table[static_cast<size_t>(ball - 1)] = {(*row)->Times, (*row)->Rate};
+    }
+    cards_.resize(static_cast<size_t>(std::max(rules_.boardNum, 0)));
+    scored_.resize(cards_.size());
+    order_.reserve(static_cast<size_t>(balls));
+}
+
+DrawSimulation::Chances DrawSimulation::chances(int group, int ball) const {
+    if (group < 0 || group >= static_cast<int>(chances_.size())) return {};
+    const auto& table = chances_[static_cast<size_t>(group)];
+    if (ball < 1 || ball > static_cast<int>(table.size())) return {};
+    return table[static_cast<size_t>(ball - 1)];
+}
+
+SimulatedRound DrawSimulation::playRound(engine::Rng& rng,
+                                         const std::function<void(const std::string&)>& debugLine) {
+    int bingoCount = rules_.startBingoCount;
+    SimulatedRound result;
+    bool over = false;
+
+    int group = -1;
+    if (!rules_.groups.empty())
+        group =
+            rules_
+                .groups[static_cast<size_t>(rng.range(0, static_cast<int>(rules_.groups.size())))] -
+            1;
+    std::fill(scored_.begin(), scored_.end(), BingoCondition{});
+    for (BingoCard& card : cards_) card = BingoCard::dealForSimulation(rng, rules_.ranges);
+    DrawOrder::shuffle(rng, rules_.ranges.maxO, order_);
+    std::function<void(int)> onPick;
+    if (debugLine) onPick = [&](int card) { debugLine("bindex=" + std::to_string(card)); };
+    DrawOrder::insertLineNumbers(rng, rules_.lineCounts, cards_, rules_.ranges.maxO, order_,
+                                 onPick);
+
+    std::array<CardLine, 4> lines;
+    engine::Rng local = rng;  // in registers for the balls; written back below
+    for (size_t next = 0; !over;) {
+        if (next >= order_.size()) break;
+        const int ball = order_[next++];
+        ++result.balls;
+        const Chances c = chances(group, result.balls);
+        for (int t = 0; t < c.times; ++t) {
+            if (c.rate > local.value()) {
+                if (bingoCount <= 0) {
+                    bingoCount = 0;
+                    over = true;
+                } else if (--bingoCount == 0) {
+                    over = true;
+                }
+            }
+        }
+        if (bingoCount <= 0) over = true;
+        // The ball is daubed even when it ended the round.
+        for (size_t k = 0; k < cards_.size(); ++k) {
+            BingoCard& card = cards_[k];
+            const int cell = card.cellOf(ball);
+            if (cell < 0) continue;
+            card.daubed |= 1u << cell;
+            const int n = scoreNewLines(card.daubed, cell / 5, cell % 5, scored_[k], lines);
+            for (int i = 0; i < n; ++i) {
+                ++result.bingos;
+                if (--bingoCount <= 0) over = true;
+            }
+        }
+    }
+    rng = local;
+    return result;
+}
