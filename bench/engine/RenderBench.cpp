@@ -1,8 +1,12 @@
-// One 960 x 540 frame of 300 images and 100 texts through the software renderer.
+// One 960 x 540 frame of 300 images (the game's own sprites, some placeholders and plain
+// rectangles) and 100 texts in both faces through the software renderer.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/base/Resources.h"
 #include "engine/scene/Engine.h"
@@ -26,7 +30,23 @@ Node* placed(std::string_view name, Node* parent, Vec2 size, Vec2 pos) {
     return n;
 }
 
+// The shipped sprites' paths ("Sprite/UI/Common/btn_ok"), in name order.
+std::vector<std::string> shippedSprites() {
+    std::vector<std::string> names;
+    std::filesystem::path root = Resources::dataDir() / "Sprite";
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->path().extension() != ".png") continue;
+        std::string rel = std::filesystem::relative(it->path(), Resources::dataDir()).string();
+        names.push_back(rel.substr(0, rel.size() - 4));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 void buildScene() {
+    const std::vector<std::string> sprites = shippedSprites();
     Node* root = Node::create("Canvas");
     root->addComponent<RectTransform>();
     root->addComponent<Canvas>();
@@ -35,7 +55,10 @@ void buildScene() {
               y = static_cast<float>((i * 53) % 500) - 250;
         Vec2 size{40.f + static_cast<float>(i % 5) * 12, 40.f + static_cast<float>(i % 3) * 15};
         auto* img = placed("Image", root, size, {x, y})->addComponent<Image>();
-        if (i % 4 != 0) img->sprite = "Sprite/bench_" + std::to_string(i % 40);  // placeholders
+        if (i % 8 == 1)
+            img->sprite = "Sprite/bench_" + std::to_string(i % 40);  // placeholders
+        else if (i % 4 != 0 && !sprites.empty())
+            img->sprite = sprites[static_cast<size_t>(i) % sprites.size()];
         img->color = {1, 1, 1, i % 7 == 0 ? 0.6f : 1.f};
     }
     for (int i = 0; i < 100; ++i) {
@@ -46,6 +69,7 @@ void buildScene() {
         t->fontSize = 18 + i % 3 * 3;
         t->alignment = TextAnchor::MiddleCenter;
         t->outline = i % 5 == 0;
+        if (i % 2 == 0) t->font = "display";
     }
 }
 
@@ -59,6 +83,10 @@ void BM_RenderFrame(benchmark::State& state) {
         return;
     }
     buildScene();
+    if (shippedSprites().empty()) {
+        state.SkipWithError("no sprites under the data folder");
+        return;
+    }
     target.renderer().render();  // warms the caches
     SDL_RenderFlush(target.sdlRenderer());
     for (auto _ : state) {

@@ -25,8 +25,8 @@ void PlaceholderView::start() {
 
 void PlaceholderView::keyTap() {
     ++mTaps;
+    // The button answers each tap by changing its candy colour.
     if (engine::Image* img = mButtonImage.get())
-        img->color =
-            (mTaps % 2) ? engine::Color::rgb8(90, 200, 120) : engine::Color::rgb8(240, 180, 60);
+        img->setSprite((mTaps % 2) ? "Sprite/UI/Common/btn_green" : "Sprite/btn_play");
     if (engine::Text* t = mStatus.get()) t->text = "Taps: " + std::to_string(mTaps);
 }

@@ -14,6 +14,7 @@
 #include "engine/sdl/PlaceholderColor.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FontMetrics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -279,7 +280,9 @@ void Renderer::drawImage(Image& img, float alpha, bool grey) {
         Color c = m.vertices[0].color * tint;
         if (grey) c = desaturate(c);
         if (picture) {
-            if (SDL_Texture* tex = sprites_.scaled(img.sprite, grey, dst.w, dst.h)) {
+            // Pixels per canvas unit: a sprite's border is in its own pixels, one per unit.
+            float perUnit = x1 - x0 > kEps ? static_cast<float>(dst.w) / (x1 - x0) : 1.f;
+            if (SDL_Texture* tex = sprites_.scaled(img.sprite, grey, dst.w, dst.h, perUnit)) {
                 modulate(tex, c);
                 SDL_RenderCopy(sdl_, tex, nullptr, &dst);
             }
@@ -396,28 +399,28 @@ void Renderer::drawText(Text& text, float alpha, bool grey) {
     }
 }
 
+// Without the artist's skeletons, each reads as what it plays: a glow in a colour of its data,
+// a slowly turning burst of gold rays, and a banner naming the current animation.
 void Renderer::drawSkeleton(SkeletonAnimation& sk, float alpha) {
     Vec3 s = sk.node()->lossyScale();
     float f = Screen::scaleFactor();
     Vec2 centre = Screen::worldToScreen(sk.node()->position().xy());
     centre.y = static_cast<float>(Screen::height()) - centre.y;
-    int w = pixelCount(kSkeletonBox * std::fabs(s.x) * f),
-        h = pixelCount(kSkeletonBox * std::fabs(s.y) * f);
+    float w = kSkeletonBox * std::fabs(s.x) * f, h = kSkeletonBox * std::fabs(s.y) * f;
+    float a = sk.color.a * alpha;
+    if (a <= 0 || w < 1 || h < 1) return;
     Color c = placeholderColor(sk.dataPath) * sk.color;
-    c.a = sk.color.a * alpha * 0.85f;
-    if (c.a <= 0) return;
-    SDL_Texture* tex = sprites_.roundedRect(w, h, rgbOf(c));
-    if (!tex) return;
-    fade(tex, c.a);
-    SDL_Rect dst{static_cast<int>(std::lround(centre.x - w * 0.5f)),
-                 static_cast<int>(std::lround(centre.y - h * 0.5f)), w, h};
-    SDL_RenderCopy(sdl_, tex, nullptr, &dst);
+    float d = std::max(w, h);
+    drawGlow(centre, d * 1.1f, {c.r, c.g, c.b, a});
+    drawRays(centre, d * 0.1f, d * 0.55f, 12, sk.trackTime(0) * 0.8f, {1, 0.85f, 0.3f, a * 0.5f});
+    drawGlow(centre, d * 0.45f, {1, 1, 1, a * 0.7f});
     std::string name = sk.currentAnimation(0);
     if (!name.empty())
-        drawLabel(name, centre, std::max(8.f, 14 * f * std::fabs(s.y)),
-                  {1, 1, 1, sk.color.a * alpha});
+        drawBanner(name, {centre.x, centre.y + h * 0.22f}, std::max(8.f, 14 * f * std::fabs(s.y)),
+                   a);
 }
 
+// A burst of twinkles flying out and fading, round a glow that fades with them.
 void Renderer::drawParticles(ParticleEffect& fx, float alpha) {
     if (!fx.isPlaying()) return;
     float t = fx.duration > 0 ? std::clamp(fx.time() / fx.duration, 0.f, 1.f) : 0.f;
@@ -426,44 +429,117 @@ void Renderer::drawParticles(ParticleEffect& fx, float alpha) {
     float scale = std::max(std::fabs(s.x), std::fabs(s.y)) * f;
     Vec2 centre = Screen::worldToScreen(fx.node()->position().xy());
     centre.y = static_cast<float>(Screen::height()) - centre.y;
+    float fade = (1 - t) * alpha;
+    drawGlow(centre, (30 + 40 * t) * scale, {1, 0.85f, 0.35f, fade * 0.8f});
     float radius = (8 + 40 * t) * scale;
-    int dot = pixelCount(6 * scale);
-    SDL_Texture* tex = sprites_.roundedRect(dot, dot, 0xFFD94D);
-    if (!tex) return;
-    fade(tex, (1 - t) * alpha);
     for (int i = 0; i < kBurstDots; ++i) {
-        float ang = 2 * kPi * static_cast<float>(i) / kBurstDots;
-        SDL_Rect dst{static_cast<int>(std::lround(centre.x + std::cos(ang) * radius - dot * 0.5f)),
-                     static_cast<int>(std::lround(centre.y + std::sin(ang) * radius - dot * 0.5f)),
-                     dot, dot};
-        SDL_RenderCopy(sdl_, tex, nullptr, &dst);
+        float ang = 2 * kPi * static_cast<float>(i) / kBurstDots + t * 0.6f;
+        Vec2 p{centre.x + std::cos(ang) * radius, centre.y + std::sin(ang) * radius};
+        Color col = i % 2 ? Color{1, 1, 1, fade} : Color{1, 0.82f, 0.25f, fade};
+        drawTwinkle(p, (7 - 3 * t) * scale, ang, col);
     }
 }
 
-void Renderer::drawLabel(std::string_view text, Vec2 centre, float pixelSize, Color color) {
-    int px = std::clamp(static_cast<int>(std::lround(pixelSize)), 6, 256);
+void Renderer::drawGlow(Vec2 centre, float diameter, Color color) {
+    int d = pixelCount(diameter);
+    SDL_Texture* tex = sprites_.glow(d);
+    if (!tex || color.a <= 0) return;
+    modulate(tex, color);
+    SDL_Rect dst{static_cast<int>(std::lround(centre.x - d * 0.5f)),
+                 static_cast<int>(std::lround(centre.y - d * 0.5f)), d, d};
+    SDL_RenderCopy(sdl_, tex, nullptr, &dst);
+}
+
+void Renderer::drawRays(Vec2 centre, float inner, float outer, int rays, float angle, Color color) {
+    if (color.a <= 0 || rays <= 0) return;
+    SDL_Color solid = sdlColor(color), clear = solid;
+    clear.a = 0;
+    vertices_.clear();
+    const float half = kPi / static_cast<float>(rays) * 0.45f;
+    for (int i = 0; i < rays; ++i) {
+        float a = angle + 2 * kPi * static_cast<float>(i) / static_cast<float>(rays);
+        auto at = [&](float r, float ang) {
+            return SDL_FPoint{centre.x + std::cos(ang) * r, centre.y + std::sin(ang) * r};
+        };
+        vertices_.push_back({at(inner, a - half * 0.3f), solid, {0, 0}});
+        vertices_.push_back({at(outer, a - half), clear, {0, 0}});
+        vertices_.push_back({at(outer, a + half), clear, {0, 0}});
+        vertices_.push_back({at(inner, a - half * 0.3f), solid, {0, 0}});
+        vertices_.push_back({at(outer, a + half), clear, {0, 0}});
+        vertices_.push_back({at(inner, a + half * 0.3f), solid, {0, 0}});
+    }
+    SDL_RenderGeometry(sdl_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr,
+                       0);
+}
+
+void Renderer::drawTwinkle(Vec2 centre, float r, float angle, Color color) {
+    if (color.a <= 0 || r < 0.5f) return;
+    SDL_Color c = sdlColor(color);
+    vertices_.clear();
+    for (int i = 0; i < 8; ++i) {
+        auto point = [&](int k) {
+            float rr = k % 2 == 0 ? r : r * 0.28f;
+            float a = angle + static_cast<float>(k) * kPi / 4;
+            return SDL_FPoint{centre.x + std::cos(a) * rr, centre.y + std::sin(a) * rr};
+        };
+        vertices_.push_back({{centre.x, centre.y}, c, {0, 0}});
+        vertices_.push_back({point(i), c, {0, 0}});
+        vertices_.push_back({point((i + 1) % 8), c, {0, 0}});
+    }
+    SDL_RenderGeometry(sdl_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr,
+                       0);
+}
+
+// A gold-rimmed indigo ribbon with the text in the display face.
+void Renderer::drawBanner(std::string_view text, Vec2 centre, float pixelSize, float alpha) {
+    Vec2 size = labelSize(text, pixelSize);
+    if (size.x <= 0) return;
+    int w = pixelCount(size.x + pixelSize * 1.4f), h = pixelCount(size.y + pixelSize * 0.5f);
+    auto box = [&](int bw, int bh, uint32_t rgb) {
+        if (SDL_Texture* tex = sprites_.roundedRect(bw, bh, rgb)) {
+            fade(tex, alpha);
+            SDL_Rect dst{static_cast<int>(std::lround(centre.x - bw * 0.5f)),
+                         static_cast<int>(std::lround(centre.y - bh * 0.5f)), bw, bh};
+            SDL_RenderCopy(sdl_, tex, nullptr, &dst);
+        }
+    };
+    box(w + 4, h + 4, 0xFFC531);
+    box(w, h, 0x4B26B4);
+    drawLabel(text, centre, pixelSize, {1, 1, 1, alpha});
+}
+
+const Renderer::Label& Renderer::label(std::string_view text, int px) {
     auto key = std::make_pair(std::string(text), px);
     auto it = labels_.find(key);
-    if (it == labels_.end()) {
-        if (labels_.size() >= kMaxLabels) {
-            for (auto& [k, l] : labels_)
-                if (l.texture) SDL_DestroyTexture(l.texture);
-            labels_.clear();
-        }
-        Label label;
-        GlyphCache::Face& face = glyphs_.face("", px);
-        if (face.font) {
-            if (SDL_Surface* s = TTF_RenderUTF8_Blended(face.font, key.first.c_str(),
-                                                        SDL_Color{255, 255, 255, 255})) {
-                label.texture = SDL_CreateTextureFromSurface(sdl_, s);
-                if (label.texture) SDL_SetTextureBlendMode(label.texture, SDL_BLENDMODE_BLEND);
-                label.w = s->w, label.h = s->h;
-                SDL_FreeSurface(s);
-            }
-        }
-        it = labels_.emplace(std::move(key), label).first;
+    if (it != labels_.end()) return it->second;
+    if (labels_.size() >= kMaxLabels) {
+        for (auto& [k, l] : labels_)
+            if (l.texture) SDL_DestroyTexture(l.texture);
+        labels_.clear();
     }
-    const Label& l = it->second;
+    Label made;
+    GlyphCache::Face& face = glyphs_.face(std::string(Fonts::kDisplay), px);
+    if (face.font) {
+        if (SDL_Surface* s = TTF_RenderUTF8_Blended(face.font, key.first.c_str(),
+                                                    SDL_Color{255, 255, 255, 255})) {
+            made.texture = SDL_CreateTextureFromSurface(sdl_, s);
+            if (made.texture) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+            made.w = s->w, made.h = s->h;
+            SDL_FreeSurface(s);
+        }
+    }
+    return labels_.emplace(std::move(key), made).first->second;
+}
+
+Vec2 Renderer::labelSize(std::string_view text, float pixelSize) {
+    if (text.empty()) return {0, 0};
+    const Label& l = label(text, std::clamp(static_cast<int>(std::lround(pixelSize)), 6, 256));
+    if (!l.texture) return {0, 0};
+    return {static_cast<float>(l.w), static_cast<float>(l.h)};
+}
+
+void Renderer::drawLabel(std::string_view text, Vec2 centre, float pixelSize, Color color) {
+    const Label& l = label(text, std::clamp(static_cast<int>(std::lround(pixelSize)), 6, 256));
     if (!l.texture) return;
     modulate(l.texture, color);
     SDL_Rect dst{static_cast<int>(std::lround(centre.x - l.w * 0.5f)),

@@ -34,7 +34,7 @@ struct UiMesh;
 // rounded placeholders in a colour of their name. Runs as the Engine's render phase.
 class Renderer : public FrameSystem {
   public:
-    static constexpr Color kBackground = Color::rgb8(30, 32, 40);  // behind the canvas
+    static constexpr Color kBackground = Color::rgb8(20, 14, 60);  // behind the canvas: "night"
     static constexpr Color kBars = Color::rgb8(0, 0, 0);           // the letterbox bars
 
     explicit Renderer(SDL_Renderer* renderer);
@@ -91,7 +91,15 @@ class Renderer : public FrameSystem {
     void drawSkeleton(SkeletonAnimation& sk, float alpha);
     void drawParticles(ParticleEffect& fx, float alpha);
     void drawMesh(const UiMesh& mesh, const Affine& xf, SDL_Texture* tex, Color tint, bool grey);
+    // The label's size in pixels; nothing is drawn when it is empty or no font opens.
+    Vec2 labelSize(std::string_view text, float pixelSize);
     void drawLabel(std::string_view text, Vec2 centre, float pixelSize, Color color);
+    void drawGlow(Vec2 centre, float diameter, Color color);
+    // Rays from inner to outer radius, fading outwards, turned by angle (radians).
+    void drawRays(Vec2 centre, float inner, float outer, int rays, float angle, Color color);
+    // A four-pointed twinkle of radius r.
+    void drawTwinkle(Vec2 centre, float r, float angle, Color color);
+    void drawBanner(std::string_view text, Vec2 centre, float pixelSize, float alpha);
 
     SDL_Renderer* sdl_;
     Letterbox viewport_;
@@ -107,6 +115,7 @@ class Renderer : public FrameSystem {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
     };
+    const Label& label(std::string_view text, int px);
     static constexpr size_t kMaxLabels = 256;
     std::map<std::pair<std::string, int>, Label> labels_;  // skeleton placeholders' names
 };

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <fstream>
 
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
@@ -41,12 +43,90 @@ void roundedCoverage(int x, int y, int w, int h, float r, float& coverage, float
     inset = (dx != 0 || dy != 0) ? r - cornerDist : edge;
     coverage = std::clamp(inset + 0.5f, 0.f, 1.f);
 }
-void dropAll(std::unordered_map<uint64_t, SDL_Texture*>& m) {
+template <class Map>
+void dropAll(Map& m) {
     for (auto& [k, t] : m)
         if (t) SDL_DestroyTexture(t);
     m.clear();
 }
+
+uint32_t bigEndian(const unsigned char* p) {
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+
+// The value of a "border" text chunk: four whole numbers 0..4096 separated by commas.
+std::optional<SpriteBorder> parseBorder(std::string_view v) {
+    SpriteBorder b{};
+    size_t pos = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        size_t end = i + 1 < b.size() ? v.find(',', pos) : v.size();
+        if (end == std::string_view::npos || end == pos || end - pos > 4) return std::nullopt;
+        int n = 0;
+        for (char c : v.substr(pos, end - pos)) {
+            if (c < '0' || c > '9') return std::nullopt;
+            n = n * 10 + (c - '0');
+        }
+        b[i] = std::min(n, 4096);
+        pos = end + 1;
+    }
+    return b;
+}
+
+// Copies src's rectangle s onto dst's rectangle d, scaling linearly; empty rectangles are skipped.
+void stretchPart(SDL_Surface* src, SDL_Rect s, SDL_Surface* dst, SDL_Rect d) {
+    if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0) return;
+    if (SDL_SoftStretchLinear(src, &s, dst, &d) != 0) SDL_SoftStretch(src, &s, dst, &d);
+}
+
+// The three spans (start, length) of one axis of a nine-part scale: the two edges keep their
+// size times k unless the whole is too small for them, then they share it.
+std::array<std::pair<int, int>, 3> spans(int size, int lo, int hi, float k) {
+    float a = static_cast<float>(lo) * k, b = static_cast<float>(hi) * k;
+    if (a + b > static_cast<float>(size)) {
+        float f = static_cast<float>(size) / (a + b);
+        a *= f, b *= f;
+    }
+    int l = static_cast<int>(std::lround(a)), r = static_cast<int>(std::lround(b));
+    r = std::min(r, size - l);
+    return {{{0, l}, {l, size - l - r}, {size - r, r}}};
+}
+
+void nineSlice(SDL_Surface* src, const SpriteBorder& b, float k, SDL_Surface* dst) {
+    auto sx = spans(src->w, b[0], b[2], 1), sy = spans(src->h, b[1], b[3], 1);
+    auto dx = spans(dst->w, b[0], b[2], k), dy = spans(dst->h, b[1], b[3], k);
+    for (size_t j = 0; j < 3; ++j)
+        for (size_t i = 0; i < 3; ++i)
+            stretchPart(src, {sx[i].first, sy[j].first, sx[i].second, sy[j].second}, dst,
+                        {dx[i].first, dy[j].first, dx[i].second, dy[j].second});
+}
 }  // namespace
+
+std::optional<SpriteBorder> readSpriteBorder(const std::filesystem::path& png) {
+    std::ifstream in(png, std::ios::binary);
+    unsigned char sig[8];
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!in.read(reinterpret_cast<char*>(sig), 8) || std::memcmp(sig, kSignature, 8) != 0)
+        return std::nullopt;
+    // The note comes before the picture data: read chunk headers up to the first IDAT.
+    for (int chunks = 0; chunks < 64; ++chunks) {
+        unsigned char head[8];
+        if (!in.read(reinterpret_cast<char*>(head), 8)) return std::nullopt;
+        uint32_t length = bigEndian(head);
+        std::string_view type(reinterpret_cast<const char*>(head + 4), 4);
+        if (type == "IDAT" || type == "IEND" || length > (1u << 20)) return std::nullopt;
+        if (type != "tEXt") {
+            in.seekg(length + 4, std::ios::cur);
+            continue;
+        }
+        std::string text(length, '\0');
+        if (!in.read(text.data(), length)) return std::nullopt;
+        in.seekg(4, std::ios::cur);
+        static constexpr std::string_view kKey{"border\0", 7};
+        if (text.compare(0, kKey.size(), kKey) == 0)
+            return parseBorder(std::string_view(text).substr(kKey.size()));
+    }
+    return std::nullopt;
+}
 
 SpriteCache::~SpriteCache() {
     clear();
@@ -64,6 +144,7 @@ void SpriteCache::clear() {
         if (t) SDL_DestroyTexture(t);
     scaled_.clear();
     dropAll(rounded_);
+    dropAll(glows_);
 }
 
 SpriteCache::Picture& SpriteCache::picture(std::string_view spritePath) {
@@ -74,6 +155,7 @@ SpriteCache::Picture& SpriteCache::picture(std::string_view spritePath) {
             p.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
             SDL_FreeSurface(loaded);
         }
+        if (p.surface) p.border = readSpriteBorder(*file);
         if (!p.surface)
             Log::warning("cannot load sprite " + file->string() + ": " + IMG_GetError());
     }
@@ -97,6 +179,11 @@ bool SpriteCache::hasPicture(std::string_view spritePath) {
     return !spritePath.empty() && picture(spritePath).surface != nullptr;
 }
 
+std::optional<SpriteBorder> SpriteCache::border(std::string_view spritePath) {
+    if (spritePath.empty()) return std::nullopt;
+    return picture(spritePath).border;
+}
+
 SDL_Texture* SpriteCache::texture(std::string_view spritePath, bool grey) {
     if (spritePath.empty()) return nullptr;
     Picture& p = picture(spritePath);
@@ -107,13 +194,16 @@ SDL_Texture* SpriteCache::texture(std::string_view spritePath, bool grey) {
     return t;
 }
 
-SDL_Texture* SpriteCache::scaled(std::string_view spritePath, bool grey, int w, int h) {
+SDL_Texture* SpriteCache::scaled(std::string_view spritePath, bool grey, int w, int h,
+                                 float borderScale) {
     if (spritePath.empty() || w <= 0 || h <= 0) return nullptr;
     Picture& p = picture(spritePath);
     SDL_Surface* src = surfaceOf(p, grey);
     if (!src) return nullptr;
-    if (src->w == w && src->h == h) return texture(spritePath, grey);
-    ScaledKey key{&p, grey, w, h};  // pictures never move in their map
+    const int k =
+        p.border ? std::clamp(static_cast<int>(std::lround(borderScale * 64)), 1, 1024) : 64;
+    if (src->w == w && src->h == h && (!p.border || k == 64)) return texture(spritePath, grey);
+    ScaledKey key{&p, grey, w, h, k};  // pictures never move in their map
     if (auto it = scaled_.find(key); it != scaled_.end()) return it->second;
     if (scaled_.size() >= kMaxScaled) {
         for (auto& [k, t] : scaled_)
@@ -122,8 +212,10 @@ SDL_Texture* SpriteCache::scaled(std::string_view spritePath, bool grey, int w, 
     }
     SDL_Texture* t = nullptr;
     if (SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
-        if (SDL_SoftStretchLinear(src, nullptr, dst, nullptr) != 0)
-            SDL_SoftStretch(src, nullptr, dst, nullptr);
+        if (p.border)
+            nineSlice(src, *p.border, static_cast<float>(k) / 64, dst);
+        else
+            stretchPart(src, {0, 0, src->w, src->h}, dst, {0, 0, w, h});
         t = upload(dst);
         SDL_FreeSurface(dst);
     }
@@ -160,6 +252,33 @@ SDL_Texture* SpriteCache::roundedRect(int w, int h, uint32_t rgb) {
         SDL_FreeSurface(s);
     }
     rounded_.emplace(key, t);
+    return t;
+}
+
+SDL_Texture* SpriteCache::glow(int d) {
+    d = std::clamp(d, 2, 1024);
+    if (auto it = glows_.find(d); it != glows_.end()) return it->second;
+    if (glows_.size() >= kMaxRounded) dropAll(glows_);
+    SDL_Texture* t = nullptr;
+    if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, d, d, 32, SDL_PIXELFORMAT_ARGB8888)) {
+        const float r = static_cast<float>(d) * 0.5f;
+        SDL_LockSurface(s);
+        for (int y = 0; y < d; ++y) {
+            auto* row =
+                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < d; ++x) {
+                float dx = (static_cast<float>(x) + 0.5f - r) / r,
+                      dy = (static_cast<float>(y) + 0.5f - r) / r;
+                float f = std::clamp(1.f - std::sqrt(dx * dx + dy * dy), 0.f, 1.f);
+                auto a = static_cast<uint32_t>(f * f * 255.f + 0.5f);
+                row[x] = (a << 24) | 0xFFFFFFu;
+            }
+        }
+        SDL_UnlockSurface(s);
+        t = upload(s);
+        SDL_FreeSurface(s);
+    }
+    glows_.emplace(d, t);
     return t;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,9 +15,17 @@ struct SDL_Texture;
 
 namespace engine {
 
+// The edges of a picture that keep their size when it is drawn at another size: left, top, right,
+// bottom pixels, from the PNG's "border" text chunk (written by tools/art/render.py).
+using SpriteBorder = std::array<int, 4>;
+// nullopt when the file has no such chunk, cannot be read or is not a PNG.
+std::optional<SpriteBorder> readSpriteBorder(const std::filesystem::path& png);
+
 // Sprite pictures (PNG through SDL2_image) as textures, their copies pre-scaled to the size they
 // are drawn at (a software renderer blits those much faster than it scales), their grey versions,
-// and the rounded rectangles that stand in for sprites the game ships no picture for.
+// and the rounded rectangles that stand in for sprites the game ships no picture for. A picture
+// with a border is scaled in nine parts: its corners keep their size (times borderScale, the
+// drawing's pixels per picture pixel), its edges stretch one way only.
 class SpriteCache {
   public:
     static constexpr size_t kMaxScaled = 768;    // past this the scaled copies start over
@@ -28,11 +39,15 @@ class SpriteCache {
     // The sprite's picture at its own size; nullptr when the game has none.
     SDL_Texture* texture(std::string_view spritePath, bool grey = false);
     // The picture scaled to w x h pixels; nullptr when the game has none.
-    SDL_Texture* scaled(std::string_view spritePath, bool grey, int w, int h);
+    SDL_Texture* scaled(std::string_view spritePath, bool grey, int w, int h,
+                        float borderScale = 1);
     // A rounded rectangle of w x h pixels in colour rgb (0xRRGGBB) with a slightly darker rim.
     // The colour is baked in: the software renderer blends untinted textures much faster.
     SDL_Texture* roundedRect(int w, int h, uint32_t rgb = 0xFFFFFF);
+    // A white disc of d pixels fading from opaque at its centre to clear at its edge (glows).
+    SDL_Texture* glow(int d);
     bool hasPicture(std::string_view spritePath);
+    std::optional<SpriteBorder> border(std::string_view spritePath);
     void clear();
 
   private:
@@ -41,6 +56,7 @@ class SpriteCache {
         SDL_Surface* greySurface = nullptr;
         SDL_Texture* texture = nullptr;
         SDL_Texture* greyTexture = nullptr;
+        std::optional<SpriteBorder> border;
     };
     Picture& picture(std::string_view spritePath);
     SDL_Surface* surfaceOf(Picture& p, bool grey);
@@ -52,16 +68,19 @@ class SpriteCache {
         const Picture* picture;
         bool grey;
         int w, h;
+        int borderScale;  // 1/64ths
         bool operator==(const ScaledKey&) const = default;
     };
     struct ScaledHash {
         size_t operator()(const ScaledKey& k) const {
             return std::hash<const void*>()(k.picture) ^ (static_cast<size_t>(k.w) * 73856093u) ^
-                   (static_cast<size_t>(k.h) * 19349663u) ^ static_cast<size_t>(k.grey);
+                   (static_cast<size_t>(k.h) * 19349663u) ^ static_cast<size_t>(k.grey) ^
+                   (static_cast<size_t>(k.borderScale) << 20);
         }
     };
     std::unordered_map<ScaledKey, SDL_Texture*, ScaledHash> scaled_;
     std::unordered_map<uint64_t, SDL_Texture*> rounded_;  // by size and colour
+    std::unordered_map<int, SDL_Texture*> glows_;         // by diameter
 };
 
 }  // namespace engine

@@ -214,6 +214,74 @@ TEST_F(RendererTest, SpriteWithAPictureDrawsThePictureTinted) {
         << str(grey);
 }
 
+namespace {
+
+uint32_t crc32(std::string_view bytes) {
+    uint32_t c = 0xFFFFFFFFu;
+    for (unsigned char b : bytes) {
+        c ^= b;
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+std::string bigEndian(uint32_t v) {
+    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+            static_cast<char>(v)};
+}
+
+// The PNG file with a text chunk "key\0value" right after its header, as the art tools write.
+void addTextChunk(const std::filesystem::path& file, std::string_view key, std::string_view value) {
+    auto bytes = Files::readAll(file);
+    ASSERT_TRUE(bytes.has_value());
+    std::string png(bytes->begin(), bytes->end());
+    std::string body = "tEXt" + std::string(key) + std::string(1, '\0') + std::string(value);
+    std::string chunk =
+        bigEndian(static_cast<uint32_t>(body.size() - 4)) + body + bigEndian(crc32(body));
+    png.insert(8 + 8 + 13 + 4, chunk);
+    ASSERT_TRUE(Files::writeAtomic(file, png));
+}
+
+}  // namespace
+
+TEST_F(RendererTest, SpriteWithABorderKeepsItsEdgesWhenDrawnLarger) {
+    // A 30 x 30 picture: a red frame 10 pixels wide round a green middle.
+    std::filesystem::create_directories(tmp_.path() / "Sprite");
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(s, nullptr);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    SDL_Rect middle{10, 10, 10, 10};
+    SDL_FillRect(s, &middle, SDL_MapRGBA(s->format, 0, 255, 0, 255));
+    for (const char* name : {"framed", "stretched"})
+        ASSERT_EQ(IMG_SavePNG(s, (tmp_.path() / "Sprite" / (std::string(name) + ".png")).c_str()),
+                  0);
+    SDL_FreeSurface(s);
+    addTextChunk(tmp_.path() / "Sprite/framed.png", "border", "10,10,10,10");
+    EXPECT_EQ(readSpriteBorder(tmp_.path() / "Sprite/framed.png"), (SpriteBorder{10, 10, 10, 10}));
+    EXPECT_EQ(readSpriteBorder(tmp_.path() / "Sprite/stretched.png"), std::nullopt);
+
+    Node* root = canvas("Canvas");
+    image("Framed", root, {300, 90}, {0, 100})->sprite = "Sprite/framed";
+    image("Stretched", root, {300, 90}, {0, -100})->sprite = "Sprite/stretched";
+    EXPECT_TRUE(near(at(-150 + 5, 100), kRed));
+    EXPECT_TRUE(near(at(-150 + 25, 100), kGreen)) << "the border stays 10 units wide";
+    EXPECT_TRUE(near(at(0, 100 + 40), kRed)) << "top edge";
+    EXPECT_TRUE(near(at(0, 100), kGreen));
+    EXPECT_TRUE(near(at(-150 + 25, -100), kRed)) << "without a border the frame stretches";
+}
+
+TEST_F(RendererTest, DamagedBorderNotesAreIgnored) {
+    const char* values[] = {"10,10,10", "a,b,c,d", "", "1,2,3,4,5", "99999,1,1,1"};
+    for (const char* v : values) {
+        putPng("Sprite/odd.png", 8, 8, {255, 255, 255, 255});
+        addTextChunk(tmp_.path() / "Sprite/odd.png", "border", v);
+        EXPECT_EQ(readSpriteBorder(tmp_.path() / "Sprite/odd.png"), std::nullopt) << v;
+    }
+    put("Sprite/not_png.png", "hello, world");
+    EXPECT_EQ(readSpriteBorder(tmp_.path() / "Sprite/not_png.png"), std::nullopt);
+    EXPECT_EQ(readSpriteBorder(tmp_.path() / "Sprite/missing.png"), std::nullopt);
+}
+
 TEST_F(RendererTest, TextOutlineAndRichTextColoursShow) {
     Node* root = canvas("Canvas");
     Node* n = box("Label", root, {400, 80});
@@ -241,17 +309,41 @@ TEST_F(RendererTest, TextOutlineAndRichTextColoursShow) {
     EXPECT_GT(count(kGreen, -200, 200), 50) << "the outline shows around the glyphs";
 }
 
-TEST_F(RendererTest, SkeletonsAndParticlesDrawPlaceholders) {
+TEST_F(RendererTest, SkeletonsDrawAGlowOfTheirColourAndABannerNamingTheirAnimation) {
     Node* root = canvas("Canvas");
     Node* sk = box("Skeleton", root, {100, 100}, {-200, 0});
     auto* anim = sk->addComponent<SkeletonAnimation>();
     anim->dataPath = "SpintAnimaton/none";
+    steps(2);
+    const Color own = placeholderColor("SpintAnimaton/none");
+    auto distance = [](Color a, Color b) {
+        return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+    };
+    Color glow = at(-200 + 30, 0);
+    EXPECT_LT(distance(glow, own), distance(Renderer::kBackground, own)) << str(glow);
+    EXPECT_TRUE(near(at(-200 + 90, 0), Renderer::kBackground)) << "the glow stays near its box";
+
+    const Color banner = Color::rgb8(0x4B, 0x26, 0xB4);
+    auto bannerPixels = [&] {
+        target_.renderer().render();
+        int hits = 0;
+        for (float y = -40; y < -5; y += 1)
+            for (float x = -260; x < -140; x += 1)
+                if (near(*target_.renderer().pixel(px(x, y)), banner, 0.04f)) ++hits;
+        return hits;
+    };
+    EXPECT_LT(bannerPixels(), 20) << "no banner without an animation";
+    anim->setAnimation(0, "win", false);
+    EXPECT_GT(bannerPixels(), 150) << "a banner below the centre names the animation";
+}
+
+TEST_F(RendererTest, ParticlesBurstWhilePlaying) {
+    Node* root = canvas("Canvas");
     Node* fx = box("Fx", root, {10, 10}, {200, 0});
     auto* effect = fx->addComponent<ParticleEffect>();
     effect->duration = 1;
     effect->loop = true;
     steps(2);
-    EXPECT_TRUE(near(at(-200 + 30, 30), placeholderColor("SpintAnimaton/none"), 0.2f));
     ASSERT_TRUE(effect->isPlaying());
     EXPECT_GT(inkIn({150, -50, 100, 100}), 10) << "a burst around the effect";
     effect->stop();

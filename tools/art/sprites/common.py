@@ -1,9 +1,9 @@
 """Shared pieces: backdrop, message box, buttons, close button, currency icons, bars, toast."""
 
 from artlib.registry import sprite
-from artlib.style import (R_MEDIUM, R_SMALL, SHADOW_MARGIN, button, candy, card, chip, circle,
-                          coin, cross, glow, pill_fill, pill_track, radial, rgb, rounded,
-                          soft_shadow, sparkle, star, vertical, window)
+from artlib.style import (R_MEDIUM, R_SMALL, button, candy, card, chip, circle, coin, cross, glow,
+                          pill_fill, pill_track, radial, rgb, rounded, sparkle, star, vertical,
+                          window)
 
 
 @sprite("bg_title", 960, 540)
@@ -151,5 +151,3 @@ def ring(ctx, w, h):
     vertical(ctx, 0, h, (0, "gold_light"), (1, "gold_deep"))
     ctx.stroke()
 
-
-_ = (SHADOW_MARGIN, soft_shadow)

@@ -1,0 +1,223 @@
+// Every window built so far, drawn offscreen from its shipped template with the shipped art:
+// pictures are the art pipeline's (not placeholders) and every text fits its rectangle.
+// BINGO_LOOK_DIR=folder writes each screenshot there to look at.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/DesktopHostUi.h"
+#include "app/StartupSequence.h"
+#include "core/BroadcastCenter.h"
+#include "core/GameData.h"
+#include "core/Global.h"
+#include "engine/TempDir.h"
+#include "engine/base/Files.h"
+#include "engine/base/Resources.h"
+#include "engine/base/Settings.h"
+#include "engine/host/Host.h"
+#include "engine/host/HostUi.h"
+#include "engine/sdl/OffscreenTarget.h"
+#include "engine/sdl/PlaceholderColor.h"
+#include "engine/template/Templates.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "player/AdsReward.h"
+#include "player/MessageDialog.h"
+#include "player/PlayerData.h"
+#include "player/UI_AdsTipPanel.h"
+#include "support/UiTestSupport.h"
+
+using engine::Node;
+
+namespace {
+
+struct LookCase {
+    const char* name;
+    std::function<Node*(Node* canvas)> open;  // the window's root
+    std::vector<const char*> pictures;        // paths below the root drawn with real art
+};
+
+Node* fromTemplate(const char* path, Node* parent = nullptr) {
+    return engine::Templates::instantiate(path, parent);
+}
+
+Node* lastRootNamed(std::string_view name) {
+    Node* found = nullptr;
+    for (Node* r : engine::Engine::get().roots())
+        if (r->name() == name && !r->destroyRequested()) found = r;
+    return found;
+}
+
+std::vector<LookCase> cases() {
+    return {
+        {"placeholder_scene",
+         [](Node*) {
+             auto roots = engine::Templates::loadSceneFile("Scenes/Placeholder");
+             return roots.empty() ? nullptr : roots.front();
+         },
+         {"Background", "Play", "Status"}},
+        {"message_box",
+         [](Node*) {
+             MessageDialog* d = MessageDialog::showDialog(
+                 "Sorry, the video is not available. Please try again later.");
+             return d ? d->node() : nullptr;
+         },
+         {"Canvas/buyMessage/bg", "Canvas/buyMessage/bg/bg_2", "Canvas/buyMessage/bg/btnExit"}},
+        {"ad_offer",
+         [](Node* canvas) {
+             for (auto [id, icon] :
+                  {std::pair{11, "Sprite/Item/item_11"}, std::pair{12, "Sprite/Item/item_12"}}) {
+                 reward row;
+                 row.id = id;
+                 row.icon = icon;
+                 GameData::mRewardTable.add(id, row);
+             }
+             Node* n = fromTemplate(UI_AdsTipPanel::kTemplate, canvas);
+             if (auto* p = n ? n->getComponent<UI_AdsTipPanel>() : nullptr)
+                 p->Init(
+                     {{11, 2000}, {12, 5}}, [] {}, [] {}, false);
+             return n;
+         },
+         {"BG", "BG/btn_collect", "BG/btn_exit", "BG/btn_close", "BG/type_2/rewardImg_1"}},
+        {"follow_page",
+         [](Node*) { return fromTemplate("Prefabs/uiPrefab/UI_facebook"); },
+         {"Canvas/Panel/bg", "Canvas/Panel/bg/icon", "Canvas/Panel/bg/btn_connect",
+          "Canvas/Panel/bg/btnExit"}},
+        {"join_group",
+         [](Node*) { return fromTemplate("Prefabs/uiPrefab/UI_faceBookGroup"); },
+         {"Canvas/Panel/Bg", "Canvas/Panel/Bg/btn_fb", "Canvas/Panel/Bg/btn_close"}},
+        {"fan_goal",
+         [](Node*) { return fromTemplate("Prefabs/uiPrefab/UI_facebookWish"); },
+         {"Canvas/Panel/Bg", "Canvas/Panel/Bg/img_Bg", "Canvas/Panel/Bg/slider_Progress",
+          "Canvas/Panel/Bg/imgGroup_Star/star0", "Canvas/Panel/Bg/btn_Fb"}},
+        {"quit_confirmation",
+         [](Node*) {
+             engine::HostUi::quitDialog();
+             return lastRootNamed("UI_QuitConfirm(Clone)");
+         },
+         {"Window", "Window/Quit", "Window/Cancel"}},
+        {"ad_video",
+         [](Node*) {
+             engine::HostUi::showAdOverlay("rewarded video", 5);
+             return lastRootNamed("UI_AdOverlay(Clone)");
+         },
+         {"Screen", "Bar"}},
+        {"progress",
+         [](Node*) {
+             engine::HostUi::showProgress("Connecting...");
+             return lastRootNamed("UI_HostProgress(Clone)");
+         },
+         {"Panel", "Panel/Ring"}},
+        {"toast",
+         [](Node* canvas) {
+             engine::HostUi::toast("Need More Gold");
+             return canvas;
+         },
+         {"toastbg"}},
+    };
+}
+
+class WindowLookTest : public uitest::UiTest, public ::testing::WithParamInterface<size_t> {
+  protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        // The placeholder scene starts the game: a user folder of its own, no web service.
+        engine::Files::setUserDir(user_.path());
+        engine::Settings::resetForTests();
+        for (const char* key : {"serverTimeHost", "backupHost", "fansHost", "giftCodeHost"})
+            engine::Settings::setString(key, "http://127.0.0.1:1");
+        engine::Host::useDesktop();
+        engine::Resources::setDataDir(BINGO_DATA_DIR);
+        engine::Templates::clearCache();
+        DesktopHostUi::install();
+        ASSERT_TRUE(target_.ok());
+    }
+    void TearDown() override {
+        DesktopHostUi::uninstall();
+        UiTest::TearDown();
+        StartupSequence::resetForTests();
+        GameData::clearAll();
+        zub::BroadcastCenter::clearAllBroadCasts();
+        Global::m_initRes = false;
+        Global::mWritePath.clear();
+        PlayerData::resetState();
+        engine::Settings::resetForTests();
+    }
+
+    engine::Vec2 screenCentre(Node* n) {
+        auto c = engine::RectTransform::of(n)->worldCorners();
+        return engine::Screen::worldToScreen({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+    }
+
+    TempDir user_;
+    engine::OffscreenTarget target_{960, 540};
+};
+
+bool near(engine::Color a, engine::Color b, float tol) {
+    return std::fabs(a.r - b.r) <= tol && std::fabs(a.g - b.g) <= tol &&
+           std::fabs(a.b - b.b) <= tol;
+}
+
+// A text fits when its laid-out lines take no more room than its rectangle.
+void expectFits(engine::Text* t, const std::string& where) {
+    engine::Rect r = t->rectTransform()->rect();
+    if (t->horizontalOverflow == engine::HorizontalWrap::Overflow) {
+        EXPECT_LE(t->preferredWidth(), r.w + 1) << where << ": \"" << t->text << "\"";
+    }
+    EXPECT_LE(t->preferredHeight(), r.h + 1) << where << ": \"" << t->text << "\"";
+    // Wrapping breaks inside words only when a word alone is wider than the rectangle.
+    for (size_t start = 0, end; start < t->text.size(); start = end + 1) {
+        end = t->text.find(' ', start);
+        if (end == std::string::npos) end = t->text.size();
+        engine::Text* probe = t;
+        std::string saved = probe->text;
+        probe->text = saved.substr(start, end - start);
+        float w = probe->preferredWidth();
+        probe->text = saved;
+        EXPECT_LE(w, r.w + 1) << where << ": a word of \"" << saved << "\" is wider than its rect";
+    }
+}
+
+TEST_P(WindowLookTest, DrawsItsPicturesAndFitsItsTexts) {
+    const LookCase c = cases()[GetParam()];
+    SCOPED_TRACE(c.name);
+    Node* root = c.open(canvasNode);
+    ASSERT_NE(root, nullptr);
+    run(1.5);  // past every opening animation
+    engine::Renderer& renderer = target_.renderer();
+    renderer.render();
+    if (const char* dir = std::getenv("BINGO_LOOK_DIR"))
+        renderer.savePng((std::filesystem::path(dir) / (std::string(c.name) + ".png")).string(),
+                         nullptr);
+
+    for (const char* path : c.pictures) {
+        Node* n = root->find(path);
+        ASSERT_NE(n, nullptr) << path;
+        auto* img = n->getComponent<engine::Image>();
+        ASSERT_NE(img, nullptr) << path;
+        EXPECT_TRUE(renderer.sprites().hasPicture(img->sprite)) << path << ": " << img->sprite;
+        auto pixel = renderer.pixel(screenCentre(n));
+        ASSERT_TRUE(pixel.has_value()) << path;
+        EXPECT_FALSE(near(*pixel, engine::placeholderColor(img->sprite), 0.02f)) << path;
+        EXPECT_FALSE(near(*pixel, engine::Renderer::kBackground, 0.02f))
+            << path << " is drawn where it stands";
+    }
+    int texts = 0;
+    for (engine::Text* t : root->getComponentsInChildren<engine::Text>()) {
+        if (!t->node()->activeInHierarchy() || t->text.empty()) continue;
+        ++texts;
+        expectFits(t, t->node()->name());
+    }
+    EXPECT_GT(texts, 0) << "the window shows some text";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowLookTest, ::testing::Range<size_t>(0, cases().size()),
+                         [](const auto& info) { return std::string(cases()[info.param].name); });
+
+}  // namespace
