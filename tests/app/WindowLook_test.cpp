@@ -12,26 +12,19 @@
 #include <vector>
 
 #include "app/DesktopHostUi.h"
-#include "app/StartupSequence.h"
-#include "core/BroadcastCenter.h"
 #include "core/GameData.h"
-#include "core/Global.h"
-#include "engine/TempDir.h"
-#include "engine/base/Files.h"
 #include "engine/base/Resources.h"
-#include "engine/base/Settings.h"
-#include "engine/host/Host.h"
 #include "engine/host/HostUi.h"
 #include "engine/sdl/OffscreenTarget.h"
 #include "engine/sdl/PlaceholderColor.h"
 #include "engine/template/Templates.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "lobby/LobbyTestSupport.h"
 #include "player/AdsReward.h"
 #include "player/MessageDialog.h"
-#include "player/PlayerData.h"
 #include "player/UI_AdsTipPanel.h"
-#include "support/UiTestSupport.h"
 
 using engine::Node;
 
@@ -58,8 +51,9 @@ std::vector<LookCase> cases() {
     return {
         {"placeholder_scene",
          [](Node*) {
-             auto roots = engine::Templates::loadSceneFile("Scenes/Placeholder");
-             return roots.empty() ? nullptr : roots.front();
+             for (Node* r : engine::Templates::loadSceneFile("Scenes/Placeholder"))
+                 if (r->name() == "Canvas") return r;
+             return static_cast<Node*>(nullptr);
          },
          {"Background", "Play", "Status"}},
         {"message_box",
@@ -123,31 +117,21 @@ std::vector<LookCase> cases() {
     };
 }
 
-class WindowLookTest : public uitest::UiTest, public ::testing::WithParamInterface<size_t> {
+// The shipped data in a fresh user folder with the host doubles (the placeholder scene starts
+// the game), and a root canvas for the windows that open under one.
+class WindowLookTest : public lobbytest::LobbyTest, public ::testing::WithParamInterface<size_t> {
   protected:
     void SetUp() override {
-        UiTest::SetUp();
-        // The placeholder scene starts the game: a user folder of its own, no web service.
-        engine::Files::setUserDir(user_.path());
-        engine::Settings::resetForTests();
-        for (const char* key : {"serverTimeHost", "backupHost", "fansHost", "giftCodeHost"})
-            engine::Settings::setString(key, "http://127.0.0.1:1");
-        engine::Host::useDesktop();
-        engine::Resources::setDataDir(BINGO_DATA_DIR);
-        engine::Templates::clearCache();
+        LobbyTest::SetUp();
+        canvasNode = Node::create("Canvas");
+        canvasNode->addComponent<engine::RectTransform>();
+        canvasNode->addComponent<engine::Canvas>();
         DesktopHostUi::install();
         ASSERT_TRUE(target_.ok());
     }
     void TearDown() override {
         DesktopHostUi::uninstall();
-        UiTest::TearDown();
-        StartupSequence::resetForTests();
-        GameData::clearAll();
-        zub::BroadcastCenter::clearAllBroadCasts();
-        Global::m_initRes = false;
-        Global::mWritePath.clear();
-        PlayerData::resetState();
-        engine::Settings::resetForTests();
+        LobbyTest::TearDown();
     }
 
     engine::Vec2 screenCentre(Node* n) {
@@ -155,7 +139,7 @@ class WindowLookTest : public uitest::UiTest, public ::testing::WithParamInterfa
         return engine::Screen::worldToScreen({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
     }
 
-    TempDir user_;
+    Node* canvasNode = nullptr;
     engine::OffscreenTarget target_{960, 540};
 };
 
