@@ -4,11 +4,10 @@
 
 #include <filesystem>
 
-#include "core/BroadcastCenter.h"
-#include "core/GameData.h"
+#include <string>
+
+#include "BenchSupport.h"
 #include "core/GameLoader.h"
-#include "core/Global.h"
-#include "engine/base/Resources.h"
 
 namespace {
 
@@ -21,15 +20,15 @@ uintmax_t shippedTableBytes() {
 }
 
 void BM_InitData(benchmark::State& state) {
-    engine::Resources::setDataDir(BINGO_DATA_DIR);
+    bench::Scope scope;
+    if (!scope.ok()) return state.SkipWithError("no temporary user folder");
     for (auto _ : state) {
         state.PauseTiming();
-        GameData::clearAll();
-        zub::BroadcastCenter::clearAllBroadCasts();
-        Global::m_initRes = false;
+        bench::clearConfiguration();
         state.ResumeTiming();
-        bool ok = zub::Common::GameLoader::initData();
-        if (!ok) state.SkipWithError("the shipped tables did not load");
+        std::string error;
+        bool ok = zub::Common::GameLoader::initData(&error);
+        if (!ok) return state.SkipWithError(("the shipped tables did not load: " + error).c_str());
         benchmark::DoNotOptimize(ok);
     }
     state.counters["tableBytes"] = static_cast<double>(shippedTableBytes());

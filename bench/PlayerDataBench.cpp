@@ -2,19 +2,14 @@
 // change, so each must stay well under a millisecond, the atomic replace included.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "BenchSupport.h"
 #include "core/GameData.h"
-#include "core/GameLoader.h"
 #include "core/Global.h"
 #include "engine/base/Files.h"
-#include "engine/base/Resources.h"
-#include "engine/base/Settings.h"
 #include "player/PlayerData.h"
 
 namespace {
@@ -63,41 +58,36 @@ void fillLongPlay() {
     PlayerData::mAccountName = "A long-time player";
 }
 
-// One world for every benchmark: the shipped configuration and a long-played save in a
-// temporary user folder on the same disk as the real one.
+// The world of one benchmark: the shipped configuration and a long-played save in a temporary
+// user folder on the same disk as the real one; all of it goes when the benchmark ends.
 class World {
   public:
     World() {
-        dir_ = std::filesystem::temp_directory_path() / ("bingo-bench-" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir_);
-        engine::Files::setUserDir(dir_);
-        engine::Settings::resetForTests();
-        engine::Resources::setDataDir(BINGO_DATA_DIR);
         std::string error;
-        if (!zub::Common::GameLoader::initData(&error)) {
-            std::fprintf(stderr, "configuration failed to load: %s\n", error.c_str());
-            std::exit(1);
+        if (!scope_.ok()) {
+            error_ = "no temporary user folder";
+        } else if (!scope_.loadConfiguration(&error)) {
+            error_ = "the configuration did not load: " + error;
+        } else {
+            PlayerData::loadFromFile();  // a new player
+            fillLongPlay();
+            PlayerData::saveToFile();
         }
-        PlayerData::loadFromFile();  // a new player
-        fillLongPlay();
-        PlayerData::saveToFile();
     }
-    ~World() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+    // True when ready; otherwise the benchmark is marked failed.
+    bool ready(benchmark::State& state) {
+        if (!error_.empty()) state.SkipWithError(error_.c_str());
+        return error_.empty();
     }
 
   private:
-    std::filesystem::path dir_;
+    bench::Scope scope_;
+    std::string error_;
 };
 
-World& world() {
-    static World w;
-    return w;
-}
-
 void BM_SaveToFile(benchmark::State& state) {
-    world();
+    World world;
+    if (!world.ready(state)) return;
     for (auto _ : state) PlayerData::saveToFile();
     state.counters["bytes"] =
         static_cast<double>(PlayerData::encodeSave(PlayerData::liveImage()).size());
@@ -105,21 +95,24 @@ void BM_SaveToFile(benchmark::State& state) {
 BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadFromFile(benchmark::State& state) {
-    world();
+    World world;
+    if (!world.ready(state)) return;
     for (auto _ : state) PlayerData::loadFromFile();
 }
 BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMicrosecond);
 
 // The same without the disk: the encoding and the parse alone.
 void BM_EncodeSave(benchmark::State& state) {
-    world();
+    World world;
+    if (!world.ready(state)) return;
     const SaveImage image = PlayerData::liveImage();
     for (auto _ : state) benchmark::DoNotOptimize(PlayerData::encodeSave(image));
 }
 BENCHMARK(BM_EncodeSave)->Unit(benchmark::kMicrosecond);
 
 void BM_ParseSave(benchmark::State& state) {
-    world();
+    World world;
+    if (!world.ready(state)) return;
     const auto bytes = PlayerData::encodeSave(PlayerData::liveImage());
     const SaveImage base = PlayerData::liveImage();
     for (auto _ : state) {
@@ -135,7 +128,8 @@ namespace {
 
 // The floor under BM_SaveToFile: one atomic replace of a file of the same size.
 void BM_AtomicReplaceOnly(benchmark::State& state) {
-    world();
+    World world;
+    if (!world.ready(state)) return;
     const auto bytes = PlayerData::encodeSave(PlayerData::liveImage());
     const std::string path = PlayerData::savePath() + ".bench";
     for (auto _ : state) engine::Files::writeAtomic(path, std::span<const uint8_t>(bytes));

@@ -95,6 +95,7 @@ void BM_RenderFrame(benchmark::State& state) {
     }
     if (const char* out = std::getenv("BINGO_BENCH_SHOT")) target.renderer().savePng(out, nullptr);
     Engine::reset();
+    Screen::reset();
 }
 
 }  // namespace
