@@ -6,9 +6,9 @@ namespace engine {
 class Node;
 }
 
-// What the results screen and the level-up window ask of the lobby, the shop and the event
-// scheduler. Those modules install these at start-up; an empty one means the feature is not
-// there, and the screen goes on as if it had nothing to offer.
+// What the results screen asks of the lobby, the shop and the event scheduler. Those modules
+// install these at start-up; an empty one means the feature is not there, and the screen goes on as
+// if it had nothing to offer.
 struct SettlementServices {
     // The kind of the current timed event (ActiveEventManager::getActiveEvent(curActive)), or -1
     // when none is on.
@@ -26,15 +26,11 @@ struct SettlementServices {
                                      std::function<void()> onTaken)>
         showCouponOffer;
 
-    // takeOffer(shopId): takes a money-priced offer at once and broadcasts "buy_success_new".
-    static inline std::function<void(int shopId)> takeOffer;
-
     static int eventKind() { return currentEventKind ? currentEventKind() : -1; }
 
     static void clear() {
         currentEventKind = nullptr;
         showRatePrompt = nullptr;
         showCouponOffer = nullptr;
-        takeOffer = nullptr;
     }
 };

@@ -1,0 +1,372 @@
+#include "rewards/UI_LevelUpWnd.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/AudioManager.h"
+#include "core/BroadcastCenter.h"
+#include "core/DataBundle.h"
+#include "core/GameData.h"
+#include "core/Global.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/base/Log.h"
+#include "engine/template/Registry.h"
+#include "engine/template/Templates.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "player/LevelManager.h"
+#include "player/NativeMethd.h"
+#include "player/PlayerData.h"
+#include "player/RewardWindowHook.h"
+#include "rewards/LevelUpRecord.h"
+#include "shop/ShopOffer.h"
+
+static engine::Registrar<UI_LevelUpWnd> registerLevelUpWnd("UI_LevelUpWnd", [](auto& t) {
+    t.handler("keyCollect", &UI_LevelUpWnd::keyCollect);
+    t.handler("keyBuy", &UI_LevelUpWnd::keyBuy);
+});
+
+namespace {
+
+constexpr const char* kContainers[] = {"preReward/part_reward", "curRewardIsland/part_reward",
+                                       "curReward/part_reward", "nextReward/part_reward"};
+
+bool isDoubleOffer(int id) {
+    return id >= 37 && id <= 39;
+}
+
+template <class T>
+T* componentAt(engine::Node* parent, std::string_view path) {
+    engine::Node* n = parent ? parent->find(path) : nullptr;
+    return n ? n->getComponent<T>() : nullptr;
+}
+
+void setLevelText(engine::Node* parent, std::string_view path, int32_t level) {
+    if (auto* t = componentAt<engine::Text>(parent, path)) t->text = std::to_string(level);
+}
+
+// The row of the step from level lv to lv + 1; none below level 1 or without a table.
+const LevelUpReward* stepRow(int32_t lv, LevelUpReward& storage) {
+    if (lv < 1 || GameData::mlevelUpRewards.empty()) return nullptr;
+    storage = LevelManager::getLevelUpReward(lv - 1);
+    return &storage;
+}
+
+std::string countText(int n) {
+    std::string s = "x";
+    s += std::to_string(n);
+    return s;
+}
+
+// "$" and the price in dollars with its cents ("$1.99").
+std::string priceText(int cents) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "$%d.%02d", cents / 100, cents % 100);
+    return buf;
+}
+
+engine::Vec3 scaled(float s) {
+    return {s, s, 1};
+}
+
+}  // namespace
+
+UI_LevelUpWnd* UI_LevelUpWnd::showDialog() {
+    engine::Node* node = engine::Templates::instantiate(kTemplate);
+    UI_LevelUpWnd* window = node ? node->getComponent<UI_LevelUpWnd>() : nullptr;
+    if (!window) {
+        engine::Log::error(std::string("cannot open ") + kTemplate);
+        if (node) node->destroy();
+    }
+    return window;
+}
+
+void UI_LevelUpWnd::start() {
+    if (listening_) return;
+    listening_ = zub::BroadcastCenter::addListener(
+        Global::BUY_SUCCESS_NEW, zub::BroadcastListener(this, &UI_LevelUpWnd::buySuccess));
+}
+
+void UI_LevelUpWnd::onDestroy() {
+    if (listening_)
+        zub::BroadcastCenter::removeListener(
+            Global::BUY_SUCCESS_NEW, zub::BroadcastListener(this, &UI_LevelUpWnd::buySuccess));
+    listening_ = false;
+}
+
+engine::Node* UI_LevelUpWnd::under(std::string_view path) const {
+    return m_underPart ? m_underPart->find(path) : nullptr;
+}
+
+void UI_LevelUpWnd::findElements() {
+    if (found_) return;
+    found_ = true;
+    m_root = node()->find("Canvas/Panel/Bg");
+    engine::Node* root = m_root.get();
+    if (!root) {
+        engine::Log::error("UI_LevelUpWnd lacks Canvas/Panel/Bg");
+        return;
+    }
+    m_topPart = root->find("panel_top");
+    m_underPart = root->find("panel_under");
+    m_topLeft = m_topPart ? m_topPart->find("img_left") : nullptr;
+    m_topRight = m_topPart ? m_topPart->find("img_right") : nullptr;
+    m_effect = m_topPart ? m_topPart->find("eff_upgrade") : nullptr;
+    m_curLvTxt = componentAt<engine::Text>(m_topPart.get(), "eff_upgrade/txt_lv");
+    m_prePart = under("preReward");
+    m_nextPart = under("nextReward");
+    m_preMask = under("img_mask");
+    if (m_prePart) preHome_ = m_prePart->localPosition();
+    if (m_nextPart) nextHome_ = m_nextPart->localPosition();
+    if (m_effect) effectHome_ = m_effect->localPosition();
+}
+
+void UI_LevelUpWnd::init() {
+    findElements();
+    for (engine::Node* n : {m_prePart.get(), m_nextPart.get(), m_topLeft.get(), m_topRight.get()})
+        if (n) n->setActive(false);
+    if (engine::Node* bar = m_topPart ? m_topPart->find("barBg") : nullptr) bar->setActive(false);
+    if (auto* single = componentAt<engine::Button>(m_underPart.get(), "btn_single")) {
+        single->onClick.clear();
+        single->onClick.add([this] { keyCollect(); });
+    }
+    if (auto* twice = componentAt<engine::Button>(m_underPart.get(), "btn_double")) {
+        twice->onClick.clear();
+        twice->onClick.add([this] { keyBuy(); });
+    }
+    // The record survives a restart between the results screen and the lobby.
+    m_preLv = LevelUpRecord::from();
+    PlayerData::m_isLevelUp = false;
+    LevelUpRecord::clear();
+    PlayerData::saveToFile();
+    updateData();
+    startRoutine(showSingleLevelUp());
+}
+
+bool UI_LevelUpWnd::isShowLevelUp() const {
+    return m_preLv < PlayerData::mLevel;
+}
+
+void UI_LevelUpWnd::fillRewards(engine::Node* part, const LevelUpReward* row) {
+    engine::Node* box = part ? part->find("part_reward") : nullptr;
+    if (!box || !row) return;
+    const size_t n = std::min(row->m_rewardIds.size(), row->m_rewardNums.size());
+    for (size_t i = 0; i < n; ++i) {
+        const int id = row->m_rewardIds[i];
+        engine::Node* item = engine::Templates::instantiate(kItemTemplate, box);
+        if (!item) return;
+        engine::Node* iconNode = item->find("icon");
+        if (auto* icon = iconNode ? iconNode->getComponent<engine::Image>() : nullptr)
+            if (const reward* r = GameData::mRewardTable.find(id)) icon->setSprite(r->icon);
+        if (iconNode && (id <= 10 || id == 17))
+            if (auto* rt = engine::RectTransform::of(iconNode)) rt->sizeDelta = {44.4f, 42.4f};
+        if (auto* value = componentAt<engine::Text>(item, "icon/value"))
+            value->text = countText(row->m_rewardNums[i]);
+    }
+}
+
+void UI_LevelUpWnd::updateData() {
+    const int32_t L = m_preLv;
+    setLevelText(m_topLeft.get(), "txt_lv", L);
+    if (m_curLvTxt) m_curLvTxt->text = std::to_string(L + 1);
+    setLevelText(m_topRight.get(), "txt_lv", L + 2);
+
+    if (engine::Node* barBg = m_topPart ? m_topPart->find("barBg") : nullptr) {
+        barBg->setActive(true);
+        if (engine::Node* bar = barBg->find("bar"))
+            bar->setLocalScale(
+                {PlayerData::Exp() >= PlayerData::getNextExp(L + 1) ? 1.0f : 0.5f, 1, 1});
+    }
+    LevelUpReward pre, cur, next;
+    fillRewards(m_prePart.get(), stepRow(L - 1, pre));
+
+    const LevelUpReward* curRow = stepRow(L, cur);
+    const bool island = curRow && !curRow->iconPath.empty();
+    engine::Node* plain = under("curReward");
+    engine::Node* withIsland = under("curRewardIsland");
+    m_curPart = island ? withIsland : plain;
+    if (engine::Node* other = island ? plain : withIsland) other->setActive(false);
+    if (m_curPart) {
+        m_curPart->setActive(true);
+        curHome_ = m_curPart->localPosition();
+        if (island)
+            if (auto* icon = componentAt<engine::Image>(m_curPart.get(), "islandIcon"))
+                icon->setSprite(curRow->iconPath);
+    }
+    fillRewards(m_curPart.get(), curRow);
+    fillRewards(m_nextPart.get(), stepRow(L + 1, next));
+
+    if (auto* price = componentAt<engine::Text>(m_underPart.get(), "btn_double/price"))
+        if (const shopItem* item = curRow ? GameData::mShopList.find(curRow->shopItem) : nullptr)
+            price->text = priceText(item->price);
+}
+
+void UI_LevelUpWnd::setButtons(bool shown) {
+    for (const char* path : {"btn_single", "btn_double", "img_received"})
+        if (engine::Node* n = under(path)) n->setActive(shown);
+}
+
+engine::Routine UI_LevelUpWnd::showSingleLevelUp() {
+    engine::Node* pre = m_prePart.get();
+    engine::Node* next = m_nextPart.get();
+    engine::Node* cur = m_curPart.get();
+    engine::Node* mask = m_preMask.get();
+    engine::Node* effect = m_effect.get();
+    engine::Node* barBg = m_topPart ? m_topPart->find("barBg") : nullptr;
+    const engine::Vec3 up{0, 70, 0};
+
+    for (engine::Node* side : {m_topLeft.get(), m_topRight.get()})
+        if (side) {
+            side->setActive(true);
+            side->setLocalScale(scaled(0));
+        }
+    if (effect) effect->setLocalPosition(effectHome_ - engine::Vec3{0, 120, 0});
+    if (pre) {
+        pre->setActive(true);
+        pre->setLocalPosition(preHome_ + up);
+        pre->setLocalScale(scaled(0));
+    }
+    if (mask) {
+        mask->setLocalPosition(preHome_ + up);
+        mask->setLocalScale(scaled(0));
+    }
+    if (next) {
+        next->setActive(true);
+        next->setLocalPosition(nextHome_ + up);
+        next->setLocalScale(scaled(0));
+    }
+    if (cur) {
+        cur->setLocalPosition(curHome_ + engine::Vec3{0, 100, 0});
+        cur->setLocalScale(scaled(0));
+    }
+    setButtons(false);
+    if (barBg) barBg->setLocalScale({0, 1, 1});
+    AudioManager::playAudio("se_levelup");
+    if (auto* skeleton = effect ? effect->getComponent<engine::SkeletonAnimation>() : nullptr)
+        skeleton->restart();
+    co_await engine::WaitSeconds{1.5};
+
+    if (effect) {
+        engine::Tweens::scale(effect, 0.6f, 0.5f);
+        engine::Tweens::moveLocal(effect, effectHome_, 0.5f);
+    }
+    co_await engine::WaitSeconds{0.5};
+
+    if (barBg) engine::Tweens::scale(barBg, 1.0f, 0.5f);
+    for (engine::Node* side : {m_topLeft.get(), m_topRight.get()})
+        if (side) engine::Tweens::scale(side, 1.0f, 0.5f).setEase(engine::Ease::OutBack);
+    co_await engine::WaitSeconds{0.5};
+
+    const auto settle = [](engine::Node* n, engine::Vec3 home) {
+        if (!n) return;
+        engine::Tweens::moveLocal(n, home, 0.5f).setEase(engine::Ease::OutBack);
+        engine::Tweens::scale(n, 0.4f, 0.5f).setEase(engine::Ease::OutBack);
+    };
+    settle(pre, preHome_);
+    settle(mask, preHome_);
+    settle(next, nextHome_);
+    settle(cur, curHome_);
+    co_await engine::WaitSeconds{0.5};
+
+    setButtons(true);
+}
+
+void UI_LevelUpWnd::showWindow(bool shown) {
+    if (engine::Node* canvas = node()->find("Canvas")) canvas->setActive(shown);
+}
+
+void UI_LevelUpWnd::clearRewards() {
+    engine::Node* root = m_underPart.get();
+    for (const char* path : kContainers) {
+        engine::Node* box = root ? root->find(path) : nullptr;
+        if (!box) continue;
+        // Gone at once, so the next page fills empty containers.
+        for (int i = box->childCount() - 1; i >= 0; --i) {
+            engine::Node* item = box->child(i);
+            item->setParent(nullptr, false);
+            item->destroy();
+        }
+    }
+}
+
+void UI_LevelUpWnd::takeStep(bool isDouble) {
+    busy_ = true;
+    setButtons(false);
+    showWindow(false);
+    clearRewards();
+    engine::Ref<UI_LevelUpWnd> self(this);
+    receiveReward(
+        m_preLv,
+        [self] {
+            if (self) self->nextPage();
+        },
+        isDouble);
+}
+
+void UI_LevelUpWnd::keyCollect() {
+    AudioManager::playAudio("se_click");
+    if (busy_ || closing_) return;
+    takeStep(false);
+}
+
+void UI_LevelUpWnd::keyBuy() {
+    AudioManager::playAudio("se_click");
+    if (busy_ || closing_) return;
+    LevelUpReward row;
+    if (!stepRow(m_preLv, row)) return;
+    takeOffer(row.shopItem);
+}
+
+void UI_LevelUpWnd::buySuccess(const std::string& /*key*/, zub::DataBundle* db) {
+    const int id = db ? db->getValue("payidx", -1) : -1;
+    if (!isDoubleOffer(id) || busy_ || closing_) return;
+    takeStep(true);
+    NativeMethd::onEvent("level_num_buy", "param,level_" + std::to_string(m_preLv + 1) + "_buy");
+}
+
+void UI_LevelUpWnd::receiveReward(int32_t lv, std::function<void()> callBack, bool isDouble) {
+    LevelUpReward row;
+    RewardWindowHook::RewardMap map;
+    if (stepRow(lv, row)) {
+        const size_t n = std::min(row.m_rewardIds.size(), row.m_rewardNums.size());
+        for (size_t i = 0; i < n; ++i)
+            map.add(row.m_rewardIds[i], row.m_rewardNums[i] * (isDouble ? 2 : 1));
+    }
+    if (!RewardWindowHook::show(map, callBack)) {
+        engine::Log::error("UI_LevelUpWnd: no reward window to grant the level step");
+        if (callBack) callBack();
+    }
+}
+
+void UI_LevelUpWnd::nextPage() {
+    busy_ = false;
+    zub::BroadcastCenter::BoradCast(Global::FLUSH_RESOURCES);
+    if (m_preLv < PlayerData::mLevel) m_preLv += 1;
+    if (m_preLv < PlayerData::mLevel) {
+        showWindow(true);
+        updateData();
+        startRoutine(showSingleLevelUp());
+        return;
+    }
+    close();
+}
+
+void UI_LevelUpWnd::close() {
+    if (closing_) return;
+    closing_ = true;
+    engine::Ref<UI_LevelUpWnd> self(this);
+    engine::Node* root = m_root.get();
+    if (!root) {
+        if (mCloseCallback) mCloseCallback();
+        node()->destroy();
+        return;
+    }
+    engine::Tweens::scale(root, 0.0f, 0.5f).setEase(engine::Ease::InBack).onComplete([self] {
+        if (!self) return;
+        if (self->mCloseCallback) self->mCloseCallback();
+        self->node()->destroy();
+    });
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// Takes the money-priced offer of shop item id at once (the game has no payment provider): adds
+// its price to the player's spending, marks a one-time offer (ids below 64) as taken, grants
+// its contents, broadcasts "buy_success_new" with "payidx" = id and uploads the cloud backup.
+// An id without a shop row is refused with an error and changes nothing.
+void takeOffer(int id);
