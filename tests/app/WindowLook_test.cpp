@@ -13,6 +13,7 @@
 
 #include "app/DesktopHostUi.h"
 #include "core/GameData.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Resources.h"
 #include "engine/host/HostUi.h"
 #include "engine/sdl/OffscreenTarget.h"
@@ -108,6 +109,20 @@ std::vector<LookCase> cases() {
              return lastRootNamed("UI_HostProgress(Clone)");
          },
          {"Panel", "Panel/Ring"}},
+        {"tutorial_overlay",
+         [](Node* canvas) {
+             Node* n = fromTemplate("Prefabs/TeachPanel2", canvas);
+             if (!n) return n;
+             n->find("txtbg")->setActive(true);
+             n->find("animationCircle")->setActive(true);
+             n->find("txtbg/Text")->getComponent<engine::Text>()->text =
+                 "Tap the called numbers on your card to daub them!";
+             n->find("txtbg/catRight")
+                 ->getComponent<engine::SkeletonAnimation>()
+                 ->setAnimation(0, "idle", true);
+             return n;
+         },
+         {"txtbg", "txtbg/title", "animation", "animationCircle"}},
         {"toast",
          [](Node* canvas) {
              engine::HostUi::toast("Need More Gold");

@@ -55,16 +55,21 @@ SHADOW_ALPHA = 0.45
 SHADOW_MARGIN = SHADOW_DY + SHADOW_BLUR // 2  # keep this free below a shape for its shadow
 
 
+def _value(colour):
+    if not isinstance(colour, str):
+        return colour
+    return PALETTE[colour] if colour in PALETTE else CANDY[colour][1]
+
+
 def rgb(colour, alpha=1.0):
-    """(r, g, b, a) floats of a palette name or 0xRRGGBB value."""
-    v = PALETTE[colour] if isinstance(colour, str) else colour
+    """(r, g, b, a) floats of a palette name, a candy name (its body) or a 0xRRGGBB value."""
+    v = _value(colour)
     return ((v >> 16) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0, alpha)
 
 
 def mix(a, b, t):
     """0xRRGGBB between a (t = 0) and b (t = 1)."""
-    a = PALETTE[a] if isinstance(a, str) else a
-    b = PALETTE[b] if isinstance(b, str) else b
+    a, b = _value(a), _value(b)
     out = 0
     for shift in (16, 8, 0):
         ca, cb = (a >> shift) & 255, (b >> shift) & 255

@@ -10,8 +10,8 @@ SCALE = ["C5", "D5", "E5", "G5", "A5", "C6", "D6", "E6", "G6", "A6"]
 def ball_call(ball):
     column = (ball - 1) // 15
     step = (ball - 1) % 15
-    first = note(SCALE[column * 2 // 2 + (0 if column < 4 else 1)])
-    second = note(SCALE[min(len(SCALE) - 1, column + (step % 6))])
+    first = note(SCALE[column])  # the column's letter
+    second = note(SCALE[column + 1 + step % 5])  # and a step within it
     tock = mix(tone(220, 0.05, "sine", 0.5, freq_end=110, decay=0.02),
                noise(0.02, seed=ball, volume=0.15, decay=0.006, smooth=0.4))
     return normalise(mix(tock, (0.04, bell(first, 0.25, 0.35, 0.1)),
@@ -57,10 +57,15 @@ def charge():
                          (0.55, bell(note("C7"), 0.3, 0.3, 0.1))), 0.8)
 
 
+# Sparkle intervals of the power-ups, so neighbouring ids sound apart.
+PATTERNS = [(2, 2.5, 3, 4), (2, 3, 4, 5), (1.5, 2, 3, 4), (2, 2.25, 2.5, 3)]
+
+
 def power_up(seed):
     base = note(SCALE[seed % 5])
     rise = tone(base / 2, 0.25, "triangle", 0.3, freq_end=base * 2, attack=0.01)
-    sparkle = sequence(0.05, *[bell(base * m, 0.3, 0.25, 0.1) for m in (2, 2.5, 3, 4)])
+    steps = PATTERNS[(seed // 5 + seed) % len(PATTERNS)]
+    sparkle = sequence(0.05, *[bell(base * m, 0.3, 0.25, 0.1) for m in steps])
     return normalise(mix(rise, (0.18, sparkle)), 0.85)
 
 
