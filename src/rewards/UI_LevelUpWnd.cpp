@@ -20,8 +20,8 @@
 #include "player/LevelManager.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
-#include "player/RewardWindowHook.h"
 #include "rewards/LevelUpRecord.h"
+#include "rewards/UI_GeneralRewardWindow.h"
 #include "shop/ShopOffer.h"
 
 static engine::Registrar<UI_LevelUpWnd> registerLevelUpWnd("UI_LevelUpWnd", [](auto& t) {
@@ -329,16 +329,13 @@ void UI_LevelUpWnd::buySuccess(const std::string& /*key*/, zub::DataBundle* db) 
 
 void UI_LevelUpWnd::receiveReward(int32_t lv, std::function<void()> callBack, bool isDouble) {
     LevelUpReward row;
-    RewardWindowHook::RewardMap map;
+    RewardMap map;
     if (stepRow(lv, row)) {
         const size_t n = std::min(row.m_rewardIds.size(), row.m_rewardNums.size());
         for (size_t i = 0; i < n; ++i)
             map.add(row.m_rewardIds[i], row.m_rewardNums[i] * (isDouble ? 2 : 1));
     }
-    if (!RewardWindowHook::show(map, callBack)) {
-        engine::Log::error("UI_LevelUpWnd: no reward window to grant the level step");
-        if (callBack) callBack();
-    }
+    UI_GeneralRewardWindow::showBeerDialog(map, std::move(callBack), false, true);
 }
 
 void UI_LevelUpWnd::nextPage() {

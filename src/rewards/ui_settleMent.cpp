@@ -26,9 +26,9 @@
 #include "player/MessageDialog.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
-#include "player/RewardWindowHook.h"
 #include "player/UI_AdsTipPanel.h"
 #include "rewards/SettlementServices.h"
+#include "rewards/UI_GeneralRewardWindow.h"
 #include "rewards/freeDropInUI.h"
 
 static engine::Registrar<ui_settleMent> registerSettleMent("ui_settleMent", [](auto& t) {
@@ -499,11 +499,7 @@ void ui_settleMent::adsCallBack(bool success, const std::string& /*paltom*/) {
     const auto after = [self] {
         if (self) self->doubleCoinsAnim();
     };
-    if (!RewardWindowHook::show({{kCoinsId, mMoneyBonus}}, after)) {
-        // No reward window in this build: the coins are paid here.
-        PlayerData::addMoney(mMoneyBonus, true);
-        after();
-    }
+    UI_GeneralRewardWindow::showBeerDialog({{kCoinsId, mMoneyBonus}}, after, false, true);
     sendTeachOr("video_teachsum_after", "video_sumpage_after");
 }
 

@@ -30,8 +30,8 @@
 #include "player/LevelManager.h"
 #include "player/PlayerData.h"
 #include "player/PlayerHooks.h"
-#include "player/RewardWindowHook.h"
 #include "rewards/SettlementServices.h"
+#include "rewards/UI_GeneralRewardWindow.h"
 
 namespace settletest {
 
@@ -39,8 +39,7 @@ namespace settletest {
 // {1, 2, 3, 1, 2, 3} pieces at star level 0 (one more per star level), rooms priced 100 with
 // ratio 1.5 paying 200 coins a round, room 1 with a treasure mode, the featured room 101, a
 // level-up table of five rows, the shop's level-up and coupon offers, recording host services,
-// a fixed clock and a fresh temporary user folder with saving on. The reward window is a double
-// that grants its map at once and is closed by the test.
+// a fixed clock and a fresh temporary user folder with saving on.
 class SettleFixture : public ::testing::Test {
   public:
     static constexpr int kCities = 4;
@@ -91,7 +90,6 @@ class SettleFixture : public ::testing::Test {
         PlayerData::m_firstLoginTime = engine::DateTime::ymd(2026, 3, 1, 10, 0, 0);
         PlayerData::m_payCount = 1;  // no watch-an-ad panel unless a test asks for it
         for (int c = 0; c < kCities; ++c) LevelManager::addLevel(c);
-        installRewardWindow();
 
         canvasNode = engine::Node::create("Canvas");
         canvasNode->addComponent<engine::RectTransform>();
@@ -102,7 +100,6 @@ class SettleFixture : public ::testing::Test {
         engine::Engine::reset();
         engine::MainQueue::drain();
         engine::SceneManager::clearForTests();
-        RewardWindowHook::showBeerDialog = nullptr;
         SettlementServices::clear();
         AdsScript::resetForTests();
         PlayerHooks::clear();
@@ -193,22 +190,18 @@ class SettleFixture : public ::testing::Test {
         }
     }
 
-    // The reward window double: grants coins and chips at once and keeps the close for the test.
-    void installRewardWindow() {
-        RewardWindowHook::showBeerDialog = [this](const RewardWindowHook::RewardMap& rewards,
-                                                  std::function<void()> onClosed) {
-            shownRewards.push_back(rewards);
-            for (const auto& [id, n] : rewards) {
-                if (id == 11) PlayerData::addMoney(n, true);
-                if (id == 12) PlayerData::addChip(n, true);
-            }
-            pendingClose = std::move(onClosed);
-        };
+    // The shared reward window open now, if any.
+    static UI_GeneralRewardWindow* rewardWindow() {
+        engine::Node* n = engine::Node::findInScene("UI_GeneralRewardWindow(Clone)");
+        auto* w = n ? n->getComponent<UI_GeneralRewardWindow>() : nullptr;
+        return w && !w->destroyPending() ? w : nullptr;
     }
+    // The player closes it; its panel plays out in half a second.
     void closeRewardWindow() {
-        auto close = std::move(pendingClose);
-        pendingClose = nullptr;
-        if (close) close();
+        UI_GeneralRewardWindow* w = rewardWindow();
+        ASSERT_NE(w, nullptr);
+        w->keyClose();
+        run(0.6);
     }
 
     void steps(int n) {
@@ -242,8 +235,6 @@ class SettleFixture : public ::testing::Test {
     std::shared_ptr<engine::RecordingNativeHost> native;
     std::shared_ptr<engine::RecordingAds> ads;
     std::shared_ptr<engine::RecordingAnalytics> analytics;
-    std::vector<RewardWindowHook::RewardMap> shownRewards;
-    std::function<void()> pendingClose;
     engine::Node* canvasNode = nullptr;
     int missionLoads = 0;
 

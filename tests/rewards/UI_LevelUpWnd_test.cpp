@@ -92,9 +92,11 @@ TEST_F(LevelUpWndTest, ShowsOnePagePerLevelGainedAndClosesAfterTheLast) {
 
     const int32_t money = PlayerData::Money();
     tap("btn_single");
+    UI_GeneralRewardWindow* first = rewardWindow();
     tap("btn_single");  // a second tap while the step is granted changes nothing
-    ASSERT_EQ(shownRewards.size(), 1u);
-    EXPECT_EQ(shownRewards[0].get(11), 400);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(rewardWindow(), first);
+    EXPECT_EQ(first->m_rewardDic.get(11), 400);
     EXPECT_EQ(PlayerData::Money(), money + 400);
     EXPECT_TRUE(shown("curReward").empty());
     closeRewardWindow();
@@ -105,8 +107,8 @@ TEST_F(LevelUpWndTest, ShowsOnePagePerLevelGainedAndClosesAfterTheLast) {
 
     pageIn();
     tap("btn_single");
-    ASSERT_EQ(shownRewards.size(), 2u);
-    EXPECT_EQ(shownRewards[1].get(11), 500);
+    ASSERT_NE(rewardWindow(), nullptr);
+    EXPECT_EQ(rewardWindow()->m_rewardDic.get(11), 500);
     closeRewardWindow();
     EXPECT_EQ(flushes, 2);
     EXPECT_EQ(closes, 0);
@@ -129,7 +131,8 @@ TEST_F(LevelUpWndTest, TheFirstLevelHasNoPreviousStepAndTheTableEndRepeatsItsLas
     EXPECT_EQ(shown("curReward"), (Texts{"x500", "x50"}));
     pageIn();
     tap("btn_single");
-    EXPECT_EQ(shownRewards.back().get(11), 500);
+    ASSERT_NE(rewardWindow(), nullptr);
+    EXPECT_EQ(rewardWindow()->m_rewardDic.get(11), 500);
 }
 
 TEST_F(LevelUpWndTest, TheDoubledCollectIsAnOfferThatGrantsTwice) {
@@ -139,9 +142,9 @@ TEST_F(LevelUpWndTest, TheDoubledCollectIsAnOfferThatGrantsTwice) {
     tap("btn_double");
     EXPECT_EQ(PlayerData::m_payCount, 1 + 199);  // row 3 doubles through item 38
     EXPECT_TRUE(PlayerData::isBuyShopItem(38));
-    ASSERT_EQ(shownRewards.size(), 1u);
-    EXPECT_EQ(shownRewards[0].get(11), 800);
-    EXPECT_EQ(shownRewards[0].get(12), 80);
+    ASSERT_NE(rewardWindow(), nullptr);
+    EXPECT_EQ(rewardWindow()->m_rewardDic.get(11), 800);
+    EXPECT_EQ(rewardWindow()->m_rewardDic.get(12), 80);
     EXPECT_EQ(PlayerData::Money(), money + 800);
     bool sent = false;
     for (const auto& r : analytics->records)
@@ -160,7 +163,7 @@ TEST_F(LevelUpWndTest, OtherOffersTakenWhileOpenChangeNothing) {
     bundle->setValue("payidx", 45);
     zub::BroadcastCenter::BoradCast(Global::BUY_SUCCESS_NEW, bundle);
     zub::BroadcastCenter::BoradCast(Global::BUY_SUCCESS_NEW);
-    EXPECT_TRUE(shownRewards.empty());
+    EXPECT_EQ(rewardWindow(), nullptr);
     EXPECT_TRUE(el("panel_under/btn_single")->activeInHierarchy());
 }
 
@@ -169,13 +172,14 @@ TEST_F(LevelUpWndTest, ARepeatedRewardIdKeepsItsFirstCount) {
     GameData::mlevelUpRewards[2].m_rewardNums = {500, 70, 3};
     for (bool twice : {false, true}) {
         SCOPED_TRACE(twice ? "doubled" : "once");
-        shownRewards.clear();
         openAfter(3, 4);
         window->receiveReward(3, nullptr, twice);
-        ASSERT_EQ(shownRewards.size(), 1u);
-        EXPECT_EQ(shownRewards[0].size(), 2u);
-        EXPECT_EQ(shownRewards[0].get(11), twice ? 1000 : 500);
-        EXPECT_EQ(shownRewards[0].get(12), twice ? 6 : 3);
+        ASSERT_NE(rewardWindow(), nullptr);
+        const RewardMap& map = rewardWindow()->m_rewardDic;
+        EXPECT_EQ(map.size(), 2u);
+        EXPECT_EQ(map.get(11), twice ? 1000 : 500);
+        EXPECT_EQ(map.get(12), twice ? 6 : 3);
+        closeRewardWindow();
         ref->node()->destroy();
         steps(1);
     }

@@ -179,20 +179,20 @@ TEST_F(SettleFlowTest, AGrantedVideoDoublesTheCoinsThenOpensTheChest) {
     ads->fireVideoRewarded();
     ads->fireVideoClosed();
     steps(1);
-    ASSERT_EQ(shownRewards.size(), 1u);
-    EXPECT_EQ(shownRewards[0].get(11), 200);
+    ASSERT_NE(rewardWindow(), nullptr);
+    EXPECT_EQ(rewardWindow()->m_rewardDic.get(11), 200);
     EXPECT_EQ(PlayerData::Money(), money + 200);
     EXPECT_EQ(PlayerData::WatchAdsGetDoubleChip, 2);
     EXPECT_TRUE(screen->hasClickDouble);
     EXPECT_FALSE(screen->m_adsBtn->interactable);
     EXPECT_EQ(eventCount("video_sumpage_after"), 1);
 
-    closeRewardWindow();
-    run(1.7 + 0.8);
+    closeRewardWindow();  // the doubling effect starts as the window goes, 0.1 s ago
+    run(1.7 + 0.5);
     const std::string counting = text("Panel/settlePanel/title/rewardgold/num");
     EXPECT_NE(counting, "x400");
     EXPECT_FALSE(screen->chestOpened());
-    run(0.8);
+    run(1.0);
     EXPECT_EQ(text("Panel/settlePanel/title/rewardgold/num"), "x400");
     EXPECT_TRUE(screen->chestOpened());
     tapVideo();
@@ -235,7 +235,7 @@ TEST_F(SettleFlowTest, ARefusedOrUnavailableVideoExplainsAndThenOpensTheChest) {
         EXPECT_FALSE(screen->chestOpened());
         closeMessageBox();
         EXPECT_TRUE(screen->chestOpened());
-        EXPECT_TRUE(shownRewards.empty());
+        EXPECT_EQ(rewardWindow(), nullptr);
         EXPECT_EQ(PlayerData::Money(), money);
         EXPECT_EQ(PlayerData::WatchAdsGetDoubleChip, c.doublingsLeft);
         EXPECT_TRUE(AdsScript::mVideoCallback.empty());
