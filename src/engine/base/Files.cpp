@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -83,6 +85,25 @@ fs::path temporaryBeside(const fs::path& file) {
     fs::path name = file.filename();
     name += ".tmp" + std::to_string(getpid()) + "-" + std::to_string(counter++);
     return file.parent_path() / name;
+}
+
+// The process id in a name temporaryBeside made ("<file>.tmp<pid>-<n>"); 0 for any other name.
+pid_t temporaryOwner(const std::string& name) {
+    const size_t at = name.rfind(".tmp");
+    const size_t dash = name.find('-', at + 1);
+    if (at == 0 || at == std::string::npos || dash == std::string::npos) return 0;
+    auto number = [&](size_t begin, size_t end, auto& out) {
+        auto [p, ec] = std::from_chars(name.data() + begin, name.data() + end, out);
+        return begin < end && ec == std::errc() && p == name.data() + end;
+    };
+    pid_t pid = 0;
+    unsigned long long n = 0;
+    if (!number(at + 4, dash, pid) || !number(dash + 1, name.size(), n) || pid <= 0) return 0;
+    return pid;
+}
+
+bool processRuns(pid_t pid) {
+    return ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
 bool writeAll(int fd, std::span<const uint8_t> data) {
@@ -248,6 +269,25 @@ bool Files::rotateWhenFull(const fs::path& file, uintmax_t maxBytes, uintmax_t a
     fs::path older = file;
     older += ".1";
     return std::rename(file.c_str(), older.c_str()) == 0;
+}
+
+size_t Files::removeStaleTemporaries(const fs::path& folder) {
+    size_t removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const pid_t owner = temporaryOwner(it->path().filename().string());
+        std::error_code typeEc;
+        const fs::file_type type = it->symlink_status(typeEc).type();
+        if (owner == 0 || typeEc || processRuns(owner) ||
+            (type != fs::file_type::regular && type != fs::file_type::symlink))
+            continue;
+        if (::unlink(it->path().c_str()) == 0) {
+            ++removed;
+        } else {
+            Log::warning(errnoText("cannot remove the stale temporary", it->path(), errno));
+        }
+    }
+    return removed;
 }
 
 }  // namespace engine

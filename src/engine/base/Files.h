@@ -47,6 +47,11 @@ class Files {
     // becomes file + ".1" (replacing the older one) and true is returned. Logs nothing.
     static bool rotateWhenFull(const std::filesystem::path& file, uintmax_t maxBytes,
                                uintmax_t adding);
+
+    // Removes from folder the temporaries writeAtomic leaves when a run ends in the middle of a
+    // write (a kill, a crash, a power cut); those of a process still running are kept. Returns
+    // how many went.
+    static size_t removeStaleTemporaries(const std::filesystem::path& folder);
 };
 
 }  // namespace engine

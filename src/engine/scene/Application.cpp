@@ -13,6 +13,7 @@
 #include "engine/base/Resources.h"
 #include "engine/base/Settings.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/QuitSignals.h"
 
 namespace engine {
 
@@ -31,7 +32,8 @@ std::filesystem::path exeDir() {
 
 bool setUpFolders(const CommandLine& cl, const Application::Hooks& hooks) {
     if (cl.dataDir) {
-        if (!std::filesystem::is_directory(*cl.dataDir)) {
+        std::error_code dirEc;  // an overlong or looping path is as missing
+        if (!std::filesystem::is_directory(*cl.dataDir, dirEc)) {
             std::cerr << "bingo: data folder not found: " << *cl.dataDir << "\n";
             return false;
         }
@@ -50,6 +52,7 @@ bool setUpFolders(const CommandLine& cl, const Application::Hooks& hooks) {
         return false;
     }
     Log::setFile(Files::userDir() / "bingo.log");
+    Files::removeStaleTemporaries(Files::userDir());
     return true;
 }
 
@@ -100,6 +103,8 @@ int Application::run(const std::vector<std::string>& args, const Hooks& hooks) {
     if (!setUpFolders(cl, hooks) || !setUpClock(cl)) return 2;
     Settings::load();
 
+    // Before the backend, so that a window's platform keeps them too.
+    QuitSignals quitSignals;
     std::unique_ptr<Backend> backend;
     bool wantsRenderer = !cl.headless || cl.screenshot;
     if (wantsRenderer && backendFactory()) backend = backendFactory()(cl);
@@ -129,7 +134,8 @@ int Application::run(const std::vector<std::string>& args, const Hooks& hooks) {
     const bool steppedDeviceClock = cl.dt && cl.now;
     double last = backend->realSeconds();
     int64_t frame = 0;
-    while (!engine.quitRequested() && (!cl.frames || frame < *cl.frames)) {
+    while (!engine.quitRequested() && !QuitSignals::received() &&
+           (!cl.frames || frame < *cl.frames)) {
         backend->pumpEvents();
         double dt = cl.dt.value_or(0);
         if (realClock) {

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <span>
 #include <string>
 
 #include "engine/TempDir.h"
@@ -218,4 +219,39 @@ TEST(Files, RotateWhenFullKeepsOneOlderFile) {
     EXPECT_TRUE(Files::rotateWhenFull(file, 10, 1));
     EXPECT_EQ(readText(file.string() + ".1"), "abcdefghijk") << "the older file is replaced";
     EXPECT_EQ(entryCount(tmp.path()), 1u);
+}
+
+TEST(Files, StaleTemporariesOfEndedRunsAreRemoved) {
+    TempDir tmp;
+    // No process can have an id above the system's limit.
+    long pidMax = 4194304;
+    std::ifstream("/proc/sys/kernel/pid_max") >> pidMax;
+    const std::string dead = std::to_string(pidMax + 1);
+    const std::string alive = std::to_string(getpid());
+    const std::string stale[] = {"settings.dat.tmp" + dead + "-0",
+                                 "playerDatagamedata.assets.tmp" + dead + "-17"};
+    const std::string kept[] = {
+        "settings.dat",
+        "playerDatagamedata.assets.tmp" + alive + "-3",  // a write going on now
+        "notes.tmp",
+        "notes.tmp" + dead,
+        "notes.tmp" + dead + "-",
+        "notes.tmp" + dead + "-x",
+        ".tmp" + dead + "-1",
+    };
+    for (const auto& names :
+         {std::span<const std::string>(stale), std::span<const std::string>(kept)})
+        for (const std::string& name : names) std::ofstream(tmp.path() / name) << "x";
+    // A planted link goes as a link; what it points at stays.
+    const fs::path target = tmp.path() / "elsewhere";
+    std::ofstream(target) << "keep";
+    fs::create_symlink(target, tmp.path() / ("bingo.log.tmp" + dead + "-2"));
+    fs::create_directory(tmp.path() / ("folder.tmp" + dead + "-4"));
+
+    EXPECT_EQ(Files::removeStaleTemporaries(tmp.path()), 3u);
+    for (const std::string& name : stale) EXPECT_FALSE(fs::exists(tmp.path() / name)) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(tmp.path() / name)) << name;
+    EXPECT_EQ(readText(target), "keep");
+    EXPECT_TRUE(fs::is_directory(tmp.path() / ("folder.tmp" + dead + "-4")));
+    EXPECT_EQ(Files::removeStaleTemporaries(tmp.path() / "missing"), 0u);
 }
