@@ -22,6 +22,7 @@ class DevServer {
 
     bool running() const { return port_ > 0; }
     int port() const { return port_; }
+    pid_t pid() const { return pid_; }
     std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
     const std::filesystem::path& dir() const { return dir_; }
     const std::string& error() const { return error_; }

@@ -2,35 +2,74 @@
 
 #include <fcntl.h>
 #include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace devserver {
 
 namespace {
 
-std::optional<std::string> readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream all;
-    all << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return all.str();
+[[noreturn]] void failRead(const std::filesystem::path& path, int err) {
+    throw std::system_error(err, std::generic_category(), "cannot read " + path.string());
 }
 
-// Through a temporary file in the same folder, synced and renamed over the target.
+// The file's bytes; nothing when there is no such file. Anything else there (a link, a folder,
+// an unreadable file) is an error, never what a client gets.
+std::optional<std::string> readFile(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) return std::nullopt;
+    if (fd < 0) failRead(path, errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        failRead(path, EINVAL);
+    }
+    std::string all;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int err = errno;
+            ::close(fd);
+            failRead(path, err);
+        }
+        if (n == 0) break;
+        all.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return all;
+}
+
+// A name beside path that no one can guess, so nothing can be planted there first.
+std::filesystem::path temporaryName(const std::filesystem::path& path) {
+    unsigned char random[12];
+    if (RAND_bytes(random, sizeof random) != 1) throw std::runtime_error("no random numbers");
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string suffix = ".tmp";
+    for (unsigned char b : random) {
+        suffix += kHex[b >> 4];
+        suffix += kHex[b & 15];
+    }
+    return path.string() + suffix;
+}
+
+// Through a temporary file in the same folder, synced and renamed over the target. The
+// temporary is created afresh and never through a link, whoever else writes in the folder.
 bool writeAtomic(const std::filesystem::path& path, std::string_view data, std::string* error) {
-    static std::atomic<unsigned> counter{0};
-    const std::filesystem::path tmp =
-        path.string() + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(counter++);
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    std::filesystem::path tmp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 4; ++attempt) {
+        tmp = temporaryName(path);
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) {
         *error = "cannot create " + tmp.string() + ": " + std::strerror(errno);
         return false;
@@ -48,7 +87,7 @@ bool writeAtomic(const std::filesystem::path& path, std::string_view data, std::
     ok = (::close(fd) == 0) && ok;
     if (ok && std::rename(tmp.c_str(), path.c_str()) == 0) return true;
     *error = "cannot write " + path.string() + ": " + std::strerror(ok ? errno : savedErrno);
-    std::filesystem::remove(tmp);
+    ::unlink(tmp.c_str());
     return false;
 }
 
@@ -77,7 +116,7 @@ bool parseField(std::string_view text, std::string_view name, T& out) {
 bool BackupStore::open(std::string* error) {
     std::error_code ec;
     std::filesystem::create_directories(dir_, ec);
-    if (ec || !std::filesystem::is_directory(dir_)) {
+    if (ec || !std::filesystem::is_directory(dir_, ec)) {
         *error = "cannot use the folder " + dir_.string() + (ec ? ": " + ec.message() : "");
         return false;
     }
@@ -118,7 +157,7 @@ std::optional<BackupInfo> BackupStore::info(const AccountKey& key) const {
 
 std::optional<std::string> BackupStore::blob(const AccountKey& key) const {
     std::lock_guard lock(mutex_);
-    if (!std::filesystem::exists(path(key, ".info"))) return std::nullopt;
+    if (!readFile(path(key, ".info"))) return std::nullopt;
     return readFile(path(key, ".dat"));
 }
 

@@ -31,6 +31,8 @@ class BackupStore {
     // Creates the folder; false with *error set when it cannot.
     bool open(std::string* error);
 
+    // Nothing when the account has no backup; std::system_error when the folder cannot be read
+    // or holds something other than a plain file under the account's name (a link, say).
     std::optional<BackupInfo> info(const AccountKey& key) const;
     std::optional<std::string> blob(const AccountKey& key) const;
     // Replaces the account's backup; the old one stays when writing fails.

@@ -98,13 +98,19 @@ bool applyValue(Options& o, std::string_view name, const std::string& value, std
             *error = "--max-upload takes a positive number of bytes";
             return false;
         }
+    } else if (name == "--request-timeout") {
+        if (!parseNumber(value, o.requestTimeoutMs) || o.requestTimeoutMs <= 0 ||
+            o.requestTimeoutMs > 3'600'000) {
+            *error = "--request-timeout takes milliseconds from 1 to 3600000";
+            return false;
+        }
     }
     return true;
 }
 
 bool takesValue(std::string_view name) {
     for (std::string_view known : {"--host", "--port", "--dir", "--date", "--fans", "--gift-code",
-                                   "--gift-codes", "--max-upload"})
+                                   "--gift-codes", "--max-upload", "--request-timeout"})
         if (name == known) return true;
     return false;
 }
@@ -197,9 +203,12 @@ usage: devserver --dir FOLDER [--host 127.0.0.1] [--port N] [options]
                        a gift code and its reply text, split at the last "=" (repeatable)
   --gift-codes FILE    gift codes from a file of CODE=REPLY lines ("#" starts a comment)
   --max-upload BYTES   largest backup accepted (default 8388608)
+  --request-timeout MS the time one request may take, from its first byte to the end of
+                       its reply (default 10000); a slower client loses its connection
   --help               this text
 
-Once bound it prints "listening on http://HOST:PORT" on standard output.
+Once bound it prints "listening on http://HOST:PORT" on standard output. Requests must name
+that address and port (or localhost and the port) as their Host.
 )";
 }
 

@@ -26,6 +26,7 @@ struct Options {
     int64_t fans = 0;
     std::map<std::string, std::string, std::less<>> giftCodes;  // code -> reply text
     size_t maxUploadBytes = size_t{8} << 20;
+    int64_t requestTimeoutMs = 10'000;  // for the whole of one request, reply included
     bool help = false;
 };
 

@@ -3,12 +3,17 @@
 #include <httplib.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <iostream>
 #include <optional>
+
+#include "engine/base/Excerpt.h"
 
 namespace devserver {
 
@@ -69,7 +74,40 @@ std::optional<uint64_t> read7BitLength(std::string_view data, size_t& pos) {
     return std::nullopt;
 }
 
+bool equalsIgnoreCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string whatOf(const std::exception_ptr& ep) {
+    try {
+        if (ep) std::rethrow_exception(ep);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+    }
+    return "unknown error";
+}
+
 }  // namespace
+
+bool Services::servedHere(std::string_view hostHeader, std::string_view host, int port) {
+    std::string name(host);
+    if (name.find(':') != std::string::npos) name = '[' + name + ']';
+    const std::string portText = std::to_string(port);
+    for (const std::string_view served : {std::string_view(name), std::string_view("localhost")}) {
+        // A client leaves out the port it need not name.
+        const bool samePort = hostHeader.size() == served.size()
+                                  ? port == 80
+                                  : hostHeader.size() == served.size() + 1 + portText.size() &&
+                                        hostHeader[served.size()] == ':' &&
+                                        hostHeader.ends_with(portText);
+        if (samePort && equalsIgnoreCase(hostHeader.substr(0, served.size()), served)) return true;
+    }
+    return false;
+}
 
 std::string Services::accountHash(std::string_view accountId, std::string_view game) {
     const std::string text = std::string(accountId) + std::string(game);
@@ -114,9 +152,27 @@ std::string Services::dateReply(std::string_view offsetMill) const {
     return std::to_string(year) + "," + std::to_string(month - 1) + "," + std::to_string(day);
 }
 
-void Services::install(httplib::Server& server) {
+void Services::install(httplib::Server& server, int port) {
     // Leaves room for the form's own lines around the file.
     server.set_payload_max_length(options_.maxUploadBytes + 64 * 1024);
+
+    // Before any body is read.
+    server.set_pre_routing_handler(
+        [this, port](const httplib::Request& req, httplib::Response& res) {
+            if (servedHere(req.get_header_value("Host"), options_.host, port))
+                return httplib::Server::HandlerResponse::Unhandled;
+            reply(res, 403, "error");
+            return httplib::Server::HandlerResponse::Handled;
+        });
+
+    // What went wrong stays in this log; the client learns only that it did.
+    server.set_exception_handler(
+        [](const httplib::Request& req, httplib::Response& res, std::exception_ptr ep) {
+            std::cerr << "devserver: " << req.method << " " << engine::excerpt(req.path)
+                      << " failed: " << engine::excerpt(whatOf(ep), 400) << std::endl;
+            res = httplib::Response();
+            reply(res, 500, "error");
+        });
 
     server.Get("/FileServerTest/servlet/getServerTime", [this](const httplib::Request& req,
                                                                httplib::Response& res) {
@@ -195,8 +251,8 @@ void Services::install(httplib::Server& server) {
                });
 
     server.set_logger([](const httplib::Request& req, const httplib::Response& res) {
-        std::cerr << "devserver: " << req.method << " " << req.path << " -> " << res.status
-                  << std::endl;
+        std::cerr << "devserver: " << engine::excerpt(req.method) << " "
+                  << engine::excerpt(req.path) << " -> " << res.status << std::endl;
     });
 }
 

@@ -18,7 +18,12 @@ class Services {
   public:
     Services(const Options& options, BackupStore& store) : options_(options), store_(store) {}
 
-    void install(httplib::Server& server);
+    // The routes, for a server bound to the options' host and this port.
+    void install(httplib::Server& server, int port);
+
+    // Whether a request's Host names this server: its own address or "localhost", with its
+    // port. Anything else may be a web page that rebound its name to a loopback address.
+    static bool servedHere(std::string_view hostHeader, std::string_view host, int port);
 
     // The date reply "year,month-from-0,day" for the caller's offset from UTC; empty when the
     // offset is not a plausible one.

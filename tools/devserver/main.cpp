@@ -4,12 +4,14 @@
 #include <httplib.h>
 #include <signal.h>
 
+#include <chrono>
 #include <iostream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "BackupStore.h"
+#include "BoundedServer.h"
 #include "Options.h"
 #include "Services.h"
 
@@ -54,11 +56,7 @@ int main(int argc, char** argv) {
     }
     signal(SIGPIPE, SIG_IGN);
 
-    httplib::Server server;
-    // A short keep-alive: a stop waits for idle connections, and clients reconnect cheaply.
-    server.set_keep_alive_timeout(1);
-    devserver::Services services(*options, store);
-    services.install(server);
+    devserver::BoundedServer server(std::chrono::milliseconds(options->requestTimeoutMs));
     stopOnSignals(server);
 
     int port = options->port;
@@ -69,6 +67,8 @@ int main(int argc, char** argv) {
                   << "\n";
         return 1;
     }
+    devserver::Services services(*options, store);
+    services.install(server, port);
     std::cout << "listening on http://" << urlHost(options->host) << ":" << port << std::endl;
     return server.listen_after_bind() ? 0 : 1;
 }
