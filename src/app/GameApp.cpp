@@ -14,7 +14,8 @@
 #include "player/PlayerData.h"
 
 void GameApp::registerScenes() {
-    // Stands in for the title scene until it exists.
+    engine::Templates::registerDataScene("Logo", "Scenes/Logo");
+    engine::Templates::registerDataScene("Conver", "Scenes/Conver");
     engine::Templates::registerDataScene("Placeholder", "Scenes/Placeholder");
     engine::Templates::registerDataScene("Mission", "Scenes/Mission");
     // Developer tool: the draw simulation, started with --scene RandomBallTest.
@@ -56,7 +57,7 @@ int GameApp::run(const std::vector<std::string>& args) {
     engine::Application::Hooks hooks;
     hooks.registerScenes = &GameApp::registerScenes;
     hooks.checkFolders = &GameApp::checkFolders;
-    hooks.firstScene = "Placeholder";
+    hooks.firstScene = "Logo";
     // A last save on a normal exit; it is refused when saving is off for this run.
     hooks.onQuit = [] {
         PlayerData::saveToFile();

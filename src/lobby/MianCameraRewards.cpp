@@ -48,6 +48,7 @@ engine::Node* sceneCanvas() {
 
 // The lobby is open when the scene's "Canvas" carries the lobby component.
 bool lobbyOpen() {
+    if (SceneRootHooks::isLobbyOpen) return SceneRootHooks::isLobbyOpen();
     engine::Node* canvas = sceneCanvas();
     if (!canvas) return false;
     for (const auto& c : canvas->components())

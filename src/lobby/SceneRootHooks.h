@@ -6,6 +6,11 @@
 struct SceneRootHooks {
     // MissionView::BoomCoin: the lobby's own coin-and-chip burst.
     static inline std::function<void()> lobbyBoomCoin;
+    // Whether the lobby is open; empty: the scene's "Canvas" carries the lobby component.
+    static inline std::function<bool()> isLobbyOpen;
 
-    static void clear() { lobbyBoomCoin = nullptr; }
+    static void clear() {
+        lobbyBoomCoin = nullptr;
+        isLobbyOpen = nullptr;
+    }
 };

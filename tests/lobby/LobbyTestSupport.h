@@ -9,7 +9,9 @@
 #include "core/BroadcastCenter.h"
 #include "core/GameData.h"
 #include "core/Global.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Files.h"
+#include "engine/base/Random.h"
 #include "engine/base/Resources.h"
 #include "engine/base/Settings.h"
 #include "engine/scene/AppLifecycle.h"
@@ -32,6 +34,9 @@ namespace lobbytest {
 // `fetchDate`, which records the address and fails unless a test answers otherwise.
 class LobbyTest : public servicetest::HostServicesTest {
   protected:
+    // The device clock: Wednesday 11 March 2026, 10:00.
+    static inline const engine::DateTime kNow = engine::DateTime::ymd(2026, 3, 11, 10, 0, 0);
+
     std::vector<std::string> dateRequests;
     // The answer of every date request: state and text.
     int dateState = 0;
@@ -41,6 +46,8 @@ class LobbyTest : public servicetest::HostServicesTest {
         HostServicesTest::SetUp();
         engine::Resources::setDataDir(BINGO_DATA_DIR);
         engine::Templates::clearCache();
+        engine::Clock::setFixed(kNow);
+        engine::Random::seed(11);
         for (const char* key : {"serverTimeHost", "backupHost", "fansHost", "giftCodeHost"})
             engine::Settings::setString(key, "http://127.0.0.1:1");
         resetRun();
@@ -53,6 +60,7 @@ class LobbyTest : public servicetest::HostServicesTest {
     void TearDown() override {
         HostServicesTest::TearDown();
         resetRun();
+        engine::Clock::useSystem();
         engine::Resources::setDataDir(BINGO_DATA_DIR);
     }
 
