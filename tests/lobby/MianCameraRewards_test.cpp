@@ -120,7 +120,9 @@ TEST_P(DoublingTest, OnlyTheFirstMoneyPricedTakingOfADoublingRowDoubles) {
     if (c.hadDouble) PlayerData::SetDoubleBuy(c.id);
     shopItem sp = row(c.id, 2, {11}, {100}, c.canBuyDouble);
     EXPECT_EQ(MianCamera::takeDoubling(sp, c.isCheckDouble), c.expected);
-    if (c.id < 64) EXPECT_EQ(PlayerData::HadDoubleBuy(c.id), c.hadDouble || c.expected == 1);
+    if (c.id < 64) {
+        EXPECT_EQ(PlayerData::HadDoubleBuy(c.id), c.hadDouble || c.expected == 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
