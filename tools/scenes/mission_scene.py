@@ -39,6 +39,8 @@ class W:
         self.lines.append("  " * self.depth + "</Node>")
 
     def comp(self, kind, **attrs):
+        if kind == "SkeletonAnimation":
+            attrs.setdefault("color", "1,1,1,0")
         self.lines.append("  " * self.depth + "<%s%s/>" % (kind, fmt(attrs)))
 
     def comment(self, text):
@@ -128,7 +130,7 @@ def city_cell(w, i):
     w.comp("Button", onClick="Canvas#MissionView.keyChooseCard(%d)" % i)
     # Buildings, back to front; their names sort in collectible order.
     w.open("buildings")
-    rect(w, "%d,%d" % (CELL_W, CELL_H), "0,%d" % (-CELL_H // 2))
+    rect(w, "%d,%d" % (CELL_W, CELL_H), "0,0")
     for k, (bx, by) in enumerate(SPOTS):
         image(w, "build_%d" % (k + 1), "Sprite/UI/map/build_%d_%d" % (i, k), "76,76",
               "%d,%d" % (bx, by + 10), tag="BuildItem", active=True)
@@ -136,8 +138,8 @@ def city_cell(w, i):
     w.close()
     # Name plate, lock and progress.
     w.open("city")
-    rect(w, "%d,%d" % (CELL_W, CELL_H), "0,%d" % (-CELL_H // 2))
-    image(w, "plate", "Sprite/UI/map/name_plate", "190,44", "0,-92")
+    rect(w, "%d,%d" % (CELL_W, CELL_H), "0,0")
+    image(w, "plate", "Sprite/UI/map/name_plate", "190,44", "0,-104")
     text(w, "name", TITLES[i], 22, "180,36", "0,0", color="#FFF6D8FF")
     w.close()
     image(w, "lock", "Sprite/UI/map/lock_cover", "%d,%d" % (CELL_W - 40, CELL_H - 60), "0,10",
@@ -150,10 +152,10 @@ def city_cell(w, i):
     w.close()
     # Collection bar with its button to the island panel.
     w.open("collect")
-    rect(w, "180,28", "0,%d" % (-CELL_H // 2 - 128))
-    image(w, "bar", "Sprite/UI/map/bar_bg", "170,22", "0,0")
+    rect(w, "180,28", "0,-136")
+    image(w, "bar", "Sprite/UI/Common/bar_bg", "170,22", "0,0")
     w.close()
-    image(w, "fillImg", "Sprite/UI/map/bar_fill", "164,16", "0,0", type="Filled",
+    image(w, "fillImg", "Sprite/UI/Common/bar_fill", "170,22", "0,0", type="Filled",
           fillMethod="Horizontal", fillAmount="0")
     w.close()
     text(w, "Text", "0%", 16, "160,24", "0,0")
@@ -165,7 +167,7 @@ def city_cell(w, i):
     w.close()
     # Star area: three stars; a gift hint while a star reward waits.
     w.open("CollectLevel")
-    rect(w, "150,44", "0,%d" % (-CELL_H // 2 - 96))
+    rect(w, "150,44", "0,128")
     w.comp("Image", sprite="Sprite/UI/map/star_glow")
     w.comp("Button")
     w.open("StarLevel")
@@ -182,7 +184,7 @@ def city_cell(w, i):
     w.close()
     w.close()
     w.open("BuildEff", active="0")
-    rect(w, "300,200", "0,%d" % (-CELL_H // 2 + 20))
+    rect(w, "300,200", "0,20")
     w.comp("SkeletonAnimation", dataPath="SpintAnimaton/build_eff")
     w.comp("Image", sprite="Sprite/UI/map/build_dust", color="1,1,1,0.85")
     w.close()
@@ -269,11 +271,13 @@ def title_bar(w):
     rect(w, "180,26", "40,-4")
     w.comp("Image", sprite="Sprite/UI/lobby/exp_bg", raycastTarget="0")
     w.close()
+    image(w, "lvBadge", "Sprite/UI/lobby/level_star", "46,46", "-38,-2")
+    w.close()
     w.open("expBg")
     rect(w, "174,20", "40,-4")
     w.comp("Image", sprite="Sprite/UI/lobby/exp_fill", type="Filled", fillMethod="Horizontal",
            fillAmount="0", raycastTarget="0")
-    text(w, "Text", "1", 22, "40,30", "-108,0", color="#FFFFFFFF")
+    text(w, "Text", "1", 18, "40,30", "-78,0", color="#FFFFFFFF")
     text(w, "expNum", "0%", 16, "120,24", "0,0", color="#FFFFFFFF")
     w.close()
     w.open("headBg")
@@ -288,8 +292,6 @@ def title_bar(w):
     w.comp("Image", sprite="Sprite/UI/Person/box_top01", raycastTarget="0")
     w.close()
     w.close()
-    w.close()
-    image(w, "lvBadge", "Sprite/UI/lobby/level_star", "40,40", "-38,-4")
     w.close()
     w.close()
 
@@ -308,7 +310,7 @@ def title_bar(w):
             w.close()
         w.close()
 
-    counter("moneyBg", "Sprite/UI/Common/icon_coin", -120, "Canvas#MissionView.keyShop(0)")
+    counter("moneyBg", "Sprite/UI/Common/money", -120, "Canvas#MissionView.keyShop(0)")
     counter("chipBg", "Sprite/UI/Common/icon_chip", 45, "Canvas#MissionView.keyShop(1)")
     counter("ticketBg", "Sprite/UI/Common/icon_ticket", 205)
     w.open("itemBg")
@@ -395,20 +397,20 @@ def buttons(w):
 
     w.open("LeftPart")
     w.comp("RectTransform", anchorMin="0,0.5", anchorMax="0,0.5", sizeDelta="110,400",
-           anchoredPosition="62,-20")
+           anchoredPosition="62,50")
     side_button(w, "activeEvent", "Sprite/UI/lobby/btn_event", "Event", "0,170", spine=False,
                 active=False)
     text(w, "time", "", 14, "100,20", "0,-62")
     badge(w)
     w.close()
-    side_button(w, "key_tasks", "Sprite/UI/lobby/btn_tasks", "Tasks", "0,120")
+    side_button(w, "key_tasks", "Sprite/UI/lobby/btn_tasks", "Tasks", "0,105")
     badge(w, "Image")
     w.close()
-    side_button(w, "keySpinBonus", "Sprite/UI/lobby/btn_wheel", "Wheel", "0,10",
+    side_button(w, "keySpinBonus", "Sprite/UI/lobby/btn_wheel", "Wheel", "0,5",
                 handler="Canvas#MissionView.keySpinBonus")
     badge(w)
     w.close()
-    side_button(w, "key_free", "Sprite/UI/lobby/btn_free", "Free", "0,-100", spine=False)
+    side_button(w, "key_free", "Sprite/UI/lobby/btn_free", "Free", "0,-95", spine=False)
     w.open("spine")
     rect(w, "84,84")
     w.comp("Image", sprite="Sprite/UI/lobby/free_glow", raycastTarget="0")
@@ -422,7 +424,7 @@ def buttons(w):
 
     w.open("RightPart")
     w.comp("RectTransform", anchorMin="1,0.5", anchorMax="1,0.5", sizeDelta="110,400",
-           anchoredPosition="-62,-20")
+           anchoredPosition="-62,-40")
     side_button(w, "keyPassBundle", "Sprite/UI/lobby/btn_pass", "Pass", "0,120")
     badge(w)
     w.close()
@@ -456,7 +458,7 @@ def buttons(w):
     w.close()
     small("keyLabor", "Sprite/UI/lobby/btn_gift", "Gift", "0,0", active=False)
     w.open("keyEaster2023")
-    rect(w, "70,70", "0,95", anchor="0,0")
+    rect(w, "70,70", "0,95", anchor="0,0", pivot="0,0")
     w.comp("Image", sprite="Sprite/UI/lobby/btn_summer")
     w.comp("Button")
     text(w, "label", "Summer", 15, "110,24", "0,-44")
@@ -533,7 +535,7 @@ def scene():
     w.close()
     w.open("spine_gold", active="0")
     rect(w, "40,40")
-    w.comp("Image", sprite="Sprite/UI/Common/icon_coin", raycastTarget="0")
+    w.comp("Image", sprite="Sprite/UI/Common/money", raycastTarget="0")
     w.comp("SkeletonAnimation", dataPath="SpintAnimaton/spine_gold")
     w.close()
     w.close()
