@@ -23,6 +23,7 @@
 #include "player/PlayerData.h"
 #include "player/services/AccountUtils.h"
 #include "rewards/UI_GeneralRewardWindow.h"
+#include "rewards/UI_LevelUpWnd.h"
 
 using namespace lobby_nodes;
 
@@ -293,11 +294,18 @@ void MissionView::returningPlayer() {
     if (PlayerData::mLevel >= 3) return showBigMapDialog3lv();
     if (PlayerData::m_isLevelUp) {
         focusMission();
-        // The level-up window opens here once it is part of the game; what follows it runs now.
-        if (!Global::mBuildCollectIndex.empty())
-            unLockBuildingEffect();
-        else if (PlayerData::mCityCount != PlayerData::mCityPreviewCount)
-            lockMission();
+        engine::Ref<MissionView> self(this);
+        auto next = [self] {
+            if (!self) return;
+            if (!Global::mBuildCollectIndex.empty())
+                self->unLockBuildingEffect();
+            else if (PlayerData::mCityCount != PlayerData::mCityPreviewCount)
+                self->lockMission();
+        };
+        UI_LevelUpWnd* window = UI_LevelUpWnd::showDialog();
+        if (!window) return next();
+        window->mCloseCallback = next;
+        window->init();
         return;
     }
     if (!Global::mBuildCollectIndex.empty()) return unLockBuildingEffect();

@@ -149,8 +149,7 @@ TEST_F(MissionViewTest, ReturningEntriesCountDownTheRatingDelay) {
 TEST_F(MissionViewTest, AReturningPlayerSeesTheNewCityAnnouncedOnce) {
     returningPlayer(3);
     PlayerData::mCityPreviewCount = 1;  // city 2 unlocked but not yet announced
-    PlayerData::m_isLevelUp = true;
-    PlayerData::mLevel = 2;  // below the pop-up chain
+    PlayerData::mLevel = 2;             // below the pop-up chain
     ASSERT_NE(enterLobby(), nullptr);
     EXPECT_EQ(PlayerData::mCityPreviewCount, PlayerData::mCityCount);
     engine::Node* announcement = find("UI_lockLevel(Clone)");
@@ -164,6 +163,23 @@ TEST_F(MissionViewTest, AReturningPlayerSeesTheNewCityAnnouncedOnce) {
     leaveLobby();
     ASSERT_NE(enterLobby(), nullptr);
     EXPECT_EQ(find("UI_lockLevel(Clone)"), nullptr);
+}
+
+TEST_F(MissionViewTest, ALevelUpBelowLevelThreeOpensTheLevelUpWindowFirst) {
+    for (int level : {2, 3}) {
+        returningPlayer(level);
+        PlayerData::mCityPreviewCount = PlayerData::mCityCount - 1;
+        PlayerData::m_isLevelUp = true;
+        Global::m_preLv = level - 1;
+        ASSERT_NE(enterLobby(), nullptr);
+        const bool levelUp = engine::Node::findInScene("UI_LevelUpWnd(Clone)") != nullptr;
+        EXPECT_EQ(levelUp, level < 3) << level;
+        // Below level 3 the announcement waits for the level-up window to close.
+        EXPECT_EQ(find("UI_lockLevel(Clone)") != nullptr, level >= 3) << level;
+        leaveLobby();
+        engine::Engine::reset();
+        PlayerData::m_isLevelUp = false;
+    }
 }
 
 TEST_F(MissionViewTest, BackFromARoundTheNewBuildingsAreCelebratedInOrder) {
