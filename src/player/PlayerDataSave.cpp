@@ -149,14 +149,14 @@ auto taskCounters(State& s) {
 void prepareForSave(PlayerState& s) {
     // The player class is fixed by the first save that finds it unset.
     if (s.isOldPlayer == 0) s.isOldPlayer = s.mTeachGame2 ? 1 : 2;
-    // Older files kept the per-city counters as lists; the first save moves them into the maps.
-    // Keys the maps already hold are newer than the lists and stay.
+    // Older files kept the per-city counters as lists; the first save moves them into the maps,
+    // every key from its list (the lists hold the totals; a key a map held already is replaced).
     if (s.UsePropTimesInIslandDic.empty()) {
         auto lists = cityLists(s);
         auto maps = cityMaps(s);
         for (size_t i = 0; i < maps.size(); ++i) {
             for (size_t city = 0; city < lists[i]->size(); ++city)
-                maps[i]->add(static_cast<int32_t>(city), (*lists[i])[city]);
+                maps[i]->set(static_cast<int32_t>(city), (*lists[i])[city]);
         }
     }
 }

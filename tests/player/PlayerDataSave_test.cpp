@@ -218,6 +218,26 @@ TEST_F(SaveFileTest, PerEntryCheckedListsMayEndEarly) {
     EXPECT_EQ(read.album.version, 1);
 }
 
+// A file of an older version holds the per-city totals in the lists; maps that already hold
+// some keys (the counters of this run) must not keep their values over the lists' totals.
+TEST_F(SaveFileTest, TheFirstSaveSetsEveryCityKeyFromItsList) {
+    SaveImage image = goldenImage();
+    PlayerState& s = image.player;
+    s.UsePropTimesInIslandDic.clear();
+    for (size_t city = 0; city < s.t_DaubBingosInIslandList.size(); ++city)
+        s.t_DaubBingosInIslandList[city] = 100 + static_cast<int32_t>(city);
+    s.t_DaubBingosInIslandDic.clear();
+    s.t_DaubBingosInIslandDic.set(3, 1);
+    s.t_DaubBingosInIslandDic.set(42, 5);  // a city the lists do not reach stays
+
+    SaveImage read = freshImage();
+    ASSERT_TRUE(PlayerData::parseSave(PlayerData::encodeSave(image), read));
+    const CityCounterMap& totals = read.player.t_DaubBingosInIslandDic;
+    for (int32_t city = 0; city < 10; ++city) EXPECT_EQ(totals.get(city, -1), 100 + city) << city;
+    EXPECT_EQ(totals.get(42, -1), 5);
+    EXPECT_EQ(read.player.UsePropTimesInIslandDic.size(), 10u);
+}
+
 TEST_F(SaveFileTest, InvariantShopDateReadsBackAndModesAreSingleBytes) {
     SaveImage image = goldenImage();
     image.player.mNewPlayerShopTime = DateTime::ymd(2024, 3, 7, 16, 5, 9);

@@ -135,7 +135,8 @@ void AccountUtils::onSdkLoginSuccess(const std::string& accountType, const std::
 void AccountUtils::loginSucessApple(const std::string& successParam) {
     if (successParam.empty()) return;
     const std::vector<std::string_view> fields = split(successParam, ',');
-    if (fields.size() < 3) {
+    // Without an id there is no account to back up to: not a sign-in.
+    if (fields.size() < 3 || fields[1].empty()) {
         engine::Log::warning("platform sign-in result without an id and a name: \"" +
                              engine::excerpt(successParam) + "\"");
         return;
@@ -225,6 +226,11 @@ void AccountUtils::onDownloadReply(int32_t state, const std::vector<uint8_t>& da
 }
 
 bool AccountUtils::restore(std::span<const uint8_t> bytes) {
+    if (!PlayerData::isSaveEnabled()) {
+        // The restored state could not be written: it would be gone at the next start.
+        engine::Log::error("saving is off for this run; the backup is not restored");
+        return false;
+    }
     std::string error;
     const std::optional<BackupBlob> blob = BackupBlob::decode(bytes, &error);
     std::optional<BackupBlob::Pairs> settings;

@@ -36,7 +36,7 @@ class AccountUtils : public engine::Component {
     // Stores the account, saves the player file and asks whether the account has a backup.
     static void onSdkLoginSuccess(const std::string& accountType, const std::string& accountId,
                                   const std::string& accountName);
-    // "x,id,name" from the platform sign-in; an empty text does nothing.
+    // "x,id,name" from the platform sign-in; an empty text, or one without an id, does nothing.
     static void loginSucessApple(const std::string& successParam);
 
     // The backup query, run on this component.
@@ -61,7 +61,8 @@ class AccountUtils : public engine::Component {
 
     // Replaces the player's state and backed-up settings with a downloaded backup. The whole
     // backup is checked first; the local save file is copied aside before it is replaced.
-    // False, with nothing replaced, when the backup is damaged or the copy cannot be made.
+    // False, with nothing replaced, when the backup is damaged, the copy cannot be made or saving
+    // is off for the run (the restored state could not be written).
     static bool restore(std::span<const uint8_t> blob);
 
   protected:

@@ -22,31 +22,35 @@ engine::Routine nothing() {
     co_return;
 }
 
-void logFailure(std::string_view what, const std::string& url, const HttpResult& r) {
-    engine::Log::debug(std::string(what) + " " + url +
-                       " failed: " + engine::excerpt(r.failureText()));
-}
-
 // Network and HTTP errors only; a 200 reply that is refused for another reason has none.
 bool transportOrHttpError(const HttpResult& r) {
     return !r.error.empty() || r.status != 200;
 }
 
+// Why a reply is refused by the rule above (another 2xx status included).
+std::string failureOf(const HttpResult& r) {
+    return r.error.empty() ? "HTTP " + std::to_string(r.status) : r.error;
+}
+
+void logFailure(std::string_view what, const std::string& url, const HttpResult& r) {
+    engine::Log::debug(std::string(what) + " " + url + " failed: " + engine::excerpt(failureOf(r)));
+}
+
 void finishUpload(const HttpUtils::httpCallBackWithBuffer& callback, const std::string& url,
                   const HttpResult& r) {
-    if (r.error.empty() && r.status == 200) {
+    if (!transportOrHttpError(r)) {
         if (callback) callback(1, r.body, r.text());
         return;
     }
     logFailure("upload to", url, r);
-    if (callback) callback(0, {}, r.failureText());
+    if (callback) callback(0, {}, failureOf(r));
 }
 
 void finishDownload(const HttpUtils::httpCallBackWithBuffer& callback, const std::string& url,
                     const HttpResult& r) {
     if (transportOrHttpError(r)) {
         logFailure("download from", url, r);
-        if (callback) callback(0, {}, r.failureText());
+        if (callback) callback(0, {}, failureOf(r));
         return;
     }
     if (r.contentLength < 0) {

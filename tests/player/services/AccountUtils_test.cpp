@@ -5,6 +5,7 @@
 #include "ServicesFixture.h"
 #include "player/services/BackupBlob.h"
 #include "player/services/ServiceHosts.h"
+#include "support/ScriptedServer.h"
 
 using testsupport::stepUntil;
 
@@ -191,6 +192,24 @@ TEST_F(AccountUtilsTest, QueryFailuresReportNotConnected) {
     EXPECT_FALSE(Global::needBackUpRecord);
 }
 
+// A reply of neither form may be a captive portal or a broken service: not an answer.
+TEST_F(AccountUtilsTest, AQueryReplyOfNeitherFormIsReportedAsNotConnected) {
+    testsupport::ScriptedServer service;
+    ASSERT_TRUE(service.running());
+    pointHostsAt(service.url());
+    signIn("42");
+    Global::needBackUpRecord = false;
+    for (const char* body : {"<html>Sign in to the network</html>", "playTime=3600", "ok", ""}) {
+        SCOPED_TRACE(body);
+        service.answer(200, body);
+        const auto reply = query();
+        ASSERT_TRUE(reply);
+        EXPECT_FALSE(reply->connected);
+        EXPECT_FALSE(reply->record);
+    }
+    EXPECT_FALSE(Global::needBackUpRecord);
+}
+
 TEST_F(AccountUtilsTest, AFailedDownloadIsRetriedUpToTheFourthAttemptOfTheRun) {
     signIn("42");
     pointHostsAt(server->url() + "/missing");
@@ -231,6 +250,37 @@ TEST_F(AccountUtilsTest, ADamagedBackupReplacesNothing) {
     EXPECT_TRUE(filesStartingWith("playerDatagamedata.assets.beforeRestore").empty());
 }
 
+// The two ways a restore could lose the player's progress: the local save cannot be kept aside
+// first, or the restored state could not be written. Either way nothing is replaced.
+TEST_F(AccountUtilsTest, ARestoreThatCouldLoseProgressReplacesNothing) {
+    signIn("42", "Ann");
+    PlayerData::setMoney(123456);
+    PlayerData::saveToFile();
+    uploadAndWait();
+    for (const bool savingOff : {true, false}) {
+        SCOPED_TRACE(savingOff ? "saving off for the run" : "the local save cannot be copied");
+        moveToOtherDevice();  // a local save of 5 coins
+        signIn("42", "Ann");
+        const std::filesystem::path save = PlayerData::savePath();
+        const std::vector<uint8_t> before = fileBytes();
+        if (savingOff) {
+            PlayerData::blockSavingForRun();
+        } else {
+            // A save that cannot be read cannot be copied aside either.
+            std::filesystem::remove(save);
+            std::filesystem::create_directories(save);
+        }
+        AccountUtils::mRetryCount = 0;
+        EXPECT_EQ(download(), false);
+        EXPECT_EQ(PlayerData::Money(), 5);
+        if (savingOff) {
+            EXPECT_EQ(fileBytes(), before);
+        }
+        for (const auto& e : std::filesystem::directory_iterator(other_))
+            EXPECT_EQ(e.path().filename().string().find(".beforeRestore"), std::string::npos);
+    }
+}
+
 TEST_F(AccountUtilsTest, OnlySignedInPlayersUpload) {
     PlayerData::saveToFile();
     for (auto* field :
@@ -261,7 +311,10 @@ TEST_F(AccountUtilsTest, AnotherAccountUtilsObjectRemovesItself) {
 TEST_F(AccountUtilsTest, PlatformSignInNeedsAnIdAndAName) {
     AccountUtils::loginSucessApple("");
     AccountUtils::loginSucessApple("ok,only-id");
+    AccountUtils::loginSucessApple("ok,,Bea");
     EXPECT_TRUE(PlayerData::mAccountId.empty());
+    EXPECT_TRUE(PlayerData::mAccountType.empty());
+    EXPECT_FALSE(answer.has_value());
     AccountUtils::loginSucessApple("ok,apple-7,Bea");
     EXPECT_EQ(PlayerData::mAccountType, "Apple");
     EXPECT_EQ(PlayerData::mAccountId, "apple-7");

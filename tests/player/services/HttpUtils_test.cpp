@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "player/services/BackupBlob.h"
 #include "player/services/ServiceHosts.h"
+#include "support/ScriptedServer.h"
 
 using testsupport::stepUntil;
 
@@ -156,6 +157,21 @@ TEST_F(HttpUtilsTest, ARefusedUploadIsAFailure) {
     EXPECT_EQ(reply->state, 0);
     EXPECT_TRUE(reply->data.empty());
     EXPECT_EQ(reply->msg, "HTTP 400");
+}
+
+// A backup the service did not store would be reported as stored: only a 200 accepts it.
+TEST_F(HttpUtilsTest, AnUploadIsAcceptedOnlyWithStatus200) {
+    testsupport::ScriptedServer service;
+    ASSERT_TRUE(service.running());
+    for (const int status : {201, 202, 204, 206, 299, 200}) {
+        SCOPED_TRACE(status);
+        service.answer(status, status == 204 ? "" : "success");
+        reply.reset();
+        run(HttpUtils::uploadFile(service.url() + "/zubWeb/servlet/UploadFile", {}, {1, 2, 3},
+                                  "x.dat", bytesInto()));
+        EXPECT_EQ(reply->state, status == 200 ? 1 : 0);
+        EXPECT_EQ(reply->msg, status == 200 ? "success" : "HTTP " + std::to_string(status));
+    }
 }
 
 TEST_F(HttpUtilsTest, NothingCallsBackOnceTheOwnerIsGone) {
