@@ -50,6 +50,34 @@ struct LevelUpReward {
 };
 
 // A daily task or an achievement (shared record).
+// The action a task counts ("summary" of the task table).
+enum class TaskType : int {
+    EarnCoins = 1,
+    EarnCredits = 2,
+    UsePropTImes = 3,
+    DaubBingos = 4,
+    PlayMatchs = 5,
+    GetDoubleBingo = 6,
+    GetTrippleBingo = 7,
+    GetQuadBingo = 8,
+    GetJackpotBingo = 9,
+    GetCollections = 10,
+    // 11 to 20 count in the task's city
+    UsePropTimesInIsland = 11,
+    DaubBingosInIsland = 12,
+    PlayMatchsInIsland = 13,
+    EarnCoinsInIsland = 14,
+    EarnCreditsInIsland = 15,
+    GetDoubleBingoInIsland = 16,
+    GetTrippleBingoInIsland = 17,
+    GetQuadBingoInIsland = 18,
+    GetJackpotBingoInIsland = 19,
+    GetCollectionsInIsland = 20,
+    WatchAdsTime = 21,
+    PlayerLv = 22,
+    follow_faceBook = 23,
+};
+
 struct TaskData {
     int id = 0;      // not the key: the task table is keyed by row order
     int number = 0;  // target count
@@ -59,7 +87,7 @@ struct TaskData {
     int sort = 0;
     int rewardType = 0;
     int rewardNum = 0;
-    int taskType = 0;  // the counted action, a TaskType value (attribute "summary")
+    TaskType taskType{};  // the counted action (attribute "summary")
     int weeklyPoint = 0;
 };
 
@@ -87,13 +115,23 @@ struct FacebookFans {
 using FacebookFansMap = engine::OrderedMap<int, std::shared_ptr<FacebookFans>>;
 
 // One step of the bingo pass (shared record).
+// Reward kinds of the bingo pass, a numbering of their own (not reward ids).
+enum class PassBundleType : int {
+    RewardTicket = 0,
+    DaubTip = 1,
+    RandomItem = 2,
+    Chip = 3,
+    Money = 4,
+    Max = 5,
+};
+
 struct PassBundle {
     int mID = 0;
     int mLevel = 0;
     int mCount = 0;
-    int mFreeType = 0;  // a PassBundleType value
+    PassBundleType mFreeType{};  // -1: the step has no free reward
     int mFreeNum = 0;
-    int mPayType = 0;  // a PassBundleType value
+    PassBundleType mPayType{};
     int mPayNum = 0;
 };
 

@@ -11,10 +11,20 @@
 // Rows of the event tables: "ActiveEventData", "activityUI" (read as event looks and as
 // albums), "scoreReward", "eventreward", "tradeEventData" and "collectionUI".
 
+// How an event row opens (what its two switch texts mean); any other value keeps it closed.
+enum OpenType : int {
+    Open_None = -1,
+    Open_Level = 0,        // a player level and the days the event stays open
+    Open_Time = 1,         // a start and an end date
+    Open_AfterAcitve = 2,  // another row's id and the days after that row's end date
+    Open_Loop = 3,         // a start date and the length of one turn in days
+    Open_Max = 4,
+};
+
 // One event of the schedule (shared record).
 struct ActiveEventData {
     int m_id = 0;
-    int m_openType = 0;   // OpenType: 0 level, 1 time, 2 after another event, 3 loop
+    OpenType m_openType = Open_Level;
     int m_openLevel = 0;  // priority: the lowest open value below 999 is current
     int m_dataId = 0;     // event kind, also the page id of its "activityUI" page
     std::array<std::string, 2> m_switchTime;  // the open rule's two parameters, as written

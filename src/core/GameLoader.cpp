@@ -387,7 +387,7 @@ void readTasks(TaskDataMap& data) {
         t->sort = row.wholeNumber("sort");
         t->rewardType = row.wholeNumber("rewardType");
         t->rewardNum = row.wholeNumber("rewardNum");
-        t->taskType = row.wholeNumber("summary");
+        t->taskType = static_cast<TaskType>(row.wholeNumber("summary"));
         t->weeklyPoint = row.wholeNumber("point");
         addByRowIndex(data, t, row);
     }
@@ -408,9 +408,9 @@ void readPassBundles(PassBundleMap& data) {
         p->mID = row.wholeNumber("id");
         p->mLevel = row.wholeNumber("Level");
         p->mCount = row.wholeNumber("Count");
-        p->mFreeType = row.wholeNumber("FreeRewardType");
+        p->mFreeType = static_cast<PassBundleType>(row.wholeNumber("FreeRewardType"));
         p->mFreeNum = row.wholeNumber("FreeRewardNum");
-        p->mPayType = row.wholeNumber("PayRewardType");
+        p->mPayType = static_cast<PassBundleType>(row.wholeNumber("PayRewardType"));
         p->mPayNum = row.wholeNumber("PayRewardNum");
         addByKey(data, p->mID, p, row, "id");
     }
@@ -449,7 +449,7 @@ void readActiveEvents(ActiveEventDataMap& data) {
         e->m_id = row.wholeNumber("id");
         e->m_openLevel = row.wholeNumber("openlevel");
         e->m_dataId = row.wholeNumber("dataId");
-        e->m_openType = row.wholeNumber("opentype");
+        e->m_openType = static_cast<OpenType>(row.wholeNumber("opentype"));
         e->m_switchTime = row.textArray<2>("switchState");
         e->m_markRange = row.intArray<2>("markNum");
         addByKey(data, e->m_id, e, row, "id");

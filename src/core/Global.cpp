@@ -1,15 +1,18 @@
 #include "core/Global.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "core/GameData.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/Settings.h"
 #include "engine/host/Host.h"
 #include "player/PlayerData.h"
 
@@ -21,6 +24,24 @@ constexpr int kSecondOffer = 32;
 constexpr double kNewPlayerOfferDays = 7;
 constexpr double kAdsTipMinAgeSeconds = 604800;  // 7 days
 constexpr const char* kProductName = "Bingo";
+
+constexpr const char* kEmailSetting = "supportEmail";
+
+// A plain address ("name@host.example"): the text goes into a mailto link, where "?", "&" or
+// blanks would add headers or a body of the setting's choosing.
+bool isPlainMailAddress(std::string_view text) {
+    const size_t at = text.find('@');
+    if (at == 0 || at == std::string_view::npos || at + 1 == text.size()) return false;
+    if (text.find('@', at + 1) != std::string_view::npos) return false;
+    const std::string_view name = text.substr(0, at), host = text.substr(at + 1);
+    auto isWordChar = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.' || c == '-';
+    };
+    return std::all_of(name.begin(), name.end(),
+                       [&](char c) { return isWordChar(c) || c == '_' || c == '+'; }) &&
+           std::all_of(host.begin(), host.end(), isWordChar) && host.front() != '.' &&
+           host.back() != '.';
+}
 
 bool secondsPassedSince(const engine::DateTime& since, double seconds) {
     return (engine::Clock::now() - since).totalSeconds() > seconds;
@@ -167,6 +188,14 @@ Global::IntMap Global::caculateShopReward(const shopItem& item) {
 }
 
 std::string Global::emailLink() {
+    const std::string address = engine::Settings::getString(kEmailSetting, kDefaultEmail);
+    if (isPlainMailAddress(address)) {
+        m_email = address;
+    } else {
+        engine::Log::warning("setting \"" + std::string(kEmailSetting) +
+                             "\" is not a plain mail address; using " + kDefaultEmail);
+        m_email = kDefaultEmail;
+    }
     return "mailto:" + m_email + "?subject=" + kProductName;
 }
 

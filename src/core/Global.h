@@ -33,7 +33,10 @@ class Global {
     static inline bool statsEnable = false;
     static inline bool firebseEnable = false;
     static inline bool needBackUpRecord = false;
-    static inline std::string m_email = "support@example.com";
+    // The support mail address: the stored setting "supportEmail", taken again by each
+    // emailLink(); this built-in address while the setting is absent or not a plain address.
+    static constexpr const char* kDefaultEmail = "support@example.com";
+    static inline std::string m_email = kDefaultEmail;
 
     // --- text tables ---
     static inline std::array<std::string, 11> itemsName = {
@@ -151,6 +154,7 @@ class Global {
     static void levelRandomItem(int level, int count);
     static IntMap caculateShopReward(const shopItem& item);
     static void OpenEmail();
+    // "mailto:" the support address with the product as the subject.
     static std::string emailLink();
     static bool isChina() { return false; }
     template <class Map>

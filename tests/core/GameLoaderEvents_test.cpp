@@ -195,7 +195,7 @@ TEST_F(EventTablesLoad, ActiveEventScheduleRows) {
               "switchState=\"1/5/2024\" markNum=\"2\"/>");
     ASSERT_TRUE(GameLoader::ParserActiveEventData(GameData::mActiveEventData));
     const ActiveEventData& a = *GameData::mActiveEventData.at(4);
-    EXPECT_EQ(a.m_openType, 2);
+    EXPECT_EQ(a.m_openType, Open_AfterAcitve);
     EXPECT_EQ(a.m_openLevel, 10);
     EXPECT_EQ(a.m_dataId, 3);
     EXPECT_EQ(a.m_switchTime, (std::array<std::string, 2>{"2", "7"}));
@@ -203,6 +203,20 @@ TEST_F(EventTablesLoad, ActiveEventScheduleRows) {
     const ActiveEventData& b = *GameData::mActiveEventData.at(5);
     EXPECT_EQ(b.m_switchTime, (std::array<std::string, 2>{"1/5/2024", ""}));
     EXPECT_EQ(b.m_markRange, (std::array<int, 2>{2, 0}));
+}
+
+TEST_F(EventTablesLoad, OpenRulesReadAsTheirNamesAndOtherValuesStayAsWritten) {
+    std::string rows;
+    const int written[] = {0, 1, 2, 3, 7, -1};
+    for (int i = 0; i < 6; ++i)
+        rows += "<Info id=\"" + std::to_string(i) + "\" openlevel=\"1\" dataId=\"1\" opentype=\"" +
+                std::to_string(written[i]) + "\" switchState=\"1,1\" markNum=\"1,2\"/>\n";
+    writeRows("ActiveEventData", "ActiveEventData", rows);
+    ASSERT_TRUE(GameLoader::ParserActiveEventData(GameData::mActiveEventData));
+    const OpenType expected[] = {
+        Open_Level, Open_Time, Open_AfterAcitve, Open_Loop, static_cast<OpenType>(7), Open_None};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(GameData::mActiveEventData.at(i)->m_openType, expected[i]);
 }
 
 TEST_F(EventTablesLoad, ScoreRewardMinusOneGroupGrantsNothing) {

@@ -143,7 +143,7 @@ TEST_F(DailyTablesLoad, TasksAreKeyedByRowOrderWhateverTheirIds) {
     EXPECT_EQ(GameData::mTaskDataDic.at(0)->id, 7);
     EXPECT_EQ(GameData::mTaskDataDic.at(1)->id, 3);
     EXPECT_EQ(GameData::mTaskDataDic.at(2)->id, 9);
-    EXPECT_EQ(GameData::mTaskDataDic.at(2)->taskType, 23);
+    EXPECT_EQ(GameData::mTaskDataDic.at(2)->taskType, TaskType::follow_faceBook);
 }
 
 TEST_F(DailyTablesLoad, RepeatedTaskKeyKeepsTheLastContentInItsPlace) {
@@ -199,7 +199,7 @@ TEST_F(DailyTablesLoad, PlaytimeFansAndPassBundle) {
     EXPECT_EQ(GameData::mOnlineTimeData.at(2)->time, 15);
     EXPECT_EQ(GameData::mOnlineTimeData.at(2)->rewardType, 12);
     EXPECT_EQ(GameData::mFBFansData.at(1)->m_rewardNums, (std::vector<int>{100, 2}));
-    EXPECT_EQ(GameData::mPassBundleDic.at(4)->mFreeType, -1);
+    EXPECT_EQ(static_cast<int>(GameData::mPassBundleDic.at(4)->mFreeType), -1);
     EXPECT_EQ(GameData::mPassBundleDic.at(4)->mCount, 8);
 }
 

@@ -107,7 +107,7 @@ TEST_F(GameLoaderInit, LoadsEveryTableThenCreatesTheSdkObjectAndRegistersTheBusK
     EXPECT_EQ(GameData::mPlayCountToRandom.at(1)->cardList3, (std::vector<int>{2, 1, 0, 0}));
     EXPECT_EQ(GameData::mUIResourceDic.at(1)->m_underDecor, "under");
     EXPECT_FLOAT_EQ(GameData::mPuzzleReward.at(1)->mCount, 1.5f);
-    EXPECT_EQ(GameData::mTaskDataDic.at(0)->taskType, 1);
+    EXPECT_EQ(GameData::mTaskDataDic.at(0)->taskType, TaskType::EarnCoins);
     EXPECT_EQ(GameData::mTaskDataDic.at(0)->weeklyPoint, 100);
     EXPECT_EQ(GameData::mPassBundleDic.at(1)->mPayNum, 10);
     EXPECT_EQ(GameData::mOnlineTimeData.at(1)->rewardNum, 100);

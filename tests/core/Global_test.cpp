@@ -10,6 +10,7 @@
 #include "core/GameData.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
+#include "engine/base/Settings.h"
 #include "engine/host/Host.h"
 #include "engine/host/RecordingHost.h"
 
@@ -285,6 +286,33 @@ TEST(GlobalEmailTest, LinkCarriesAddressAndProductName) {
     const std::string link = Global::emailLink();
     EXPECT_EQ(link.rfind("mailto:" + Global::m_email + "?subject=", 0), 0u);
     EXPECT_GT(link.size(), ("mailto:" + Global::m_email + "?subject=").size());
+}
+
+TEST(GlobalEmailTest, TheAddressIsASettingWithTheBuiltInAddressAsFallback) {
+    struct Case {
+        const char* setting;  // nullptr: not set
+        const char* address;
+    };
+    const Case cases[] = {
+        {nullptr, "support@example.com"},
+        {"help@cardhall.example", "help@cardhall.example"},
+        {"first.last+bingo@mail.example", "first.last+bingo@mail.example"},
+        {"", "support@example.com"},
+        {"nobody", "support@example.com"},
+        {"a@b.example?cc=c@d.example", "support@example.com"},
+        {"a@b.example&body=hi", "support@example.com"},
+        {"a b@c.example", "support@example.com"},
+        {"a@@b.example", "support@example.com"},
+        {"@b.example", "support@example.com"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting ? c.setting : "(not set)");
+        engine::Settings::resetForTests();
+        if (c.setting) engine::Settings::setString("supportEmail", c.setting);
+        EXPECT_EQ(Global::emailLink(), std::string("mailto:") + c.address + "?subject=Bingo");
+        EXPECT_EQ(Global::m_email, c.address);
+    }
+    engine::Settings::resetForTests();
 }
 
 TEST(GlobalEmailTest, OpenEmailHandsTheLinkToTheHost) {

@@ -111,19 +111,19 @@ std::optional<int> toInt(const std::string& text) {
 int loopRowCount() {
     int n = 0;
     for (const auto& [id, row] : GameData::mActiveEventData)
-        if (row->m_openType == 3) ++n;
+        if (row->m_openType == Open_Loop) ++n;
     return n;
 }
 
 bool isOpenOn(const ActiveEventData& row, engine::DateTime now) {
     const auto& s = row.m_switchTime;
     switch (row.m_openType) {
-        case 1: {
+        case Open_Time: {
             auto from = engine::DateTime::parse(s[0]);
             auto to = engine::DateTime::parse(s[1]);
             return from && to && now >= *from && now < *to;
         }
-        case 2: {
+        case Open_AfterAcitve: {
             auto refId = toInt(s[0]);
             auto days = toInt(s[1]);
             if (!refId || !days) return false;
@@ -132,7 +132,7 @@ bool isOpenOn(const ActiveEventData& row, engine::DateTime now) {
             auto end = engine::DateTime::parse((*ref)->m_switchTime[1]);
             return end && now >= *end && now.addDays(-*days) <= *end;
         }
-        case 3: {
+        case Open_Loop: {
             auto start = engine::DateTime::parse(s[0]);
             auto b = toInt(s[1]);
             if (!start || !b || now < *start) return false;
@@ -741,8 +741,10 @@ TEST_F(ShippedData, ChainedRowsAreKeyedInTheirWalkingOrder) {
         EXPECT_TRUE(id >= 1 && id <= steps) << where << ": the level bar places the step by id";
         EXPECT_GE(p->mCount, previous) << where << ": bingos needed fall";
         previous = p->mCount;
-        EXPECT_TRUE(p->mFreeType >= -1 && p->mFreeType <= 4) << where << ": free kind";
-        EXPECT_TRUE(p->mPayType >= 0 && p->mPayType <= 4) << where << ": paid kind";
+        const int freeKind = static_cast<int>(p->mFreeType);
+        const int paidKind = static_cast<int>(p->mPayType);
+        EXPECT_TRUE(freeKind >= -1 && freeKind <= 4) << where << ": free kind";
+        EXPECT_TRUE(paidKind >= 0 && paidKind <= 4) << where << ": paid kind";
     }
     std::set<int> beerBits;
     for (const auto& [id, h] : GameData::mHolidayData)
@@ -770,8 +772,10 @@ TEST_F(ShippedData, TaskTableHoldsTheDailyTasksAndTheMigratedAchievements) {
             EXPECT_GE(t.id, 2000) << where << ": achievement ids start at 2000";
             EXPECT_TRUE(achievementIds.insert(t.id).second) << where << ": repeated id";
         }
-        EXPECT_TRUE(t.taskType >= 1 && t.taskType <= 23) << where << ": summary";
-        if (t.taskType >= 11 && t.taskType <= 20) {
+        EXPECT_TRUE(t.taskType >= TaskType::EarnCoins && t.taskType <= TaskType::follow_faceBook)
+            << where << ": summary";
+        if (t.taskType >= TaskType::UsePropTimesInIsland &&
+            t.taskType <= TaskType::GetCollectionsInIsland) {
             EXPECT_TRUE(t.island >= 0 && t.island <= 5)
                 << where << ": a city with a name in the task texts";
         }
@@ -806,34 +810,35 @@ TEST_F(ShippedData, EventRowsHaveLooksAndReadableRules) {
         EXPECT_LE(e->m_markRange[1], 24) << where << ": markNum";
         const auto& s = e->m_switchTime;
         switch (e->m_openType) {
-            case 0:
+            case Open_Level:
                 // the activation time is recorded under the kind and looked up by the row id
                 EXPECT_EQ(id, e->m_dataId) << where << ": level row id must equal its kind";
                 EXPECT_TRUE(toInt(s[0]) && toInt(s[1])) << where << ": switchState";
                 break;
-            case 1: {
+            case Open_Time: {
                 auto from = engine::DateTime::parse(s[0]);
                 auto to = engine::DateTime::parse(s[1]);
                 ASSERT_TRUE(from && to) << where << ": switchState dates";
                 EXPECT_LT(*from, *to) << where << ": ends before it starts";
                 break;
             }
-            case 2: {
+            case Open_AfterAcitve: {
                 auto ref = toInt(s[0]);
                 ASSERT_TRUE(ref && toInt(s[1])) << where << ": switchState";
                 const auto* other = GameData::mActiveEventData.find(*ref);
                 ASSERT_NE(other, nullptr) << where << ": follows missing row " << *ref;
-                EXPECT_EQ((*other)->m_openType, 1) << where << ": follows a row without end date";
+                EXPECT_EQ((*other)->m_openType, Open_Time)
+                    << where << ": follows a row without end date";
                 break;
             }
-            case 3: {
+            case Open_Loop: {
                 EXPECT_TRUE(engine::DateTime::parse(s[0])) << where << ": start date";
                 auto days = toInt(s[1]);
                 EXPECT_TRUE(days && *days >= 1) << where << ": turn length";
                 break;
             }
             default:
-                ADD_FAILURE() << where << ": open type " << e->m_openType;
+                ADD_FAILURE() << where << ": open type " << static_cast<int>(e->m_openType);
         }
     }
 }
@@ -857,7 +862,7 @@ TEST_F(ShippedData, SomeEventIsOnEveryDayOfTheGamesYearsAndKindsNeverOverlap) {
     bool past = false;
     bool future = false;
     for (const auto& [id, e] : GameData::mActiveEventData) {
-        if (e->m_openType != 1) continue;
+        if (e->m_openType != Open_Time) continue;
         past = past ||
                *engine::DateTime::parse(e->m_switchTime[1]) <= engine::DateTime::ymd(2026, 1, 1);
         future = future ||

@@ -238,6 +238,21 @@ TEST_F(SaveFileTest, TheFirstSaveSetsEveryCityKeyFromItsList) {
     EXPECT_EQ(read.player.UsePropTimesInIslandDic.size(), 10u);
 }
 
+// Dates that other writers of the "en-US" form produce read back; the file keeps its own form.
+TEST_F(SaveFileTest, DatesWithOneDigitMinutesOrANarrowSpaceReadBack) {
+    for (const char* date : {"3/7/2024 4:5:09 PM", "3/7/2024 4:05:09\u202FPM"}) {
+        SCOPED_TRACE(date);
+        SaveImage read = freshImage();
+        std::string error;
+        ASSERT_TRUE(PlayerData::parseSave(goldenWith(22, txt(date)), read, &error)) << error;
+        EXPECT_EQ(read.player.mLastSignInTime, DateTime::ymd(2024, 3, 7, 16, 5, 9));
+        const auto bytes = PlayerData::encodeSave(read);
+        const auto written = txt("3/7/2024 4:05:09 PM");
+        EXPECT_NE(std::search(bytes.begin(), bytes.end(), written.begin(), written.end()),
+                  bytes.end());
+    }
+}
+
 TEST_F(SaveFileTest, InvariantShopDateReadsBackAndModesAreSingleBytes) {
     SaveImage image = goldenImage();
     image.player.mNewPlayerShopTime = DateTime::ymd(2024, 3, 7, 16, 5, 9);

@@ -45,10 +45,18 @@ struct Scanner {
     size_t pos = 0;
 
     bool atEnd() const { return pos == text.size(); }
-    bool blank() const { return !atEnd() && (text[pos] == ' ' || text[pos] == '\t'); }
+    // Bytes of the blank at pos, 0 if none: a space, a tab, or the no-break spaces U+00A0 and
+    // U+202F that newer runtimes write before AM/PM.
+    size_t blank() const {
+        const std::string_view rest = text.substr(pos);
+        if (rest.starts_with(' ') || rest.starts_with('\t')) return 1;
+        if (rest.starts_with("\xC2\xA0")) return 2;
+        if (rest.starts_with("\xE2\x80\xAF")) return 3;
+        return 0;
+    }
     size_t skipBlanks() {
         size_t start = pos;
-        while (blank()) ++pos;
+        while (size_t n = blank()) pos += n;
         return pos - start;
     }
     bool take(char c) {
@@ -84,8 +92,9 @@ struct TimeFields {
 };
 
 bool parseTime(Scanner& sc, TimeFields& t) {
-    if (!sc.number(1, 2, t.hour) || !sc.take(':') || !sc.number(2, 2, t.minute)) return false;
-    if (sc.take(':') && !sc.number(2, 2, t.second)) return false;
+    // Minutes and seconds as the "en-US" parser reads them: one digit is enough.
+    if (!sc.number(1, 2, t.hour) || !sc.take(':') || !sc.number(1, 2, t.minute)) return false;
+    if (sc.take(':') && !sc.number(1, 2, t.second)) return false;
     sc.skipBlanks();
     const int pm = sc.designator();
     if (pm < 0) return t.hour < 24;

@@ -104,9 +104,10 @@ class DateTime {
     std::string toString() const;           // "M/d/yyyy h:mm:ss AM", e.g. "1/5/2024 1:07:09 PM"
     std::string toShortDateString() const;  // "M/d/yyyy"
     std::string toInvariantString() const;  // "MM/dd/yyyy HH:mm:ss"
-    // Reads "M/d/yyyy", optionally followed by "h:mm[:ss] AM|PM" (12-hour clock, AM/PM in any
-    // case) or "H:mm[:ss]" (24-hour clock); leading zeros optional, blanks around the text
-    // ignored. nullopt on junk or any field out of range.
+    // Reads "M/d/yyyy", optionally followed by "h:m[:s] AM|PM" (12-hour clock, AM/PM in any
+    // case) or "H:m[:s]" (24-hour clock); every field one or two digits, blanks (also U+00A0 and
+    // U+202F) around the text and before AM/PM ignored. nullopt on junk or any field out of
+    // range.
     static std::optional<DateTime> parse(std::string_view text);
 
     constexpr auto operator<=>(const DateTime&) const = default;

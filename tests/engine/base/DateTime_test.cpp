@@ -65,6 +65,14 @@ TEST(DateTime, ParseAcceptsTheOtherForms) {
         {"3/7/2024 16:05", DateTime::ymd(2024, 3, 7, 16, 5, 0)},
         {"03/07/2024", DateTime::ymd(2024, 3, 7)},
         {"12/31/2024 23:59:59", DateTime::ymd(2024, 12, 31, 23, 59, 59)},
+        // As the "en-US" parser reads them: one-digit minutes and seconds, and the no-break
+        // spaces that newer runtimes write before AM/PM.
+        {"3/7/2024 4:5:09 PM", DateTime::ymd(2024, 3, 7, 16, 5, 9)},
+        {"3/7/2024 4:05:9 PM", DateTime::ymd(2024, 3, 7, 16, 5, 9)},
+        {"1/5/2024 1:5", DateTime::ymd(2024, 1, 5, 1, 5, 0)},
+        {"3/7/2024 4:05:09\u202FPM", DateTime::ymd(2024, 3, 7, 16, 5, 9)},
+        {"3/7/2024 4:05:09\u00A0PM", DateTime::ymd(2024, 3, 7, 16, 5, 9)},
+        {"3/7/2024\u202F4:05:09\u202FAM", DateTime::ymd(2024, 3, 7, 4, 5, 9)},
     };
     for (const Case& c : cases) EXPECT_EQ(DateTime::parse(c.text), c.value) << c.text;
 }
@@ -96,8 +104,12 @@ TEST(DateTime, ParseRejectsJunkAndOutOfRange) {
         "1/1/0000",
         "1/5/2024 PM",
         "1/5/2024 1 PM",
-        "1/5/2024 1:5",
-        "1/5/2024 1:05:6",
+        "1/5/2024 1:",
+        "1/5/2024 1:05:",
+        "1/5/2024 1:005",
+        "1/5/2024 1:05:009",
+        "1/5/2024 1:05:09\xE2\x80PM",
+        "1/5/2024 1:05:09\xC2PM",
         "1/5/2024 24:00:00",
         "1/5/2024 13:00 PM",
         "1/5/2024 1:60 PM",
