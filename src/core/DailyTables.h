@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,7 +117,7 @@ using FacebookFansMap = engine::OrderedMap<int, std::shared_ptr<FacebookFans>>;
 
 // One step of the bingo pass (shared record).
 // Reward kinds of the bingo pass, a numbering of their own (not reward ids).
-enum class PassBundleType : int {
+enum class PassBundleType : int32_t {
     RewardTicket = 0,
     DaubTip = 1,
     RandomItem = 2,

@@ -417,7 +417,7 @@ int32_t MissionView::passBadgeCount() {
     for (const auto& [key, row] : GameData::mPassBundleDic) {
         if (!row || p < row->mCount) continue;
         const int32_t bit = 1 << (key % 32);
-        if (!(PlayerData::mFreePassBundle & bit) && row->mFreeType != -1) ++n;
+        if (!(PlayerData::mFreePassBundle & bit) && static_cast<int>(row->mFreeType) != -1) ++n;
         if (bought && !(PlayerData::mPayPassBundle & bit)) ++n;
     }
     return n;

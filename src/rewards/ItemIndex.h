@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/DailyTables.h"  // PassBundleType
+
 // The one numbering of every reward of the game: power-ups, daub alerts, coins, chips, boxes,
 // wheel tickets and the seasonal event items.
 enum ItemIndex : int32_t {
@@ -55,12 +57,5 @@ enum rewardType : int32_t {
     rewardType_max = 8,
 };
 
-// The single reward of a bingo-pass step.
-enum class PassBundleType : int32_t {
-    RewardTicket = 0,
-    DaubTip = 1,
-    RandomItem = 2,
-    Chip = 3,
-    Money = 4,
-    Max = 5,
-};
+// PassBundleType, the single reward of a bingo-pass step, is in core/DailyTables.h with the
+// table's rows.

@@ -336,7 +336,7 @@ TEST_F(MissionViewTest, ThePassBadgeCountsFreeAndPaidStepsReached) {
         auto row = std::make_shared<PassBundle>();
         row->mID = key;
         row->mCount = count;
-        row->mFreeType = freeType;
+        row->mFreeType = static_cast<PassBundleType>(freeType);
         GameData::mPassBundleDic.add(key, row);
     };
     step(0, 1, 2);
