@@ -45,8 +45,8 @@ constexpr int kFocusX3 = 5;
 constexpr int kShortOf = 5000;
 constexpr double kInterstitialAgeSeconds = 3 * 86400.0;
 constexpr const char* kTokenTemplate = "Prefabs/effect/spine_gold";
-constexpr const char* kCoinSprite = "Sprite/effect/coin";
-constexpr const char* kChipSprite = "Sprite/effect/chip";
+constexpr const char* kCoinSprite = "Sprite/UI/Common/money";
+constexpr const char* kChipSprite = "Sprite/UI/Common/icon_chip";
 constexpr const char* kFlyIconTemplate = "Prefabs/item/rewarditemwithlight";
 // Attribution tokens of the results screen (configuration, like the other tokens).
 constexpr const char* kVideoDoubleToken = "q7mw4e";
@@ -130,7 +130,7 @@ void ui_settleMent::start() {
 }
 
 void ui_settleMent::onDestroy() {
-    if (videoPending_) AdsScript::mVideoCallback.clear();
+    if (videoPending_) AdsScript::mVideoCallback.remove(videoCallbackId_);
 }
 
 void ui_settleMent::excuteDelay(float delay, std::function<void()> ua) {
@@ -269,6 +269,7 @@ void ui_settleMent::showBetTiers() {
         setActive(root, "spine", true);
         if (auto* banner = componentAt<engine::SkeletonAnimation>(root, "spine/multiple"))
             banner->setAnimation(0, "become" + betText(bet), false);
+        setText(componentAt<engine::Text>(root, "spine/multiple/Text"), "BET x" + betText(bet));
         AudioManager::playAudio("se_bet_bonus");
         excuteDelay(0.2f, [this, bet] {
             for (size_t i = 0; i < initialChip.size(); ++i) {
