@@ -282,6 +282,43 @@ TEST_F(RendererTest, DamagedBorderNotesAreIgnored) {
     EXPECT_EQ(readSpriteBorder(tmp_.path() / "Sprite/missing.png"), std::nullopt);
 }
 
+TEST_F(RendererTest, ShippedSpritesDrawAsTheirPicturesAtTheirOwnSize) {
+    Resources::setDataDir(BINGO_DATA_DIR);
+    struct Case {
+        const char* sprite;
+        Vec2 size;
+    };
+    const Case cases[] = {{"Sprite/UI/Common/btn_ok", {200, 68}},
+                          {"Sprite/UI/Common/msg_bg", {540, 320}},
+                          {"Sprite/Item/item_11", {90, 90}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sprite);
+        Engine::reset();
+        Node* root = canvas("Canvas");
+        image("Pic", root, c.size)->sprite = c.sprite;
+        std::string file = BINGO_DATA_DIR "/" + std::string(c.sprite) + ".png";
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        ASSERT_NE(loaded, nullptr);
+        SDL_Surface* png = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_EQ(png->w, static_cast<int>(c.size.x));
+        // Opaque pixels along the middle row come out as the picture has them.
+        int compared = 0;
+        for (int x = 4; x < png->w - 4; x += 7) {
+            uint32_t p = static_cast<const uint32_t*>(png->pixels)[png->h / 2 * png->w + x];
+            if ((p >> 24) != 255) continue;
+            Color want = Color::rgb8(static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8),
+                                     static_cast<uint8_t>(p));
+            float cx = static_cast<float>(x) + 0.5f - c.size.x / 2;
+            float cy = c.size.y / 2 - (static_cast<float>(png->h / 2) + 0.5f);
+            EXPECT_TRUE(near(at(cx, cy), want, 4.f / 255)) << x << ": " << str(at(cx, cy));
+            ++compared;
+        }
+        SDL_FreeSurface(png);
+        EXPECT_GT(compared, 5);
+    }
+}
+
 TEST_F(RendererTest, TextOutlineAndRichTextColoursShow) {
     Node* root = canvas("Canvas");
     Node* n = box("Label", root, {400, 80});

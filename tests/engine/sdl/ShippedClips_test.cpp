@@ -10,6 +10,7 @@
 namespace {
 
 TEST(ShippedClips, EveryClipLoadsAndIsAShortEffect) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);  // decoding needs no sound card
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) GTEST_SKIP() << SDL_GetError();
     constexpr int kRate = 44100;
     if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {

@@ -349,3 +349,244 @@ def ticket(ctx, w, h):
     ctx.set_dash([])
     star(ctx, 10, 0, 14)
     ctx.restore()
+
+
+# --- seasonal event collectibles (ids 101 and up) ------------------------------------------------
+
+
+@icon(101)
+def pumpkin(ctx, w, h):
+    for dx, rx in ((-16, 18), (16, 18), (0, 20)):
+        outlined(ctx, lambda c, dx=dx, rx=rx: (c.save(), c.translate(45 + dx, 52),
+                                               c.scale(rx / 30, 1), circle(c, 0, 0, 30),
+                                               c.restore()), "orange", 22, 82)
+    outlined(ctx, lambda c: rounded(c, 40, 12, 10, 16, 4), "green", 12, 28)
+
+
+@icon(102)
+def bone(ctx, w, h):
+    ctx.save()
+    ctx.translate(45, 45)
+    ctx.rotate(-0.6)
+
+    def shape(c):
+        rounded(c, -26, -8, 52, 16, 6)
+        for x in (-28, 28):
+            for y in (-9, 9):
+                circle(c, x, y, 10)
+
+    ctx.set_line_join(1)
+    shape(ctx)
+    ctx.set_source_rgba(*rgb(0x8A7A66))
+    ctx.set_line_width(OUTLINE * 2)
+    ctx.stroke_preserve()
+    ctx.fill()
+    shape(ctx)
+    vertical(ctx, -20, 20, (0, "white"), (1, "cream_shade"))
+    ctx.fill()
+    ctx.restore()
+
+
+@icon(103)
+def acorn(ctx, w, h):
+    outlined(ctx, lambda c: (c.move_to(22, 44), c.curve_to(22, 76, 45, 84, 45, 84),
+                             c.curve_to(45, 84, 68, 76, 68, 44), c.close_path()), "orange", 44, 84)
+    outlined(ctx, lambda c: (c.move_to(16, 46), c.curve_to(16, 18, 74, 18, 74, 46),
+                             c.close_path()), "gold", 20, 46)
+    outlined(ctx, lambda c: rounded(c, 42, 10, 6, 14, 3), "orange", 10, 24)
+
+
+def leaf_path(c, cx, cy, r, points=5):
+    c.new_sub_path()
+    for i in range(points * 2):
+        rr = r if i % 2 == 0 else r * 0.55
+        a = -math.pi / 2 + i * math.pi / points
+        (c.move_to if i == 0 else c.line_to)(cx + rr * math.cos(a), cy + rr * math.sin(a))
+    c.close_path()
+
+
+@icon(104)
+def maple_leaf(ctx, w, h):
+    outlined(ctx, lambda c: leaf_path(c, 45, 42, 36, 7), "orange", 6, 78)
+    ctx.set_line_width(3)
+    ctx.set_source_rgba(*rgb("gold_dark"))
+    ctx.move_to(45, 40)
+    ctx.line_to(45, 84)
+    ctx.stroke()
+
+
+@icon(105)
+def sale_tag(ctx, w, h):
+    ctx.save()
+    ctx.translate(45, 45)
+    ctx.rotate(-0.6)
+    outlined(ctx, lambda c: (c.move_to(-34, -18), c.line_to(20, -18), c.line_to(38, 0),
+                             c.line_to(20, 18), c.line_to(-34, 18), c.close_path()),
+             "pink", -18, 18)
+    circle(ctx, 18, 0, 5)
+    ctx.set_source_rgba(1, 1, 1, 1)
+    ctx.fill()
+    star(ctx, -10, 0, 12)
+    ctx.restore()
+
+
+@icon(106)
+def christmas_bell(ctx, w, h):
+    daub_alert(ctx, w, h)
+    outlined(ctx, lambda c: (c.move_to(45, 14), c.line_to(30, 6), c.line_to(34, 18),
+                             c.close_path(), c.move_to(45, 14), c.line_to(60, 6),
+                             c.line_to(56, 18), c.close_path()), "pink", 6, 18)
+
+
+@icon(107)
+def gingerbread(ctx, w, h):
+    def man(c):
+        circle(c, 45, 22, 14)
+        rounded(c, 30, 32, 30, 32, 10)
+        rounded(c, 14, 36, 62, 12, 6)
+        rounded(c, 28, 56, 13, 28, 6)
+        rounded(c, 49, 56, 13, 28, 6)
+
+    outlined(ctx, man, "orange", 8, 84)
+    ctx.set_source_rgba(1, 1, 1, 0.95)
+    for x, y in ((40, 20), (50, 20), (45, 40), (45, 50)):
+        circle(ctx, x, y, 2.5)
+        ctx.fill()
+
+
+@icon(108)
+def weekend_star(ctx, w, h):
+    glow(ctx, 45, 45, 45, "orchid", 0.6)
+    star(ctx, 45, 47, 36)
+    sparkle(ctx, 76, 16, 8)
+
+
+@icon(109)
+def firework(ctx, w, h):
+    cols = ("pink", "gold", "blue", "green")
+    ctx.set_line_cap(1)
+    for i in range(12):
+        a = i * math.pi / 6
+        ctx.set_line_width(5)
+        ctx.set_source_rgba(*rgb(cols[i % 4]))
+        ctx.move_to(45 + math.cos(a) * 12, 45 + math.sin(a) * 12)
+        ctx.line_to(45 + math.cos(a) * 34, 45 + math.sin(a) * 34)
+        ctx.stroke()
+        circle(ctx, 45 + math.cos(a) * 39, 45 + math.sin(a) * 39, 3.5)
+        ctx.fill()
+    glow(ctx, 45, 45, 16, "white", 1.0)
+
+
+@icon(110)
+def gear(ctx, w, h):
+    def cog(c):
+        c.new_sub_path()
+        teeth = 8
+        for i in range(teeth * 4):
+            a = i * 2 * math.pi / (teeth * 4)
+            r = 36 if (i % 4) in (1, 2) else 28
+            (c.move_to if i == 0 else c.line_to)(45 + r * math.cos(a), 45 + r * math.sin(a))
+        c.close_path()
+
+    outlined(ctx, cog, "blue", 9, 81)
+    circle(ctx, 45, 45, 11)
+    ctx.set_source_rgba(*rgb("panel_edge"))
+    ctx.fill()
+
+
+@icon(111)
+def stocking(ctx, w, h):
+    outlined(ctx, lambda c: (c.move_to(30, 24), c.line_to(56, 24), c.line_to(56, 58),
+                             c.curve_to(56, 84, 14, 86, 16, 68), c.curve_to(18, 60, 30, 60, 30, 54),
+                             c.close_path()), "pink", 24, 84)
+    outlined(ctx, lambda c: rounded(c, 26, 12, 34, 16, 6), "purple", 12, 28)
+    rounded(ctx, 28, 14, 30, 12, 5)
+    ctx.set_source_rgba(1, 1, 1, 1)
+    ctx.fill()
+
+
+@icon(112)
+def shamrock(ctx, w, h):
+    def leaves(c):
+        for a in (-math.pi / 2, math.pi / 6, 5 * math.pi / 6):
+            circle(c, 45 + math.cos(a) * 16, 40 + math.sin(a) * 16, 15)
+
+    outlined(ctx, leaves, "green", 10, 70)
+    ctx.set_line_cap(1)
+    ctx.set_line_width(6)
+    ctx.set_source_rgba(*rgb(CANDY["green"][2]))
+    ctx.move_to(45, 48)
+    ctx.curve_to(46, 64, 52, 74, 60, 82)
+    ctx.stroke()
+
+
+@icon(113)
+def easter_egg(ctx, w, h):
+    def egg(c):
+        c.save()
+        c.translate(45, 48)
+        c.scale(0.8, 1)
+        circle(c, 0, 0, 36)
+        c.restore()
+
+    outlined(ctx, egg, "purple", 12, 84)
+    ctx.save()
+    egg(ctx)
+    ctx.clip()
+    for y, col in ((36, "gold"), (54, "pink")):
+        ctx.rectangle(0, y, 90, 8)
+        ctx.set_source_rgba(*rgb(col))
+        ctx.fill()
+    ctx.restore()
+
+
+@icon(114)
+def volleyball(ctx, w, h):
+    outlined(ctx, lambda c: circle(c, 45, 45, 34), "gold", 11, 79)
+    ctx.set_line_width(3)
+    ctx.set_source_rgba(*rgb("gold_dark"))
+    for a in (0, 2 * math.pi / 3, 4 * math.pi / 3):
+        ctx.new_path()
+        ctx.arc(45 + math.cos(a) * 30, 45 + math.sin(a) * 30, 26, a + 2.1, a + 4.2)
+        ctx.stroke()
+
+
+@icon(115)
+def compass(ctx, w, h):
+    outlined(ctx, lambda c: circle(c, 45, 45, 35), "gold", 10, 80)
+    circle(ctx, 45, 45, 27)
+    vertical(ctx, 18, 72, (0, "white"), (1, "cream_shade"))
+    ctx.fill()
+    for sign, col in ((-1, "pink"), (1, "blue")):
+        ctx.move_to(38, 45)
+        ctx.line_to(45, 45 + sign * 24)
+        ctx.line_to(52, 45)
+        ctx.close_path()
+        ctx.set_source_rgba(*rgb(col))
+        ctx.fill()
+    circle(ctx, 45, 45, 4)
+    ctx.set_source_rgba(*rgb("panel_edge"))
+    ctx.fill()
+
+
+@icon(116)
+def sunflower(ctx, w, h):
+    for i in range(12):
+        a = i * math.pi / 6
+        outlined(ctx, lambda c, a=a: (c.save(), c.translate(45 + math.cos(a) * 24,
+                                                             45 + math.sin(a) * 24),
+                                      c.rotate(a), c.scale(1.5, 0.75), circle(c, 0, 0, 9),
+                                      c.restore()), "gold", 10, 80)
+    circle(ctx, 45, 45, 17)
+    ctx.set_source_rgba(*rgb(0x6A3A10))
+    ctx.fill()
+
+
+@icon(117)
+def map_pin(ctx, w, h):
+    outlined(ctx, lambda c: (c.move_to(45, 84), c.curve_to(20, 56, 14, 44, 14, 36),
+                             c.arc(45, 36, 31, math.pi, 2 * math.pi),
+                             c.curve_to(76, 44, 70, 56, 45, 84), c.close_path()), "pink", 5, 84)
+    circle(ctx, 45, 36, 12)
+    ctx.set_source_rgba(1, 1, 1, 1)
+    ctx.fill()
