@@ -1,4 +1,5 @@
-// The sound effects the game ships load in the mixer the windowed game plays them through.
+// The clips the game ships load in the mixer the windowed game plays them through: short
+// effects, and music ("bgm...") as loops of under a minute.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -25,8 +26,10 @@ TEST(ShippedClips, EveryClipLoadsAndIsAShortEffect) {
         Mix_Chunk* c = Mix_LoadWAV(clip.string().c_str());
         ASSERT_NE(c, nullptr) << clip << ": " << Mix_GetError();
         double seconds = static_cast<double>(c->alen) / (kRate * 2 * 2);
+        const bool music = clip.filename().string().starts_with("bgm");
         EXPECT_GT(seconds, 0.03) << clip;
-        EXPECT_LT(seconds, 2.5) << clip << " is an effect, not music";
+        EXPECT_LT(seconds, music ? 60 : 2.5)
+            << clip << (music ? " is a short loop" : " is an effect");
         Mix_FreeChunk(c);
     }
     Mix_CloseAudio();
