@@ -13,6 +13,7 @@
 
 #include "app/DesktopHostUi.h"
 #include "core/GameData.h"
+#include "core/GameLoader.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Resources.h"
 #include "engine/host/HostUi.h"
@@ -23,9 +24,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "lobby/LobbyTestSupport.h"
+#include "lobby/MissionView.h"
+#include "lobby/UI_collectPanel.h"
 #include "player/AdsReward.h"
+#include "player/LevelManager.h"
 #include "player/MessageDialog.h"
 #include "player/UI_AdsTipPanel.h"
+#include "rewards/UI_GeneralRewardWindow.h"
 
 using engine::Node;
 
@@ -39,6 +44,13 @@ struct LookCase {
 
 Node* fromTemplate(const char* path, Node* parent = nullptr) {
     return engine::Templates::instantiate(path, parent);
+}
+
+// The shipped tables and a new player's state, for windows opened without a scene root.
+void loadTables() {
+    if (Global::m_initRes) return;
+    zub::Common::GameLoader::initData();
+    PlayerData::loadFromFile();
 }
 
 Node* lastRootNamed(std::string_view name) {
@@ -123,6 +135,58 @@ std::vector<LookCase> cases() {
              return n;
          },
          {"txtbg", "txtbg/title", "animation", "animationCircle"}},
+        {"lobby_map",
+         [](Node* canvas) {
+             canvas->destroy();
+             Node* lobby = nullptr;
+             for (Node* r : engine::Templates::loadSceneFile("Scenes/Mission"))
+                 if (r->name() == "Canvas") lobby = r;
+             engine::Engine::get().step(1.0 / 64);
+             auto* view = lobby ? lobby->getComponent<MissionView>() : nullptr;
+             if (!view) return static_cast<Node*>(nullptr);
+             // A returning player at level 12 with four cities.
+             PlayerData::mTeachGame2 = false;
+             PlayerData::mLevel = 12;
+             for (int c = 0; c < 4; ++c) LevelManager::addLevel(c);
+             view->updateLevelInfo();
+             view->showBtns(false);
+             view->focusMission(1);
+             return lobby;
+         },
+         {"UI_Choose/Title", "UI_Choose/keyShop", "UI_Choose/LeftPart/key_tasks",
+          "UI_Choose/LeftPart/keySpinBonus", "UI_Choose/RightPart/keyPassBundle",
+          "UI_Choose/Title/moneyBg/icon", "UI_Choose/Title/exp/headBg"}},
+        {"reward_window",
+         [](Node*) {
+             loadTables();
+             RewardMap rewards;
+             rewards.add(11, 1000);
+             rewards.add(12, 500);
+             rewards.add(17, 3);
+             auto* w = UI_GeneralRewardWindow::showBeerDialog(rewards, nullptr, false, false);
+             return w ? w->node() : nullptr;
+         },
+         {"Canvas/Panel/bg", "Canvas/Panel/Button", "Canvas/Panel/title_anim",
+          "Canvas/Panel/bg/rewards/money/icon", "Canvas/Panel/bg/rewards/ticket/icon"}},
+        {"island_panel",
+         [](Node* canvas) {
+             loadTables();
+             LevelManager::addLevel(0);
+             UI_collectPanel* panel = UI_collectPanel::showDialog(0, canvas);
+             if (!panel) return static_cast<Node*>(nullptr);
+             panel->init();
+             return panel->node();
+         },
+         {"Panel/bg", "Panel/bg/Btn_Exit", "Panel/bg/Btn_PageIsland",
+          "Panel/bg/Panel_Buildings/IslandInfo/Img_Icon"}},
+        {"new_city",
+         [](Node* canvas) {
+             Node* n = fromTemplate("Prefabs/UI_lockLevel", canvas);
+             if (n)
+                 n->find("Panel/bg")->getComponent<engine::Image>()->setSprite("Sprite/UI/daoyu/2");
+             return n;
+         },
+         {"Panel/bg", "Panel/bg/Button", "Panel/bgGirl"}},
         {"toast",
          [](Node* canvas) {
              engine::HostUi::toast("Need More Gold");
