@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/base/Resources.h"
 #include "engine/scene/Engine.h"
 #include "engine/template/Templates.h"
+#include "engine/ui/FontMetrics.h"
 
 namespace fs = std::filesystem;
 
@@ -76,6 +78,30 @@ TEST_F(TemplatesValidationTest, EverySkeletonDescriptorReads) {
     std::string all;
     for (const auto& p : problems) all += "\n  " + p;
     EXPECT_TRUE(problems.empty()) << all;
+}
+
+// A misspelt face would silently fall back to fixed metrics: every font a text names is one of the
+// game's two faces or a font file that exists.
+TEST_F(TemplatesValidationTest, EveryTextNamesAFontTheGameHas) {
+    const std::regex font(R"re(<Text\b[^>]*\bfont="([^"]*)")re");
+    std::vector<std::string> problems;
+    int named = 0;
+    for (const char* folder : {"Prefabs", "Scenes"})
+        for (const std::string& path : dataFiles(folder)) {
+            auto text = engine::Resources::loadFile(path + ".xml");
+            ASSERT_TRUE(text) << path;
+            for (std::sregex_iterator it(text->begin(), text->end(), font), end; it != end; ++it) {
+                std::string name = (*it)[1];
+                ++named;
+                bool known = name.empty() || name == engine::Fonts::kBody ||
+                             name == engine::Fonts::kDisplay || fs::exists(name);
+                if (!known) problems.push_back(path + ": font \"" + name + "\"");
+            }
+        }
+    std::string all;
+    for (const auto& p : problems) all += "\n  " + p;
+    EXPECT_TRUE(problems.empty()) << all;
+    EXPECT_GT(named, 0);
 }
 
 }  // namespace

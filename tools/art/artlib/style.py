@@ -106,11 +106,6 @@ def star_path(ctx, cx, cy, r_out, r_in=None, points=5, turn=-math.pi / 2):
     ctx.close_path()
 
 
-def smooth_star(ctx, cx, cy, r_out, r_in=None, points=5):
-    """A star with rounded tips: drawn as a thick-lined star so the tips soften."""
-    star_path(ctx, cx, cy, r_out, r_in, points)
-
-
 # --- fills -------------------------------------------------------------------------------------
 
 
