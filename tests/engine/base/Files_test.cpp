@@ -165,7 +165,8 @@ TEST(TestUserFolder, SettingsSavedByATestLandInTheTemporaryFolder) {
 }
 
 TEST(TestUserFolderDeathTest, ADefaultFolderOutsideTheTestFolderEndsTheProcess) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // other tests may have started threads
     EXPECT_DEATH(
         {
             unsetenv("XDG_DATA_HOME");
@@ -174,6 +175,7 @@ TEST(TestUserFolderDeathTest, ADefaultFolderOutsideTheTestFolderEndsTheProcess) 
             Files::userDir();
         },
         "outside the test folder");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST(Files, WritableFolderIsProbedWithoutLeavingAFile) {
