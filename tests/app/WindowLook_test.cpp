@@ -14,17 +14,20 @@
 #include "app/DesktopHostUi.h"
 #include "core/GameData.h"
 #include "core/GameLoader.h"
+#include "core/ShopTables.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Resources.h"
 #include "engine/host/HostUi.h"
 #include "engine/sdl/OffscreenTarget.h"
 #include "engine/sdl/PlaceholderColor.h"
 #include "engine/template/Templates.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "lobby/LobbyTestSupport.h"
 #include "lobby/MissionView.h"
+#include "lobby/UI_Notice.h"
 #include "lobby/UI_collectPanel.h"
 #include "player/AdsReward.h"
 #include "player/LevelManager.h"
@@ -60,8 +63,84 @@ Node* lastRootNamed(std::string_view name) {
     return found;
 }
 
+Node* sceneCanvas(const char* scene) {
+    Node* canvas = nullptr;
+    for (Node* r : engine::Templates::loadSceneFile(scene))
+        if (r->name() == "Canvas") canvas = r;
+    return canvas;
+}
+
+void frames(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 64); ++i) engine::Engine::get().step(1.0 / 64);
+}
+
+// The title once its notice is accepted and the account choice is on screen.
+Node* titleAfterTheNotice() {
+    Node* canvas = sceneCanvas("Scenes/Conver");
+    if (!canvas) return nullptr;
+    frames(0.1);
+    if (auto* notice = canvas->getComponentInChildren<UI_Notice>()) notice->mAcceptButton->click();
+    frames(2.6);
+    return canvas;
+}
+
+Node* lastChildNamed(Node* parent, std::string_view name) {
+    Node* found = nullptr;
+    for (Node* c : parent->children())
+        if (c->name() == name && !c->destroyRequested()) found = c;
+    return found;
+}
+
 std::vector<LookCase> cases() {
     return {
+        {"logo_scene", [](Node*) { return sceneCanvas("Scenes/Logo"); }, {"Background", "mark"}},
+        {"title_account_panel",
+         [](Node*) { return titleAfterTheNotice(); },
+         {"Background", "title", "panel_account/btn_fb", "panel_account/btn_guest",
+          "panel_account/btn_fb/icon"}},
+        {"title_tap",
+         [](Node*) {
+             PlayerData::mAccountType = "facebook";
+             PlayerData::mAccountId = "u-look";
+             PlayerData::mAccountName = "Ann";
+             Node* canvas = titleAfterTheNotice();
+             PlayerData::mAccountId.clear();
+             return canvas;
+         },
+         {"title", "tap"}},
+        {"notice",
+         [](Node* canvas) {
+             UI_Notice* n = UI_Notice::showDialog(canvas);
+             return n ? n->node() : nullptr;
+         },
+         {"bg", "bg/card", "bg/icon", "bg/btn_accept"}},
+        {"scene_root_quit",
+         [](Node*) {
+             Node* n = fromTemplate(MianCamera::kQuitTemplate);
+             if (n) n->find("quitpanel")->setActive(true);
+             return n;
+         },
+         {"quitpanel/bg", "quitpanel/bg/btn_cancel", "quitpanel/bg/btn_ok"}},
+        {"scene_root_reward",
+         [](Node* canvas) {
+             loadTables();
+             MianCamera::showReward(1500, 200, -1, 3, nullptr, -1);
+             return lastChildNamed(canvas, "UI_Window(Clone)");
+         },
+         {"bg", "bg/rewards/coin/icon", "bg/rewards/chip/icon", "Button"}},
+        {"scene_root_pack",
+         [](Node* canvas) {
+             loadTables();
+             shopItem pack;
+             pack.id = 45;
+             pack.shopType = 6;
+             pack.rewardIds = {0, 1};
+             pack.rewardNums = {3, 2};
+             pack.icon = "Sprite/UI/Shop/libao_03";
+             MianCamera::showShopRewardDialog(pack, false);
+             return lastChildNamed(canvas, "UI_Window(Clone)");
+         },
+         {"bg", "bg/rewards/item/icon", "Button"}},
         {"placeholder_scene",
          [](Node*) {
              for (Node* r : engine::Templates::loadSceneFile("Scenes/Placeholder"))
