@@ -18,6 +18,7 @@ void GameApp::registerScenes() {
     engine::Templates::registerDataScene("Conver", "Scenes/Conver");
     engine::Templates::registerDataScene("Placeholder", "Scenes/Placeholder");
     engine::Templates::registerDataScene("Mission", "Scenes/Mission");
+    engine::Templates::registerDataScene("Game", "Scenes/Game");
     // Developer tool: the draw simulation, started with --scene RandomBallTest.
     engine::Templates::registerDataScene("RandomBallTest", "Scenes/RandomBallTest");
 }

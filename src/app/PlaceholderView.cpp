@@ -5,12 +5,14 @@
 #include "engine/ui/Text.h"
 #include "lobby/MianCamera.h"
 #include "player/PlayerData.h"
+#include "round/GameManager.h"
 
 namespace {
 engine::Registrar<PlaceholderView> reg("PlaceholderView", [](auto& t) {
     t.field("mStatus", &PlaceholderView::mStatus)
         .field("mButtonImage", &PlaceholderView::mButtonImage)
-        .handler("keyTap", &PlaceholderView::keyTap);
+        .handler("keyTap", &PlaceholderView::keyTap)
+        .handler("keyPlayRound", &PlaceholderView::keyPlayRound);
 });
 }  // namespace
 
@@ -29,4 +31,8 @@ void PlaceholderView::keyTap() {
     if (engine::Image* img = mButtonImage.get())
         img->setSprite((mTaps % 2) ? "Sprite/UI/Common/btn_green" : "Sprite/btn_play");
     if (engine::Text* t = mStatus.get()) t->text = "Taps: " + std::to_string(mTaps);
+}
+
+void PlaceholderView::keyPlayRound() {
+    GameManager::startRound(0, GameMode_normal, 2, 1);
 }

@@ -17,6 +17,8 @@ class PlaceholderView : public engine::Component {
     int mTaps = 0;
 
     void keyTap();
+    // A round of the first city: line game, two cards, bet 1.
+    void keyPlayRound();
 
   protected:
     void start() override;

@@ -1,0 +1,259 @@
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/GameMode.h"
+#include "core/RoomTables.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/tween/Sequence.h"
+#include "round/BingoCard.h"
+#include "round/BingoCondition.h"
+#include "round/UsedItem.h"
+
+namespace engine {
+class Button;
+class Canvas;
+class GridLayoutGroup;
+class Image;
+class RectTransform;
+class SkeletonAnimation;
+class Slider;
+class Text;
+}  // namespace engine
+
+// What a round plays with, read from the room's row (or its treasure-mode row) at set-up.
+struct RoundRow {
+    std::vector<float> ballSpeed;
+    int cardType = 0;
+    std::string music;
+    int voice = 1;
+    int bingoCount = 0;
+};
+
+// The round's one scene component. Everything that lasts for one round lives here as plain data
+// (each card's numbers, daubs and marks, the draw order, the called balls, the counters); the
+// cells, balls and badges of the scene show that state. The rules read the data, never the
+// widgets, so they run the same headless.
+class GameManager : public engine::Component {
+  public:
+    using BoardCells = std::array<std::array<engine::Ref<engine::Node>, 5>, 5>;  // [col][row]
+    using BoardBingoMap = engine::OrderedMap<int32_t, int32_t>;
+
+    static constexpr const char* kSceneName = "Game";
+    static constexpr float kClickGate = 0.1f;
+    static constexpr float kWrongDaubBlock = 1.2f;  // marker pop 0.2 s, then its 1 s rise
+    static constexpr float kClaimDelay = 0.1f;
+    static constexpr int kRailBalls = 6;
+
+    GameManager();
+    ~GameManager() override;
+
+    // The registered round component; a bare one is made when none is live.
+    static GameManager* getInstance();
+    // The round the lobby starts from a city: the choices go to Global, then the round loads.
+    static void startRound(int room, GameMode mode, int cards, int bet);
+
+    bool Pause() const { return mPause; }
+    void Pause(bool p) { mPause = p; }
+    static void setVibration(int64_t time);
+
+    // --- values set with the scene ---
+    int mMaxB = 15, mMaxI = 30, mMaxN = 45, mMaxG = 60, mMaxO = 75;
+    std::vector<std::string> mBallSprites;  // a drawn ball's picture per column B to O
+    engine::Ref<engine::Canvas> mCanvas;
+    engine::Ref<engine::Node> mBall;  // template of a drawn ball (an image with a "Text")
+    engine::Ref<engine::Image> mProgress;
+    engine::Ref<engine::Node> mItemImage;
+    engine::Ref<engine::Node> mBoradPage;
+    engine::Ref<engine::Node> mRightClick;  // accepted-daub effect, plays once
+
+    // --- found by path ---
+    engine::Ref<engine::Button> changeBtn, btn_ChangeBoard, openAllballs, closeAllballs;
+    engine::Ref<engine::Node> cardContent, boardMaskContent, allBallsText;
+    engine::Ref<engine::RectTransform> boardMaskRect;
+    engine::Ref<engine::Text> card1, card2;
+    engine::Ref<engine::SkeletonAnimation> readyGo, mSpecialMode2ClickEffect;
+    engine::Ref<engine::Slider> overProgress;
+    engine::Ref<engine::Image> backgroundImage;
+    engine::Ref<engine::Node> mBuyMessage;
+    engine::Ref<engine::GridLayoutGroup> boardGridGroup;
+
+    // --- round state ---
+    std::map<int, BoardCells> mBoard;
+    std::vector<int> mNumList;  // draw order of the balls not drawn yet
+    std::vector<int> mAllNum;   // balls drawn, in order
+    bool mPause = false;
+    bool mGameOver = false;
+    float mTime = 0;       // ball interval
+    float mTimeCount = 0;  // seconds to the next ball
+    int mBlingNum = 3;
+    int ChuQiuGroup = 0;
+    int rankNum = 0;
+    std::string img_boardbg, img_star, img_btnBingo, img_check;
+    std::vector<engine::Ref<engine::Node>> mNumTipEffect;
+    engine::Sequence m_seqLastBingo;
+    float gameOverDelayTime = 3;
+    float mItemCD = 6;
+    float mItemTime = 0;
+    bool misUseTips = false;
+    engine::Ref<engine::Node> mTeach;
+    bool cardfalg = true;
+    bool boardchangeFlag = false;
+    float m_tipsDelta = 20;
+    float m_tipsUseItemTime = 0, m_tipsUseTipItemTime = 0;
+    engine::Ref<engine::Node> m_tipsUseItemHand, m_tipsUseTipItemHand;
+    bool showFirstBallTeach = true;
+    bool mShowFouthBallTeach = false;
+    int mGameTeach3Idx_i = -1, mGameTeach3Idx_j = -1;
+    bool mTeachOver = false;
+    bool mTeachGame2FirstPoint = true;
+    bool mAutoItem = false;
+
+    // --- daubs and claims ---
+    struct CellRef {
+        int board = 0, col = 0, row = 0;
+        bool operator==(const CellRef&) const = default;
+    };
+    // Per card: its numbers with the cells whose button is disabled (daubed, or the free
+    // centre), and which marks show.
+    struct CardState {
+        BingoCard card;
+        uint32_t pointShown = 0;  // daub marks
+        uint32_t checkShown = 0;  // line marks
+        int shieldCount = 0;      // wrong daubs blocking the card's touches
+        int manualClaims = 0;     // lines claimed with the card's bingo button
+    };
+    std::vector<CardState> mCards;
+    std::vector<CellRef> mForceNum;  // cells a power-up lets through although not called
+    bool isCanClick = true;
+    int mKeyNum = 0;  // accepted daubs
+    std::array<float, 3> mNumberScale{1, 1, 1};
+    std::vector<int> mCanBingo;  // lines counted per card
+    std::vector<BingoCondition> bingoConditions;
+    BoardBingoMap mBingoBoardNumDic;
+    int mBingoNum = 0;  // bingos claimed
+    // Bingo covers showing: the copy of a card's "bingoMask" and the card it covers.
+    std::vector<std::pair<engine::Ref<engine::Node>, engine::Ref<engine::Node>>>
+        m_boardWithBingoEffect;
+
+    // --- results handed to the settlement ---
+    bool mDoubleExp = false, mDoubleMoney = false;
+    UsedItem usedItemBouns;
+    int ActionPuzzleCount = 0;
+    int useItemCount = 0;
+
+    // --- set-up ---
+    void createBoard(int boardidx);
+    void initBallGroup();
+    void InsertNumIsNewPlayer(const PlayCountToRandom& row);
+    const RoundRow& roundRow() const { return row_; }
+    ColumnRanges ranges() const { return {mMaxB, mMaxI, mMaxN, mMaxG, mMaxO}; }
+
+    // --- balls ---
+    void NewCreateNewBall();
+    void showColidNumEffect(int colidId);
+    void disBallDropEft();
+    void showBallDropEft();
+    void showBallStandbyEft();
+    bool isCalled(int number) const;
+
+    // --- rivals and the room's count ---
+    engine::Routine CountDown(int ballnum);
+    void flushBingoCount();
+    void checkGameOver();
+    void CreateRankList();
+
+    // --- daubs ---
+    // A player's touch on a numbered cell: nothing while the card is blocked, else its click.
+    void touchCell(int board, int col, int row);
+    // The cell's click: forced cells at once, others through the click gate, then the daub.
+    void clickCell(int board, int col, int row);
+    void keyNum(int colidx, int rolidx, int boardIdx);
+    engine::Routine isCanClickConcurrently();
+    void showPointEffect(engine::Node* mark);
+    int getMissClickNum() const;
+    // Lets a cell be daubed although its number was not called (power-ups, bombs).
+    void forceCell(int board, int col, int row);
+
+    // --- lines and claims ---
+    void checkBingo(int colidx, int rolidx, int boardIdx);
+    // Turns the cells of a counted line into line cells.
+    void playPointsAnimation(int boardIdx, CardLine line);
+    void playBingoAnimation(int idx);
+    engine::Routine playAnimationDelay(float t, std::string animationName,
+                                       engine::Ref<engine::Node> mask);
+    engine::Node* keyOfValueInBoardWithBingoEffect(engine::Node* val) const;
+    void keyBingo(int idx);
+    engine::Routine BadBingo(int index);
+    static std::string bingoAnimationName(int lines);
+
+    // --- end of the round ---
+    engine::Routine checkToSettProgram();
+    void showSettle();
+    void keyBack();
+
+    // Card container of card k and one of its cells.
+    engine::Node* cardNode(int board) const;
+    engine::Node* cellNode(int board, int col, int row) const;
+    bool isTreasureMode() const;
+
+  protected:
+    void awake() override;
+    void start() override;
+    void update(float dt) override;
+    void onDestroy() override;
+
+  private:
+    static inline engine::Ref<GameManager> mInstance;
+
+    void findParts();
+    void findFirstFrameParts();
+    void setUp();
+    bool readRoundRow();
+    void applyLook();
+    void startReadyAnimation();
+    void layoutByCardCount();
+    void countThePlay();
+    void sendDaubAlertEvents();
+
+    // per-frame
+    void runEndBar();
+    void runHintHands(float dt);
+
+    // balls
+    int chooseBall();
+    void playBallVoice(int ball);
+    void showCalledNumber(int ball);
+    void rollRail(int ball);
+
+    void addDecorations(engine::Node* card, int boardidx);
+
+    // daubs
+    void wrongDaub(int board, int col, int row);
+    void acceptDaub(int board, int col, int row);
+    void showCellDaubed(int board, int col, int row);
+    bool isForced(int board, int col, int row) const;
+    void removeForced(int board, int col, int row);
+
+    // lines
+    void claimOne();
+    void coverDone(engine::Ref<engine::Node> mask);
+    void showBadBingoTimer(int index, int value);
+
+    void logDataProblemOnce(const std::string& what);
+
+    RoundRow row_;
+    bool setUpDone_ = false;
+    bool endBarStarted_ = false;
+    bool settled_ = false;
+    std::bitset<BingoCard::kMaxNumber + 1> called_;
+    std::vector<std::string> dataProblems_;
+};

@@ -1,0 +1,250 @@
+// The per-frame step of a round, the ball timer and the presentation of a new ball.
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "core/AudioManager.h"
+#include "core/Global.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/template/Templates.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "player/NativeMethd.h"
+#include "player/PlayerData.h"
+#include "rewards/freeDropInUI.h"
+#include "round/GameManager.h"
+#include "round/RoundNodes.h"
+
+namespace {
+
+constexpr engine::Vec2 kRailRest{38, 174};
+constexpr float kRailStep = 69;
+constexpr const char* kTipHand = "Prefabs/tipHand";
+constexpr float kTipHandSeconds = 5;
+
+// The cells whose numbers the second tutorial round calls, in order: card, column, row.
+struct TutorialCell {
+    int board, col, row;
+};
+constexpr std::array<TutorialCell, 24> kTutorialDraws = {{
+    {0, 0, 0}, {0, 2, 0}, {0, 0, 2}, {0, 3, 2}, {1, 4, 4}, {1, 4, 3}, {0, 1, 0}, {1, 3, 3},
+    {1, 0, 2}, {1, 4, 2}, {0, 1, 3}, {0, 0, 3}, {0, 4, 0}, {0, 3, 0}, {1, 4, 1}, {0, 0, 1},
+    {1, 4, 0}, {0, 2, 4}, {0, 3, 4}, {1, 0, 4}, {0, 1, 4}, {0, 4, 1}, {0, 2, 1}, {1, 0, 3},
+}};
+
+}  // namespace
+
+bool GameManager::isCalled(int number) const {
+    return number >= 0 && number <= BingoCard::kMaxNumber && called_[static_cast<size_t>(number)];
+}
+
+void GameManager::update(float dt) {
+    if (mPause || !setUpDone_) return;
+    misUseTips = PlayerData::isOpenTip;
+    if (auto* ready = readyGo.get()) ready->node()->setActive(false);
+    if (mItemTime > 0) {
+        mItemTime -= dt;
+        if (auto* meter = mProgress.get()) meter->fillAmount = std::max(0.0f, mItemTime / mItemCD);
+    }
+    if (mGameOver) runEndBar();
+    if (!mGameOver) {
+        if (mTimeCount <= 0) {
+            NewCreateNewBall();
+            mTimeCount = mTime;
+        } else {
+            mTimeCount -= dt;
+        }
+    }
+    runHintHands(dt);
+}
+
+void GameManager::runEndBar() {
+    if (endBarStarted_) return;
+    endBarStarted_ = true;
+    if (PlayerData::mTeachGame2 && !mTeachOver) {
+        mTeachOver = true;
+        NativeMethd::onEvent("tech_roundover", "param,1");
+    }
+    auto finish = [this] {
+        if (auto* bar = overProgress.get()) bar->node()->setActive(false);
+        mPause = true;
+        startRoutine(checkToSettProgram());
+    };
+    if (engine::Slider* bar = overProgress.get()) {
+        bar->node()->setActive(true);
+        engine::Tweens::value<float>(bar, 0.0f, 1.0f, gameOverDelayTime,
+                                     [bar](float v) { bar->setValue(v); })
+            .setOwner(this)
+            .onComplete(finish);
+    } else {
+        delayCall(gameOverDelayTime, finish);
+    }
+    roundnodes::setActive(node(), "lasyBingoBg", false);
+    if (auto* end = roundnodes::part<engine::SkeletonAnimation>(node(), "end_anima")) {
+        end->node()->setActive(true);
+        end->timeScale = 3.1f / gameOverDelayTime;
+        end->setAnimation(0, "1", false);
+        engine::Ref<engine::SkeletonAnimation> ref(end);
+        end->addCompleteListener([ref](const std::string&) {
+            if (auto* e = ref.get()) e->node()->setActive(false);
+        });
+    }
+}
+
+void GameManager::runHintHands(float dt) {
+    auto showHand = [this](engine::Node* parent) -> engine::Ref<engine::Node> {
+        engine::Node* hand = parent ? engine::Templates::instantiate(kTipHand, parent) : nullptr;
+        if (!hand) return {};
+        hand->setLocalPosition({0, 0, 0});
+        hand->setLocalScale({1, 1, 1});
+        hand->destroy(kTipHandSeconds);
+        return hand;
+    };
+    if (m_tipsUseItemTime > 0) {
+        m_tipsUseItemTime -= dt;
+        if (m_tipsUseItemTime <= 0 && !m_tipsUseItemHand && PlayerData::mTipTimes > 0)
+            m_tipsUseItemHand = showHand(mProgress ? mProgress->node()->parent() : nullptr);
+    }
+    if (!misUseTips) {
+        if (m_tipsUseTipItemTime > 0) {
+            m_tipsUseTipItemTime -= dt;
+            if (m_tipsUseTipItemTime <= 0 && !m_tipsUseTipItemHand && PlayerData::mTipTimes > 0)
+                m_tipsUseTipItemHand = showHand(node()->find("tip_falg"));
+        }
+    } else {
+        if (engine::Node* hand = m_tipsUseTipItemHand.get()) hand->destroy();
+        m_tipsUseTipItemHand.reset();
+        m_tipsUseTipItemTime = 0;
+    }
+}
+
+int GameManager::chooseBall() {
+    if (!PlayerData::mTeachGame2) return mNumList.front();
+    auto inOrder = [this](int n) {
+        return std::find(mNumList.begin(), mNumList.end(), n) != mNumList.end();
+    };
+    int candidate = mNumList.front();
+    if (mGameTeach3Idx_i >= 0 && mGameTeach3Idx_j >= 0 && !mCards.empty()) {
+        const int n = mCards[0].card.number(mGameTeach3Idx_i, mGameTeach3Idx_j);
+        if (inOrder(n)) candidate = n;
+    }
+    misUseTips = true;
+    for (const TutorialCell& c : kTutorialDraws) {
+        if (c.board >= static_cast<int>(mCards.size())) continue;
+        const int n = mCards[static_cast<size_t>(c.board)].card.number(c.col, c.row);
+        if (!inOrder(n)) continue;
+        if (c.board == 0 && c.col == 3 && c.row == 2) mShowFouthBallTeach = true;
+        return n;
+    }
+    return candidate;
+}
+
+void GameManager::playBallVoice(int ball) {
+    AudioManager::playAudio("se_number" + std::to_string(ball) + "_0" + std::to_string(row_.voice));
+}
+
+void GameManager::showCalledNumber(int ball) {
+    engine::Node* panel = allBallsText ? allBallsText->find("allBallsText") : nullptr;
+    if (!panel || ball < 1 || ball > panel->childCount()) return;
+    engine::Node* entry = panel->child(ball - 1);
+    entry->setActive(true);
+    if (auto* t = entry->getComponentInChildren<engine::Text>(true)) t->text = std::to_string(ball);
+}
+
+void GameManager::rollRail(int ball) {
+    engine::Node* rail = node()->find("ballMask/ballBg");
+    if (!rail) return;
+    const std::vector<engine::Node*> onRail = rail->children();
+    engine::Ref<engine::Node> oldest = onRail.size() >= kRailBalls ? onRail.front() : nullptr;
+    for (size_t i = 0; i < onRail.size(); ++i) {
+        engine::Node* b = onRail[i];
+        b->setLocalScale({1, 1, 1});
+        auto* rt = engine::RectTransform::of(b);
+        if (!rt) continue;
+        // one step down from its slot, so a move cut short by the next ball still ends in place
+        const float slot = static_cast<float>(onRail.size() - i);
+        engine::Tween move = engine::Tweens::anchorPosY(rt, kRailRest.y - kRailStep * slot, 0.8f);
+        if (i == kRailBalls - 1 && oldest)
+            move.onComplete([oldest] {
+                if (engine::Node* o = oldest.get()) o->destroy();
+            });
+    }
+    if (engine::Node* o = oldest.get())
+        if (auto* img = o->getComponent<engine::Image>()) engine::Tweens::fade(img, 0, 0.4f);
+
+    const int column = ranges().columnOf(ball);
+    engine::Node* b = mBall ? engine::Templates::clone(mBall.get(), rail) : nullptr;
+    showColidNumEffect(column);
+    if (!b) return;
+    b->setActive(true);
+    if (column < static_cast<int>(mBallSprites.size()))
+        roundnodes::setSprite(b, mBallSprites[static_cast<size_t>(column)]);
+    b->setLocalScale({1, 1, 1});
+    roundnodes::setText(b, "Text", std::to_string(ball));
+    auto* rt = engine::RectTransform::of(b);
+    if (!rt) return;
+    rt->setAnchoredPosition(kRailRest);
+    freeDropInUI* drop = freeDropInUI::create(b, {-2000, 0}, kRailRest, {0, 0}, 0.5f);
+    rt->setAnchoredPosition({kRailRest.x + 85, kRailRest.y});
+    drop->m_delat = 0.3f;
+    disBallDropEft();
+    drop->m_DropCallback = [this] { showBallDropEft(); };
+    drop->m_cmptCallback = [this] { showBallStandbyEft(); };
+}
+
+void GameManager::NewCreateNewBall() {
+    if (mNumList.empty()) {
+        mGameOver = true;
+        return;
+    }
+    if (mGameOver) return;
+    const int ball = chooseBall();
+    playBallVoice(ball);
+    mAllNum.push_back(ball);
+    if (ball >= 0 && ball <= BingoCard::kMaxNumber) called_.set(static_cast<size_t>(ball));
+    mNumList.erase(std::find(mNumList.begin(), mNumList.end(), ball));
+    showCalledNumber(ball);
+    rollRail(ball);
+    startRoutine(CountDown(static_cast<int>(mAllNum.size())));
+    flushBingoCount();
+    checkGameOver();
+}
+
+void GameManager::showColidNumEffect(int colidId) {
+    for (size_t k = 0; k < mNumTipEffect.size(); ++k) {
+        engine::Node* effect = mNumTipEffect[k].get();
+        if (!effect) continue;
+        effect->setActive(true);
+        if (auto* anim = effect->getComponent<engine::SkeletonAnimation>()) anim->restart();
+        engine::Node* card = cardNode(static_cast<int>(k));
+        auto* grid = roundnodes::part<engine::GridLayoutGroup>(card, "numBg");
+        auto* rt = engine::RectTransform::of(effect);
+        if (!grid || !rt) continue;
+        const float x = (grid->spacing.x + grid->cellSize.x) * static_cast<float>(colidId) - 140;
+        rt->setAnchoredPosition({x, rt->anchoredPosition().y});
+    }
+}
+
+void GameManager::disBallDropEft() {
+    roundnodes::setActive(node(), "ballMask/drop_eft", false);
+}
+
+void GameManager::showBallDropEft() {
+    engine::Node* eft = node()->find("ballMask/drop_eft");
+    if (!eft) return;
+    eft->setActive(true);
+    auto* anim = eft->getComponent<engine::SkeletonAnimation>();
+    if (anim && anim->currentAnimation() != "Drop") anim->setAnimation(0, "Drop", false);
+}
+
+void GameManager::showBallStandbyEft() {
+    if (auto* anim = roundnodes::part<engine::SkeletonAnimation>(node(), "ballMask/drop_eft"))
+        anim->addAnimation(0, "Standby", true);
+}

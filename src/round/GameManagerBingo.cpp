@@ -1,0 +1,221 @@
+// Line checks, the bingo covers with their automatic claim, and the card's bingo button.
+
+#include <algorithm>
+#include <string>
+
+#include "core/AudioManager.h"
+#include "core/Global.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/template/Templates.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/Sequence.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "player/NativeMethd.h"
+#include "player/PlayerData.h"
+#include "round/GameManager.h"
+#include "round/RoundNodes.h"
+
+namespace {
+
+constexpr const char* kPlainBingoSkeleton = "SpintAnimaton/bingo_0/skeleton_SkeletonData";
+constexpr int kBadBingoSeconds = 10;
+
+bool coverStaysOnCard(GameMode mode) {
+    return mode == GameMode_treasure1 || mode == GameMode_treasure3 || mode == GameMode_treasure4;
+}
+
+}  // namespace
+
+std::string GameManager::bingoAnimationName(int lines) {
+    if (lines == 2) return "double";
+    if (lines == 3) return "triple";
+    if (lines == 4) return "quad";
+    if (lines > 4) return "jackpot";
+    return "bingo";
+}
+
+void GameManager::checkBingo(int colidx, int rolidx, int boardIdx) {
+    if (boardIdx < 0 || boardIdx >= static_cast<int>(mCards.size())) return;
+    std::array<CardLine, 4> lines;
+    const int n = scoreNewLines(mCards[static_cast<size_t>(boardIdx)].card.daubed, colidx, rolidx,
+                                bingoConditions[static_cast<size_t>(boardIdx)], lines);
+    for (int i = 0; i < n; ++i) {
+        ++mCanBingo[static_cast<size_t>(boardIdx)];
+        playPointsAnimation(boardIdx, lines[static_cast<size_t>(i)]);
+        playBingoAnimation(boardIdx);
+    }
+    mBingoBoardNumDic[boardIdx] = mCanBingo[static_cast<size_t>(boardIdx)];
+}
+
+void GameManager::playPointsAnimation(int boardIdx, CardLine line) {
+    CardState& state = mCards[static_cast<size_t>(boardIdx)];
+    const uint32_t mask = lineMask(line);
+    for (int c = 0; c < 25; ++c) {
+        const uint32_t b = 1u << c;
+        if (!(mask & b) || (state.checkShown & b)) continue;
+        state.checkShown |= b;
+        state.pointShown &= ~b;
+        engine::Node* cell = cellNode(boardIdx, c / 5, c % 5);
+        if (!cell) continue;
+        engine::Tweens::shakeRotation(cell, 0.2f, 90, 10);
+        roundnodes::setActive(cell, "Text", false);
+        roundnodes::setActive(cell, "point", false);
+        roundnodes::setActive(cell, "check", true);
+    }
+}
+
+engine::Node* GameManager::keyOfValueInBoardWithBingoEffect(engine::Node* val) const {
+    for (const auto& [cover, card] : m_boardWithBingoEffect)
+        if (card.get() == val) return cover.get();
+    return nullptr;
+}
+
+void GameManager::playBingoAnimation(int idx) {
+    engine::Node* card = cardNode(idx);
+    if (!card) return;
+    for (const auto& entry : m_boardWithBingoEffect)
+        if (entry.second.get() == card) return;  // one cover, and one claim, at a time
+    NativeMethd::vibrate(80);
+
+    engine::Node* mask = card->find("bingoMask");
+    engine::Node* holder =
+        card->parent() && card->parent()->parent() ? card->parent()->parent() : node();
+    engine::Node* cover = mask ? engine::Templates::clone(mask, holder) : nullptr;
+    if (!cover) return;
+    cover->setPosition(mask->position());
+    cover->setLocalScale(card->localScale());
+    m_boardWithBingoEffect.emplace_back(cover, card);
+
+    const int lines = mCanBingo[static_cast<size_t>(idx)];
+    const GameMode mode = Global::mCurGameMode;
+    auto* image = roundnodes::part<engine::SkeletonAnimation>(cover, "Image");
+    if (image) {
+        if ((mode == GameMode_normal || mode == GameMode_treasure2) && lines < 3) {
+            image->dataPath = kPlainBingoSkeleton;
+            image->node()->setLocalPosition(image->node()->localPosition() +
+                                            engine::Vec3{0, 100, 0});
+        }
+        image->initialize();
+    }
+    cover->setActive(false);
+
+    std::string name = bingoAnimationName(lines);
+    if (PlayerData::mTeachLastStep) {
+        const int room = Global::mCurFightLevel;
+        if (name == "quad") PlayerData::AddGetQuadBingo(room, 1);
+        if (name == "triple") PlayerData::AddGetTrippleBingo(room, 1);
+        if (name == "double") PlayerData::AddGetDoubleBingo(room, 1);
+        if (name == "jackpot") PlayerData::AddGetJackporBingo(room, 1);
+    }
+    if (coverStaysOnCard(mode)) {
+        if (auto* img = cover->getComponent<engine::Image>()) img->color = {0, 0, 0, 1};
+        name = "bingo_idle";
+    }
+    if (PlayerData::mTeachGame2)
+        NativeMethd::onEvent(
+            name == "bingo" ? "teach2_count_bingo" : "teach2_count_" + name + "bingo", "param,1");
+    startRoutine(playAnimationDelay(kClaimDelay, name, cover));
+}
+
+engine::Routine GameManager::playAnimationDelay(float t, std::string animationName,
+                                                engine::Ref<engine::Node> mask) {
+    co_await engine::WaitSeconds{t};
+    AudioManager::playAudio(mBingoNum < 4 ? "bingo_" + std::to_string(mBingoNum + 1) + "_02"
+                                          : std::string("bingo_5_02"));
+    engine::Node* cover = mask.get();
+    if (cover) {
+        cover->setActive(true);
+        if (auto* image = roundnodes::part<engine::SkeletonAnimation>(cover, "Image")) {
+            image->initialize();
+            image->setAnimation(0, animationName, false);
+            image->addCompleteListener([this, mask](const std::string&) { coverDone(mask); });
+        } else {
+            coverDone(mask);
+        }
+    }
+    claimOne();
+    if (engine::Node* img = cover ? cover->find("Image") : nullptr) {
+        engine::Sequence wobble = engine::Tweens::sequence();
+        for (float angle :
+             {-5.0f, 0.0f, 5.0f, 0.0f, -3.0f, 0.0f, 3.0f, 0.0f, -1.5f, 0.0f, 1.5f, 0.0f})
+            wobble.append(engine::Tweens::rotateZ(img, angle, 0.05f));
+    }
+}
+
+void GameManager::claimOne() {
+    if (Global::mBingoCount > 0) {
+        --Global::mBingoCount;
+        flushBingoCount();
+        checkGameOver();
+        if (!mGameOver) flushBingoCount();
+    }
+    ++mBingoNum;
+}
+
+void GameManager::coverDone(engine::Ref<engine::Node> mask) {
+    auto it = std::find_if(m_boardWithBingoEffect.begin(), m_boardWithBingoEffect.end(),
+                           [&](const auto& e) { return e.first == mask; });
+    if (it == m_boardWithBingoEffect.end()) return;
+    engine::Ref<engine::Node> card = it->second;
+    m_boardWithBingoEffect.erase(it);
+    engine::Node* cover = mask.get();
+    if (!cover) return;
+    if (coverStaysOnCard(Global::mCurGameMode) && card) {
+        cover->setParent(card.get(), false);
+        if (auto* rt = engine::RectTransform::of(cover)) rt->setAnchoredPosition({0, 0});
+        cover->setLocalScale({1, 1, 1});
+        return;
+    }
+    cover->destroy();
+}
+
+void GameManager::keyBingo(int idx) {
+    if (idx < 0 || idx >= static_cast<int>(mCards.size())) return;
+    if (engine::Node* teach = mTeach.get()) {
+        teach->destroy();
+        mTeach.reset();
+    }
+    AudioManager::playAudio("se_click");
+    const int lines = mCanBingo[static_cast<size_t>(idx)];
+    if (lines < 1) {
+        startRoutine(BadBingo(idx));
+        return;
+    }
+    // Each counted line can be claimed by hand once.
+    int& claimed = mCards[static_cast<size_t>(idx)].manualClaims;
+    if (claimed >= lines) return;
+    ++claimed;
+    AudioManager::playAudio("se_win");
+    engine::Node* mask = cardNode(idx) ? cardNode(idx)->find("bingoMask") : nullptr;
+    if (mask) {
+        mask->setActive(true);
+        if (auto* image = roundnodes::part<engine::SkeletonAnimation>(mask, "Image")) {
+            image->setAnimation(0, bingoAnimationName(lines), false);
+            engine::Ref<engine::Node> ref(mask);
+            image->addCompleteListener([ref](const std::string&) {
+                if (engine::Node* m = ref.get()) m->setActive(false);
+            });
+        }
+    }
+    if (Global::mBingoCount > 0) --Global::mBingoCount;
+    flushBingoCount();
+    ++mBingoNum;
+    checkGameOver();
+}
+
+void GameManager::showBadBingoTimer(int index, int value) {
+    engine::Node* bad = cardNode(index) ? cardNode(index)->find("bad_bingo") : nullptr;
+    if (!bad) return;
+    bad->setActive(value > 0);
+    roundnodes::setText(bad, "timer", std::to_string(value));
+}
+
+engine::Routine GameManager::BadBingo(int index) {
+    for (int left = kBadBingoSeconds; left >= 0; --left) {
+        showBadBingoTimer(index, left);
+        if (left == 0) break;
+        co_await engine::WaitSeconds{1};
+    }
+}

@@ -1,0 +1,193 @@
+// The round's cards, the draw order's scripted numbers and the ball group.
+
+#include <string>
+
+#include "core/GameData.h"
+#include "core/Global.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/base/Random.h"
+#include "engine/template/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "player/PlayerData.h"
+#include "round/DrawOrder.h"
+#include "round/GameManager.h"
+#include "round/RoundNodes.h"
+
+namespace {
+
+constexpr const char* kDefaultBoard = "Prefabs/board/board_normal";
+constexpr engine::Vec2 kFourCardSize{220.99998f, 246.99998f};
+constexpr engine::Vec3 kMiniatureScale{0.2752f, 0.229f, 1};
+
+// The skeleton of a card's win animation for the room.
+std::string winSkeleton(int room) {
+    if (room == 102) return "SpintAnimaton/bingo_girl/bingo_escapegirl/skeleton_SkeletonData";
+    if (room == 103) return "SpintAnimaton/bingo_girl/bingo_cookgirl/skeleton_SkeletonData";
+    if (room > 100) return "SpintAnimaton/bingo_0/skeleton_SkeletonData";
+    const auto& cities = Global::bingoAniFileName;
+    const std::string& city = room >= 0 && room < static_cast<int>(cities.size())
+                                  ? cities[static_cast<size_t>(room)]
+                                  : cities[0];
+    return "SpintAnimaton/bingo_girl/" + city + "/skeleton_SkeletonData";
+}
+
+}  // namespace
+
+using roundnodes::setActive;
+using roundnodes::setSprite;
+
+engine::Node* GameManager::cardNode(int board) const {
+    engine::Node* cell = cellNode(board, 0, 0);
+    // a cell lies under the card's "numBg"
+    return cell && cell->parent() ? cell->parent()->parent() : nullptr;
+}
+
+engine::Node* GameManager::cellNode(int board, int col, int row) const {
+    auto it = mBoard.find(board);
+    if (it == mBoard.end() || col < 0 || col > 4 || row < 0 || row > 4) return nullptr;
+    return it->second[static_cast<size_t>(col)][static_cast<size_t>(row)].get();
+}
+
+void GameManager::createBoard(int boardidx) {
+    const std::shared_ptr<UIResource>* skin = GameData::mUIResourceDic.find(row_.cardType);
+    const std::string prefab =
+        skin && !(*skin)->boardPrefab.empty() ? (*skin)->boardPrefab : kDefaultBoard;
+    const int cards = Global::mBoradNum;
+    const bool large = cards != 4 || boardidx < 2;
+    engine::Node* parent = large ? boardMaskContent.get() : cardContent.get();
+    engine::Node* card = engine::Templates::instantiate(prefab, parent ? parent : node());
+    if (!card && prefab != kDefaultBoard) {
+        logDataProblemOnce("card template " + prefab + " did not build");
+        card = engine::Templates::instantiate(kDefaultBoard, parent ? parent : node());
+    }
+    CardState& state = mCards[static_cast<size_t>(boardidx)];
+    state.card = BingoCard::deal(engine::Random::global(), ranges());
+    if (!card) return;  // logged by the template loader; the card plays without a look
+
+    const int room = Global::mCurFightLevel;
+    if (auto* win = roundnodes::part<engine::SkeletonAnimation>(card, "bingoMask/Image")) {
+        win->node()->setLocalScale({0.7f, 0.7f, 1});
+        win->setDataPath(winSkeleton(room));
+    }
+    if (cards == 4)
+        if (auto* rt = engine::RectTransform::of(card)) rt->setSize(kFourCardSize);
+    card->setLocalScale(large ? engine::Vec3{1, 1, 1} : kMiniatureScale);
+    if (auto* label = card->find("Text"))
+        if (auto* t = label->getComponent<engine::Text>()) t->text = std::to_string(boardidx + 1);
+
+    setSprite(card->find("Image"), img_boardbg);
+    setSprite(card->find("btnBingo"), img_btnBingo);
+    addDecorations(card, boardidx);
+
+    BoardCells cells{};
+    engine::Node* numBg = card->find("numBg");
+    const int children = numBg ? std::min(numBg->childCount(), 25) : 0;
+    const bool freeCentre =
+        Global::mCurGameMode != GameMode_treasure1 && Global::mCurGameMode != GameMode_treasure4;
+    for (int i = 0; i < children; ++i) {
+        const int col = i / 5, row = i % 5;
+        engine::Node* cell = numBg->child(i);
+        cells[static_cast<size_t>(col)][static_cast<size_t>(row)] = cell;
+        if (auto* b = cell->getComponent<engine::Button>())
+            b->onClick.add([this, boardidx, col, row] { touchCell(boardidx, col, row); });
+        roundnodes::setText(cell, "Text", std::to_string(state.card.number(col, row)));
+        engine::Node* point = cell->find("point");
+        setSprite(point, img_star);
+        setSprite(cell->find("check"), img_check);
+        if (auto* img = point ? point->getComponent<engine::Image>() : nullptr) {
+            if (isTreasureMode()) img->setNativeSize();
+            const int bigMarksFrom = isTreasureMode() ? 109 : 8;
+            if (row_.cardType > bigMarksFrom)
+                if (auto* rt = engine::RectTransform::of(point)) rt->setSize({66, 65});
+        }
+    }
+    if (children < 25) logDataProblemOnce(prefab + " has fewer than 25 cells under numBg");
+    mBoard[boardidx] = cells;
+    if (freeCentre) {
+        state.card.daub(2, 2);
+        state.pointShown |= 1u << BingoCard::cell(2, 2);
+        showCellDaubed(boardidx, 2, 2);
+    }
+    if (Global::mCurGameMode == GameMode_treasure4) {
+        setActive(card, "treasure4_pos", true);
+        setActive(card, "treasure4_Slider", true);
+    }
+    if (auto* bingo = card->find("btnBingo"))
+        if (auto* b = bingo->getComponent<engine::Button>())
+            b->onClick.add([this, boardidx] { keyBingo(boardidx); });
+    mNumTipEffect.emplace_back(card->find("spineeffect"));
+}
+
+void GameManager::addDecorations(engine::Node* card, int boardidx) {
+    const std::shared_ptr<UIResource>* skin = GameData::mUIResourceDic.find(row_.cardType);
+    if (!skin) return;
+    const int room = Global::mCurFightLevel;
+    const int cards = Global::mBoradNum;
+    auto place = [&](const std::string& prefab, const char* layer) -> engine::Node* {
+        engine::Node* holder = card->find(layer);
+        if (prefab.empty() || !holder) return nullptr;
+        engine::Node* decor = engine::Templates::instantiate(prefab, holder);
+        if (!decor) return nullptr;
+        decor->setLocalPosition({0, 0, 0});
+        decor->setLocalScale({1, 1, 1});
+        return decor;
+    };
+    if (engine::Node* top = place((*skin)->m_topDecor, "decor_topLayer")) {
+        if (room == 0 && cards > 1)
+            setActive(top, boardidx % 2 == 1 ? "bell/right" : "bell", false);
+        if (room == 1 && cards >= 2 && boardidx % 2 == 1) setActive(top, "dec1", true);
+        if (room == 1 && cards == 1 && boardidx == 0) setActive(top, "dec2", true);
+    }
+    place((*skin)->m_underDecor, "decor_underLayer");
+}
+
+void GameManager::clickCell(int board, int col, int row) {
+    if (isForced(board, col, row)) {
+        keyNum(col, row, board);
+        return;
+    }
+    if (!isCanClick) return;
+    isCanClick = false;
+    startRoutine(isCanClickConcurrently());
+    keyNum(col, row, board);
+}
+
+engine::Routine GameManager::isCanClickConcurrently() {
+    co_await engine::WaitSeconds{kClickGate};
+    isCanClick = true;
+}
+
+void GameManager::initBallGroup() {
+    const int room = Global::mCurFightLevel;
+    int played = 0;
+    if (!isTreasureMode()) {
+        const auto& counts = PlayerData::playCustomsPassCount;
+        if (room >= 0 && room < static_cast<int>(counts.size()))
+            played = counts[static_cast<size_t>(room)];
+    } else if (room >= 0 && room < static_cast<int>(PlayerData::playNewModePassCount.size())) {
+        const auto& modes = PlayerData::playNewModePassCount[static_cast<size_t>(room)];
+        if (const int32_t* n = modes.find(Global::mCurGameMode)) played = *n;
+    }
+    const PlayCountToRandom* row = DrawOrder::chooseRow(
+        engine::Random::global(), GameData::mPlayCountToRandom, isTreasureMode(), room, played + 1);
+    if (row) InsertNumIsNewPlayer(*row);
+    const int group = row ? DrawOrder::ballGroupFor(*row, Global::mBoradNum) : -1;
+    if (group < 0) {
+        logDataProblemOnce("no usable ballsline row for room " + std::to_string(room) +
+                           "; the round plays ball group 0");
+        ChuQiuGroup = 0;
+    } else {
+        ChuQiuGroup = group;
+    }
+}
+
+void GameManager::InsertNumIsNewPlayer(const PlayCountToRandom& row) {
+    std::vector<BingoCard> cards;
+    for (const CardState& c : mCards) cards.push_back(c.card);
+    DrawOrder::insertLineNumbers(engine::Random::global(),
+                                 DrawOrder::lineCountsFor(row, Global::mBoradNum), cards, mMaxO,
+                                 mNumList);
+}

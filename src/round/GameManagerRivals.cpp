@@ -1,0 +1,124 @@
+// The simulated rivals, the room's bingo count and the end test.
+
+#include <algorithm>
+#include <string>
+
+#include "core/AudioManager.h"
+#include "core/GameData.h"
+#include "core/Global.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/base/Random.h"
+#include "engine/template/Templates.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/Sequence.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "round/GameManager.h"
+#include "round/RoundNodes.h"
+
+namespace {
+
+// Ranking pictures "Sprite/Game/ranking_01" to this one; later rivals keep the last.
+constexpr int kRankSprites = 9;
+constexpr int kRedCountFrom = 5;
+const engine::Color kRedCount{1, 0.23137255f, 0.050980393f, 1};
+
+}  // namespace
+
+engine::Routine GameManager::CountDown(int ballnum) {
+    const std::shared_ptr<LeftBingo>* row =
+        GameData::mLeftBingoData.find(ballnum + 75 * ChuQiuGroup - 1);
+    if (!row && ChuQiuGroup != 0) {
+        logDataProblemOnce("no leftbingo rows for ball group " + std::to_string(ChuQiuGroup) +
+                           "; the rivals play group 0");
+        row = GameData::mLeftBingoData.find(ballnum - 1);
+    }
+    if (!row) {
+        logDataProblemOnce("no leftbingo row for ball " + std::to_string(ballnum));
+        co_return;
+    }
+    const LeftBingo chances = **row;
+    for (int t = 0; t < chances.Times; ++t) {
+        co_await engine::WaitSeconds{chances.Interval};
+        if (engine::Random::value() >= chances.Rate) continue;
+        if (Global::mBingoCount > 0) {
+            --Global::mBingoCount;
+            CreateRankList();
+            AudioManager::playAudio("leftbingo" +
+                                    std::to_string(engine::Random::rangeInclusive(1, 3)));
+        } else {
+            Global::mBingoCount = 0;
+        }
+        flushBingoCount();
+        checkGameOver();
+    }
+}
+
+void GameManager::flushBingoCount() {
+    engine::Node* badge = node()->find("lasyBingoBg");
+    auto* count = roundnodes::part<engine::Text>(badge, "lastBingo");
+    if (count) count->text = std::to_string(Global::mBingoCount);
+    if (Global::mBingoCount > kRedCountFrom || !count) return;
+    count->color = kRedCount;
+    count->fontSize = 46;
+    // One pulse runs from the first red refresh on; a shake starts when none is running.
+    if (!m_seqLastBingo.isActive()) {
+        engine::Node* text = count->node();
+        m_seqLastBingo = engine::Tweens::sequence();
+        m_seqLastBingo.append(engine::Tweens::scale(text, 1.15f, 0.6f))
+            .append(engine::Tweens::scale(text, 1.0f, 0.6f))
+            .setLoops(1000000);
+    }
+    if (badge && !engine::Tweens::isTweening(badge)) {
+        engine::Sequence shake = engine::Tweens::sequence();
+        for (float angle : {-10.0f, 0.0f, 10.0f, 0.0f})
+            shake.append(engine::Tweens::rotateZ(badge, angle, 0.05f));
+    }
+}
+
+void GameManager::checkGameOver() {
+    if (mGameOver) return;
+    if (Global::mBingoCount <= 0) mGameOver = true;
+}
+
+void GameManager::CreateRankList() {
+    ++rankNum;
+    engine::Node* list = node()->find("RankingList");
+    engine::Node* tpl = list ? list->find("bg_rank") : nullptr;
+    if (!tpl) return;
+    engine::Node* entry = engine::Templates::clone(tpl, list);
+    if (!entry) return;
+    entry->setActive(true);
+    entry->setLocalScale({0.5f, 0.5f, 1});
+    if (auto* spine = roundnodes::part<engine::SkeletonAnimation>(entry, "spine")) {
+        spine->initialize();
+        spine->setAnimation(0, "2", false);
+    }
+    roundnodes::setSprite(
+        entry->find("person"),
+        "Sprite/UI/Person/head_" + std::to_string(engine::Random::rangeInclusive(0, 7)));
+    const int rank = std::min(rankNum, kRankSprites);
+    roundnodes::setSprite(entry->find("rank"), "Sprite/Game/ranking_0" + std::to_string(rank));
+    roundnodes::setText(entry, "rank/rankText", std::to_string(rankNum));
+    const int names = static_cast<int>(GameData::mRobotNameDic.size());
+    if (names > 0) {
+        const int id = engine::Random::rangeInclusive(0, names - 1);
+        const std::string* name = GameData::mRobotNameDic.find(id);
+        roundnodes::setText(entry, "name",
+                            name ? *name : GameData::mRobotNameDic.entryAt(0).second);
+    }
+    engine::Tweens::scale(entry, 1.0f, 0.5f);
+    auto* rt = engine::RectTransform::of(entry);
+    if (!rt) return;
+    rt->setAnchoredPosition({0, 35});
+    engine::Ref<engine::Node> ref(entry);
+    engine::Tweens::anchorPosY(rt, 170, 0.8f).onComplete([ref] {
+        engine::Node* e = ref.get();
+        if (!e) return;
+        if (auto* group = e->getComponent<engine::CanvasGroup>())
+            engine::Tweens::fade(group, 0, 0.8f).setDelay(0.5f);
+        e->destroy(1.3f);
+    });
+}

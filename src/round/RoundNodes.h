@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+// Small look-ups of the round's scene objects by path; a missing part gives nullptr or does
+// nothing, so a trimmed-down scene still plays.
+namespace roundnodes {
+
+template <class T>
+T* part(const engine::Node* root, std::string_view path) {
+    engine::Node* n = root ? root->find(path) : nullptr;
+    return n ? n->getComponent<T>() : nullptr;
+}
+
+inline void setActive(const engine::Node* root, std::string_view path, bool on) {
+    if (engine::Node* n = root ? root->find(path) : nullptr) n->setActive(on);
+}
+
+inline bool isShown(const engine::Node* root, std::string_view path) {
+    engine::Node* n = root ? root->find(path) : nullptr;
+    return n && n->activeSelf();
+}
+
+inline void setSprite(engine::Node* n, const std::string& sprite) {
+    if (auto* img = n ? n->getComponent<engine::Image>() : nullptr) img->sprite = sprite;
+}
+
+inline void setText(const engine::Node* root, std::string_view path, const std::string& text) {
+    if (auto* t = part<engine::Text>(root, path)) t->text = text;
+}
+
+}  // namespace roundnodes

@@ -1,0 +1,487 @@
+#!/usr/bin/env python3
+"""Writes the round scene data/Scenes/Game.xml, its card templates data/Prefabs/board/*.xml,
+the small round templates (wrong-daub marker, hint hand) and the animation descriptors the round
+times its effects by.
+
+The files are regular data; this script only keeps their many similar parts (25 cells per card,
+75 called-number slots, five card variants) consistent. Run it after changing the layout:
+tools/scenes/game_scene.py
+"""
+import os
+from xml.sax.saxutils import quoteattr
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+DATA = os.path.join(ROOT, "data")
+
+# A card is drawn at 221 x 247 canvas units (the size of a four-card round's card); the large
+# pair is scaled up by BOARD_SCALE.
+CARD_W, CARD_H = 221, 247
+CELL_W, CELL_H, CELL_GAP = 40, 33, 2
+GRID_Y = -8
+BOARD_SCALE = 1.42
+LETTERS = "BINGO"
+TIP_MARKS = ["tip_b", "tip_i", "tip_n", "tip_g", "tip_o"]
+WHITE = "#FFFFFFFF"
+GOLD = "#FFC531FF"
+INK = "#5A3A1EFF"
+OUTLINE = "#241060FF"
+INVISIBLE = "1,1,1,0"  # skeletons time the effects; pictures and texts show them
+
+
+class W:
+    def __init__(self, root_tag):
+        self.lines = ['<?xml version="1.0" encoding="utf-8"?>']
+        self.root_tag = root_tag
+        self.depth = 0
+
+    def head(self, comment):
+        self.lines.append("<!-- %s -->" % comment)
+        self.lines.append("<%s>" % self.root_tag)
+        self.depth = 1
+
+    def open(self, name, **attrs):
+        self.lines.append("  " * self.depth + "<Node name=%s%s>" % (quoteattr(name), fmt(attrs)))
+        self.depth += 1
+
+    def close(self):
+        self.depth -= 1
+        self.lines.append("  " * self.depth + "</Node>")
+
+    def comp(self, kind, **attrs):
+        self.lines.append("  " * self.depth + "<%s%s/>" % (kind, fmt(attrs)))
+
+    def instance(self, template, **attrs):
+        self.lines.append("  " * self.depth + "<Instance template=%s%s/>" % (quoteattr(template),
+                                                                             fmt(attrs)))
+
+    def write(self, path):
+        self.lines.append("</%s>" % self.root_tag)
+        full = os.path.join(DATA, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as f:
+            f.write("\n".join(self.lines) + "\n")
+
+
+def fmt(attrs):
+    out = ""
+    for k, v in attrs.items():
+        out += " %s=%s" % (k.rstrip("_"), quoteattr(str(v)))
+    return out
+
+
+def rect(w, size, pos=None, anchor=None, pivot=None):
+    a = {}
+    if anchor:
+        a["anchorMin"] = a["anchorMax"] = anchor
+    if pivot:
+        a["pivot"] = pivot
+    a["sizeDelta"] = size
+    if pos:
+        a["anchoredPosition"] = pos
+    w.comp("RectTransform", **a)
+
+
+def full(w):
+    w.comp("RectTransform", anchorMin="0,0", anchorMax="1,1", sizeDelta="0,0")
+
+
+def text(w, name, value, size, box, pos="0,0", color=WHITE, align="MiddleCenter", active=True,
+         outline=True, font="display"):
+    w.open(name, **({} if active else {"active": "0"}))
+    rect(w, box, pos)
+    extra = {"outline": "1", "outlineColor": OUTLINE} if outline else {}
+    if font:
+        extra["font"] = font
+    w.comp("Text", text=value, fontSize=size, alignment=align, color=color, raycastTarget="0",
+           **extra)
+    w.close()
+
+
+def image(w, name, sprite, box, pos="0,0", active=True, raycast=False, **img):
+    w.open(name, **({} if active else {"active": "0"}))
+    rect(w, box, pos)
+    w.comp("Image", sprite=sprite, raycastTarget="1" if raycast else "0", **img)
+    w.close()
+
+
+def skeleton(w, data, animation="", loop=False):
+    attrs = {"dataPath": data, "color": INVISIBLE}
+    if animation:
+        attrs["animationName"] = animation
+        attrs["loop"] = "1" if loop else "0"
+    w.comp("SkeletonAnimation", **attrs)
+
+
+# --- card templates ---------------------------------------------------------------------------
+
+def cell(w, i):
+    col, row = i // 5, i % 5
+    w.open("cell (%d)" % i)
+    rect(w, "%d,%d" % (CELL_W, CELL_H))
+    w.comp("Image", sprite="Sprite/Game/cell")
+    w.comp("Button")
+    image(w, TIP_MARKS[col], "Sprite/Game/tip_mark", "%d,%d" % (CELL_W, CELL_H), active=False)
+    text(w, "Text", "", 20, "%d,%d" % (CELL_W, CELL_H), color=INK, outline=False)
+    image(w, "point", "", "34,32", active=False)
+    image(w, "check", "", "36,34", active=False)
+    w.close()
+
+
+def card(path, variant, extra=None):
+    w = W("Template")
+    w.head("A card of a round (%s). Written by tools/scenes/game_scene.py." % variant)
+    w.open(os.path.basename(path))
+    rect(w, "%d,%d" % (CARD_W, CARD_H))
+    image(w, "Image", "", "%d,%d" % (CARD_W, CARD_H))
+    w.open("decor_underLayer")
+    full(w)
+    w.close()
+    for c, letter in enumerate(LETTERS):
+        x = -84 + c * (CELL_W + CELL_GAP)
+        text(w, "letter_" + letter, letter, 22, "36,24", pos="%d,97" % x, color=GOLD)
+    image(w, "labelBg", "Sprite/Game/card_label", "22,18", pos="-92,-110")
+    text(w, "Text", "1", 12, "22,18", pos="-92,-110", outline=False, color=INK)
+    # The column highlight: its anchor is placed so that x = pitch * column - 140 centres it on
+    # the column.
+    left = (CARD_W - (5 * CELL_W + 4 * CELL_GAP)) / 2 + CELL_W / 2
+    anchor_x = round((left + 140) / CARD_W, 4)
+    w.open("spineeffect", active="0")
+    w.comp("RectTransform", anchorMin="%s,0.5" % anchor_x, anchorMax="%s,0.5" % anchor_x,
+           sizeDelta="%d,%d" % (CELL_W + 4, 5 * CELL_H + 4 * CELL_GAP + 6),
+           anchoredPosition="-140,%d" % GRID_Y)
+    skeleton(w, "SpintAnimaton/round/column_glow", "1", loop=True)
+    image(w, "glow", "Sprite/Game/column_glow", "%d,%d" % (CELL_W + 4, 5 * CELL_H + 4 * CELL_GAP + 6))
+    w.close()
+    w.open("numBg")
+    rect(w, "%d,%d" % (5 * CELL_W + 4 * CELL_GAP, 5 * CELL_H + 4 * CELL_GAP), pos="0,%d" % GRID_Y)
+    w.comp("GridLayoutGroup", cellSize="%d,%d" % (CELL_W, CELL_H),
+           spacing="%d,%d" % (CELL_GAP, CELL_GAP), startAxis="Vertical",
+           constraint="FixedRowCount", constraintCount="5")
+    for i in range(25):
+        cell(w, i)
+    w.close()
+    w.open("btnBingo")
+    rect(w, "110,22", pos="0,-110")
+    w.comp("Image", sprite="")
+    w.comp("Button")
+    text(w, "label", "BINGO", 16, "110,22")
+    w.close()
+    if extra:
+        extra(w)
+    w.open("ZheDang")
+    full(w)
+    w.comp("Image", color="1,1,1,0", raycastTarget="0")
+    w.close()
+    w.open("bingoMask", active="0")
+    full(w)
+    w.comp("Image", sprite="Sprite/Game/bingo_cover", raycastTarget="1")
+    w.open("Image")
+    rect(w, "200,80")
+    skeleton(w, "SpintAnimaton/bingo_0/skeleton_SkeletonData")
+    text(w, "title", "BINGO!", 40, "220,70", color=GOLD)
+    w.close()
+    w.close()
+    w.open("bad_bingo", active="0")
+    full(w)
+    w.comp("Image", sprite="Sprite/Game/bad_bingo", raycastTarget="1")
+    text(w, "caption", "Not yet!", 22, "200,30", pos="0,30")
+    text(w, "timer", "10", 44, "120,60", pos="0,-20", color=GOLD)
+    w.close()
+    w.open("decor_topLayer")
+    full(w)
+    w.close()
+    w.close()
+    w.write(path + ".xml")
+
+
+def treasure4_parts(w):
+    image(w, "treasure4_pos", "Sprite/Game/treasure4_pos", "40,40", pos="96,112", active=False)
+    w.open("treasure4_Slider", active="0")
+    rect(w, "150,10", pos="0,114")
+    w.comp("Slider", fillRect="treasure4_Slider/fill")
+    w.comp("Image", sprite="Sprite/Game/bar_bg", raycastTarget="0")
+    w.open("fill")
+    w.comp("RectTransform", anchorMin="0,0", anchorMax="0,1", sizeDelta="0,0")
+    w.comp("Image", sprite="Sprite/Game/bar_fill", raycastTarget="0")
+    w.close()
+    w.close()
+
+
+def decoration(path, comment, parts):
+    w = W("Template")
+    w.head(comment + " Written by tools/scenes/game_scene.py.")
+    w.open(os.path.basename(path))
+    full(w)
+    parts(w)
+    w.close()
+    w.write(path + ".xml")
+
+
+def bells(w):
+    w.open("bell")
+    rect(w, "40,40", pos="-96,120")
+    w.comp("Image", sprite="Sprite/Game/decor_bell", raycastTarget="0")
+    image(w, "right", "Sprite/Game/decor_bell", "40,40", pos="192,0")
+    w.close()
+
+
+def stones(w):
+    image(w, "dec1", "Sprite/Game/decor_stone", "46,30", pos="98,118", active=False)
+    image(w, "dec2", "Sprite/Game/decor_stone", "46,30", pos="-98,118", active=False)
+
+
+# --- small templates ----------------------------------------------------------------------------
+
+def wrong_click():
+    w = W("Template")
+    w.head("The wrong-daub marker; it lasts as long as the card's block (1.2 s).")
+    w.open("WrongClick")
+    rect(w, "44,44")
+    w.comp("Image", sprite="Sprite/Game/wrong_click", raycastTarget="0")
+    w.comp("WrongClick", holdTime="1.2")
+    w.close()
+    w.write("Prefabs/WrongClick.xml")
+
+
+def tip_hand():
+    w = W("Template")
+    w.head("A pointing hand that shows the player what to touch.")
+    w.open("tipHand")
+    rect(w, "60,60")
+    w.comp("Image", sprite="Sprite/Game/tip_hand", raycastTarget="0")
+    w.close()
+    w.write("Prefabs/tipHand.xml")
+
+
+def descriptor(path, animations):
+    lines = ['<?xml version="1.0" encoding="utf-8"?>', "<Skeleton>"]
+    for name, seconds in animations:
+        lines.append('  <Animation name="%s" duration="%s"/>' % (name, seconds))
+    lines.append("</Skeleton>")
+    full_path = os.path.join(DATA, path + ".xml")
+    os.makedirs(os.path.dirname(full_path), exist_ok=True)
+    with open(full_path, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+WIN = [("bingo", 1.6), ("double", 1.7), ("triple", 1.8), ("quad", 1.9), ("jackpot", 2.2),
+       ("bingo_idle", 1.2)]
+CITY_ANIMATIONS = ["bingo_japan", "bingo_uk", "bingo_shanghai", "bingo_Egypt", "bingo_Las_Vegas",
+                   "bingo_rainforest", "bingo_russia", "bingo_Brazil", "bingo_sydney",
+                   "bingo_escapegirl", "bingo_cookgirl"]
+
+
+def descriptors():
+    descriptor("SpintAnimaton/bingo_0/skeleton_SkeletonData", WIN)
+    for city in CITY_ANIMATIONS:
+        descriptor("SpintAnimaton/bingo_girl/%s/skeleton_SkeletonData" % city, WIN)
+    descriptor("SpintAnimaton/round/readGo", [("1", 2.0)])
+    descriptor("SpintAnimaton/round/end_anima", [("1", 3.1)])
+    descriptor("SpintAnimaton/round/column_glow", [("1", 0.8)])
+    descriptor("SpintAnimaton/round/ball_drop", [("Drop", 0.4), ("Standby", 1.0)])
+    descriptor("SpintAnimaton/round/rank", [("2", 0.8)])
+    descriptor("SpintAnimaton/round/right_click", [("1", 0.45)])
+    descriptor("SpintAnimaton/round/special_click", [("move", 0.5)])
+
+
+# --- the round scene ----------------------------------------------------------------------------
+
+def ball_template(w):
+    w.open("ball", active="0")
+    w.comp("RectTransform", anchorMin="0,0.5", anchorMax="0,0.5", sizeDelta="60,60")
+    w.comp("Image", sprite="Sprite/Game/ball_0", raycastTarget="0")
+    text(w, "Text", "", 24, "56,40")
+    w.close()
+
+
+def rail(w):
+    w.open("ballMask")
+    rect(w, "96,470", pos="-424,-18")
+    w.comp("Image", sprite="Sprite/Game/rail", raycastTarget="0")
+    w.open("ballBg")
+    rect(w, "76,440")
+    w.close()
+    w.open("drop_eft", active="0")
+    rect(w, "80,40", pos="0,180")
+    skeleton(w, "SpintAnimaton/round/ball_drop")
+    w.close()
+    w.close()
+
+
+def count_badge(w):
+    w.open("lasyBingoBg")
+    rect(w, "220,64", pos="40,232")
+    w.comp("Image", sprite="Sprite/Game/count_badge", raycastTarget="0")
+    text(w, "title", "BINGOS LEFT", 14, "120,20", pos="-46,0")
+    text(w, "lastBingo", "0", 34, "80,56", pos="60,0", color=GOLD)
+    text(w, "endGame", "", 16, "200,20", pos="0,-40", active=False)
+    w.close()
+
+
+def ranking(w):
+    w.open("RankingList")
+    rect(w, "150,380", pos="400,-30")
+    w.open("bg_rank", active="0")
+    rect(w, "146,50")
+    w.comp("Image", sprite="Sprite/Game/rank_bg", raycastTarget="0")
+    w.comp("CanvasGroup")
+    w.open("spine")
+    rect(w, "40,40")
+    skeleton(w, "SpintAnimaton/round/rank")
+    w.close()
+    image(w, "person", "Sprite/UI/Person/head_0", "40,40", pos="-46,0")
+    w.open("rank")
+    rect(w, "30,30", pos="52,0")
+    w.comp("Image", sprite="Sprite/Game/ranking_01", raycastTarget="0")
+    text(w, "rankText", "1", 14, "30,30")
+    w.close()
+    text(w, "name", "", 16, "70,24", pos="4,0", align="MiddleLeft", outline=False, font="")
+    w.close()
+    w.close()
+
+
+def called_panel(w):
+    w.open("bg_Allball", active="0")
+    rect(w, "560,300", pos="40,-10")
+    w.comp("Image", sprite="Sprite/Game/called_panel", raycastTarget="1")
+    text(w, "title", "CALLED NUMBERS", 22, "300,30", pos="0,128")
+    w.open("allBallsText")
+    rect(w, "520,230", pos="0,-16")
+    w.comp("GridLayoutGroup", cellSize="34,34", spacing="0,0", startAxis="Vertical",
+           constraint="FixedRowCount", constraintCount="5", childAlignment="UpperCenter")
+    for n in range(1, 76):
+        w.open("num (%d)" % n, active="0")
+        rect(w, "34,34")
+        w.comp("Image", sprite="Sprite/Game/called_slot", raycastTarget="0")
+        text(w, "Text", str(n), 16, "34,34", outline=False, color=INK)
+        w.close()
+    w.close()
+    w.close()
+
+
+def button(w, name, sprite, label, box, pos, handler=None, active=True, size=18):
+    w.open(name, **({} if active else {"active": "0"}))
+    rect(w, box, pos)
+    w.comp("Image", sprite=sprite)
+    w.comp("Button", **({"onClick": handler} if handler else {}))
+    if label:
+        text(w, "label", label, size, box)
+    w.close()
+
+
+def scene():
+    w = W("Scene")
+    w.head("The bingo round. Written by tools/scenes/game_scene.py; edit the script and run it.")
+    w.open("Main Camera")
+    w.comp("MianCamera")
+    w.comp("AudioSource")
+    w.close()
+    w.open("Canvas")
+    w.comp("Canvas")
+    full(w)
+    sprites = "|".join("Sprite/Game/ball_%d" % c for c in range(5))
+    w.comp("GameManager", mBallSprites=sprites, mCanvas="Canvas", mBall="Canvas/ball",
+           mProgress="Canvas/itemProg/progress", mItemImage="Canvas/itemImage",
+           mRightClick="Canvas/rightClick")
+    image(w, "bg", "", "960,540")
+    rail(w)
+    count_badge(w)
+    w.open("boardMask")
+    rect(w, "700,420", pos="-6,-22")
+    w.open("boards", scale=BOARD_SCALE)
+    rect(w, "%d,%d" % (2 * CARD_W + 16, CARD_H), pos="0,0")
+    w.comp("GridLayoutGroup", cellSize="%d,%d" % (CARD_W, CARD_H), spacing="16,0",
+           childAlignment="MiddleCenter", constraint="FixedRowCount", constraintCount="1")
+    w.close()
+    w.close()
+    ranking(w)
+    w.open("bg_allballs", active="1")
+    rect(w, "150,86", pos="392,200")
+    w.comp("Image", sprite="Sprite/Game/mini_panel")
+    w.comp("Button")
+    w.open("content")
+    rect(w, "140,70", pos="0,-6")
+    w.comp("HorizontalLayoutGroup", spacing="6", childAlignment="MiddleCenter")
+    w.close()
+    text(w, "text_card1", "Card3", 12, "60,14", pos="-36,36")
+    text(w, "text_card2", "Card4", 12, "60,14", pos="36,36")
+    w.close()
+    button(w, "btn_change", "Sprite/Game/btn_change", "SWAP", "90,34", "392,140", size=16)
+    button(w, "openAllballs", "Sprite/Game/btn_small", "CALLED", "96,34", "-424,250", size=14)
+    called_panel(w)
+    button(w, "closeAllballs", "Sprite/Game/btn_close", "", "40,40", "300,130", active=False)
+    button(w, "btnBack", "Sprite/Game/btn_back", "", "44,44", "446,246",
+           handler="Canvas#GameManager.keyBack")
+    w.open("itemProg")
+    rect(w, "150,60", pos="392,-236")
+    w.comp("Image", sprite="Sprite/Game/meter_frame", raycastTarget="0")
+    w.open("progress")
+    rect(w, "100,16", pos="14,0")
+    w.comp("Image", sprite="Sprite/Game/meter_fill", type="Filled", fillMethod="Horizontal",
+           fillAmount="0", raycastTarget="0")
+    w.close()
+    image(w, "iconBg", "Sprite/Game/meter_icon", "44,44", pos="-56,0")
+    w.close()
+    image(w, "tip_falg", "Sprite/Game/bulb", "48,48", pos="300,-236", active=False)
+    w.open("buyMessage", active="0")
+    rect(w, "10,10")
+    w.close()
+    w.open("overProgress", active="0")
+    rect(w, "420,20", pos="-6,-252")
+    w.comp("Slider", fillRect="Canvas/overProgress/fill")
+    w.comp("Image", sprite="Sprite/Game/bar_bg", raycastTarget="0")
+    w.open("fill")
+    w.comp("RectTransform", anchorMin="0,0", anchorMax="0,1", sizeDelta="0,0")
+    w.comp("Image", sprite="Sprite/Game/bar_fill", raycastTarget="0")
+    w.close()
+    w.close()
+    w.open("end_anima", active="0")
+    rect(w, "400,90", pos="-6,0")
+    skeleton(w, "SpintAnimaton/round/end_anima")
+    image(w, "ribbon", "Sprite/Game/end_ribbon", "400,90")
+    text(w, "caption", "ROUND OVER", 40, "380,70", color=GOLD)
+    w.close()
+    w.open("readGo")
+    rect(w, "400,120", pos="-6,0")
+    skeleton(w, "SpintAnimaton/round/readGo")
+    image(w, "ribbon", "Sprite/Game/ready_ribbon", "400,120")
+    text(w, "caption", "READY... GO!", 48, "380,90", color=GOLD)
+    w.close()
+    # hidden templates the round copies
+    ball_template(w)
+    image(w, "itemImage", "", "34,34", active=False)
+    w.open("rightClick", active="0")
+    rect(w, "60,60")
+    skeleton(w, "SpintAnimaton/round/right_click", "1")
+    image(w, "burst", "Sprite/Game/daub_burst", "60,60")
+    w.close()
+    w.open("clickEffect_sp_2", active="0")
+    rect(w, "60,60")
+    skeleton(w, "SpintAnimaton/round/special_click")
+    w.close()
+    w.close()
+    w.write("Scenes/Game.xml")
+
+
+def main():
+    card("Prefabs/board/board_normal", "the line game")
+    card("Prefabs/board/board_treasure1", "treasure mode 1")
+    card("Prefabs/board/board_treasure2", "treasure mode 2")
+    card("Prefabs/board/board_treasure3", "treasure mode 3")
+    card("Prefabs/board/board_treasure4", "treasure mode 4", treasure4_parts)
+    decoration("Prefabs/board/decor_top_0", "Bells over the Kyoto cards.", bells)
+    decoration("Prefabs/board/decor_top_1", "Stones over the Stonehenge cards.", stones)
+    decoration("Prefabs/board/decor_top_beer", "Festival garland over the cards.",
+               lambda w: image(w, "garland", "Sprite/Game/decor_garland", "200,30", pos="0,120"))
+    decoration("Prefabs/board/decor_under_treasure1", "Collection strip under the cards.",
+               lambda w: image(w, "strip", "Sprite/Game/decor_strip", "221,20", pos="0,-126"))
+    decoration("Prefabs/board/decor_under_treasure2", "Path strip under the cards.",
+               lambda w: image(w, "strip", "Sprite/Game/decor_strip", "221,20", pos="0,-126"))
+    wrong_click()
+    tip_hand()
+    descriptors()
+    scene()
+
+
+if __name__ == "__main__":
+    main()
