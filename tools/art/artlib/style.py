@@ -241,10 +241,8 @@ def card(ctx, x, y, w, h, r=R_MEDIUM, tone="cream"):
         ctx.set_source_rgba(*rgb("panel_edge", 0.55))
         ctx.fill()
         rounded(ctx, x + 2, y + 2, w - 4, h - 4, r - 2)
-        vertical(ctx, y, y + h, (0, "cream_shade"), (0.12, "cream"), (1, "cream"))
-        ctx.fill()
-        rounded(ctx, x + 2, y + h - 8, w - 4, 6, 3)
-        ctx.set_source_rgba(*rgb("cream_shade", 0.6))
+        vertical(ctx, y, y + h, (0, "cream_shade"), (0.12, "cream"), (0.9, "cream"),
+                 (1, "cream_shade"))
         ctx.fill()
     else:
         rounded(ctx, x, y, w, h, r)
