@@ -10,7 +10,6 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/template/Registry.h"
 #include "engine/template/Templates.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Button.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "lobby/MianCamera.h"
+#include "lobby/MissionView.h"
 #include "lobby/SceneRootHooks.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
@@ -50,10 +50,7 @@ engine::Node* sceneCanvas() {
 bool lobbyOpen() {
     if (SceneRootHooks::isLobbyOpen) return SceneRootHooks::isLobbyOpen();
     engine::Node* canvas = sceneCanvas();
-    if (!canvas) return false;
-    for (const auto& c : canvas->components())
-        if (engine::Registry::nameOf(*c) == "MissionView") return true;
-    return false;
+    return canvas && canvas->getComponent<MissionView>();
 }
 
 template <class T>

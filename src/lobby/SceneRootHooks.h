@@ -6,7 +6,7 @@
 struct SceneRootHooks {
     // MissionView::BoomCoin: the lobby's own coin-and-chip burst.
     static inline std::function<void()> lobbyBoomCoin;
-    // Whether the lobby is open; empty: the scene's "Canvas" carries the lobby component.
+    // Whether the lobby is open (tests); empty: the scene's "Canvas" carries MissionView.
     static inline std::function<bool()> isLobbyOpen;
 
     static void clear() {
