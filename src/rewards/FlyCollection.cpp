@@ -8,7 +8,9 @@
 #include "engine/scene/Engine.h"
 #include "engine/template/Registry.h"
 #include "engine/template/Templates.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "lobby/MianCamera.h"
 #include "rewards/freeDropInUI.h"
 
 static engine::Registrar<FlyCollection> registerFlyCollection("FlyCollection", [](auto& t) {
@@ -143,6 +145,8 @@ void FlyCollection::BoomCoin() {
         if (auto* anim = token->getComponent<engine::SkeletonAnimation>())
             anim->setAnimation(0, "stake_" + std::to_string(engine::Random::rangeInclusive(1, 7)),
                                true);
+        if (auto* img = token->getComponent<engine::Image>())
+            img->setSprite(MianCamera::kChipSprite);
         if (auto* rt = engine::RectTransform::of(token)) rt->setAnchoredPosition({0, 0});
         const float s = engine::Random::range(0.7f, 1.0f);
         token->setLocalScale({s, s, s});

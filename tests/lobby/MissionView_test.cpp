@@ -6,6 +6,7 @@
 #include "LobbyFixture.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "rewards/UI_GeneralRewardWindow.h"
 
@@ -350,4 +351,75 @@ TEST_F(MissionViewTest, ThePassBadgeCountsFreeAndPaidStepsReached) {
     PlayerData::mFreePassBundle = 1;
     PlayerData::mPayPassBundle = 2;
     EXPECT_EQ(MissionView::passBadgeCount(), 1);
+}
+
+TEST_F(MissionViewTest, TheWeekendButtonCountsDownToMondayOnlyAtTheWeekend) {
+    returningPlayer(3);
+    struct Case {
+        engine::DateTime now;
+        bool shown;
+        const char* text;
+    };
+    const Case cases[] = {
+        {engine::DateTime::ymd(2026, 3, 15, 23, 30, 0), true, "30m"},
+        {engine::DateTime::ymd(2026, 3, 14, 10, 0, 0), true, "01d:14h:00m"},
+        {engine::DateTime::ymd(2026, 3, 13, 23, 59, 0), false, ""},
+    };
+    for (const Case& c : cases) {
+        engine::Clock::setFixed(c.now);
+        ASSERT_NE(enterLobby(), nullptr);
+        steps(1);
+        engine::Node* week = find("UI_Choose/key_week");
+        EXPECT_EQ(week->activeSelf(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(textAt("UI_Choose/key_week/time"), c.text);
+        }
+        EXPECT_FALSE(find("UI_Choose/key_faceBook")->activeSelf());  // its window is long past
+        leaveLobby();
+    }
+}
+
+TEST_F(MissionViewTest, TheFreeBonusGlowsWhileAVideoRewardIsAvailable) {
+    returningPlayer(3);
+    ASSERT_NE(enterLobby(), nullptr);
+    struct Case {
+        int freeChipTime, videos;
+        double secondsSinceChip, secondsSinceItems;
+        bool available;
+    };
+    const Case cases[] = {
+        {0, 0, 3600, 3600, true}, {3, 0, 3600, 3600, false}, {3, 1, 3600, 30, true},
+        {0, 0, 30, 30, false},    {0, 0, 30, 61, true},
+    };
+    const engine::DateTime now = engine::Clock::now();
+    for (const Case& c : cases) {
+        PlayerData::freeChiptime = c.freeChipTime;
+        PlayerData::mVideoCount = c.videos;
+        Global::LastTimeWatchFreeChipTime = now - engine::TimeSpan::fromSeconds(c.secondsSinceChip);
+        Global::LastTimeWatchFreeItemsTime =
+            now - engine::TimeSpan::fromSeconds(c.secondsSinceItems);
+        steps(1);
+        EXPECT_EQ(find("UI_Choose/LeftPart/key_free/spine")->activeSelf(), c.available);
+        EXPECT_EQ(find("UI_Choose/LeftPart/key_free/empty")->activeSelf(), !c.available);
+    }
+    Global::LastTimeWatchFreeChipTime = {};
+    Global::LastTimeWatchFreeItemsTime = {};
+}
+
+TEST_F(MissionViewTest, TheOptionDropDownFitsItsActiveEntries) {
+    returningPlayer(3);
+    ASSERT_NE(enterLobby(), nullptr);
+    engine::Node* items = find("UI_Choose/optionPanel/panel/BG/Item");
+    auto* grid = items->getComponent<engine::GridLayoutGroup>();
+    grid->padding.top = 20;
+    grid->spacing = {0, 10};
+    grid->cellSize = {190, 100};
+    lobby->flushOptionPanel();  // three of the four entries are on
+    auto* bg = engine::RectTransform::of(find("UI_Choose/optionPanel/panel/BG"));
+    EXPECT_FLOAT_EQ(bg->size().y, 350);
+    EXPECT_FLOAT_EQ(engine::RectTransform::of(items)->anchoredPosition().y, 175);
+    PlayerData::openedFbGroup = true;
+    lobby->flushOptionPanel();
+    EXPECT_TRUE(find("UI_Choose/optionPanel/panel/BG/Item/fbGroup")->activeSelf());
+    EXPECT_FLOAT_EQ(bg->size().y, 20 + 10 + 4 * 100 + 3 * 10);
 }
