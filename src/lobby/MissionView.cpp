@@ -343,11 +343,10 @@ void MissionView::bulbGuide() {
 void MissionView::bindFreeBonus() {
     m_freeSpineTrans = at(mLeftPart.get(), "key_free/spine");
     m_emptyImg = at(mLeftPart.get(), "key_free/empty");
-    onTap(m_freeBonus.get(), "", [this] {
+    onTap(m_freeBonus.get(), "", [] {
         AudioManager::playAudio("se_click");
-        // The free bonus hub opens here once it is part of the game.
-        hideBtns(true);
-        showBtns(true);
+        // The free bonus hub opens here, with the button groups out of its way, once it is part
+        // of the game.
     });
 }
 

@@ -76,7 +76,7 @@ def text(w, name, value, size, box, pos="0,0", color="#FFFFFFFF", align="MiddleC
     attrs = {} if active else {"active": "0"}
     w.open(name, **attrs)
     rect(w, box, pos)
-    extra = {"outline": "1"} if outline else {}
+    extra = {"outline": "1", "font": "display"} if outline else {}
     w.comp("Text", text=value, fontSize=size, alignment=align, color=color, raycastTarget="0",
            **extra)
     w.close()

@@ -602,6 +602,19 @@ def ground_sparkle(ctx, w, h):
 
 @sprite("UI/map/rays", 600, 420)
 def rays(ctx, w, h):
+    # the rays fade out towards the edges, so the picture has no visible border
+    ctx.push_group()
+    _rays(ctx, w, h)
+    pattern = ctx.pop_group()
+    g = cairo.RadialGradient(w / 2, h / 2, 0, w / 2, h / 2, h / 2)
+    g.add_color_stop_rgba(0, 0, 0, 0, 1)
+    g.add_color_stop_rgba(0.7, 0, 0, 0, 0.6)
+    g.add_color_stop_rgba(1, 0, 0, 0, 0)
+    ctx.set_source(pattern)
+    ctx.mask(g)
+
+
+def _rays(ctx, w, h):
     ctx.save()
     ctx.translate(w / 2, h / 2)
     for i in range(14):
@@ -950,8 +963,8 @@ def bubble(ctx, w, h):
 @sprite("UI/lobby/host", 220, 320)
 def host(ctx, w, h):
     # the city host: a cheerful guide in a purple uniform
-    ctx.move_to(w * 0.2, h)
-    ctx.curve_to(w * 0.22, h * 0.55, w * 0.78, h * 0.55, w * 0.8, h)
+    ctx.move_to(w * 0.18, h)
+    ctx.curve_to(w * 0.2, h * 0.5, w * 0.8, h * 0.5, w * 0.82, h)
     ctx.close_path()
     _outline(ctx, "panel_edge", 3)
     vertical(ctx, h * 0.55, h, (0, "panel_top"), (1, "panel_bottom"))
@@ -969,7 +982,9 @@ def host(ctx, w, h):
     ctx.set_line_width(2.5)
     ctx.set_source_rgba(*rgb(0x9A1444))
     ctx.stroke()
-    star_path(ctx, w / 2, h * 0.7, 12)
+    rounded(ctx, w * 0.42, h * 0.52, w * 0.16, h * 0.08, 6)
+    _fill(ctx, 0xFFD8B0)
+    star_path(ctx, w / 2, h * 0.72, 12)
     _fill(ctx, "gold")
 
 
