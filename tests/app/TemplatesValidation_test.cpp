@@ -5,16 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/GameLoader.h"
+#include "core/RoomTables.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
 #include "engine/scene/Engine.h"
 #include "engine/template/Templates.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/FontMetrics.h"
 
 namespace fs = std::filesystem;
@@ -102,6 +107,46 @@ TEST_F(TemplatesValidationTest, EveryTextNamesAFontTheGameHas) {
     for (const auto& p : problems) all += "\n  " + p;
     EXPECT_TRUE(problems.empty()) << all;
     EXPECT_GT(named, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Every card template a round's look names holds the parts the round reads by name.
+TEST_F(TemplatesValidationTest, EveryCardTemplateHasTheCellsAndPartsOfARound) {
+    UIResourceMap looks;
+    std::string error;
+    ASSERT_TRUE(zub::Common::GameLoader::ParserUIResources(looks, &error)) << error;
+    ASSERT_FALSE(looks.empty());
+    const std::array<const char*, 5> tips = {"tip_b", "tip_i", "tip_n", "tip_g", "tip_o"};
+    std::set<std::string> checked;
+    for (const auto& [id, look] : looks) {
+        for (const std::string& decor : {look->m_topDecor, look->m_underDecor})
+            if (!decor.empty()) {
+                std::vector<std::string> problems;
+                EXPECT_TRUE(engine::Templates::validate(decor, problems)) << decor;
+            }
+        if (!checked.insert(look->boardPrefab).second) continue;
+        const std::string where = "UIresource row " + std::to_string(id) + ": " + look->boardPrefab;
+        engine::Node* card = engine::Templates::instantiate(look->boardPrefab);
+        ASSERT_NE(card, nullptr) << where;
+        for (const char* part :
+             {"Image", "Text", "numBg", "spineeffect", "ZheDang", "bingoMask/Image", "btnBingo",
+              "bad_bingo/timer", "decor_topLayer", "decor_underLayer"})
+            EXPECT_NE(card->find(part), nullptr) << where << ": no " << part;
+        engine::Node* numBg = card->find("numBg");
+        ASSERT_NE(numBg, nullptr) << where;
+        EXPECT_EQ(numBg->childCount(), 25) << where;
+        for (int i = 0; i < numBg->childCount(); ++i) {
+            engine::Node* cell = numBg->child(i);
+            EXPECT_NE(cell->getComponent<engine::Button>(), nullptr) << where << " cell " << i;
+            for (const char* part : {"Text", "point", "check", tips[static_cast<size_t>(i / 5)]})
+                EXPECT_NE(cell->find(part), nullptr) << where << " cell " << i << ": no " << part;
+        }
+        card->destroy();
+    }
+    engine::Engine::get().step(1.0 / 64);
 }
 
 }  // namespace

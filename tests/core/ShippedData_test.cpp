@@ -316,6 +316,33 @@ TEST_F(ShippedData, EveryRoomAndModeRowHasItsLookIntervalsAndCount) {
     }
 }
 
+TEST_F(ShippedData, EveryRoundLookAndMusicShips) {
+    const std::filesystem::path data = BINGO_DATA_DIR;
+    auto exists = [&](const std::string& relative) {
+        return std::filesystem::exists(data / relative);
+    };
+    auto checkMusic = [&](const std::string& where, const std::string& music) {
+        EXPECT_TRUE(exists("audio/" + music + ".wav")) << where << ": music " << music;
+    };
+    for (const auto& [id, r] : GameData::mLevelData) {
+        checkMusic(rowName("level", id), r.music);
+        if (r.m_newModeData)
+            for (const auto& [key, m] : *r.m_newModeData)
+                checkMusic(rowName("level", id) + " Newmode " + std::to_string(key), m.music);
+    }
+    for (const auto& [id, look] : GameData::mUIResourceDic) {
+        const std::string where = rowName("UIresource", id);
+        EXPECT_TRUE(exists("Sprite/UI/Common/" + look->bg + ".png")) << where << ": bg";
+        for (const std::string* s : {&look->board, &look->star, &look->check, &look->bingoButton})
+            EXPECT_TRUE(exists("Sprite/Game/" + *s + ".png")) << where << ": " << *s;
+        for (const std::string* t : {&look->boardPrefab, &look->m_topDecor, &look->m_underDecor}) {
+            if (!t->empty()) {
+                EXPECT_TRUE(exists(*t + ".xml")) << where << ": " << *t;
+            }
+        }
+    }
+}
+
 TEST_F(ShippedData, TreasureVariantsFitTheirCollectiblesOntoTheCards) {
     for (const auto& [id, r] : GameData::mLevelData) {
         if (!r.m_newModeData) continue;

@@ -290,7 +290,7 @@ def ball_template(w):
     w.open("ball", active="0")
     w.comp("RectTransform", anchorMin="0,0.5", anchorMax="0,0.5", sizeDelta="60,60")
     w.comp("Image", sprite="Sprite/Game/ball_0", raycastTarget="0")
-    text(w, "Text", "", 24, "56,40")
+    text(w, "Text", "", 22, "56,40", pos="0,-1", color=INK, outline=False)
     w.close()
 
 
