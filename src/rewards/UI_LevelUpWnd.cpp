@@ -317,6 +317,12 @@ void UI_LevelUpWnd::keyBuy() {
     if (busy_ || closing_) return;
     LevelUpReward row;
     if (!stepRow(m_preLv, row)) return;
+    // Only the level-up offers double a step: any other row would be paid for and never granted.
+    if (!isDoubleOffer(row.shopItem)) {
+        engine::Log::error("UI_LevelUpWnd: level " + std::to_string(m_preLv) + " names shop item " +
+                           std::to_string(row.shopItem) + ", not a level-up offer");
+        return;
+    }
     takeOffer(row.shopItem);
 }
 

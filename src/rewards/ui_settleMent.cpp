@@ -349,13 +349,13 @@ void ui_settleMent::flyTokens(bool chips, float startAt) {
         engine::Node* chipNode = panel->find("title/rewardchip");
         const engine::Vec3 at = chips ? (mTargetPos ? mTargetPos->localPosition() : engine::Vec3{})
                                       : (chipNode ? chipNode->localPosition() : engine::Vec3{});
+        if (chips) AudioManager::playAudio("se_reward");
         if (chips && initialChip.empty()) return;
         for (int i = 0; i < kTokens; ++i) {
             engine::Node* token = makeToken(!chips, at);
             if (!token) return;
             flyToken(token, i, start, mid, end, 1.2f);
         }
-        if (chips) AudioManager::playAudio("se_reward");
     });
 }
 

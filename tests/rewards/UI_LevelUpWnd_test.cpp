@@ -156,6 +156,27 @@ TEST_F(LevelUpWndTest, TheDoubledCollectIsAnOfferThatGrantsTwice) {
     EXPECT_EQ(closes, 1);
 }
 
+TEST_F(LevelUpWndTest, OpenedAtThePlayersOwnLevelItClosesAfterOneCollect) {
+    openAfter(3, 3);
+    EXPECT_FALSE(window->isShowLevelUp());
+    EXPECT_EQ(text("panel_top/eff_upgrade/txt_lv"), "4");
+    pageIn();
+    tap("btn_single");
+    closeRewardWindow();
+    run(0.6);
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(LevelUpWndTest, ARowThatNamesAnotherOfferIsNeverCharged) {
+    GameData::mlevelUpRewards[3].shopItem = 129;
+    openAfter(4, 5);
+    pageIn();
+    tap("btn_double");
+    EXPECT_EQ(PlayerData::m_payCount, 1);
+    EXPECT_EQ(rewardWindow(), nullptr);
+    EXPECT_TRUE(el("panel_under/btn_single")->activeInHierarchy());
+}
+
 TEST_F(LevelUpWndTest, OtherOffersTakenWhileOpenChangeNothing) {
     openAfter(2, 3);
     pageIn();
