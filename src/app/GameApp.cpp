@@ -16,7 +16,6 @@
 void GameApp::registerScenes() {
     engine::Templates::registerDataScene("Logo", "Scenes/Logo");
     engine::Templates::registerDataScene("Conver", "Scenes/Conver");
-    engine::Templates::registerDataScene("Placeholder", "Scenes/Placeholder");
     engine::Templates::registerDataScene("Mission", "Scenes/Mission");
     engine::Templates::registerDataScene("Game", "Scenes/Game");
     // Developer tool: the draw simulation, started with --scene RandomBallTest.

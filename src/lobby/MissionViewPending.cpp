@@ -3,9 +3,9 @@
 // does the least that keeps the lobby usable.
 
 #include "core/Global.h"
-#include "engine/scene/Engine.h"
 #include "lobby/MissionView.h"
 #include "player/PlayerData.h"
+#include "round/GameManager.h"
 
 void MissionView::showBigMapDialog3lv() {
     // With no pop-up to offer, the map centres on the newest city.
@@ -42,9 +42,5 @@ engine::Routine MissionView::flushGuidView(float delay, engine::Node* /*mask*/) 
 // A city tap starts a two-card round of the city at bet 1 until the card chooser exists.
 void MissionView::keyChooseCard(int city) {
     if (Global::isOpenUIPanel || Global::isOpenCard) return;
-    Global::mCurFightLevel = city;
-    Global::mCurGameMode = GameMode_normal;
-    Global::mBoradNum = 2;
-    Global::mRatioNum = 1;
-    if (engine::SceneManager::hasScene("Game")) engine::SceneManager::loadScene("Game");
+    GameManager::startRound(city, GameMode_normal, 2, 1);
 }

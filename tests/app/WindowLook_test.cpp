@@ -141,13 +141,6 @@ std::vector<LookCase> cases() {
              return lastChildNamed(canvas, "UI_Window(Clone)");
          },
          {"bg", "bg/rewards/item/icon", "Button"}},
-        {"placeholder_scene",
-         [](Node*) {
-             for (Node* r : engine::Templates::loadSceneFile("Scenes/Placeholder"))
-                 if (r->name() == "Canvas") return r;
-             return static_cast<Node*>(nullptr);
-         },
-         {"Background", "Play", "Status"}},
         {"message_box",
          [](Node*) {
              MessageDialog* d = MessageDialog::showDialog(
@@ -275,8 +268,8 @@ std::vector<LookCase> cases() {
     };
 }
 
-// The shipped data in a fresh user folder with the host doubles (the placeholder scene starts
-// the game), and a root canvas for the windows that open under one.
+// The shipped data in a fresh user folder with the host doubles (the lobby scene starts the
+// game), and a root canvas for the windows that open under one.
 class WindowLookTest : public lobbytest::LobbyTest, public ::testing::WithParamInterface<size_t> {
   protected:
     void SetUp() override {
