@@ -212,6 +212,8 @@ class MissionView : public zub::UI::BaseUI {
     void bindFreeBonus();
     void addListeners();
     void updateCountdowns();
+    // The main button groups with the offsets that slide them out of view.
+    std::vector<std::pair<engine::Node*, engine::Vec2>> groupSlides() const;
     void applyGroupOffsets(bool hide, bool animated);
     void applyChooserOffsets(bool hide, bool animated);
     void touchMaskBriefly();

@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/AudioManager.h"
 #include "core/GameData.h"
@@ -261,18 +263,23 @@ void MissionView::keyCheat() {
 
 // --- button groups ---
 
+std::vector<std::pair<engine::Node*, engine::Vec2>> MissionView::groupSlides() const {
+    engine::Node* root = mRoot.get();
+    std::vector<std::pair<engine::Node*, engine::Vec2>> slides = {
+        {at(root, "keyShop"), {0, 100}}, {at(root, "Title"), {0, 100}},
+        {mLeftPart.get(), {-300, 0}},    {m_fbFansIcon.get(), {-400, 0}},
+        {mBtnLabor.get(), {-400, 0}},    {mBtnEaster2023.get(), {-400, 0}},
+        {mFbGroupBtn.get(), {-400, 0}},  {mRightPart.get(), {300, 0}},
+        {m_newGameBtn.get(), {300, 0}},
+    };
+    // The weekend button stays where the card chooser has put it.
+    if (!Global::isOpenCard) slides.push_back({m_weekBtn.get(), {300, 0}});
+    return slides;
+}
+
 void MissionView::applyGroupOffsets(bool hide, bool animated) {
     const float s = hide ? 1.0f : -1.0f;
-    engine::Node* root = mRoot.get();
-    slideBy(at(root, "keyShop"), {0, 100 * s}, animated);
-    slideBy(at(root, "Title"), {0, 100 * s}, animated);
-    slideBy(mLeftPart.get(), {-300 * s, 0}, animated);
-    for (engine::Node* n :
-         {m_fbFansIcon.get(), mBtnLabor.get(), mBtnEaster2023.get(), mFbGroupBtn.get()})
-        slideBy(n, {-400 * s, 0}, animated);
-    slideBy(mRightPart.get(), {300 * s, 0}, animated);
-    slideBy(m_newGameBtn.get(), {300 * s, 0}, animated);
-    if (!Global::isOpenCard) slideBy(m_weekBtn.get(), {300 * s, 0}, animated);
+    for (const auto& [n, offset] : groupSlides()) slideBy(n, offset * s, animated);
 }
 
 void MissionView::applyChooserOffsets(bool hide, bool animated) {
@@ -303,7 +310,11 @@ void MissionView::showBtns(bool withAniam) {
     flushTitle();
     if (m_btnIsShow) return;
     if (!Global::isOpenCard) touchMaskBriefly();
-    if (engine::Tweens::isTweening(engine::RectTransform::of(at(mRoot.get(), "keyShop")))) return;
+    // A window that closes while the groups are still sliding out must not leave them hidden:
+    // the slide out ends at once and they come back.
+    if (engine::Tweens::isTweening(engine::RectTransform::of(at(mRoot.get(), "keyShop"))))
+        for (const auto& [n, offset] : groupSlides())
+            engine::Tweens::kill(engine::RectTransform::of(n), true);
     m_btnIsShow = true;
     if (withAniam && mFbGroupBtn) mFbGroupBtn->setActive(true);
     applyGroupOffsets(false, withAniam);

@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "events/UI_PassBundle.h"
 #include "rewards/UI_GeneralRewardWindow.h"
 
 namespace {
@@ -312,6 +314,13 @@ TEST_F(MissionViewTest, ButtonGroupsSlideOnceAndRefuseWhileSliding) {
     EXPECT_TRUE(lobby->m_btnIsShow);
     run(0.6);
     EXPECT_NEAR(left->anchoredPosition().x, home, 1e-3);
+    // A window closing while the groups slide out brings them back all the same.
+    lobby->hideBtns(true);
+    run(0.2);
+    lobby->showBtns(true);
+    EXPECT_TRUE(lobby->m_btnIsShow);
+    run(0.6);
+    EXPECT_NEAR(left->anchoredPosition().x, home, 1e-3);
 }
 
 TEST_F(MissionViewTest, BadgesCountWhatWaitsToBeClaimed) {
@@ -440,4 +449,75 @@ TEST_F(MissionViewTest, ACityTapStartsATwoCardRoundOfThatCity) {
     EXPECT_EQ(Global::mRatioNum, 1);
     steps(1);
     engine::SceneManager::clearForTests();
+}
+
+TEST_F(MissionViewTest, TheShopOpensOnItsPageAndClosingGivesTheMapBack) {
+    returningPlayer(3);
+    ASSERT_NE(enterLobby(), nullptr);
+    run(0.6);
+    tap("UI_Choose/Title/chipBg/plus");  // the chips page
+    EXPECT_TRUE(Global::isOpenUIPanel);
+    EXPECT_EQ(eventCount("goshop_fromshop"), 1);
+    EXPECT_FALSE(lobby->m_btnIsShow);
+    tap("UI_Choose/keyShop");  // refused while the shop is open
+    EXPECT_EQ(eventCount("goshop_fromshop"), 1);
+    run(2.5);
+    auto* scroll = find("UI_Shop(Clone)/bg/ScrollView")->getComponent<engine::ScrollRect>();
+    EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 1.0f / 3, 0.02f);
+    tap("UI_Shop(Clone)/bg/btnExit");
+    EXPECT_FALSE(Global::isOpenUIPanel);
+    EXPECT_TRUE(lobby->m_btnIsShow);
+    steps(1);
+    EXPECT_EQ(find("UI_Shop(Clone)"), nullptr);
+}
+
+TEST_F(MissionViewTest, APassClosingFliesHomeAndRefreshesTheBadge) {
+    returningPlayer(3);
+    ASSERT_NE(enterLobby(), nullptr);
+    run(0.6);
+    tap("UI_Choose/RightPart/keyPassBundle");
+    engine::Node* pass = engine::Node::findInScene("UI_PassBundle(Clone)");
+    ASSERT_NE(pass, nullptr);
+    EXPECT_EQ(pass->getComponent<UI_PassBundle>()->tdEvent_buy, "mapto_bingopass_tap");
+    EXPECT_EQ(eventCount("mapto_bingopass_show"), 1);
+    pass->find("Canvas/Panel/Bg/btnClose")->getComponent<engine::Button>()->click();
+    run(0.6);
+    EXPECT_FALSE(Global::isOpenUIPanel);
+    EXPECT_EQ(engine::Node::findInScene("UI_PassBundle(Clone)"), nullptr);
+    EXPECT_TRUE(lobby->m_btnIsShow);
+}
+
+TEST_F(MissionViewTest, RefusedButtonsLeaveTheLobbyAsItWas) {
+    returningPlayer(2);
+    ASSERT_NE(enterLobby(), nullptr);
+    run(0.6);
+    // Below level 3 the fan page and the wheel are refused; windows that are not part of the
+    // game yet do not open.
+    lobby->keyFbFansPage();
+    EXPECT_FALSE(Global::isOpenUIPanel);
+    EXPECT_EQ(engine::Node::findInScene("UI_facebookWish(Clone)"), nullptr);
+    lobby->keySpinBonus(false);
+    EXPECT_EQ(eventCount("count_SPIN"), 0);
+    for (auto open : {&MissionView::keyPerson, &MissionView::keyDailyReward,
+                      &MissionView::keySetting, &MissionView::keyTask}) {
+        (lobby->*open)();
+        run(0.6);
+        EXPECT_FALSE(Global::isOpenUIPanel);
+        EXPECT_TRUE(lobby->m_btnIsShow);
+    }
+    lobby->keyOpenActiveEvent(7);
+    EXPECT_FALSE(Global::isOpenUIPanel);
+}
+
+TEST_F(MissionViewTest, LeavingTheLobbyDropsItsListenersAndPendingBuildings) {
+    returningPlayer(3);
+    ASSERT_NE(enterLobby(), nullptr);
+    Global::mBuildCollectIndex = {3};
+    leaveLobby();
+    EXPECT_TRUE(Global::mBuildCollectIndex.empty());
+    // Nothing listens any more: the messages reach no destroyed lobby.
+    zub::BroadcastCenter::BoradCast(Global::FLUSH_RESOURCES);
+    zub::BroadcastCenter::BoradCast("RefreshNum");
+    zub::BroadcastCenter::BoradCast(Global::BUY_GIFT);
+    steps(1);
 }
