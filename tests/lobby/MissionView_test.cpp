@@ -521,3 +521,33 @@ TEST_F(MissionViewTest, LeavingTheLobbyDropsItsListenersAndPendingBuildings) {
     zub::BroadcastCenter::BoradCast(Global::BUY_GIFT);
     steps(1);
 }
+
+TEST_F(MissionViewTest, ADailyTaskReadyToClaimIsAnnouncedOncePerRun) {
+    returningPlayer(3);
+    PlayerData::taskListState = {1, 0, 0, 0, 0, 0, 0, 0};
+    Global::CompleteTask.set(0, "Task complete: play 3 rounds");
+    ASSERT_NE(enterLobby(), nullptr);
+    engine::Node* banner = find("ui_complete(Clone)");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(textAt("ui_complete(Clone)/Text"), "Task complete: play 3 rounds");
+    EXPECT_EQ(Global::CompleteTaskList, std::vector<int>{0});
+    run(2.3);
+    EXPECT_EQ(find("ui_complete(Clone)"), nullptr);
+    lobby->RefreshDailyTaskNum();
+    steps(1);
+    EXPECT_EQ(find("ui_complete(Clone)"), nullptr);  // already announced in this run
+}
+
+TEST_F(MissionViewTest, TheSummerOfferSitsAtTheLeftWithoutAnEventAndHidesOnceBought) {
+    returningPlayer(3);
+    ASSERT_NE(enterLobby(), nullptr);
+    run(0.6);  // the groups have slid in
+    auto* summer = engine::RectTransform::of(find("UI_Choose/keyEaster2023"));
+    EXPECT_NEAR(summer->anchoredPosition().x, 0.0f, 1e-3);
+    EXPECT_NEAR(summer->anchoredPosition().y, 95.0f, 1e-3);
+    EXPECT_FALSE(find("UI_Choose/LeftPart/activeEvent")->activeSelf());
+    leaveLobby();
+    PlayerData::mGift |= int64_t{1} << 59;
+    ASSERT_NE(enterLobby(), nullptr);
+    EXPECT_FALSE(find("UI_Choose/keyEaster2023")->activeSelf());
+}
