@@ -10,6 +10,7 @@
 #include "engine/template/Templates.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -176,8 +177,12 @@ void GameManager::rollRail(int ball) {
                 if (engine::Node* o = oldest.get()) o->destroy();
             });
     }
-    if (engine::Node* o = oldest.get())
-        if (auto* img = o->getComponent<engine::Image>()) engine::Tweens::fade(img, 0, 0.4f);
+    if (engine::Node* o = oldest.get()) {
+        if (auto* group = o->getComponent<engine::CanvasGroup>())
+            engine::Tweens::fade(group, 0, 0.4f);
+        else if (auto* img = o->getComponent<engine::Image>())
+            engine::Tweens::fade(img, 0, 0.4f);
+    }
 
     const int column = ranges().columnOf(ball);
     engine::Node* b = mBall ? engine::Templates::clone(mBall.get(), rail) : nullptr;

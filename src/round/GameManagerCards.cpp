@@ -9,6 +9,7 @@
 #include "engine/template/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "player/PlayerData.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr const char* kDefaultBoard = "Prefabs/board/board_normal";
 constexpr engine::Vec2 kFourCardSize{220.99998f, 246.99998f};
 constexpr engine::Vec3 kMiniatureScale{0.2752f, 0.229f, 1};
+constexpr float kMiniatureOffset = 34;  // the two miniatures side by side
 
 // The skeleton of a card's win animation for the room.
 std::string winSkeleton(int room) {
@@ -75,6 +77,9 @@ void GameManager::createBoard(int boardidx) {
     if (cards == 4)
         if (auto* rt = engine::RectTransform::of(card)) rt->setSize(kFourCardSize);
     card->setLocalScale(large ? engine::Vec3{1, 1, 1} : kMiniatureScale);
+    if (!large)
+        if (auto* rt = engine::RectTransform::of(card))
+            rt->setAnchoredPosition({boardidx == 2 ? -kMiniatureOffset : kMiniatureOffset, 0});
     if (auto* label = card->find("Text"))
         if (auto* t = label->getComponent<engine::Text>()) t->text = std::to_string(boardidx + 1);
 
@@ -105,6 +110,11 @@ void GameManager::createBoard(int boardidx) {
         }
     }
     if (children < 25) logDataProblemOnce(prefab + " has fewer than 25 cells under numBg");
+    // The cells never move during a round: lay them out once instead of every frame.
+    if (auto* grid = numBg ? numBg->getComponent<engine::GridLayoutGroup>() : nullptr) {
+        grid->applyLayout();
+        grid->setEnabled(false);
+    }
     mBoard[boardidx] = cells;
     if (freeCentre) {
         state.card.daub(2, 2);

@@ -6,17 +6,7 @@
 
 namespace {
 
-class DaubTest : public RoundTest {
-  protected:
-    void SetUp() override {
-        RoundTest::SetUp();
-        noRivals();
-        enterRound(2);
-        ASSERT_NE(gm, nullptr);
-        skipReady();
-        gm->mTime = gm->mTimeCount = 1000;  // balls only when a test calls them
-    }
-};
+using DaubTest = RunningRoundTest;
 
 TEST_F(DaubTest, ACalledNumberIsDaubedOnceAndCounted) {
     call(number(0, 1, 3));

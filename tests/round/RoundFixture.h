@@ -119,3 +119,16 @@ class RoundTest : public LobbyTest {
     std::vector<std::string> errors;
     int logId_ = 0;
 };
+
+// A running two-card round without rivals whose balls come only when a test calls them.
+class RunningRoundTest : public RoundTest {
+  protected:
+    void SetUp() override {
+        RoundTest::SetUp();
+        noRivals();
+        enterRound(2);
+        ASSERT_NE(gm, nullptr);
+        skipReady();
+        gm->mTime = gm->mTimeCount = 1000;
+    }
+};
