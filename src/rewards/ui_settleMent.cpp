@@ -144,7 +144,7 @@ void ui_settleMent::excuteDelay(float delay, std::function<void()> ua) {
 void ui_settleMent::startOpeningSequence() {
     lookUpElements();
     excuteDelay(0.5f, [this] {
-        if (mGoodTimeEffect) mGoodTimeEffect->setActive(true);
+        if (mGoodTimeEffect) popIn(mGoodTimeEffect.get());
         AudioManager::playAudio("roundover_02");
     });
     excuteDelay(1.83f, [this] {
@@ -154,7 +154,7 @@ void ui_settleMent::startOpeningSequence() {
             onBoxEffectComplete("2");
             return;
         }
-        box->setActive(true);
+        popIn(box);
         skeleton->addCompleteListener(
             [this](const std::string& name) { onBoxEffectComplete(name); });
         skeleton->setAnimation(0, "2", false);
@@ -164,6 +164,12 @@ void ui_settleMent::startOpeningSequence() {
             mGoodTimeEffect ? mGoodTimeEffect->getComponent<engine::SkeletonAnimation>() : nullptr;
         if (banner) engine::Tweens::fade(banner, 0, 1.0f);
     });
+}
+
+void ui_settleMent::popIn(engine::Node* n) {
+    n->setActive(true);
+    n->setLocalScale({0.3f, 0.3f, 1});
+    engine::Tweens::scale(n, 1.0f, 0.35f).setEase(engine::Ease::OutBack);
 }
 
 void ui_settleMent::onBoxEffectComplete(const std::string& name) {

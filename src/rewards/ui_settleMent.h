@@ -129,6 +129,7 @@ class ui_settleMent : public engine::Component {
     void startOpeningSequence();
     void showBetTiers();
     void onBoxEffectComplete(const std::string& name);
+    static void popIn(engine::Node* n);
     void flyTokens(bool chips, float startAt);
     engine::Node* makeToken(bool coin, engine::Vec3 at);
     void flyToken(engine::Node* token, int i, engine::Vec3 start, engine::Vec3 mid,

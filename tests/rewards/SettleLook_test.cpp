@@ -64,7 +64,9 @@ TEST_F(SettleLookTest, TheResultsScreenAsThePlayerSeesIt) {
     Node* n = engine::Templates::instantiate(ui_settleMent::kTemplate, canvasNode);
     auto* s = n->getComponent<ui_settleMent>();
     s->setBaseBonus(62, {{0, 3}, {1, 1}}, false, true, UsedItem{{25, 40}, 3}, 0);
-    run(12);
+    run(2.4);
+    look("settle_round_over", n, {"Panel/goodTimeEffectParent/goodTimeEffect", "Panel/boxEffect"});
+    run(12 - 2.4);
     look("settle_winnings", n,
          {"Panel/settlePanel", "Panel/settlePanel/title/rewardgold",
           "Panel/settlePanel/title/rewardexp", "Panel/collectBg", "Panel/rightPanel/tier0",

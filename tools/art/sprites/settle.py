@@ -12,7 +12,7 @@ from artlib.style import (R_MEDIUM, R_SMALL, button, candy, card, circle, coin, 
 
 @sprite("UI/settle/banner_roundover", 520, 120)
 def round_over_banner(ctx, w, h):
-    glow(ctx, w / 2, h / 2, h * 0.9, "gold_light", 0.35)
+    glow(ctx, w / 2, h / 2, h * 0.5, "gold_light", 0.35)
     ribbon(ctx, 70, 26, w - 140, 74, "pink")
     for x, y, r in ((52, 30, 9), (w - 50, 34, 8), (110, 100, 6), (w - 120, 98, 7)):
         sparkle(ctx, x, y, r, alpha=0.9)
@@ -65,7 +65,7 @@ def chest_lid(ctx, x, y, w, h, r, band, inside):
 
 @sprite("UI/settle/chest_closed", 260, 220)
 def chest_closed(ctx, w, h):
-    glow(ctx, w / 2, h / 2, w * 0.5, "gold_light", 0.45)
+    glow(ctx, w / 2, h / 2, h * 0.5, "gold_light", 0.45)
     chest_body(ctx, 30, 102, w - 60, 96)
     # the domed lid
     x, y, lw, lh = 26, 40, w - 52, 74
@@ -114,14 +114,27 @@ def collection_panel(ctx, w, h):
     window(ctx, w, h, r=R_MEDIUM + 4, header=0)
 
 
+def solid_card(ctx, x, y, w, h, r):
+    """A dark inset that hides whatever lies behind the screen: edge, body and a light rim."""
+    rounded(ctx, x, y, w, h, r)
+    ctx.set_source_rgba(*rgb("panel_edge"))
+    ctx.fill()
+    rounded(ctx, x + 2, y + 2, w - 4, h - 4, r - 2)
+    vertical(ctx, y, y + h, (0, "indigo"), (1, "night"))
+    ctx.fill()
+    rounded(ctx, x + 2, y + h - 4, w - 4, 2, 1)
+    ctx.set_source_rgba(1, 1, 1, 0.16)
+    ctx.fill()
+
+
 @sprite("UI/settle/slot_bg", 64, 84)
 def collection_slot(ctx, w, h):
-    card(ctx, 2, 2, w - 4, h - 4, r=R_SMALL + 2, tone="dark")
+    solid_card(ctx, 2, 2, w - 4, h - 4, R_SMALL + 2)
 
 
 @sprite("UI/settle/tier_row", 300, 44, border=(22, 0, 22, 0))
 def tier_row(ctx, w, h):
-    card(ctx, 0, 0, w, h, r=h / 2, tone="dark")
+    solid_card(ctx, 0, 0, w, h, h / 2)
 
 
 @sprite("UI/settle/icon_exp", 56, 56)
@@ -164,7 +177,7 @@ def continue_button(ctx, w, h):
 
 @sprite("UI/settle/bet_banner", 220, 76)
 def bet_banner(ctx, w, h):
-    glow(ctx, w / 2, h / 2, h * 0.8, "gold_light", 0.3)
+    glow(ctx, w / 2, h / 2, h * 0.5, "gold_light", 0.3)
     ribbon(ctx, 34, 12, w - 68, 56, "gold")
 
 
