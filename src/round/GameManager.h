@@ -3,7 +3,9 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "engine/tween/Sequence.h"
 #include "round/BingoCard.h"
 #include "round/BingoCondition.h"
+#include "round/NewModeGame.h"
 #include "round/UsedItem.h"
 
 namespace engine {
@@ -200,6 +203,26 @@ class GameManager : public engine::Component {
     void showSettle();
     void keyBack();
 
+    // --- treasure modes (GameManagerTreasure*.cpp) ---
+    std::unique_ptr<NewModeGame> mNewModeGame;                      // none in the line game
+    std::map<int, engine::Ref<engine::Node>> mTreasureModeMoveTrs;  // card -> its flag
+    std::map<int, int> mNewModeMoveFlagPos;       // card -> position of the flag's cell
+    std::bitset<8> mTreasureModeMoveState;        // bit per card while its flag walks
+    std::map<int, engine::Vec3> lastPos, offset;  // card -> its flag's last run (mode 3)
+
+    void initTreasureMode();
+    void initTreasureMode2();
+    void initTreasureMode3();
+    void initTreasureMode4();
+    void showCollectTreasureModeIconEffect(int iconIndex, int boardId, int colId, int rowId);
+    void newModeMoveFlagStartToBingo(int boardId);
+    void treasureMode2MoveToBingo(int boardId, std::vector<int> path, int index);
+    void treasureMode4MoveToBingo(int boardId, std::vector<int> path, int index);
+    bool isBingoFlagMoving(int boardId) const;
+    // A complete card of modes 1, 3 and 4: its presses are refused and hints pass it by.
+    bool isTreasureCardClosed(int board) const;
+    void playAnimTxt(engine::Slider* slider, int from, int to);
+
     // Card container of card k and one of its cells.
     engine::Node* cardNode(int board) const;
     engine::Node* cellNode(int board, int col, int row) const;
@@ -247,6 +270,24 @@ class GameManager : public engine::Component {
     void claimOne();
     void coverDone(engine::Ref<engine::Node> mask);
     void showBadBingoTimer(int index, int value);
+
+    // treasure modes
+    void initNewMode();
+    void onTreasureDaub(int board, int col, int row);
+    bool treasureCardsEndTheRound() const;
+    void completeTreasureCard(int board);
+    const NewModeConfig* treasureRow() const;
+    engine::Node* flagOf(int board) const;
+    bool cellInFrame(int board, int pos, engine::Vec3& local) const;
+    void flagStep(int board, int pos, float scale, const char* animation,
+                  std::function<void()> arrived);
+    void finishMode3Run(int board, const std::vector<int>& path);
+    void showMode1Find(int iconIndex, int boardId, int colId, int rowId);
+    void showMode2Treasure(int iconIndex, int boardId, int colId, int rowId);
+    void showMode4Find(int iconIndex, int boardId, int colId, int rowId);
+    void dropMode4Piece(int boardId, int colId, engine::Node* from, int piece, bool manyPieces,
+                        engine::Ref<engine::Node> icon, std::shared_ptr<bool> barDone);
+    void refreshMode4Bar(int boardId);
 
     void logDataProblemOnce(const std::string& what);
 

@@ -192,6 +192,7 @@ void GameManager::initBallGroup() {
     } else {
         ChuQiuGroup = group;
     }
+    initNewMode();
 }
 
 void GameManager::InsertNumIsNewPlayer(const PlayCountToRandom& row) {

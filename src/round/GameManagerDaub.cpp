@@ -51,6 +51,7 @@ void GameManager::touchCell(int board, int col, int row) {
 
 void GameManager::keyNum(int colidx, int rolidx, int boardIdx) {
     if (boardIdx < 0 || boardIdx >= static_cast<int>(mCards.size())) return;
+    if (isTreasureCardClosed(boardIdx)) return;
     CardState& state = mCards[static_cast<size_t>(boardIdx)];
     const uint32_t b = bit(colidx, rolidx);
     if ((state.checkShown & b) || (mPause && mGameOver)) return;
@@ -166,7 +167,10 @@ void GameManager::acceptDaub(int board, int col, int row) {
     }
     removeForced(board, col, row);
     roundnodes::setActive(cell, kHintMarks[static_cast<size_t>(col)], false);
-    if (!isTreasureMode()) checkBingo(col, row, board);
+    if (isTreasureMode())
+        onTreasureDaub(board, col, row);
+    else
+        checkBingo(col, row, board);
 
     if (PlayerData::mTeachGame2) {
         auto closeLesson = [this] {

@@ -80,7 +80,7 @@ void GameManager::flushBingoCount() {
 
 void GameManager::checkGameOver() {
     if (mGameOver) return;
-    if (Global::mBingoCount <= 0) mGameOver = true;
+    if (Global::mBingoCount <= 0 || treasureCardsEndTheRound()) mGameOver = true;
 }
 
 void GameManager::CreateRankList() {
