@@ -53,23 +53,29 @@ void BingoCard::setNumber(int c, int number) {
 namespace {
 
 // Deals the five cells of every column from that column's pool of numbers, ascending; pick
-// chooses the position of the next number in the pool from its current size.
+// chooses the position of the next number in the pool from its current size. The positions are
+// drawn first, in cell order, and the five pools then served side by side: the draws do not
+// depend on the pools, and the interleaving lets the pools' work overlap.
 template <class Pick>
 BingoCard dealWith(const ColumnRanges& ranges, Pick pick) {
+    std::array<int, 25> at;
+    std::array<NumberPool, 5> pools;
+    for (int col = 0; col < 5; ++col) {
+        const int size = ranges.last(col) - ranges.first(col) + 1;
+        pools[static_cast<size_t>(col)].fill(ranges.first(col), ranges.last(col));
+        for (int row = 0; row < 5; ++row)
+            at[static_cast<size_t>(BingoCard::cell(col, row))] =
+                std::clamp(pick(size - row), 0, size - row - 1);
+    }
     BingoCard card;
     card.cellOfNumber.fill(BingoCard::kNoCell);
-    NumberPool pool;
-    for (int col = 0; col < 5; ++col) {
-        pool.fill(ranges.first(col), ranges.last(col));
-        int size = ranges.last(col) - ranges.first(col) + 1;
-        for (int row = 0; row < 5; ++row, --size) {
-            const int at = std::clamp(pick(size), 0, size - 1);
-            const int number = pool.take(at);
+    for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 5; ++col) {
             const int c = BingoCard::cell(col, row);
+            const int number = pools[static_cast<size_t>(col)].take(at[static_cast<size_t>(c)]);
             card.numbers[static_cast<size_t>(c)] = static_cast<uint8_t>(number);
             card.cellOfNumber[static_cast<size_t>(number)] = static_cast<uint8_t>(c);
         }
-    }
     return card;
 }
 
@@ -121,19 +127,5 @@ uint32_t lineMask(CardLine line) {
 
 int scoreNewLines(uint32_t daubed, int col, int row, BingoCondition& scored,
                   std::span<CardLine, 4> out) {
-    int n = 0;
-    auto take = [&](bool& flag, CardLine line) {
-        const uint32_t m = lineMask(line);
-        if (flag || (daubed & m) != m) return;
-        flag = true;
-        out[static_cast<size_t>(n++)] = line;
-    };
-    take(scored.isCorner, {LineKind::corner, 0});
-    take(scored.isRow[static_cast<size_t>(col)], {LineKind::col, col});
-    take(scored.isCol[static_cast<size_t>(row)], {LineKind::row, row});
-    if (col == row)
-        take(scored.isDiagonal[0], {LineKind::diagonal, 0});
-    else
-        take(scored.isDiagonal[1], {LineKind::diagonal, 1});
-    return n;
+    return scoreNewLinesAt(daubed, BingoCard::cell(col, row), scored, out);
 }

@@ -77,3 +77,51 @@ uint32_t lineMask(CardLine line);
 // the condition. Returns how many were written to out (at most 4).
 int scoreNewLines(uint32_t daubed, int col, int row, BingoCondition& scored,
                   std::span<CardLine, 4> out);
+
+// The same for a cell index (col * 5 + row), with the line masks from tables so that the draw
+// simulation's inner loop stays short. Cell 25 stands for no cell: it checks what cell (0, 0)
+// would, which never finds an unscored line, as every line through it scores at its last daub.
+namespace linetables {
+struct CellLines {
+    uint32_t col, row, diagonal;
+    uint8_t column, rowIndex, diagonalIndex;
+};
+constexpr uint32_t kCorners = (1u << 0) | (1u << 4) | (1u << 20) | (1u << 24);
+constexpr std::array<CellLines, 26> kCells = [] {
+    std::array<CellLines, 26> t{};
+    for (int c = 0; c < 26; ++c) {
+        const int cell = c == 25 ? 0 : c;
+        const int col = cell / 5, row = cell % 5;
+        t[static_cast<size_t>(c)] = {0x1Fu << (5 * col),
+                                     0x108421u << row,
+                                     col == row ? 0x1041041u : 0x111110u,
+                                     static_cast<uint8_t>(col),
+                                     static_cast<uint8_t>(row),
+                                     static_cast<uint8_t>(col == row ? 0 : 1)};
+    }
+    return t;
+}();
+}  // namespace linetables
+
+inline int scoreNewLinesAt(uint32_t daubed, int cell, BingoCondition& scored,
+                           std::span<CardLine, 4> out) {
+    const linetables::CellLines& l = linetables::kCells[static_cast<size_t>(cell)];
+    int n = 0;
+    if ((daubed & linetables::kCorners) == linetables::kCorners && !scored.isCorner) {
+        scored.isCorner = true;
+        out[static_cast<size_t>(n++)] = {LineKind::corner, 0};
+    }
+    if ((daubed & l.col) == l.col && !scored.isRow[l.column]) {
+        scored.isRow[l.column] = true;
+        out[static_cast<size_t>(n++)] = {LineKind::col, l.column};
+    }
+    if ((daubed & l.row) == l.row && !scored.isCol[l.rowIndex]) {
+        scored.isCol[l.rowIndex] = true;
+        out[static_cast<size_t>(n++)] = {LineKind::row, l.rowIndex};
+    }
+    if ((daubed & l.diagonal) == l.diagonal && !scored.isDiagonal[l.diagonalIndex]) {
+        scored.isDiagonal[l.diagonalIndex] = true;
+        out[static_cast<size_t>(n++)] = {LineKind::diagonal, l.diagonalIndex};
+    }
+    return n;
+}

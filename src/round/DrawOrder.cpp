@@ -29,7 +29,8 @@ void insertLineNumbers(engine::Rng& rng, std::span<const int> lineCounts,
                        std::span<const BingoCard> cards, int maxO, std::vector<int>& drawOrder,
                        const std::function<void(int)>& onCardPick) {
     if (cards.empty()) return;
-    std::array<int, BingoCard::kMaxNumber + 1 + 25 * 5> picked{};
+    // at most 5 pieces of 5 cells on every card are not more than all numbers plus five
+    std::array<int, BingoCard::kMaxNumber + 6> picked;
     std::bitset<BingoCard::kMaxNumber + 1> inList;
     int count = 0;
     auto add = [&](int number) {

@@ -26,27 +26,22 @@ double SimulationSummary::expectation(int rounds) const {
 
 DrawSimulation::DrawSimulation(SimulationRules rules, const LeftBingoMap& leftBingo)
     : rules_(std::move(rules)) {
-    int groups = 0;
-    for (int g : rules_.groups) groups = std::max(groups, g);
-    chances_.resize(static_cast<size_t>(groups));
-    const int balls = std::clamp(rules_.ranges.maxO, 0, BingoCard::kMaxNumber);
-    for (int g = 0; g < groups; ++g) {
-        auto& table = chances_[static_cast<size_t>(g)];
-        table.resize(static_cast<size_t>(balls));
-        for (int ball = 1; ball <= balls; ++ball)
+    for (int g : rules_.groups) groupCount_ = std::max(groupCount_, g);
+    balls_ = std::clamp(rules_.ranges.maxO, 0, BingoCard::kMaxNumber);
+    chances_.resize(static_cast<size_t>(groupCount_ * balls_));
+    for (int g = 0; g < groupCount_; ++g)
+        for (int ball = 1; ball <= balls_; ++ball)
             if (const auto* row = leftBingo.find(ball + 75 * g - 1))
-                table[static_cast<size_t>(ball - 1)] = {(*row)->Times, (*row)->Rate};
-    }
+                chances_[static_cast<size_t>(g * balls_ + ball - 1)] = {(*row)->Times,
+                                                                        (*row)->Rate};
     cards_.resize(static_cast<size_t>(std::max(rules_.boardNum, 0)));
     scored_.resize(cards_.size());
-    order_.reserve(static_cast<size_t>(balls));
+    order_.reserve(static_cast<size_t>(balls_));
 }
 
 DrawSimulation::Chances DrawSimulation::chances(int group, int ball) const {
-    if (group < 0 || group >= static_cast<int>(chances_.size())) return {};
-    const auto& table = chances_[static_cast<size_t>(group)];
-    if (ball < 1 || ball > static_cast<int>(table.size())) return {};
-    return table[static_cast<size_t>(ball - 1)];
+    if (group < 0 || group >= groupCount_ || ball < 1 || ball > balls_) return {};
+    return chances_[static_cast<size_t>(group * balls_ + ball - 1)];
 }
 
 SimulatedRound DrawSimulation::playRound(engine::Rng& rng,
@@ -76,29 +71,25 @@ SimulatedRound DrawSimulation::playRound(engine::Rng& rng,
         const int ball = order_[next++];
         ++result.balls;
         const Chances c = chances(group, result.balls);
+        // The rivals' chances and the daubs are written without branches: their outcomes are
+        // as random as the draws, and mispredicted jumps would cost more than the work.
         for (int t = 0; t < c.times; ++t) {
-            if (c.rate > local.value()) {
-                if (bingoCount <= 0) {
-                    bingoCount = 0;
-                    over = true;
-                } else if (--bingoCount == 0) {
-                    over = true;
-                }
-            }
+            const int success = c.rate > local.value() ? 1 : 0;
+            over |= success && bingoCount <= 1;  // takes the last bingo, or finds none left
+            bingoCount -= success & (bingoCount > 0 ? 1 : 0);
         }
-        if (bingoCount <= 0) over = true;
-        // The ball is daubed even when it ended the round.
+        over |= bingoCount <= 0;
+        // The ball is daubed even when it ended the round; a card without it checks no cell.
         for (size_t k = 0; k < cards_.size(); ++k) {
             BingoCard& card = cards_[k];
-            const int cell = card.cellOf(ball);
-            if (cell < 0) continue;
-            card.daubed |= 1u << cell;
-            const int n = scoreNewLines(card.daubed, cell / 5, cell % 5, scored_[k], lines);
-            for (int i = 0; i < n; ++i) {
-                ++result.bingos;
-                if (--bingoCount <= 0) over = true;
-            }
+            uint32_t cell = card.cellOfNumber[static_cast<size_t>(ball)];
+            cell = cell > 24 ? 25 : cell;                    // 25: not on this card
+            card.daubed |= (1u << cell) & ((1u << 25) - 1);  // no bit for cell 25
+            const int n = scoreNewLinesAt(card.daubed, static_cast<int>(cell), scored_[k], lines);
+            result.bingos += n;
+            bingoCount -= n;
         }
+        over |= bingoCount <= 0;
     }
     rng = local;
     return result;

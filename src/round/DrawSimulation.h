@@ -64,7 +64,9 @@ class DrawSimulation {
 
   private:
     SimulationRules rules_;
-    std::vector<std::vector<Chances>> chances_;  // by group from 0, then ball - 1
+    std::vector<Chances> chances_;  // group (from 0) x balls + ball - 1
+    int balls_ = 0;                 // balls a group has rows for
+    int groupCount_ = 0;
     std::vector<BingoCard> cards_;
     std::vector<BingoCondition> scored_;
     std::vector<int> order_;

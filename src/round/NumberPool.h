@@ -14,17 +14,18 @@ class NumberPool {
         hi_ = span(first - 1, last - 1, 64);
         lowCount_ = __builtin_popcountll(lo_);
     }
-    // Removes and returns the k-th smallest number (k from 0, below the pool's size).
+    // Removes and returns the k-th smallest number (k from 0, below the pool's size). Written
+    // without branches: which word holds it is as random as the draw, and a mispredicted jump
+    // costs more than the select itself.
     int take(int k) {
-        if (k < lowCount_) {
-            const int bit = select(lo_, k);
-            lo_ &= ~(1ull << bit);
-            --lowCount_;
-            return bit + 1;
-        }
-        const int bit = select(hi_, k - lowCount_);
-        hi_ &= ~(1ull << bit);
-        return bit + 65;
+        const bool low = k < lowCount_;
+        const uint64_t word = low ? lo_ : hi_;
+        const int bit = select(word, low ? k : k - lowCount_);
+        const uint64_t clear = 1ull << bit;
+        lo_ &= low ? ~clear : ~0ull;
+        hi_ &= low ? ~0ull : ~clear;
+        lowCount_ -= low ? 1 : 0;
+        return bit + (low ? 1 : 65);
     }
 
   private:
