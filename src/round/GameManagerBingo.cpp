@@ -22,6 +22,16 @@ namespace {
 constexpr const char* kPlainBingoSkeleton = "SpintAnimaton/bingo_0/skeleton_SkeletonData";
 constexpr int kBadBingoSeconds = 10;
 
+// What the cover says for each of its animations.
+std::string coverTitle(const std::string& animation) {
+    if (animation == "double") return "DOUBLE!";
+    if (animation == "triple") return "TRIPLE!";
+    if (animation == "quad") return "QUAD!";
+    if (animation == "jackpot") return "JACKPOT!";
+    if (animation == "bingo_idle") return "COMPLETE!";
+    return "BINGO!";
+}
+
 bool coverStaysOnCard(GameMode mode) {
     return mode == GameMode_treasure1 || mode == GameMode_treasure3 || mode == GameMode_treasure4;
 }
@@ -85,7 +95,10 @@ void GameManager::playBingoAnimation(int idx) {
     engine::Node* cover = mask ? engine::Templates::clone(mask, holder) : nullptr;
     if (!cover) return;
     cover->setPosition(mask->position());
-    cover->setLocalScale(card->localScale());
+    // the card's own size on screen (the large pair's grid may itself be scaled)
+    const engine::Vec3 world = card->lossyScale(), under = holder->lossyScale();
+    cover->setLocalScale(
+        {under.x != 0 ? world.x / under.x : 1, under.y != 0 ? world.y / under.y : 1, 1});
     m_boardWithBingoEffect.emplace_back(cover, card);
 
     const int lines = mCanBingo[static_cast<size_t>(idx)];
@@ -127,6 +140,7 @@ engine::Routine GameManager::playAnimationDelay(float t, std::string animationNa
     engine::Node* cover = mask.get();
     if (cover) {
         cover->setActive(true);
+        roundnodes::setText(cover, "Image/title", coverTitle(animationName));
         if (auto* image = roundnodes::part<engine::SkeletonAnimation>(cover, "Image")) {
             image->initialize();
             image->setAnimation(0, animationName, false);
@@ -191,6 +205,7 @@ void GameManager::keyBingo(int idx) {
     engine::Node* mask = cardNode(idx) ? cardNode(idx)->find("bingoMask") : nullptr;
     if (mask) {
         mask->setActive(true);
+        roundnodes::setText(mask, "Image/title", coverTitle(bingoAnimationName(lines)));
         if (auto* image = roundnodes::part<engine::SkeletonAnimation>(mask, "Image")) {
             image->setAnimation(0, bingoAnimationName(lines), false);
             engine::Ref<engine::Node> ref(mask);

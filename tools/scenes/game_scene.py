@@ -173,7 +173,7 @@ def card(path, variant, extra=None):
     w.comp("Image", color="1,1,1,0", raycastTarget="0")
     w.close()
     w.open("bingoMask", active="0")
-    full(w)
+    rect(w, "%d,%d" % (CARD_W, CARD_H))  # not stretched: its copies go outside the card
     w.comp("Image", sprite="Sprite/Game/bingo_cover", raycastTarget="1")
     w.open("Image")
     rect(w, "200,80")
