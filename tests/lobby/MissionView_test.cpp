@@ -134,6 +134,9 @@ TEST_F(MissionViewTest, AFirstRunGrantsTheStartingBalancesAndFliesThePlane) {
     EXPECT_EQ(PlayerData::maybeLaterCounter, 2);
     run(2.2 + 2.9 + 0.5 + 0.2);
     EXPECT_TRUE(lobby->mAfterMove);
+    // The flight ends on the first city, where the new player plays.
+    EXPECT_NEAR(lobby->missionScroll->content->anchoredPosition().y, 0, 1e-3);
+    EXPECT_NEAR(lobby->centringPosition(0).y, 0, 1e-3);
     EXPECT_FALSE(find("mask")->activeSelf());
     EXPECT_EQ(eventCount("show_welcom"), 1);
 }

@@ -16,9 +16,12 @@ CITIES = ["kyoto", "stonehenge", "shanghai", "cairo", "lasvegas", "amazon", "mos
           "sydney"]
 TITLES = ["Kyoto", "Stonehenge", "Shanghai", "Cairo", "Las Vegas", "Amazon", "Moscow", "Rio",
           "Sydney"]
-MAP_H = 3000          # content height
-CELL_W, CELL_H = 420, 300
-FIRST_Y = 330         # centre of the first city above the content's bottom edge
+MAP_H = 3150          # content height
+# A cell is half the screen high and stands on its lower edge, so that the map's centring
+# position of a cell (half its height less its height above the map's lower edge) puts the
+# cell in the middle of the screen; the map at (0, 0) shows the first city.
+CELL_W, CELL_H = 420, 270
+FIRST_Y = 270         # centre of the first city above the content's bottom edge
 STEP = 300            # between two cities
 XS = [-150, 160, -170, 150, -160, 170, -150, 160, -140]
 # Six building spots on each island (relative to the cell's centre), drawn back to front.
@@ -68,7 +71,10 @@ def rect(w, size, pos=None, anchor=None, pivot=None):
 
 
 def full(w):
-    w.comp("RectTransform", anchorMin="0,0", anchorMax="1,1", sizeDelta="0,0")
+    # The anchored position is given: a node placed only by its position would take that as
+    # the truth on its first layout, which is off in a parent whose pivot is not its centre.
+    w.comp("RectTransform", anchorMin="0,0", anchorMax="1,1", sizeDelta="0,0",
+           anchoredPosition="0,0")
 
 
 def text(w, name, value, size, box, pos="0,0", color="#FFFFFFFF", align="MiddleCenter",
@@ -122,9 +128,9 @@ def side_button(w, name, sprite, label, pos, handler=None, badge_name=None, spin
 
 def city_cell(w, i):
     city = CITIES[i]
-    y = -MAP_H / 2 + FIRST_Y + i * STEP + CELL_H / 2  # the cell's top edge
+    y = FIRST_Y - CELL_H / 2 + i * STEP  # the cell's lower edge
     w.open("mission_" + city)
-    w.comp("RectTransform", anchorMin="0.5,0.5", anchorMax="0.5,0.5", pivot="0.5,1",
+    w.comp("RectTransform", anchorMin="0.5,0", anchorMax="0.5,0", pivot="0.5,0",
            sizeDelta="%d,%d" % (CELL_W, CELL_H), anchoredPosition="%d,%d" % (XS[i], y))
     w.comp("Image", sprite="Sprite/UI/map/island_%d" % i, preserveAspect="1")
     w.comp("Button", onClick="Canvas#MissionView.keyChooseCard(%d)" % i)
@@ -192,9 +198,9 @@ def city_cell(w, i):
 
 
 def top_cell(w):
-    y = -MAP_H / 2 + FIRST_Y + len(CITIES) * STEP + CELL_H / 2
+    y = FIRST_Y - CELL_H / 2 + len(CITIES) * STEP
     w.open("mission_more")
-    w.comp("RectTransform", anchorMin="0.5,0.5", anchorMax="0.5,0.5", pivot="0.5,1",
+    w.comp("RectTransform", anchorMin="0.5,0", anchorMax="0.5,0", pivot="0.5,0",
            sizeDelta="%d,%d" % (CELL_W, CELL_H), anchoredPosition="0,%d" % y)
     w.comp("Image", sprite="Sprite/UI/map/cloud_island", preserveAspect="1", raycastTarget="0")
     text(w, "Text", "More cities soon", 22, "300,36", "0,-150", color="#FFFFFFFF")
@@ -209,8 +215,9 @@ def map_view(w):
     w.comp("Image", sprite="", color="#1E6FA8FF")
     w.comp("Mask", showMaskGraphic="1")
     w.open("content")
-    w.comp("RectTransform", anchorMin="0.5,0.5", anchorMax="0.5,0.5", pivot="0.5,0.5",
-           sizeDelta="960,%d" % MAP_H, anchoredPosition="0,%d" % (MAP_H // 2 - FIRST_Y - 150))
+    # Anchored at the screen's lower edge; it starts at the top end of the map.
+    w.comp("RectTransform", anchorMin="0.5,0", anchorMax="0.5,0", pivot="0.5,0",
+           sizeDelta="960,%d" % MAP_H, anchoredPosition="0,%d" % (540 - MAP_H))
     w.comp("Image", sprite="Sprite/UI/map/sea", raycastTarget="1")
     w.open("Decorate")
     full(w)
@@ -227,7 +234,7 @@ def map_view(w):
     top_cell(w)
     w.close()
     w.open("ButtonRealm", active="0")
-    rect(w, "220,70", "%d,%d" % (XS[0], -MAP_H / 2 + FIRST_Y - 40))
+    rect(w, "220,70", "%d,%d" % (XS[0], FIRST_Y - 190), anchor="0.5,0")
     w.open("btn_enter", active="0")
     rect(w, "200,64")
     w.comp("Image", sprite="Sprite/UI/Common/btn_green")
@@ -236,7 +243,7 @@ def map_view(w):
     w.close()
     w.close()
     w.open("plane", scale="0")
-    rect(w, "120,90", "%d,%d" % (XS[0] - 260, -MAP_H / 2 + 200))
+    rect(w, "120,90", "%d,%d" % (XS[0] - 230, 60), anchor="0.5,0")
     w.comp("Image", sprite="Sprite/UI/map/plane", raycastTarget="0")
     w.close()
     w.open("CoudAnim")
@@ -382,8 +389,9 @@ def option_panel(w):
 
 
 def buttons(w):
+    # Hangs under the title bar (drawn behind it), so that it slides out of view with it.
     w.open("keyShop")
-    rect(w, "110,56", "400,-100", anchor="0.5,1")
+    rect(w, "120,60", "400,-80", anchor="0.5,1")
     w.comp("Image", sprite="Sprite/UI/lobby/btn_shop")
     w.comp("Button", onClick="Canvas#MissionView.keyShop(0)")
     w.open("spine")
@@ -391,8 +399,8 @@ def buttons(w):
     w.comp("SkeletonAnimation", dataPath="SpintAnimaton/lobby_icon", animationName="idle",
            loop="1")
     w.close()
-    text(w, "Text", "SHOP", 24, "100,40", "6,0", color="#FFFFFFFF")
-    badge(w, "img_red", "48,22", active=True)
+    text(w, "Text", "SHOP", 24, "100,40", "0,-6", color="#FFFFFFFF")
+    badge(w, "img_red", "52,8", active=True)
     w.close()
 
     w.open("LeftPart")
