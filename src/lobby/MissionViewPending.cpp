@@ -5,7 +5,6 @@
 #include "core/Global.h"
 #include "lobby/MissionView.h"
 #include "player/PlayerData.h"
-#include "round/GameManager.h"
 
 void MissionView::showBigMapDialog3lv() {
     // With no pop-up to offer, the map centres on the newest city.
@@ -18,7 +17,6 @@ void MissionView::loadGiftIcon(const std::string& /*key*/, zub::DataBundle* /*bu
 void MissionView::isShowLuckScale() {}
 void MissionView::keyWeekGift() {}
 void MissionView::PopSummerDay2023() {}
-void MissionView::keyModeEntrance(int /*idx*/) {}
 void MissionView::keyAirShipAds() {}
 void MissionView::showAirShip() {}
 void MissionView::keyADs() {}
@@ -37,10 +35,4 @@ void MissionView::showWelcome(const std::string& /*text*/, int32_t /*city*/,
 
 engine::Routine MissionView::flushGuidView(float delay, engine::Node* /*mask*/) {
     co_await engine::WaitSeconds{delay};
-}
-
-// A city tap starts a two-card round of the city at bet 1 until the card chooser exists.
-void MissionView::keyChooseCard(int city) {
-    if (Global::isOpenUIPanel || Global::isOpenCard) return;
-    GameManager::startRound(city, GameMode_normal, 2, 1);
 }

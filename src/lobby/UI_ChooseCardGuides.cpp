@@ -1,0 +1,215 @@
+// The two guides of the card chooser: the first game's, which points a new player at Play with
+// two cards, and the new mode's, which leads through the treasure button, the rules page and back
+// the first time a city offers a treasure mode.
+
+#include <string>
+
+#include "core/AudioManager.h"
+#include "core/GameData.h"
+#include "core/Global.h"
+#include "core/GuidView.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/base/Settings.h"
+#include "engine/template/Templates.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
+#include "lobby/LobbyNodes.h"
+#include "lobby/UI_ChooseCard.h"
+#include "player/NativeMethd.h"
+#include "player/PlayerData.h"
+
+using namespace lobby_nodes;
+
+namespace {
+
+constexpr const char* kGuideTemplate = "Prefabs/TeachPanel2";
+constexpr const char* kWelcomeTemplate = "Prefabs/UI_welcome";
+// Remembers that the first game's tap gift was paid, so leaving the guide and coming back does
+// not pay it again.
+constexpr const char* kTapGiftPaid = "firstGameTapGift";
+constexpr int32_t kTapGift = 40;
+
+engine::Node* createAt(const char* path, engine::Node* parent) {
+    engine::Node* n = engine::Templates::instantiate(path, parent);
+    if (!n) return nullptr;
+    n->setLocalPosition({0, 0, 0});
+    n->setLocalScale({1, 1, 1});
+    return n;
+}
+
+void hostData(engine::Node* host, int32_t city) {
+    if (auto* anim = comp<engine::SkeletonAnimation>(host, ""))
+        anim->setDataPath("guideGirl/girl_" + std::to_string(city < 0 ? 0 : city));
+}
+
+}  // namespace
+
+engine::Component* UI_ChooseCard::parentCanvas() const {
+    return engine::RectTransform::of(node()->parent());
+}
+
+void UI_ChooseCard::runTeach() {
+    canShowNextAds = false;
+    if (PlayerData::mTeachGame2) firstGameGuide();
+    const levelData* row = room();
+    const bool modes = row && row->m_newModeData && !row->m_newModeData->empty();
+    if (PlayerData::mIsTeachNewMode || !modes || !isLevelEnter) return;
+    newModeGuide();
+}
+
+// --- first game ---
+
+void UI_ChooseCard::firstGameGuide() {
+    engine::Node* play = at(node(), "mask/choosecard/Play");
+    if (engine::Node* panel = createAt(kGuideTemplate, node())) {
+        if (auto* guide = panel->getComponent<GuidView>()) {
+            guide->setTargetObject(play, parentCanvas(), false);
+            engine::Ref<GuidView> ref(guide);
+            delayCall(0, [ref] {
+                if (ref) ref->updateClip();
+            });
+        }
+        if (engine::Node* focus = at(panel, "focusTarget"); focus && play) {
+            focus->setPosition(play->position());
+            focus->setLocalScale({10, 10, 10});
+            focus->setActive(true);
+            engine::Tweens::scale(focus, 1.2f, 1.0f);
+        }
+    }
+    engine::Node* welcome = createAt(kWelcomeTemplate, node());
+    if (engine::Node* bg = at(welcome, "bg")) {
+        setActive(welcome, "Panel", false);
+        bg->setActive(true);
+        bg->setLocalScale({0, 0, 0});
+        setText(bg, "Text", "Let's start enjoying the game with Two Cards!");
+        engine::Ref<engine::Node> host(at(welcome, "catRightAnim"));
+        engine::Tweens::scale(bg, 1.0f, 0.1f).setEase(engine::Ease::OutBack).onComplete([host] {
+            if (!host) return;
+            const engine::Vec3 home = host->localPosition();
+            host->setLocalPosition(home + engine::Vec3{450, 0, 0});
+            host->setActive(true);
+            engine::Tweens::moveLocal(host.get(), home, 0.7f);
+        });
+    }
+    NativeMethd::onEvent("show_start", "param,1");
+}
+
+void UI_ChooseCard::firstGameCardTap() {
+    if (!engine::Settings::getInt(kTapGiftPaid, 0)) {
+        engine::Settings::setInt(kTapGiftPaid, 1);
+        PlayerData::addChip(kTapGift, true);
+    }
+    if (auto* two = comp<engine::SkeletonAnimation>(node(), "mask/choosecard/TwoCards/spine"))
+        two->setAnimation(0, "2_2", false);
+    NativeMethd::onEvent("tap_start", "param,1");
+}
+
+// --- new mode ---
+
+void UI_ChooseCard::newModeGuide() {
+    engine::Node* welcome = createAt(kWelcomeTemplate, node()->parent());
+    engine::Node* bg = at(welcome, "bg");
+    engine::Node* host = at(welcome, "catRightAnim");
+    auto* bgRect = engine::RectTransform::of(bg);
+    if (bg && bgRect && host) {
+        hostData(host, levelId);
+        host->setActive(false);
+        bg->setActive(true);
+        const engine::Vec2 home = bgRect->anchoredPosition();
+        bgRect->setAnchoredPosition(home + engine::Vec2{300, 0});
+        setText(bg, "Text", "Congratulations! You find a new bingo mode! Let's Try!");
+        engine::Node* panel = at(welcome, "Panel");
+        auto* shade = comp<engine::Image>(panel, "");
+        if (shade && !PlayerData::mTeach) engine::Tweens::fade(shade, 0.8f, 1.0f);
+        engine::Tweens::anchorPosX(bgRect, home.x, 0.4f).setEase(engine::Ease::OutBack);
+        const engine::Vec3 hostHome = host->localPosition();
+        host->setLocalPosition(hostHome - engine::Vec3{0, 450, 0});
+        host->setActive(true);
+        engine::Tweens::moveLocal(host, hostHome, 0.7f);
+        engine::Ref<UI_ChooseCard> self(this);
+        engine::Ref<engine::Node> ref(welcome);
+        if (shade)
+            engine::Tweens::fade(shade, 0.3f, 1.0f).onComplete([self, ref] {
+                engine::Node* w = ref.get();
+                if (!self || !w) return;
+                onTap(w, "Panel", [self, ref] {
+                    if (self && ref) self->closeNewModeWelcome(ref.get());
+                });
+            });
+    }
+
+    engine::Node* panel = createAt(kGuideTemplate, node());
+    if (!panel) return;
+    mTeachPanel = panel;
+    if (auto* guide = panel->getComponent<GuidView>()) {
+        guide->setTargetObject(at(node(), "choose_mode/btn_treasure"), parentCanvas(), true);
+        if (guide->mTxtPanel) guide->mTxtPanel->setActive(false);
+        guide->setMaskColor(engine::Color{0, 0, 0, 0});
+    }
+    hostData(at(panel, "txtbg/catRight"), levelId);
+}
+
+void UI_ChooseCard::closeNewModeWelcome(engine::Node* welcome) {
+    AudioManager::playAudio("se_click");
+    engine::Node* bg = at(welcome, "bg");
+    if (!bg || engine::Tweens::isTweening(bg) ||
+        engine::Tweens::isTweening(engine::RectTransform::of(bg)))
+        return;
+    if (auto* title = comp<engine::Image>(bg, "title")) title->setEnabled(false);
+    if (engine::Node* host = at(welcome, "catRightAnim"))
+        engine::Tweens::moveLocal(host, host->localPosition() - engine::Vec3{0, 450, 0}, 0.5f);
+    if (auto* rt = engine::RectTransform::of(bg)) {
+        engine::Ref<engine::Node> ref(welcome);
+        engine::Tweens::anchorPosX(rt, rt->anchoredPosition().x + 300, 0.3f).onComplete([ref] {
+            if (ref) ref->destroy();
+        });
+    }
+}
+
+GuidView* UI_ChooseCard::newModeGuideView() const {
+    if (!mTeachPanel || Global::mCurGameMode == GameMode_normal) return nullptr;
+    return mTeachPanel->getComponent<GuidView>();
+}
+
+void UI_ChooseCard::guideOnModeChosen() {
+    GuidView* guide = newModeGuideView();
+    if (!guide) return;
+    if (guide->mArrow) guide->mArrow->setActive(false);
+    guide->setTouchEnable(false);
+    engine::Ref<GuidView> ref(guide);
+    engine::Ref<engine::Node> info(at(node(), "InfoBtn"));
+    guide->setTouchEnable(true);
+    delayCall(0.5, [ref] {
+        if (ref && ref->mArrow) ref->mArrow->setActive(true);
+    });
+    if (guide->mTxtPanel) guide->mTxtPanel->setActive(true);
+    guide->setDescrib("Here to check the new mode rule!", 0);
+    guide->setTargetObject(info.get(), parentCanvas(), true);
+}
+
+void UI_ChooseCard::guideInfoTapped() {
+    GuidView* guide = newModeGuideView();
+    if (!guide) return;
+    if (guide->mArrow) guide->mArrow->setActive(false);
+    if (guide->mTxtPanel) guide->mTxtPanel->setActive(false);
+    guide->setTouchEnable(false);
+}
+
+void UI_ChooseCard::guideOnInfo() {
+    GuidView* guide = newModeGuideView();
+    if (!guide) return;
+    guide->setTouchEnable(true);
+    engine::Ref<GuidView> ref(guide);
+    delayCall(0.5, [ref] {
+        if (ref && ref->mArrow) ref->mArrow->setActive(true);
+    });
+    guide->setTargetObject(at(node(), "BackBtn"), engine::RectTransform::of(node()), true);
+}
+
+void UI_ChooseCard::guideOnBack() {
+    if (!newModeGuideView()) return;
+    mTeachPanel->destroy();
+    mTeachPanel = {};
+    PlayerData::mIsTeachNewMode = true;
+}
