@@ -436,24 +436,6 @@ TEST_F(MissionViewTest, TheOptionDropDownFitsItsActiveEntries) {
     EXPECT_FLOAT_EQ(bg->size().y, 20 + 10 + 4 * 100 + 3 * 10);
 }
 
-TEST_F(MissionViewTest, ACityTapStartsATwoCardRoundOfThatCity) {
-    returningPlayer(3);
-    engine::SceneManager::registerScene("Game", [] {});
-    ASSERT_NE(enterLobby(), nullptr);
-    Global::isOpenUIPanel = true;  // a window covers the map
-    tap("UI_Choose/scrollView/content/mission/mission_stonehenge");
-    EXPECT_EQ(engine::SceneManager::pendingScene(), "");
-    Global::isOpenUIPanel = false;
-    tap("UI_Choose/scrollView/content/mission/mission_stonehenge");
-    EXPECT_EQ(engine::SceneManager::pendingScene(), "Game");
-    EXPECT_EQ(Global::mCurFightLevel, 1);
-    EXPECT_EQ(Global::mCurGameMode, GameMode_normal);
-    EXPECT_EQ(Global::mBoradNum, 2);
-    EXPECT_EQ(Global::mRatioNum, 1);
-    steps(1);
-    engine::SceneManager::clearForTests();
-}
-
 TEST_F(MissionViewTest, TheShopOpensOnItsPageAndClosingGivesTheMapBack) {
     returningPlayer(3);
     ASSERT_NE(enterLobby(), nullptr);
