@@ -221,7 +221,10 @@ def map_view(w):
     w.comp("Image", sprite="Sprite/UI/map/sea", raycastTarget="1")
     w.open("Decorate")
     full(w)
-    for k, (x, y) in enumerate([(-380, -1100), (380, -620), (-390, 80), (390, 700), (-380, 1250)]):
+    # Boats, whales and rocks in the open water beside the islands, clear of the button columns.
+    for k, city in enumerate([0, 2, 3, 5, 7]):
+        x = -230 if XS[city] > 0 else 230
+        y = -MAP_H / 2 + FIRST_Y + city * STEP - 20
         image(w, "decorate%d" % k, "Sprite/UI/map/deco_%d" % (k % 3), "120,90", "%d,%d" % (x, y))
         w.close()
     image(w, "decorate4", "Sprite/UI/map/compass", "130,130", "370,-1330", active=False)

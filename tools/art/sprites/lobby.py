@@ -871,39 +871,34 @@ def _heart_group(ctx, w, h):
         _fill(ctx, col)
 
 
-ICONS = {
-    "btn_tasks": ("blue", _clipboard),
-    "btn_wheel": ("purple", _wheel),
-    "btn_free": ("green", lambda ctx, w, h: gift(ctx, w * 0.3, h * 0.26, w * 0.4, h * 0.36,
-                                                "pink")),
-    "btn_pass": ("orange", _ticket),
-    "btn_gift": ("pink", _calendar),
-    "btn_slot": ("pink", _slot),
-    "btn_event": ("purple", _flag),
-}
-for _name, (_col, _icon) in ICONS.items():
-
-    def _draw(ctx, w, h, col=_col, icon=_icon):
-        round_button(ctx, w, h, col)
+def _icon_button(name, size, colour, icon):
+    def draw(ctx, w, h):
+        round_button(ctx, w, h, colour)
         icon(ctx, w, h)
 
-    sprite("UI/lobby/" + _name, 84, 84)(_draw)
+    sprite("UI/lobby/" + name, size, size)(draw)
 
-SMALL = {
-    "btn_weekend": (80, "orange", lambda ctx, w, h: gift(ctx, w * 0.3, h * 0.26, w * 0.4,
-                                                         h * 0.36, "blue")),
-    "btn_fans": (70, "blue", _heart_group),
-    "btn_summer": (70, "orange", _sun),
-    "btn_group": (70, "blue", _heart_group),
-    "btn_mode": (96, "gold", _chest),
-}
-for _name, (_size, _col, _icon) in SMALL.items():
 
-    def _draw_small(ctx, w, h, col=_col, icon=_icon):
-        round_button(ctx, w, h, col)
-        icon(ctx, w, h)
+def _gift_icon(colour):
+    return lambda ctx, w, h: gift(ctx, w * 0.3, h * 0.26, w * 0.4, h * 0.36, colour)
 
-    sprite("UI/lobby/" + _name, _size, _size)(_draw_small)
+
+# Side buttons: name, size, candy colour and the icon drawn on it.
+for _name, _size, _col, _icon in [
+    ("btn_tasks", 84, "blue", _clipboard),
+    ("btn_wheel", 84, "purple", _wheel),
+    ("btn_free", 84, "green", _gift_icon("pink")),
+    ("btn_pass", 84, "orange", _ticket),
+    ("btn_gift", 84, "pink", _calendar),
+    ("btn_slot", 84, "pink", _slot),
+    ("btn_event", 84, "purple", _flag),
+    ("btn_weekend", 80, "orange", _gift_icon("blue")),
+    ("btn_fans", 70, "blue", _heart_group),
+    ("btn_summer", 70, "orange", _sun),
+    ("btn_group", 70, "blue", _heart_group),
+    ("btn_mode", 96, "gold", _chest),
+]:
+    _icon_button(_name, _size, _col, _icon)
 
 
 @sprite("UI/lobby/free_glow", 84, 84)
