@@ -29,7 +29,7 @@ void insertLineNumbers(engine::Rng& rng, std::span<const int> lineCounts,
                        std::span<const BingoCard> cards, int maxO, std::vector<int>& drawOrder,
                        const std::function<void(int)>& onCardPick) {
     if (cards.empty()) return;
-    // at most 5 pieces of 5 cells on every card are not more than all numbers plus five
+    // distinct numbers only: never more than every number of the room
     std::array<int, BingoCard::kMaxNumber + 6> picked;
     std::bitset<BingoCard::kMaxNumber + 1> inList;
     int count = 0;
@@ -67,14 +67,20 @@ void insertLineNumbers(engine::Rng& rng, std::span<const int> lineCounts,
 
     // Each picked number in turn goes to the front, so they end up there in reverse order,
     // followed by the rest in their drawn order.
-    std::vector<int> rest;
-    rest.reserve(drawOrder.size());
-    for (int n : drawOrder)
-        if (n < 0 || n > BingoCard::kMaxNumber || !inList[static_cast<size_t>(n)])
-            rest.push_back(n);
-    drawOrder.clear();
-    for (int i = count - 1; i >= 0; --i) drawOrder.push_back(picked[static_cast<size_t>(i)]);
-    drawOrder.insert(drawOrder.end(), rest.begin(), rest.end());
+    // Done in place: the rest slides back, in order, to leave the front to the picks. Every
+    // number is written and its place kept only for the rest, as a branch on the random picks
+    // would mispredict a quarter of the time.
+    size_t write = drawOrder.size();
+    for (size_t read = drawOrder.size(); read-- > 0;) {
+        const int n = drawOrder[read];
+        const bool isPicked =
+            n >= 0 && n <= BingoCard::kMaxNumber && inList[static_cast<size_t>(n)];
+        drawOrder[write - 1] = n;
+        write -= isPicked ? 0 : 1;
+    }
+    // Every pick stands in the draw order, so the front has room for exactly all of them.
+    for (int i = 0; i < count && write > 0; ++i)
+        drawOrder[--write] = picked[static_cast<size_t>(i)];
 }
 
 const std::vector<int>& lineCountsFor(const PlayCountToRandom& row, int cards) {

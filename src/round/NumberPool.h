@@ -12,23 +12,41 @@ class NumberPool {
     void fill(int first, int last) {
         lo_ = span(first - 1, last - 1, 0);
         hi_ = span(first - 1, last - 1, 64);
-        lowCount_ = __builtin_popcountll(lo_);
+        lowBytes_ = bytePopcounts(lo_);
+        highBytes_ = bytePopcounts(hi_);
+        lowCount_ = static_cast<int>((lowBytes_ * kOnes) >> 56);
     }
     // Removes and returns the k-th smallest number (k from 0, below the pool's size). Written
     // without branches: which word holds it is as random as the draw, and a mispredicted jump
-    // costs more than the select itself.
+    // costs more than the select itself. The set bits per byte are kept up to date rather than
+    // counted again, which shortens the chain from one take to the next.
     int take(int k) {
         const bool low = k < lowCount_;
         const uint64_t word = low ? lo_ : hi_;
-        const int bit = select(word, low ? k : k - lowCount_);
-        const uint64_t clear = 1ull << bit;
+        const uint64_t bytes = low ? lowBytes_ : highBytes_;
+        const int j = low ? k : k - lowCount_;
+        // byte i of the prefix holds the set bits of bytes 0 to i (at most 64: bit 7 is free)
+        const uint64_t prefix = bytes * kOnes;
+        const uint64_t kk = static_cast<uint64_t>(j + 1) * kOnes;
+        // high bit of a byte set where prefix >= j + 1: the first such byte holds the bit
+        const uint64_t ge = ((prefix | kHighs) - kk) & kHighs;
+        const int shift = __builtin_ctzll(ge) - 7;  // 8 x the byte holding the bit
+        const int before = static_cast<int>(((prefix << 8) >> shift) & 0xFF);
+        const int bit =
+            shift + kSelectInByte[((word >> shift) & 0xFF) * 8 + static_cast<unsigned>(j - before)];
+        const uint64_t clear = 1ull << bit, one = 1ull << shift;
         lo_ &= low ? ~clear : ~0ull;
         hi_ &= low ? ~0ull : ~clear;
+        lowBytes_ -= low ? one : 0;
+        highBytes_ -= low ? 0 : one;
         lowCount_ -= low ? 1 : 0;
         return bit + (low ? 1 : 65);
     }
 
   private:
+    static constexpr uint64_t kOnes = 0x0101010101010101ull;
+    static constexpr uint64_t kHighs = 0x8080808080808080ull;
+
     // Bits from..to (inclusive) of the 64-bit word that starts at bit base.
     static uint64_t span(int from, int to, int base) {
         const int a = from - base < 0 ? 0 : from - base;
@@ -38,19 +56,11 @@ class NumberPool {
         return upTo & ~((1ull << a) - 1);
     }
 
-    // Position of the k-th set bit of w (k below its count).
-    static int select(uint64_t w, int k) {
-        // bytes of s: set bits per byte of w; times 0x01..01: byte i holds those of bytes 0 to i
-        uint64_t s = w - ((w >> 1) & 0x5555555555555555ull);
-        s = (s & 0x3333333333333333ull) + ((s >> 2) & 0x3333333333333333ull);
-        s = (s + (s >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-        const uint64_t prefix = s * 0x0101010101010101ull;
-        // high bit of a byte set where prefix >= k + 1 (prefix bytes stay below 128)
-        const uint64_t kk = static_cast<uint64_t>(k + 1) * 0x0101010101010101ull;
-        const uint64_t ge = ((prefix | 0x8080808080808080ull) - kk) & 0x8080808080808080ull;
-        const int shift = __builtin_ctzll(ge) - 7;  // 8 x the byte holding the bit
-        const int before = static_cast<int>(((prefix << 8) >> shift) & 0xFF);
-        return shift + kSelectInByte[((w >> shift) & 0xFF) * 8 + static_cast<unsigned>(k - before)];
+    // The set bits of each byte of w, in that byte.
+    static uint64_t bytePopcounts(uint64_t w) {
+        w = w - ((w >> 1) & 0x5555555555555555ull);
+        w = (w & 0x3333333333333333ull) + ((w >> 2) & 0x3333333333333333ull);
+        return (w + (w >> 4)) & 0x0F0F0F0F0F0F0F0Full;
     }
 
     // kSelectInByte[b * 8 + j]: position of the j-th set bit of byte b.
@@ -63,5 +73,6 @@ class NumberPool {
     }();
 
     uint64_t lo_ = 0, hi_ = 0;
+    uint64_t lowBytes_ = 0, highBytes_ = 0;
     int lowCount_ = 0;
 };
