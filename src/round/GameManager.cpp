@@ -191,7 +191,7 @@ void GameManager::applyLook() {
 
 void GameManager::startReadyAnimation() {
     AudioManager::playAudio("readyGo");
-    delayCall(1.95, [] { AudioManager::playAudio("go_02"); });
+    startRoutine(playStartSound());
     mPause = true;
     engine::SkeletonAnimation* ready = readyGo.get();
     if (!ready) {
@@ -228,6 +228,11 @@ void GameManager::layoutByCardCount() {
             grid->childAlignment = engine::TextAnchor::UpperCenter;
 }
 
+engine::Routine GameManager::playStartSound() {
+    co_await engine::WaitSeconds{1.95};
+    AudioManager::playAudio("go_02");
+}
+
 void GameManager::countThePlay() {
     PlayerData::AddPlaymatchs(Global::mCurFightLevel, 1);
     const int n = PlayerData::GetPlayMatches(1);
@@ -245,6 +250,9 @@ void GameManager::setUp() {
     sendDaubAlertEvents();
     Global::mShowFirstBouns = false;
     Global::mIsKeyChooseCard = false;
+    if (PlayerData::mTeachGame2)
+        if (auto* back = roundnodes::part<engine::Button>(node(), "btnBack"))
+            back->interactable = false;
     if (!readRoundRow() || !ranges().valid()) {
         if (!ranges().valid()) logDataProblemOnce("the scene's column ranges cannot fill a card");
         // Nothing sound can be played: back to the lobby, nothing granted.

@@ -67,6 +67,8 @@ class GameManager : public engine::Component {
     bool Pause() const { return mPause; }
     void Pause(bool p) { mPause = p; }
     static void setVibration(int64_t time);
+    // Waits for the ready animation's count-in, then says "go".
+    engine::Routine playStartSound();
 
     // --- values set with the scene ---
     int mMaxB = 15, mMaxI = 30, mMaxN = 45, mMaxG = 60, mMaxO = 75;
