@@ -23,10 +23,13 @@ namespace {
 
 constexpr const char* kChooser = "UI_ChooseCard(Clone)";
 
-// The room's backdrop behind the chooser.
+// The room's backdrop behind the chooser. It covers the map but not the title bar and the
+// buttons the lobby keeps while the chooser is open.
 void showBackdrop(MissionView& lobby, int32_t uiResource) {
     engine::Node* mask = at(lobby.node(), "UI_Choose/ChooseCardMask");
     if (!mask) return;
+    if (engine::Node* map = at(lobby.mRoot.get(), "scrollView"))
+        mask->setSiblingIndex(map->siblingIndex() + 1);
     const auto* found = GameData::mUIResourceDic.find(uiResource);
     if (auto* img = mask->getComponent<engine::Image>()) {
         if (found && *found) img->setSprite("Sprite/UI/Common/" + (*found)->bg);
@@ -63,7 +66,11 @@ void closeToLobby(MissionView& lobby) {
     lobby.hideCBtns(true);
     engine::Ref<MissionView> ref(&lobby);
     lobby.excuteDelay(0.5f, [ref] {
-        if (ref) ref->laterHide();
+        if (!ref) return;
+        // Back above the buttons, where the lobby uses it to hold touches while they slide.
+        if (engine::Node* mask = at(ref->node(), "UI_Choose/ChooseCardMask"))
+            mask->setAsLastSibling();
+        ref->laterHide();
     });
 }
 

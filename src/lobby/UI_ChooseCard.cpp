@@ -45,6 +45,9 @@ constexpr const char* kBetText = "mask/choosecard/ChooseBet/bgBtn/Text";
 constexpr const char* kSub = "mask/choosecard/ChooseBet/bgBtn/SubButton";
 constexpr const char* kAdd = "mask/choosecard/ChooseBet/bgBtn/AddButton";
 constexpr engine::Color kGrey{0.6f, 0.6f, 0.6f, 1};
+// The names the city title pictures carry, as text over them.
+constexpr const char* kCityNames[] = {"Kyoto",  "Stonehenge", "Shanghai", "Cairo", "Las Vegas",
+                                      "Amazon", "Moscow",     "Rio",      "Sydney"};
 
 struct CardButton {
     int32_t count;
@@ -291,6 +294,7 @@ void UI_ChooseCard::initCollectPanel() {
         if (auto* title = comp<engine::Image>(strip, "Title")) {
             title->setSprite(m_titlePath[static_cast<size_t>(city)]);
             title->setNativeSize();
+            setText(title->node(), "name", kCityNames[city]);
         }
     if (row) setSprite(strip, "Island", row->m_iconPath);
     if (engine::Node* content = at(strip, "content"))

@@ -27,6 +27,7 @@
 #include "engine/ui/Text.h"
 #include "lobby/LobbyTestSupport.h"
 #include "lobby/MissionView.h"
+#include "lobby/UI_ChooseCard.h"
 #include "lobby/UI_Notice.h"
 #include "lobby/UI_collectPanel.h"
 #include "player/AdsReward.h"
@@ -89,6 +90,43 @@ Node* lastChildNamed(Node* parent, std::string_view name) {
     for (Node* c : parent->children())
         if (c->name() == name && !c->destroyRequested()) found = c;
     return found;
+}
+
+// The lobby of a returning player at level 12 with four cities, without its guides.
+MissionView* returningLobby(Node* canvas) {
+    canvas->destroy();
+    Node* lobby = nullptr;
+    for (Node* r : engine::Templates::loadSceneFile("Scenes/Mission"))
+        if (r->name() == "Canvas") lobby = r;
+    engine::Engine::get().step(1.0 / 64);
+    auto* view = lobby ? lobby->getComponent<MissionView>() : nullptr;
+    if (!view) return nullptr;
+    Global::isOpenCard = Global::isOpenUIPanel = false;
+    PlayerData::mTeachGame2 = false;
+    PlayerData::mTeach = false;
+    PlayerData::mIsTeachNewMode = true;
+    PlayerData::mLevel = 12;
+    PlayerData::mTipTimes = 3;
+    for (int c = 0; c < 4; ++c) LevelManager::addLevel(c);
+    PlayerData::mCityCount = 4;
+    view->updateLevelInfo();
+    view->showBtns(false);
+    view->focusMission(1);
+    for (int i = 0; i < 40; ++i) engine::Engine::get().step(1.0 / 64);
+    return view;
+}
+
+// The card chooser of a city, opened from the lobby.
+Node* chooserOf(Node* canvas, int city, bool chooseNormal) {
+    MissionView* view = returningLobby(canvas);
+    if (!view) return nullptr;
+    view->keyChooseCard(city);
+    Node* chooser = view->node()->find("UI_ChooseCard(Clone)");
+    if (chooser && chooseNormal) {
+        for (int i = 0; i < 64; ++i) engine::Engine::get().step(1.0 / 64);
+        chooser->getComponent<UI_ChooseCard>()->keyNormalMode();
+    }
+    return view->node();
 }
 
 std::vector<LookCase> cases() {
@@ -228,6 +266,35 @@ std::vector<LookCase> cases() {
          {"UI_Choose/Title", "UI_Choose/keyShop", "UI_Choose/LeftPart/key_tasks",
           "UI_Choose/LeftPart/keySpinBonus", "UI_Choose/RightPart/keyPassBundle",
           "UI_Choose/Title/moneyBg/icon", "UI_Choose/Title/exp/headBg"}},
+        {"card_chooser",
+         [](Node* canvas) { return chooserOf(canvas, 3, true); },
+         {"UI_ChooseCard(Clone)/mask", "UI_ChooseCard(Clone)/mask/choosecard/TwoCards",
+          "UI_ChooseCard(Clone)/mask/choosecard/Play",
+          "UI_ChooseCard(Clone)/mask/choosecard/ChooseBet/bgBtn/AddButton",
+          "UI_ChooseCard(Clone)/mask/choosecard/Collection/Island",
+          "UI_ChooseCard(Clone)/Btn_changeTipState", "UI_ChooseCard(Clone)/CloseBtn"}},
+        {"card_chooser_modes",
+         [](Node* canvas) { return chooserOf(canvas, 1, false); },
+         {"UI_ChooseCard(Clone)/choose_mode/btn_normal",
+          "UI_ChooseCard(Clone)/choose_mode/btn_treasure"}},
+        {"card_chooser_rules",
+         [](Node* canvas) {
+             Node* lobby = chooserOf(canvas, 3, true);
+             if (Node* c = lobby ? lobby->find("UI_ChooseCard(Clone)") : nullptr)
+                 c->getComponent<UI_ChooseCard>()->keyInfo();
+             return lobby;
+         },
+         {"UI_ChooseCard(Clone)/mask/choosecard/Tips/normal/picture",
+          "UI_ChooseCard(Clone)/BackBtn"}},
+        {"featured_panel",
+         [](Node* canvas) {
+             MissionView* view = returningLobby(canvas);
+             if (!view) return static_cast<Node*>(nullptr);
+             view->keyModeEntrance(-1);
+             return view->node();
+         },
+         {"UI_Entrances(Clone)/panel", "UI_Entrances(Clone)/panel/content/escape",
+          "UI_Entrances(Clone)/panel/content/cook"}},
         {"reward_window",
          [](Node*) {
              loadTables();

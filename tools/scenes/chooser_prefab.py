@@ -42,9 +42,9 @@ def image(d, name, sprite, pos, box, extra="", active=True, children=None, attrs
     w(d, "</Node>")
 
 
-def hidden_spine(d, name, data, scale=1.0):
+def hidden_spine(d, name, data, scale=1.0, pos="0,0"):
     # The skeleton keeps the timing; what the player sees is drawn by the pictures around it.
-    w(d, f'<Node name="{name}" scale="{scale}">')
+    w(d, f'<Node name="{name}" scale="{scale}" position="{pos}">')
     w(d + 1, '<RectTransform sizeDelta="100,100"/>')
     w(d + 1, '<CanvasGroup alpha="0" blocksRaycasts="0"/>')
     w(d + 1, f'<SkeletonAnimation dataPath="SpintAnimaton/chooser/{data}"/>')
@@ -67,7 +67,7 @@ def mode_choice(d):
     w(d + 1, '<RectTransform sizeDelta="700,430"/>')
     text(d + 1, "Title", "CHOOSE A MODE", 30, "0,128", "500,44")
     for name, pic, label, sub, x, handler in (
-            ("btn_normal", "mode_normal", "CLASSIC", "Lines, columns and diagonals", -150,
+            ("btn_normal", "mode_normal", "CLASSIC", "Complete lines for bingos", -150,
              "keyNormalMode"),
             ("btn_treasure", "mode_treasure", "TREASURE", "Hunt the hidden treasures", 150,
              "keyTreasureMode")):
@@ -96,7 +96,7 @@ def collection(d):
           children=stars)
     image(d + 1, "Title", "", "-100,20", "190,40", ' raycastTarget="0"',
           children=lambda dd: text(dd, "name", "", 20, "0,2", "180,34"))
-    text(d + 1, "Label", "Collect pieces to win card discounts", 14, "-100,-18", "200,22",
+    text(d + 1, "Label", "Stars cut the card price", 14, "-100,-18", "210,22",
          colour="#FFF3D0FF", font="", outline=False)
     w(d + 1, '<Node name="content" position="150,14">')
     w(d + 2, '<RectTransform sizeDelta="330,50"/>')
@@ -171,8 +171,8 @@ def rules(d):
     w(d + 1, '<RectTransform sizeDelta="640,330"/>')
     for name, pic, body, active in (
             ("normal", "rules_normal",
-             "Daub the numbers as they are called. Complete a line, a column, a diagonal or the "
-             "four corners, then tap BINGO before the other players take the room's bingos!",
+             "Daub the numbers as they are called. Complete a line, a column or a diagonal, then "
+             "tap BINGO before the other players take all the room's bingos!",
              True),
             ("spine1", "rules_treasure1",
              "Treasures lie hidden under some numbers of each card. Daub every cell over a "
@@ -233,15 +233,16 @@ def main():
     mode_choice(2)
 
     def bulb(d):
-        image(d, "on", S + "bulb_glow", "0,6", "110,110", ' raycastTarget="0"', active=False)
-        hidden_spine(d, "Spin", "bulb")
-        text(d, "Text", "x0", 20, "22,-34", "70,28")
-        text(d, "Label", "DAUB ALERT", 13, "0,-58", "120,20")
-        w(d, '<Node name="tipPos" position="0,60">')
+        # the pivot is the right edge: the children sit round the button's centre
+        image(d, "on", S + "bulb_glow", "-42,4", "100,100", ' raycastTarget="0"', active=False)
+        hidden_spine(d, "Spin", "bulb", pos="-42,0")
+        text(d, "Text", "x0", 20, "-22,-26", "44,28")
+        text(d, "Label", "ALERT", 14, "-42,-50", "80,20")
+        w(d, '<Node name="tipPos" position="-42,60">')
         w(d + 1, '<RectTransform sizeDelta="10,10"/>')
         w(d, "</Node>")
     w(2, '<Node name="Btn_changeTipState">')
-    w(3, '<RectTransform anchorMin="1,0.5" anchorMax="1,0.5" pivot="1,0.5" sizeDelta="96,96" '
+    w(3, '<RectTransform anchorMin="1,0.5" anchorMax="1,0.5" pivot="1,0.5" sizeDelta="84,84" '
          'anchoredPosition="680,-150"/>')
     w(3, f'<Image sprite="{S}bulb_btn"/>')
     w(3, '<Button onClick="UI_ChooseCard.keyTipState"/>')
