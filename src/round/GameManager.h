@@ -255,6 +255,9 @@ class GameManager : public engine::Component {
 
     // balls
     int chooseBall();
+    void runBallLessons();
+    engine::Node* openLesson(int col, int row, const std::string& text);
+    void closePowerUpLesson(engine::Ref<engine::Node> panel);
     void playBallVoice(int ball);
     void showCalledNumber(int ball);
     void rollRail(int ball);

@@ -211,6 +211,7 @@ void GameManager::NewCreateNewBall() {
     }
     if (mGameOver) return;
     const int ball = chooseBall();
+    runBallLessons();
     playBallVoice(ball);
     mAllNum.push_back(ball);
     if (ball >= 0 && ball <= BingoCard::kMaxNumber) called_.set(static_cast<size_t>(ball));
