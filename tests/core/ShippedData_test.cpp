@@ -378,6 +378,28 @@ TEST_F(ShippedData, TreasureVariantsFitTheirCollectiblesOntoTheCards) {
     }
 }
 
+// Every collectible a treasure row names is a picture of the game, and a mode 1 row's collection
+// bar (its look's board + "_box") is drawn too.
+TEST_F(ShippedData, TreasureCollectiblesAndTheirBarsShip) {
+    const std::filesystem::path data = BINGO_DATA_DIR;
+    auto png = [&](const std::string& sprite) {
+        return std::filesystem::exists(data / (sprite + ".png"));
+    };
+    for (const auto& [id, r] : GameData::mLevelData) {
+        if (!r.m_newModeData) continue;
+        for (const auto& [key, m] : *r.m_newModeData) {
+            const std::string where = rowName("level", id) + " Newmode " + std::to_string(key);
+            for (const auto* list : {&m.m_icons, &m.m_openIcons})
+                for (const std::string& sprite : *list)
+                    EXPECT_TRUE(png(sprite)) << where << ": " << sprite;
+            if (m.m_mode != GameMode_treasure1) continue;
+            const std::shared_ptr<UIResource>* look = GameData::mUIResourceDic.find(m.cardType);
+            ASSERT_NE(look, nullptr) << where;
+            EXPECT_TRUE(png("Sprite/Game/" + (*look)->board + "_box")) << where << ": bar";
+        }
+    }
+}
+
 TEST_F(ShippedData, EveryRoomHasDrawRulesForEachOfItsFamiliesAndCardCounts) {
     auto groupComplete = [](int g) {
         for (int ball = 1; ball <= 75; ++ball)

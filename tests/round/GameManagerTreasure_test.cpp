@@ -1,9 +1,11 @@
 // Treasure rounds: the set-up of each mode, what daubs do on treasure cards, the flags' walks,
 // and a seeded round of every mode played to its end.
 
-#include <bit>
+#include <map>
 #include <set>
+#include <stdexcept>
 
+#include "engine/ui/Slider.h"
 #include "rewards/ui_settleMent.h"
 #include "round/RoundFixture.h"
 #include "round/TreasureModeGameData.h"
@@ -122,6 +124,293 @@ TEST_F(TreasureRoundTest, ADaubOnATreasureCardRunsNoLineCheck) {
     run(0.2);
     EXPECT_EQ(gm->mCanBingo[0], 0);
     EXPECT_EQ(gm->mBingoNum, 0);
+}
+
+// The round's own row, changed for one test.
+NewModeConfig& rowOf(int room, GameMode mode) {
+    for (auto& [key, row] : *GameData::mLevelData.find(room)->m_newModeData)
+        if (row.m_mode == mode) return row;
+    throw std::logic_error("no such row");
+}
+
+TEST_F(TreasureRoundTest, SmallCountsPlaceExactlyOneOfEachKindOrFourOfEachKind) {
+    rowOf(kMode1Room, GameMode_treasure1).minCollectNum = 1;
+    rowOf(kMode1Room, GameMode_treasure1).maxCollectNum = 2;
+    enterRound(4, kMode1Room, GameMode_treasure1);
+    for (int c = 0; c < 4; ++c) {
+        const auto& placed = state<TreasureModeGameData>()->m_collectPos[c];
+        EXPECT_EQ(placed.size(), 3u);
+        EXPECT_EQ(placed.find(12), nullptr) << "none on the centre";
+    }
+    rowOf(kMode4Room, GameMode_treasure4).minCollectNum = 6;
+    rowOf(kMode4Room, GameMode_treasure4).maxCollectNum = 8;
+    newWorld();
+    enterRound(4, kMode4Room, GameMode_treasure4);
+    for (int c = 0; c < 4; ++c) {
+        const auto& placed = state<TreasureModeGameData4>()->m_collectPos[c];
+        EXPECT_EQ(placed.size(), 8u);
+        EXPECT_EQ(placed.find(12), nullptr) << "the centre only through the extras";
+    }
+}
+
+// A row asking for more than a card holds is refused by the shipped-data check; should one come
+// anyway, the set-up fills the cells it has and the round plays.
+TEST_F(TreasureRoundTest, ARowThatDoesNotFitFillsTheCardAndStops) {
+    struct Case {
+        int room;
+        GameMode mode;
+        int kinds, min, max;
+        size_t placed;  // per card
+    };
+    for (Case c : {Case{kMode1Room, GameMode_treasure1, 30, 3, 3, 24},
+                   Case{kMode1Room, GameMode_treasure1, 3, 40, 40, 25},
+                   Case{kMode2Room, GameMode_treasure2, 2, 30, 30, 24},
+                   Case{kMode4Room, GameMode_treasure4, 7, 10, 14, 24},
+                   Case{kMode4Room, GameMode_treasure4, 2, 30, 30, 25}}) {
+        newWorld();
+        errors.clear();
+        NewModeConfig& row = rowOf(c.room, c.mode);
+        const NewModeConfig shipped = row;
+        row.m_icons.assign(static_cast<size_t>(c.kinds), row.m_icons.front());
+        row.minCollectNum = c.min;
+        row.maxCollectNum = c.max;
+        enterRound(2, c.room, c.mode);
+        row = shipped;
+        ASSERT_NE(gm->mNewModeGame, nullptr);
+        for (int card = 0; card < 2; ++card)
+            EXPECT_EQ(25 - gm->mNewModeGame->freeCells(card, true), static_cast<int>(c.placed))
+                << "mode " << c.mode << " kinds " << c.kinds;
+        EXPECT_FALSE(errors.empty()) << "the table problem is logged";
+        skipReady();
+        run(2);
+        EXPECT_FALSE(gm->mGameOver);
+    }
+}
+
+// --- mode 2: the flag walks to each linked treasure ---
+
+class ModeTwoRound : public TreasureRoundTest {
+  protected:
+    void SetUp() override {
+        TreasureRoundTest::SetUp();
+        noRivals();
+        enterRound(2, kMode2Room, GameMode_treasure2);
+        skipReady();
+        game = state<TreasureModeGameData2>();
+        ASSERT_NE(game, nullptr);
+        game->m_collectPos[0].clear();
+    }
+    void treasureAt(int pos, int kind = 0) { game->addCollectPos(0, pos % 5, pos / 5, kind); }
+    bool walking() const { return gm->isBingoFlagMoving(0); }
+    int flagCell() const { return gm->mNewModeMoveFlagPos.at(0); }
+    TreasureModeGameData2* game = nullptr;
+};
+
+TEST_F(ModeTwoRound, TheDaubThatLinksAWaitingTreasureSendsTheFlagAtFourTenthsASecondAStep) {
+    treasureAt(14);
+    force(0, 14);
+    EXPECT_FALSE(walking()) << "14 is not linked to the centre yet";
+    ASSERT_NE(gm->cellNode(0, 4, 2)->find("collect_Icon"), nullptr) << "the treasure shows";
+    force(0, 13);
+    EXPECT_TRUE(walking());
+    EXPECT_EQ(gm->mBingoBoardNumDic.at(0), 1) << "counted when the walk starts";
+    // Three steps: onto its own cell, 13, then 14.
+    run(1.15);
+    EXPECT_TRUE(walking());
+    run(0.1);
+    EXPECT_FALSE(walking());
+    EXPECT_EQ(flagCell(), 14);
+    EXPECT_EQ(gm->mCanBingo[0], 1);
+    EXPECT_EQ(gm->mBingoBoardNumDic.at(0), 1);
+    run(0.1);
+    EXPECT_EQ(gm->cellNode(0, 4, 2)->find("collect_Icon"), nullptr) << "taken by the flag";
+    EXPECT_EQ(gm->mBingoNum, 1);
+    // The flag stands on the treasure's cell.
+    engine::Node* flag = gm->mTreasureModeMoveTrs.at(0).get();
+    ASSERT_NE(flag, nullptr);
+    EXPECT_NEAR(flag->position().x, gm->cellNode(0, 4, 2)->position().x, 0.5);
+    EXPECT_NEAR(flag->position().y, gm->cellNode(0, 4, 2)->position().y, 0.5);
+}
+
+TEST_F(ModeTwoRound, TheNearerTreasureFirstAndTheNextWalkAfterAPause) {
+    treasureAt(14, 1);
+    treasureAt(13, 0);
+    force(0, 14);
+    force(0, 13);  // links both: 13 is one step from the flag, 14 two
+    EXPECT_EQ(game->mBingosAtPos[0], std::vector<int>{13});
+    EXPECT_EQ(game->mBingosWaitForEffect[0], std::vector<int>{14});
+    run(0.85);  // two steps
+    EXPECT_FALSE(walking());
+    EXPECT_EQ(flagCell(), 13);
+    run(1.05);
+    EXPECT_FALSE(walking()) << "the flag rests 1.1 s at a treasure";
+    run(0.1);
+    EXPECT_TRUE(walking()) << "then sets out from 13";
+    run(0.8);  // onto 13 again, then 14
+    EXPECT_FALSE(walking());
+    EXPECT_EQ(flagCell(), 14);
+    EXPECT_EQ(gm->mCanBingo[0], 2);
+    EXPECT_EQ(gm->mBingoBoardNumDic.at(0), 2);
+}
+
+TEST_F(ModeTwoRound, ADaubDuringAWalkQueuesButStartsNoSecondWalk) {
+    treasureAt(13);
+    treasureAt(11);
+    force(0, 13);
+    EXPECT_TRUE(walking());
+    force(0, 11);
+    EXPECT_EQ(game->mBingosWaitForEffect[0], std::vector<int>{11});
+    EXPECT_EQ(gm->mBingoBoardNumDic.at(0), 1) << "no second walk was counted";
+    run(0.85);
+    EXPECT_EQ(flagCell(), 13);
+    run(1.2);
+    EXPECT_TRUE(walking()) << "the waiting treasure comes after the pause";
+    run(1.3);  // 13, 12, 11
+    EXPECT_EQ(flagCell(), 11);
+    EXPECT_EQ(gm->mCanBingo[0], 2);
+}
+
+TEST_F(ModeTwoRound, PressesStayPossibleOnEveryCard) {
+    treasureAt(13);
+    force(0, 13);
+    run(1);
+    EXPECT_FALSE(gm->isTreasureCardClosed(0));
+    force(0, 11);
+    EXPECT_TRUE(daubedAt(0, 11));
+}
+
+// --- mode 3: the flag runs off the edge ---
+
+class ModeThreeRound : public TreasureRoundTest {
+  protected:
+    void SetUp() override {
+        TreasureRoundTest::SetUp();
+        noRivals();
+        enterRound(2, kMode3Room, GameMode_treasure3);
+        skipReady();
+        game = state<TreasureModeGameData3>();
+        ASSERT_NE(game, nullptr);
+    }
+    bool running() const { return gm->isBingoFlagMoving(0); }
+    TreasureModeGameData3* game = nullptr;
+};
+
+TEST_F(ModeThreeRound, UnlinkedRingCellsWaitAndTheEarliestLinkedOneIsTheGoal) {
+    for (int pos : {3, 8, 2}) force(0, pos);
+    EXPECT_FALSE(running()) << "3 and 2 are not linked to the centre";
+    EXPECT_EQ(game->m_numTriggedDic[0], (std::vector<int>{3, 2}));
+    force(0, 7);  // links 2 directly and 3 through 8
+    EXPECT_TRUE(running());
+    run(1.55);  // four steps: 12, 7, 8, 3
+    EXPECT_FALSE(game->checkBingo(0));
+    run(0.1);
+    EXPECT_TRUE(game->checkBingo(0));
+    EXPECT_EQ(gm->mNewModeMoveFlagPos.at(0), 3) << "the earliest daubed ring cell, not the nearest";
+    EXPECT_EQ(gm->offset.at(0), (engine::Vec3{0, 50, 0}));
+    EXPECT_EQ(gm->mCanBingo[0], 1);
+    EXPECT_EQ(gm->mBingoBoardNumDic.at(0), 1);
+}
+
+TEST_F(ModeThreeRound, ACardRunsOnceAndClaimsOnce) {
+    const int before = Global::mBingoCount;
+    force(0, 13);
+    force(0, 14);
+    EXPECT_TRUE(running());
+    force(0, 11);
+    force(0, 10);  // a second linked ring cell while the first run is under way
+    run(1.3);
+    EXPECT_EQ(gm->mNewModeMoveFlagPos.at(0), 14);
+    run(2);
+    EXPECT_EQ(gm->mCanBingo[0], 1);
+    EXPECT_EQ(gm->mBingoNum, 1);
+    EXPECT_EQ(Global::mBingoCount, before - 1);
+    const int keys = gm->mKeyNum;
+    force(0, 22);
+    EXPECT_EQ(gm->mKeyNum, keys) << "a card that has run off takes no daub";
+}
+
+TEST_F(ModeThreeRound, TheRunOffLeavesByTheEdgeAndVerticallyAtACorner) {
+    struct Case {
+        int edge;
+        engine::Vec3 away;
+    };
+    for (Case c :
+         {Case{10, {-50, 0, 0}}, Case{14, {50, 0, 0}}, Case{2, {0, 50, 0}}, Case{22, {0, -50, 0}},
+          Case{0, {0, 50, 0}}, Case{4, {0, 50, 0}}, Case{20, {0, -50, 0}}, Case{24, {0, -50, 0}}}) {
+        engine::Node* flag = gm->mTreasureModeMoveTrs.at(1).get();
+        ASSERT_NE(flag, nullptr);
+        gm->lastPos[1] = {7, 9, 0};
+        gm->treasureMode4MoveToBingo(1, {c.edge}, -1);
+        EXPECT_EQ(gm->offset.at(1), c.away) << "edge " << c.edge;
+        EXPECT_EQ(gm->mNewModeMoveFlagPos.at(1), c.edge);
+        run(0.55);
+        EXPECT_NEAR(flag->localPosition().x, 7 + c.away.x, 0.01) << "edge " << c.edge;
+        EXPECT_NEAR(flag->localPosition().y, 9 + c.away.y, 0.01) << "edge " << c.edge;
+    }
+}
+
+TEST_F(ModeThreeRound, AFlagThatCannotBePlacedOnTheCardStepsOntoTheCells) {
+    // A card squashed to nothing has no local space to convert a cell into.
+    gm->cardNode(0)->setLocalScale({0, 0, 0});
+    force(0, 13);
+    force(0, 14);
+    run(1.3);
+    EXPECT_TRUE(game->checkBingo(0)) << "the run went on";
+    EXPECT_FALSE(running());
+}
+
+// --- mode 4: the treasure bar ---
+
+TEST_F(TreasureRoundTest, ModeFourPlacesFourOfEachKindAndTheRowsExtras) {
+    for (uint64_t seed : {1u, 2u, 3u, 4u}) {
+        engine::Random::seed(seed);
+        newWorld();
+        enterRound(4, kMode4Room, GameMode_treasure4);
+        auto* game = state<TreasureModeGameData4>();
+        ASSERT_NE(game, nullptr);
+        for (int c = 0; c < 4; ++c) {
+            std::map<int, int> perKind;
+            int centre = 0;
+            for (const auto& [pos, kind] : game->m_collectPos[c]) {
+                ++perKind[kind];
+                centre += pos == 12;
+            }
+            EXPECT_GE(perKind[0], 4);
+            EXPECT_GE(perKind[1], 4);
+            EXPECT_GE(game->m_collectPos[c].size(), 10u) << "the row draws 10 to 14";
+            EXPECT_LE(game->m_collectPos[c].size(), 14u);
+            EXPECT_LE(centre, 1);
+        }
+    }
+}
+
+TEST_F(TreasureRoundTest, ModeFourFillsItsBarAsPiecesLandAndCompletesAtTwenty) {
+    noRivals();
+    enterRound(1, kMode4Room, GameMode_treasure4);
+    skipReady();
+    auto* game = state<TreasureModeGameData4>();
+    ASSERT_NE(game, nullptr);
+    auto& placed = game->m_collectPos[0];
+    placed.clear();
+    for (int pos : {0, 1, 2, 3, 4}) game->addCollectPos(0, pos % 5, pos / 5, 1);
+    game->addCollectPos(0, 0, 1, 0);
+    auto* bar = gm->cardNode(0)->find("treasure4_Slider")->getComponent<engine::Slider>();
+    force(0, 5);  // kind 0: one point
+    run(0.2);
+    EXPECT_EQ(textAt(gm->cardNode(0), "treasure4_Slider/Text"), "0/20") << "not landed yet";
+    run(1.5);
+    EXPECT_EQ(textAt(gm->cardNode(0), "treasure4_Slider/Text"), "1/20");
+    EXPECT_FLOAT_EQ(bar->value, 1.0f / 20);
+    for (int pos : {0, 1, 2, 3}) force(0, pos);
+    EXPECT_FALSE(game->checkBingo(0)) << "17 points";
+    force(0, 4);
+    EXPECT_TRUE(game->checkBingo(0));
+    EXPECT_EQ(gm->mBingoBoardNumDic.at(0), 1);
+    run(2);
+    EXPECT_EQ(textAt(gm->cardNode(0), "treasure4_Slider/Text"), "20/20") << "21 points show as 20";
+    EXPECT_FLOAT_EQ(bar->value, 1.0f);
+    EXPECT_TRUE(gm->mGameOver) << "the only card is complete";
+    EXPECT_TRUE(gm->cardNode(0)->find("treasure4_pos")->activeSelf());
 }
 
 // --- every mode to its end ---

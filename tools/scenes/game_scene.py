@@ -8,7 +8,10 @@ The files are regular data; this script only keeps their many similar parts (25 
 tools/scenes/game_scene.py
 """
 import os
+import sys
 from xml.sax.saxutils import quoteattr
+
+import treasure_parts
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DATA = os.path.join(ROOT, "data")
@@ -194,19 +197,6 @@ def card(path, variant, extra=None):
     w.write(path + ".xml")
 
 
-def treasure4_parts(w):
-    image(w, "treasure4_pos", "Sprite/Game/treasure4_pos", "40,40", pos="96,112", active=False)
-    w.open("treasure4_Slider", active="0")
-    rect(w, "150,10", pos="0,114")
-    w.comp("Slider", fillRect="treasure4_Slider/fill")
-    w.comp("Image", sprite="Sprite/Game/bar_bg", raycastTarget="0")
-    w.open("fill")
-    w.comp("RectTransform", anchorMin="0,0", anchorMax="0,1", sizeDelta="0,0")
-    w.comp("Image", sprite="Sprite/Game/bar_fill", raycastTarget="0")
-    w.close()
-    w.close()
-
-
 def decoration(path, comment, parts):
     w = W("Template")
     w.head(comment + " Written by tools/scenes/game_scene.py.")
@@ -282,6 +272,8 @@ def descriptors():
     descriptor("SpintAnimaton/round/rank", [("2", 0.8)])
     descriptor("SpintAnimaton/round/right_click", [("1", 0.45)])
     descriptor("SpintAnimaton/round/special_click", [("move", 0.5)])
+    for path, animations in treasure_parts.DESCRIPTORS:
+        descriptor(path, animations)
 
 
 # --- the round scene ----------------------------------------------------------------------------
@@ -466,10 +458,15 @@ def scene():
 
 def main():
     card("Prefabs/board/board_normal", "the line game")
-    card("Prefabs/board/board_treasure1", "treasure mode 1")
-    card("Prefabs/board/board_treasure2", "treasure mode 2")
-    card("Prefabs/board/board_treasure3", "treasure mode 3")
-    card("Prefabs/board/board_treasure4", "treasure mode 4", treasure4_parts)
+    me = sys.modules[__name__]
+    card("Prefabs/board/board_treasure1", "treasure mode 1",
+         lambda w: treasure_parts.treasure1_parts(me, w))
+    card("Prefabs/board/board_treasure2", "treasure mode 2",
+         lambda w: treasure_parts.flag2_parts(me, w))
+    card("Prefabs/board/board_treasure3", "treasure mode 3",
+         lambda w: treasure_parts.flag3_parts(me, w))
+    card("Prefabs/board/board_treasure4", "treasure mode 4",
+         lambda w: treasure_parts.treasure4_parts(me, w))
     decoration("Prefabs/board/decor_top_0", "Bells over the Kyoto cards.", bells)
     decoration("Prefabs/board/decor_top_1", "Stones over the Stonehenge cards.", stones)
     decoration("Prefabs/board/decor_top_beer", "Festival garland over the cards.",

@@ -1,0 +1,118 @@
+// Treasure rounds drawn offscreen with the shipped art, as a player sees them a few finds in:
+// the collection bar, the flags and the treasure bar must be the art pipeline's pictures.
+// BINGO_LOOK_DIR=folder writes each picture there to look at.
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "engine/sdl/OffscreenTarget.h"
+#include "engine/sdl/Renderer.h"
+#include "engine/ui/Image.h"
+#include "round/RoundFixture.h"
+#include "round/TreasureModeGameData.h"
+#include "round/TreasureModeGameData2.h"
+#include "round/TreasureModeGameData4.h"
+
+namespace {
+
+class TreasureLookTest : public RoundTest {
+  protected:
+    void SetUp() override {
+        RoundTest::SetUp();
+        target_ = std::make_unique<engine::OffscreenTarget>(960, 540);
+        ASSERT_TRUE(target_->ok());
+        noRivals();
+    }
+    void TearDown() override {
+        target_.reset();
+        RoundTest::TearDown();
+    }
+
+    void force(int board, int pos) {
+        run(0.05);
+        gm->forceCell(board, pos % 5, pos / 5);
+        gm->clickCell(board, pos % 5, pos / 5);
+    }
+
+    // Draws the frame, keeps it when asked, and checks the named pictures of card 0.
+    void look(const char* name, std::initializer_list<const char*> pictures) {
+        engine::Renderer& renderer = target_->renderer();
+        renderer.render();
+        if (const char* dir = std::getenv("BINGO_LOOK_DIR"))
+            renderer.savePng((std::filesystem::path(dir) / (std::string(name) + ".png")).string(),
+                             nullptr);
+        engine::Node* card = gm->cardNode(0);
+        ASSERT_NE(card, nullptr);
+        for (const char* path : pictures) {
+            engine::Node* n = card->find(path);
+            ASSERT_NE(n, nullptr) << path;
+            auto* img = n->getComponent<engine::Image>();
+            ASSERT_NE(img, nullptr) << path;
+            EXPECT_TRUE(renderer.sprites().hasPicture(img->sprite)) << path << ": " << img->sprite;
+        }
+    }
+
+    std::unique_ptr<engine::OffscreenTarget> target_;
+};
+
+TEST_F(TreasureLookTest, ModeOneWithTwoKindsFound) {
+    enterRound(2, 1, GameMode_treasure1);
+    skipReady();
+    auto* game = dynamic_cast<TreasureModeGameData*>(gm->mNewModeGame.get());
+    ASSERT_NE(game, nullptr);
+    std::vector<int> found;
+    for (const auto& [pos, kind] : game->m_collectPos[0])
+        if (kind != 2) found.push_back(pos);
+    for (int pos : found) force(0, pos);
+    force(0, 0);
+    force(1, 6);
+    run(1.5);
+    look("treasure1", {"bottom_collect", "bottom_collect/item0/icon"});
+}
+
+TEST_F(TreasureLookTest, ModeTwoWithTheFlagOnItsWay) {
+    enterRound(2, 2, GameMode_treasure2);
+    skipReady();
+    auto* game = dynamic_cast<TreasureModeGameData2*>(gm->mNewModeGame.get());
+    ASSERT_NE(game, nullptr);
+    // Treasures under 13 and 14; the row from the centre to the right edge links both.
+    game->m_collectPos[0].clear();
+    game->addCollectPos(0, 3, 2, 0);
+    game->addCollectPos(0, 4, 2, 1);
+    game->addCollectPos(0, 0, 0, 1);
+    force(0, 0);
+    force(0, 14);
+    force(0, 13);
+    run(0.5);
+    look("treasure2", {"treasure_move/picture"});
+}
+
+TEST_F(TreasureLookTest, ModeThreeRunningOffTheEdge) {
+    enterRound(2, 102, GameMode_treasure3);
+    skipReady();
+    force(0, 17);
+    force(0, 22);
+    force(1, 11);
+    force(1, 6);
+    run(0.6);
+    look("treasure3", {"treasure3_move/picture"});
+    run(1.0);
+    look("treasure3_done", {});
+}
+
+TEST_F(TreasureLookTest, ModeFourWithTheBarPartlyFilled) {
+    enterRound(2, 103, GameMode_treasure4);
+    skipReady();
+    auto* game = dynamic_cast<TreasureModeGameData4*>(gm->mNewModeGame.get());
+    ASSERT_NE(game, nullptr);
+    std::vector<int> cells;
+    for (const auto& [pos, kind] : game->m_collectPos[0]) cells.push_back(pos);
+    for (size_t i = 0; i < 4 && i < cells.size(); ++i) force(0, cells[i]);
+    run(0.75);
+    look("treasure4_drop", {"treasure4_pos", "treasure4_pos/eff_1"});
+    run(1.5);
+    look("treasure4", {"treasure4_pos", "treasure4_pos/eff_1", "treasure4_Slider"});
+}
+
+}  // namespace
