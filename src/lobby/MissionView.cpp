@@ -23,7 +23,6 @@
 #include "player/PlayerData.h"
 #include "player/services/AccountUtils.h"
 #include "rewards/UI_GeneralRewardWindow.h"
-#include "rewards/UI_LevelUpWnd.h"
 
 using namespace lobby_nodes;
 
@@ -292,22 +291,7 @@ void MissionView::judgeRatePopUp() {
 void MissionView::returningPlayer() {
     judgeRatePopUp();
     if (PlayerData::mLevel >= 3) return showBigMapDialog3lv();
-    if (PlayerData::m_isLevelUp) {
-        focusMission();
-        engine::Ref<MissionView> self(this);
-        auto next = [self] {
-            if (!self) return;
-            if (!Global::mBuildCollectIndex.empty())
-                self->unLockBuildingEffect();
-            else if (PlayerData::mCityCount != PlayerData::mCityPreviewCount)
-                self->lockMission();
-        };
-        UI_LevelUpWnd* window = UI_LevelUpWnd::showDialog();
-        if (!window) return next();
-        window->mCloseCallback = next;
-        window->init();
-        return;
-    }
+    if (PlayerData::m_isLevelUp) return levelUpThenMap();
     if (!Global::mBuildCollectIndex.empty()) return unLockBuildingEffect();
     if (PlayerData::mCityCount != PlayerData::mCityPreviewCount) return lockMission();
     focusMission();

@@ -26,6 +26,7 @@ class DataBundle;
 }
 struct ActiveEvent;
 class ui_dailyfreebonus;
+class DailyRewardView;
 
 // The lobby map "Mission": the scroll map of cities with the title bar and the button groups
 // around it. One component on the scene's "Canvas" runs the whole lobby: its entry and
@@ -177,11 +178,34 @@ class MissionView : public zub::UI::BaseUI {
     engine::Vec2 centringPosition(int32_t city);
 
     // --- built with the pop-up chain, card chooser, videos, tutorials and animations ---
+    // --- the automatic pop-up chain and the offer entries ---
     void showBigMapDialog3lv();
+    void vipAndMonthFund();
+    void checkDialyDialogLogic();
     void loadGiftIcon(const std::string& key = {}, zub::DataBundle* bundle = nullptr);
     void isShowLuckScale();
     void keyWeekGift();
     void PopSummerDay2023();
+    void PopMotherDay2023();
+    void popIndependenceGift();
+    void popChristmas2022Gift();
+    void popEaster2023Gift();
+    void showActivePopUp();
+    void showDailyRewardDialog();
+    void showLevelupDialog();
+    engine::Routine calculateTime();
+    // The sale countdown's text: whole days, hours and minutes, two digits each ("06:23:59").
+    static std::string saleCountdownText(engine::TimeSpan remaining);
+    void showVipRewardEffect();
+    void showSpinTeach();
+    void showNewGameTeach(int32_t idx);
+
+    // --- the free videos and the airship ---
+    bool isAirship = false;
+    void adsCallBack(bool success, const std::string& paltom);
+    void itemAdsCallBack(bool success, const std::string& paltom);
+    void cantRevChip();
+    void airshipAnim();
     void keyChooseCard(int city);
     void keyModeEntrance(int idx);
     void keyAirShipAds();
@@ -230,4 +254,26 @@ class MissionView : public zub::UI::BaseUI {
 
     engine::Routine actionDelay(float delay, std::function<void()> action);
     bool uploadBackup_ = false;
+
+    // Pop-up chain helpers.
+    // The level-up window, then the building celebration or the new city when one waits.
+    void levelUpThenMap();
+    void giftOfferClosed();
+    DailyRewardView* createCalendar();
+    void openCalendar(bool fromChain);
+    void openMapGift(int32_t gift);
+    void monthFundClosed(engine::Node* window);
+    // The common guard of the seasonal openers: false when a window is already open.
+    bool guardSeasonal();
+    void seasonalClosed();
+    static int32_t summerShowings();
+    static void countSummerShowing();
+    engine::Vec2 flyTarget_{};
+    engine::RoutineId saleCountdown_ = 0;
+
+    // Free videos.
+    void requestCoinsVideo();
+    void requestItemVideo();
+    void hostMessage(const std::string& text);
+    int coinsVideoId_ = 0, itemVideoId_ = 0;
 };

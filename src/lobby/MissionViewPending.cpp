@@ -6,21 +6,9 @@
 #include "lobby/MissionView.h"
 #include "player/PlayerData.h"
 
-void MissionView::showBigMapDialog3lv() {
-    // With no pop-up to offer, the map centres on the newest city.
-    if (!Global::mBuildCollectIndex.empty()) return unLockBuildingEffect();
-    if (PlayerData::mCityCount != PlayerData::mCityPreviewCount) return lockMission();
-    focusMission();
-}
-
-void MissionView::loadGiftIcon(const std::string& /*key*/, zub::DataBundle* /*bundle*/) {}
-void MissionView::isShowLuckScale() {}
-void MissionView::keyWeekGift() {}
-void MissionView::PopSummerDay2023() {}
-void MissionView::keyAirShipAds() {}
-void MissionView::showAirShip() {}
-void MissionView::keyADs() {}
-void MissionView::keyReceiveChip() {}
+void MissionView::showVipRewardEffect() {}
+void MissionView::showSpinTeach() {}
+void MissionView::showNewGameTeach(int32_t /*idx*/) {}
 void MissionView::showIconAnim() {}
 void MissionView::showMapFishAnim() {}
 void MissionView::showBirdSpineAnima(engine::Node* /*bird*/) {}

@@ -171,17 +171,17 @@ TEST_F(MissionViewTest, AReturningPlayerSeesTheNewCityAnnouncedOnce) {
     EXPECT_EQ(find("UI_lockLevel(Clone)"), nullptr);
 }
 
-TEST_F(MissionViewTest, ALevelUpBelowLevelThreeOpensTheLevelUpWindowFirst) {
+TEST_F(MissionViewTest, ALevelUpOpensTheLevelUpWindowFirst) {
     for (int level : {2, 3}) {
         returningPlayer(level);
+        PlayerData::mSpinTeach = true;
         PlayerData::mCityPreviewCount = PlayerData::mCityCount - 1;
         PlayerData::m_isLevelUp = true;
         Global::m_preLv = level - 1;
         ASSERT_NE(enterLobby(), nullptr);
-        const bool levelUp = engine::Node::findInScene("UI_LevelUpWnd(Clone)") != nullptr;
-        EXPECT_EQ(levelUp, level < 3) << level;
-        // Below level 3 the announcement waits for the level-up window to close.
-        EXPECT_EQ(find("UI_lockLevel(Clone)") != nullptr, level >= 3) << level;
+        EXPECT_NE(engine::Node::findInScene("UI_LevelUpWnd(Clone)"), nullptr) << level;
+        // The announcement waits for the level-up window to close.
+        EXPECT_EQ(find("UI_lockLevel(Clone)"), nullptr) << level;
         leaveLobby();
         engine::Engine::reset();
         PlayerData::m_isLevelUp = false;
@@ -483,8 +483,7 @@ TEST_F(MissionViewTest, RefusedButtonsLeaveTheLobbyAsItWas) {
     EXPECT_EQ(engine::Node::findInScene("UI_facebookWish(Clone)"), nullptr);
     lobby->keySpinBonus(false);
     EXPECT_EQ(eventCount("count_SPIN"), 0);
-    for (auto open : {&MissionView::keyPerson, &MissionView::keyDailyReward,
-                      &MissionView::keySetting, &MissionView::keyTask}) {
+    for (auto open : {&MissionView::keyPerson, &MissionView::keySetting, &MissionView::keyTask}) {
         (lobby->*open)();
         run(0.6);
         EXPECT_FALSE(Global::isOpenUIPanel);

@@ -445,6 +445,13 @@ def buttons(w):
     side_button(w, "keySlot", "Sprite/UI/lobby/btn_slot", "Slots", "0,-100", spine=False,
                 handler="Canvas#MissionView.keySlotMachine")
     w.close()
+    # The new-player sale with its countdown, while the sale runs.
+    w.open("keypobing", active="0")
+    rect(w, "76,76", "-105,10")
+    w.comp("Image", sprite="Sprite/UI/lobby/btn_sale")
+    w.comp("Button")
+    text(w, "time", "", 15, "100,22", "0,-46", color="#FFF3B0FF")
+    w.close()
     w.close()
 
     for name in ("CLeftPart", "CRightPart"):

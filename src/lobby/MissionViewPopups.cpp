@@ -1,0 +1,432 @@
+// The lobby's automatic pop-up chain and its own entries to the offer and gift windows.
+
+#include <cstdio>
+#include <string>
+
+#include "core/AudioManager.h"
+#include "core/Global.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Settings.h"
+#include "engine/template/Templates.h"
+#include "events/UI_Easter2023Gift.h"
+#include "events/UI_IndependenceGift.h"
+#include "events/UI_christmas2022Gift.h"
+#include "lobby/LobbyNodes.h"
+#include "lobby/MissionView.h"
+#include "player/NativeMethd.h"
+#include "player/PlayerData.h"
+#include "player/ui_facebook.h"
+#include "rewards/DailyRewardView.h"
+#include "rewards/UI_LevelUpWnd.h"
+#include "shop/UI_CommonGiftWnd.h"
+#include "shop/UI_MonthBonus.h"
+#include "shop/UI_MonthFund.h"
+#include "shop/UI_WeekendGift.h"
+#include "shop/UI_summer2023.h"
+#include "shop/ui_luckscale.h"
+
+using namespace lobby_nodes;
+
+namespace {
+
+constexpr const char* kSummerCount = "popEaster2023DailyCount";
+constexpr int32_t kSummerPack = 59;
+
+void click() {
+    AudioManager::playAudio("se_click");
+}
+
+void event(const char* name) {
+    NativeMethd::onEvent(name, "param,1");
+}
+
+engine::Vec2 worldXY(const engine::Node* n) {
+    if (!n) return {};
+    const engine::Vec3 p = n->position();
+    return {p.x, p.y};
+}
+
+}  // namespace
+
+// --- the chain ---
+
+void MissionView::showBigMapDialog3lv() {
+    engine::Ref<MissionView> self(this);
+    if (PlayerData::mLevel >= 3 && !PlayerData::mSpinTeach) {
+        if (PlayerData::Ticket() <= 0) PlayerData::setTicket(1);
+        focusMission();
+        return showSpinTeach();
+    }
+    if (PlayerData::m_isLevelUp) return levelUpThenMap();
+    if (!Global::mBuildCollectIndex.empty()) return unLockBuildingEffect();
+    if (PlayerData::mCityCount != PlayerData::mCityPreviewCount) return lockMission();
+    if (m_newGameId != -1) {
+        focusMission();
+        PlayerData::m_showOpenNewGame |= 1 << (m_newGameIdx % 32);
+        PlayerData::saveToFile();
+        return showNewGameTeach(m_newGameIdx);
+    }
+    if ((PlayerData::isBuyShopItem(33) || PlayerData::isBuyShopItem(45)) &&
+        !PlayerData::m_getVipToday)
+        return vipAndMonthFund();
+    if (Global::m_isFromConver && !PlayerData::isGetDailySignRew) return openCalendar(true);
+    if (!Global::m_isFromSettle && Global::mCurFightLevel < 0) return focusMission();
+
+    Global::m_isFromSettle = false;
+    if (summerShowings() <= 1 && !PlayerData::isBuyShopItem(kSummerPack)) {
+        PopSummerDay2023();
+        countSummerShowing();
+        return;
+    }
+    if (Global::mCurFightLevel <= 100)
+        focusMission(Global::mCurFightLevel);
+    else
+        focusMission();
+    checkDialyDialogLogic();
+}
+
+void MissionView::levelUpThenMap() {
+    focusMission();
+    engine::Ref<MissionView> self(this);
+    auto next = [self] {
+        if (!self) return;
+        if (!Global::mBuildCollectIndex.empty())
+            self->unLockBuildingEffect();
+        else if (PlayerData::mCityCount != PlayerData::mCityPreviewCount)
+            self->lockMission();
+    };
+    UI_LevelUpWnd* window = UI_LevelUpWnd::showDialog();
+    if (!window) return next();
+    window->mCloseCallback = next;
+    window->init();
+}
+
+int32_t MissionView::summerShowings() {
+    return engine::Settings::getInt(kSummerCount, 0);
+}
+
+void MissionView::countSummerShowing() {
+    engine::Settings::setInt(kSummerCount, summerShowings() + 1);
+    engine::Settings::save();
+}
+
+void MissionView::vipAndMonthFund() {
+    PlayerData::VipConut += 1;
+    NativeMethd::onEvent("VIP_rewards", "param,day_" + std::to_string(PlayerData::VipConut));
+    UI_MonthBonus* bonus = UI_MonthBonus::showDialog(node());
+    if (!bonus) return;
+    engine::Ref<MissionView> self(this);
+    bonus->effectAction = [self] {
+        if (self) self->showVipRewardEffect();
+    };
+    bonus->closeCallBack = [self] {
+        if (self && !PlayerData::isGetDailySignRew) self->openCalendar(false);
+    };
+}
+
+DailyRewardView* MissionView::createCalendar() {
+    engine::Node* window = openWindow(DailyRewardView::kTemplate, node());
+    auto* calendar = window ? window->getComponent<DailyRewardView>() : nullptr;
+    if (!calendar) return nullptr;
+    window->setLocalPosition({0, 0, 0});
+    window->setLocalScale({1, 1, 0});
+    return calendar;
+}
+
+void MissionView::openCalendar(bool /*fromChain*/) {
+    focusMission();
+    DailyRewardView* calendar = createCalendar();
+    if (!calendar) return;
+    engine::Ref<MissionView> self(this);
+    if (summerShowings() <= 1 && !PlayerData::isBuyShopItem(kSummerPack)) {
+        calendar->addExit([self] {
+            if (self) self->PopSummerDay2023();
+        });
+        countSummerShowing();
+    } else {
+        calendar->addExit([self] {
+            if (self) self->showActivePopUp();
+        });
+    }
+    hideBtns(true);
+}
+
+// --- the map gift ---
+
+void MissionView::checkDialyDialogLogic() {
+    if (!PlayerData::mFollowFacebook && showFollowFb && PlayerData::isFacebookpopup >= 1) {
+        showFollowFb = false;
+        ui_facebook::showFaceBook(nullptr);
+        PlayerData::isFacebookpopup -= 1;
+        return;
+    }
+    if (PlayerData::m_mapGiftInterval < 4) return;
+    PlayerData::m_mapGiftInterval = 0;
+    if (Global::isWeekend()) return keyWeekGift();
+    const int32_t gift = Global::getGiftdxRandom();
+    if (gift < 1) return;
+    openMapGift(gift);
+}
+
+void MissionView::openMapGift(int32_t gift) {
+    engine::Ref<MissionView> self(this);
+    switch (gift) {
+        case 34: {
+            event("autowindow_luckysale_show");
+            event("count_ui_sale");
+            ui_luckscale* sale = ui_luckscale::showDialog(34, node());
+            if (!sale) return;
+            sale->tdEvent_buy = "autowindow_luckysale_tap";
+            sale->mCloseCallback = [self] {
+                if (!self) return;
+                self->showBtns(true);
+                self->isShowLuckScale();
+            };
+            break;
+        }
+        case 45: {
+            event("autowindow_jackpotvip_show");
+            event("count_ui_mega");
+            hideBtns(true);
+            flyTarget_ = worldXY(at(mRightPart.get(), "keyGift"));
+            UI_MonthFund* fund = UI_MonthFund::showDialog(node());
+            if (!fund) return showBtns(true);
+            engine::Ref<UI_MonthFund> fundRef(fund);
+            fund->closeCallBack = [self, fundRef] {
+                if (self) self->monthFundClosed(fundRef ? fundRef->node() : nullptr);
+            };
+            break;
+        }
+        case 32:
+            event("autowindow_bingopass_show");
+            keyPassBundle(true);
+            break;
+        case 134:
+        case 135:
+        case 136: {
+            ui_luckscale* supply = ui_luckscale::showDialog(gift, node());
+            if (!supply) return;
+            supply->mCloseCallback = [self] {
+                if (self) self->showBtns(true);
+            };
+            break;
+        }
+        default:
+            return;
+    }
+    hideBtns(true);
+}
+
+// --- the month fund button ---
+
+void MissionView::loadGiftIcon(const std::string& /*key*/, zub::DataBundle* /*bundle*/) {
+    flushTitle();
+    engine::Node* button = at(node(), "UI_Choose/RightPart/keyGift");
+    if (!button) return;
+    if (PlayerData::isBuyShopItem(45)) {
+        button->setActive(false);
+        return;
+    }
+    setSprite(button, "", "Sprite/UI/Mission/vip");
+    engine::Ref<MissionView> self(this);
+    onTap(button, "", [self] {
+        if (!self) return;
+        self->flyTarget_ = worldXY(at(self->mRightPart.get(), "keyGift"));
+        click();
+        event("monthprime_map_tap");
+        UI_MonthFund* fund = UI_MonthFund::showDialog(self->node());
+        if (!fund) return;
+        fund->isMapEnter = true;
+        engine::Ref<UI_MonthFund> fundRef(fund);
+        fund->closeCallBack = [self, fundRef] {
+            if (self) self->monthFundClosed(fundRef ? fundRef->node() : nullptr);
+        };
+    });
+}
+
+void MissionView::monthFundClosed(engine::Node* window) {
+    commonPanelExit(at(window, "bg"), flyTarget_, false);
+    if (auto* spine = comp<engine::SkeletonAnimation>(mRightPart.get(), "keyGift/spine"))
+        spine->setAnimation(0, "triple", false);
+    showBtns(true);
+    loadGiftIcon();
+}
+
+// --- seasonal and event openers ---
+
+bool MissionView::guardSeasonal() {
+    if (Global::isOpenUIPanel) return false;
+    Global::isOpenUIPanel = true;
+    chooserOut();
+    hideBtns(true);
+    return true;
+}
+
+void MissionView::seasonalClosed() {
+    showBtns(true);
+    chooserBack();
+}
+
+// The close of the summer and Mother's Day offers.
+void MissionView::giftOfferClosed() {
+    seasonalClosed();
+    Global::isOpenUIPanel = false;
+    if (PlayerData::isBuyShopItem(kSummerPack) && mBtnEaster2023) mBtnEaster2023->setActive(false);
+}
+
+void MissionView::PopSummerDay2023() {
+    if (PlayerData::isBuyShopItem(kSummerPack) || !guardSeasonal()) return;
+    UI_summer2023* gift = UI_summer2023::ShowDialog();
+    if (!gift) return refuseWindow();
+    engine::Ref<MissionView> self(this);
+    gift->mCloseCallBack.push_back([self] {
+        if (self) self->giftOfferClosed();
+    });
+}
+
+void MissionView::PopMotherDay2023() {
+    if (PlayerData::isBuyShopItem(54) || !guardSeasonal()) return;
+    UI_CommonGiftWnd* gift = UI_CommonGiftWnd::showDialog(54);
+    if (!gift) return refuseWindow();
+    engine::Ref<MissionView> self(this);
+    gift->mCloseCallBack.push_back([self] {
+        if (self) self->giftOfferClosed();
+    });
+}
+
+template <class Gift>
+static void openProgressGift(MissionView* lobby, int32_t key) {
+    Gift* gift = Gift::showDialog(key);
+    if (!gift) {
+        Global::isOpenUIPanel = false;
+        lobby->showBtns(true);
+        return;
+    }
+    engine::Ref<MissionView> self(lobby);
+    gift->mCloseCallBack = [self] {
+        if (!self) return;
+        self->showBtns(true);
+        if (Global::isOpenCard && self->m_showPanel) self->m_showPanel();
+    };
+}
+
+void MissionView::popIndependenceGift() {
+    if (guardSeasonal()) openProgressGift<UI_IndependenceGift>(this, 101);
+}
+
+void MissionView::popChristmas2022Gift() {
+    if (guardSeasonal()) openProgressGift<UI_christmas2022Gift>(this, 104);
+}
+
+void MissionView::popEaster2023Gift() {
+    if (guardSeasonal()) openProgressGift<UI_Easter2023Gift>(this, 105);
+}
+
+void MissionView::showActivePopUp() {
+    // The event announcement opens here for a current event; the game has no timed events yet,
+    // so only the button groups return.
+    showBtns(true);
+}
+
+void MissionView::showDailyRewardDialog() {
+    if (PlayerData::mTeachGame2 || PlayerData::isGetDailySignRew ||
+        PlayerData::playAfterTeach2Count <= 0)
+        return;
+    DailyRewardView* calendar = createCalendar();
+    if (!calendar) return;
+    engine::Ref<MissionView> self(this);
+    calendar->addExit([self] {
+        if (self) self->showBtns(true);
+    });
+    hideBtns(true);
+}
+
+void MissionView::showLevelupDialog() {
+    if (Global::levelUpCount <= 0) return;
+    if (engine::Node* window = openWindow("Prefabs/levelUpReward", node())) {
+        window->setLocalPosition({0, 0, 0});
+        window->setLocalScale({1, 1, 0});
+    }
+}
+
+// --- the weekend gift ---
+
+void MissionView::keyWeekGift() {
+    click();
+    flyTarget_ = worldXY(m_weekBtn.get());
+    hideBtns(true);
+    if (Global::isOpenUIPanel) return;
+    Global::isOpenUIPanel = true;
+    UI_WeekendGift* gift = UI_WeekendGift::showDialog(node());
+    if (!gift) return refuseWindow();
+    event("weekend_map_tap");
+    engine::Ref<MissionView> self(this);
+    engine::Ref<UI_WeekendGift> giftRef(gift);
+    gift->closeCallBack = [self, giftRef] {
+        if (!self) return;
+        self->showBtns(true);
+        self->commonPanelExit(giftRef ? at(giftRef->node(), "Panel/bg") : nullptr, self->flyTarget_,
+                              false);
+        Global::isOpenUIPanel = false;
+    };
+}
+
+// --- the new-player sale ---
+
+void MissionView::isShowLuckScale() {
+    engine::Node* button = at(mRoot.get(), "RightPart/keypobing");
+    if (!button) return;
+    if (saleCountdown_) {
+        stopRoutine(saleCountdown_);
+        saleCountdown_ = 0;
+    }
+    if (PlayerData::isBuyShopItem(34)) {
+        button->setActive(false);
+        return;
+    }
+    engine::Ref<MissionView> self(this);
+    onTap(button, "", [self] {
+        if (!self) return;
+        self->flyTarget_ = worldXY(at(self->mRightPart.get(), "keypobing"));
+        self->hideBtns(true);
+        event("mapto_luckysale_show");
+        event("count_ui_sale");
+        ui_luckscale* sale = ui_luckscale::showDialog(34, self->node());
+        if (!sale) return self->showBtns(true);
+        sale->tdEvent_buy = "mapto_luckysale_tap";
+        engine::Ref<ui_luckscale> saleRef(sale);
+        sale->mCloseCallback = [self, saleRef] {
+            if (!self) return;
+            self->commonPanelExit(saleRef ? at(saleRef->node(), "Bg") : nullptr, self->flyTarget_,
+                                  false);
+            self->showBtns(true);
+            self->isShowLuckScale();
+        };
+    });
+    const engine::DateTime end = PlayerData::mNewPlayerShopTime.addDays(7);
+    const bool open = (end - engine::Clock::now()).totalMinutes() >= 0;
+    button->setActive(open);
+    if (open) saleCountdown_ = startRoutine(calculateTime());
+}
+
+std::string MissionView::saleCountdownText(engine::TimeSpan remaining) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", remaining.days(), remaining.hours(),
+                  remaining.minutes());
+    return buf;
+}
+
+engine::Routine MissionView::calculateTime() {
+    const engine::DateTime end = PlayerData::mNewPlayerShopTime.addDays(7);
+    engine::Node* button = at(mRoot.get(), "RightPart/keypobing");
+    while (button) {
+        const engine::TimeSpan span = end - engine::Clock::now();
+        if (span < engine::TimeSpan::fromMinutes(1)) {
+            button->setActive(false);
+            co_return;
+        }
+        setText(button, "time", saleCountdownText(span));
+        co_await engine::WaitSeconds{60};
+    }
+}

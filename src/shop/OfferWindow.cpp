@@ -1,0 +1,106 @@
+#include "shop/OfferWindow.h"
+
+#include <cstdio>
+
+#include "core/AudioManager.h"
+#include "core/GameData.h"
+#include "engine/base/Culture.h"
+#include "engine/base/Log.h"
+#include "engine/template/Templates.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "player/NativeMethd.h"
+#include "shop/ShopOffer.h"
+
+namespace {
+
+void setText(engine::Node* base, const char* path, const std::string& text) {
+    engine::Node* n = base ? base->find(path) : nullptr;
+    if (auto* t = n ? n->getComponent<engine::Text>() : nullptr) t->setText(text);
+}
+
+void bindTap(engine::Node* base, const char* path, std::function<void()> action) {
+    engine::Node* n = base ? base->find(path) : nullptr;
+    if (auto* b = n ? n->getComponent<engine::Button>() : nullptr) {
+        b->onClick.clear();
+        b->onClick.add(std::move(action));
+    }
+}
+
+}  // namespace
+
+engine::Node* OfferWindow::instantiate(const char* path, engine::Node* parent) {
+    engine::Node* n = engine::Templates::instantiate(path, parent);
+    if (!n) engine::Log::error(std::string("cannot open ") + path);
+    return n;
+}
+
+engine::Node* OfferWindow::panel() const {
+    return node()->find(mPanelPath);
+}
+
+std::string OfferWindow::contentsText(int32_t shopId) {
+    const shopItem* row = GameData::mShopList.find(shopId);
+    if (!row) return {};
+    std::string out;
+    for (size_t i = 0; i < row->rewardIds.size() && i < row->rewardNums.size(); ++i) {
+        if (row->rewardNums[i] <= 0) continue;
+        const reward* r = GameData::mRewardTable.find(row->rewardIds[i]);
+        if (!out.empty()) out += " + ";
+        out += engine::culture::formatInt(row->rewardNums[i]);
+        if (r) out += " " + r->name;
+    }
+    return out;
+}
+
+std::string OfferWindow::priceText(int32_t shopId) {
+    const shopItem* row = GameData::mShopList.find(shopId);
+    if (!row) return {};
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "$%d.%02d", row->price / 100, row->price % 100);
+    return buf;
+}
+
+std::string OfferWindow::description() const {
+    if (const shopItem* row = GameData::mShopList.find(mShopId); row && !row->des.empty())
+        return row->des;
+    return contentsText(mShopId);
+}
+
+void OfferWindow::start() {
+    engine::Node* body = panel();
+    if (!body) {
+        engine::Log::error("offer window without " + mPanelPath);
+        return;
+    }
+    setText(body, "title", mTitle);
+    setText(body, "desc", description());
+    setText(body, "contents", mShopId >= 0 ? contentsText(mShopId) : std::string());
+    const bool sells = mShopId >= 0 && GameData::mShopList.find(mShopId);
+    if (engine::Node* buy = body->find("btnBuy")) buy->setActive(sells);
+    setText(body, "btnBuy/Text", priceText(mShopId));
+    bindTap(body, "btnBuy", [this] { keyBuy(); });
+    bindTap(body, "btnClose", [this] { keyClose(); });
+    bindTap(body, "btnClaim", [this] { keyClaim(); });
+    body->setLocalScale({0.75f, 0.75f, 1});
+    engine::Tweens::scale(body, 1.0f, 0.4f).setEase(engine::Ease::OutBack);
+}
+
+void OfferWindow::keyBuy() {
+    if (closing_ || mShopId < 0) return;
+    AudioManager::playAudio("se_click");
+    if (!tdEvent_buy.empty()) NativeMethd::onEvent(tdEvent_buy, "param,1");
+    takeOffer(mShopId);
+    taken();
+    keyClose();
+}
+
+void OfferWindow::keyClose() {
+    if (closing_) return;
+    closing_ = true;
+    AudioManager::playAudio("se_click");
+    closed();
+    // The dialog may fly into its button first; the window goes once it is there.
+    node()->destroy(0.5f);
+}

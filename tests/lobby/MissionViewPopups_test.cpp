@@ -1,0 +1,469 @@
+// The lobby's automatic pop-up chain on its real scene: which one window a returning player
+// gets, the map gift rotation, the seasonal openers and the new-player sale's countdown.
+
+#include <string>
+#include <vector>
+
+#include "LobbyFixture.h"
+#include "engine/base/Settings.h"
+#include "engine/ui/Image.h"
+#include "rewards/DailyRewardView.h"
+#include "rewards/UI_GeneralRewardWindow.h"
+#include "shop/OfferWindow.h"
+#include "shop/ui_luckscale.h"
+
+namespace {
+
+// Every window the chain can open, by its object name.
+const std::vector<std::string> kChainWindows = {
+    "UI_LevelUpWnd(Clone)",  "UI_lockLevel(Clone)", "UI_MonthBonus(Clone)", "UI_DailyReward(Clone)",
+    "UI_summer2023(Clone)",  "ui_luckscale(Clone)", "UI_MonthFund(Clone)",  "UI_PassBundle(Clone)",
+    "UI_WeekendGift(Clone)", "UI_facebook(Clone)",
+};
+
+void setBit(int id) {
+    PlayerData::mGift =
+        static_cast<int64_t>(static_cast<uint64_t>(PlayerData::mGift) | (uint64_t{1} << id));
+}
+
+}  // namespace
+
+class MissionViewPopupsTest : public LobbyTest {
+  protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        resetRun();
+    }
+    void TearDown() override {
+        resetRun();
+        LobbyTest::TearDown();
+    }
+    static void resetRun() {
+        Global::m_isFromConver = false;
+        Global::mCurFightLevel = -1;
+        Global::m_isFromSettle = false;
+    }
+
+    // A returning player who has seen the wheel tutorial, follows the page and owes nothing.
+    static void settledPlayer(int level) {
+        returningPlayer(level);
+        PlayerData::mSpinTeach = true;
+        PlayerData::mFollowFacebook = true;
+        PlayerData::isGetDailySignRew = true;
+    }
+
+    engine::Node* opened(const std::string& name) const {
+        if (engine::Node* top = engine::Node::findInScene(name)) return top;
+        return find(name);
+    }
+    std::vector<std::string> openWindows() const {
+        std::vector<std::string> out;
+        for (const std::string& name : kChainWindows)
+            if (opened(name)) out.push_back(name);
+        return out;
+    }
+};
+
+TEST_F(MissionViewPopupsTest, TheChainOpensTheFirstWindowWhoseConditionHolds) {
+    struct Case {
+        const char* what;
+        void (*arrange)();
+        const char* window;  // nullptr: none
+    };
+    const Case cases[] = {
+        {"level-up before a new city",
+         [] {
+             PlayerData::m_isLevelUp = true;
+             PlayerData::mCityPreviewCount -= 1;
+             setBit(33);
+         },
+         "UI_LevelUpWnd(Clone)"},
+        {"new city before the VIP bonus",
+         [] {
+             PlayerData::mCityPreviewCount -= 1;
+             setBit(33);
+         },
+         "UI_lockLevel(Clone)"},
+        {"VIP bonus before the calendar",
+         [] {
+             setBit(33);
+             PlayerData::isGetDailySignRew = false;
+             Global::m_isFromConver = true;
+         },
+         "UI_MonthBonus(Clone)"},
+        {"month fund also enables the bonus", [] { setBit(45); }, "UI_MonthBonus(Clone)"},
+        {"a claimed bonus falls through",
+         [] {
+             setBit(33);
+             PlayerData::m_getVipToday = true;
+         },
+         nullptr},
+        {"calendar for a player from the title",
+         [] {
+             PlayerData::isGetDailySignRew = false;
+             Global::m_isFromConver = true;
+         },
+         "UI_DailyReward(Clone)"},
+        {"no calendar without the title scene", [] { PlayerData::isGetDailySignRew = false; },
+         nullptr},
+        {"plain entry", [] {}, nullptr},
+        {"after a round, the summer gift",
+         [] {
+             Global::m_isFromSettle = true;
+             Global::mCurFightLevel = 1;
+             PlayerData::m_mapGiftInterval = 4;
+         },
+         "UI_summer2023(Clone)"},
+        {"after a round, the map gift once the summer gift was shown twice",
+         [] {
+             Global::m_isFromSettle = true;
+             Global::mCurFightLevel = 1;
+             PlayerData::m_mapGiftInterval = 4;
+             PlayerData::mNewPlayerShopTime = engine::Clock::now();
+             engine::Settings::setInt("popEaster2023DailyCount", 2);
+         },
+         "ui_luckscale(Clone)"},
+        {"after a round, nothing before four settlements",
+         [] {
+             Global::m_isFromSettle = true;
+             Global::mCurFightLevel = 1;
+             PlayerData::m_mapGiftInterval = 3;
+             engine::Settings::setInt("popEaster2023DailyCount", 2);
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settledPlayer(3);
+        c.arrange();
+        ASSERT_NE(enterLobby(), nullptr);
+        const std::vector<std::string> open = openWindows();
+        if (c.window) {
+            EXPECT_EQ(open, std::vector<std::string>{c.window});
+        } else {
+            EXPECT_TRUE(open.empty()) << open.front();
+        }
+        EXPECT_FALSE(Global::m_isFromSettle);
+        leaveLobby();
+        engine::Engine::reset();
+        PlayerData::resetState();
+        engine::Settings::resetForTests();
+        resetRun();
+    }
+}
+
+TEST_F(MissionViewPopupsTest, BelowLevelThreeOnlyTheLevelUpAndTheMapEventsComeAtEntry) {
+    struct Case {
+        bool levelUp;
+        const char* window;
+    };
+    for (const Case& c : {Case{false, nullptr}, Case{true, "UI_LevelUpWnd(Clone)"}}) {
+        settledPlayer(2);
+        PlayerData::mSpinTeach = false;
+        PlayerData::m_isLevelUp = c.levelUp;
+        setBit(33);
+        PlayerData::isGetDailySignRew = false;
+        Global::m_isFromConver = true;
+        Global::m_isFromSettle = true;
+        Global::mCurFightLevel = 0;
+        PlayerData::m_mapGiftInterval = 9;
+        ASSERT_NE(enterLobby(), nullptr);
+        const std::vector<std::string> open = openWindows();
+        if (c.window)
+            EXPECT_EQ(open, std::vector<std::string>{c.window});
+        else
+            EXPECT_TRUE(open.empty()) << open.front();
+        EXPECT_EQ(PlayerData::m_mapGiftInterval, 9);
+        EXPECT_EQ(PlayerData::VipConut, 0);
+        leaveLobby();
+        engine::Engine::reset();
+        PlayerData::resetState();
+    }
+}
+
+TEST_F(MissionViewPopupsTest, TheSpinTutorialComesFirstWithATicketForAPlayerWithNone) {
+    for (int tickets : {0, 4}) {
+        settledPlayer(3);
+        PlayerData::mSpinTeach = false;
+        PlayerData::m_isLevelUp = true;
+        PlayerData::setTicket(tickets);
+        ASSERT_NE(enterLobby(), nullptr);
+        EXPECT_TRUE(openWindows().empty());
+        EXPECT_EQ(PlayerData::Ticket(), tickets == 0 ? 1 : tickets);
+        EXPECT_TRUE(PlayerData::m_isLevelUp);
+        leaveLobby();
+        engine::Engine::reset();
+        PlayerData::resetState();
+    }
+}
+
+TEST_F(MissionViewPopupsTest, ClaimingTheVipBonusGrantsItAndOpensTheCalendarAfter) {
+    settledPlayer(3);
+    setBit(33);
+    PlayerData::isGetDailySignRew = false;
+    const int money = PlayerData::Money();
+    ASSERT_NE(enterLobby(), nullptr);
+    EXPECT_EQ(PlayerData::VipConut, 1);
+    EXPECT_EQ(eventCount("VIP_rewards"), 1);
+    run(0.5);
+    tap("UI_MonthBonus(Clone)/bg/btnClaim");
+    EXPECT_TRUE(PlayerData::m_getVipToday);
+    EXPECT_EQ(PlayerData::Money(), money + 20000);  // the VIP card's coins
+    run(1.0);
+    EXPECT_EQ(opened("UI_MonthBonus(Clone)"), nullptr);
+    // The calendar follows the reward window's close, without the title-scene condition.
+    engine::Node* reward = opened("UI_GeneralRewardWindow(Clone)");
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(opened("UI_DailyReward(Clone)"), nullptr);
+    reward->getComponent<UI_GeneralRewardWindow>()->keyClose();
+    run(1.0);
+    EXPECT_NE(opened("UI_DailyReward(Clone)"), nullptr);
+    // A second entry on the same day falls through.
+    leaveLobby();
+    engine::Engine::reset();
+    ASSERT_NE(enterLobby(), nullptr);
+    EXPECT_EQ(opened("UI_MonthBonus(Clone)"), nullptr);
+}
+
+TEST_F(MissionViewPopupsTest, TheCalendarClaimsTodayOnceAndLeadsToTheSummerGiftTwice) {
+    for (int showing = 0; showing < 3; ++showing) {
+        SCOPED_TRACE(showing);
+        settledPlayer(3);
+        PlayerData::isGetDailySignRew = false;
+        Global::m_isFromConver = true;
+        const int money = PlayerData::Money();
+        ASSERT_NE(enterLobby(), nullptr);
+        EXPECT_EQ(engine::Settings::getInt("popEaster2023DailyCount", 0), std::min(showing + 1, 2));
+        run(0.5);
+        tap("UI_DailyReward(Clone)/bg/btnClaim");
+        EXPECT_TRUE(PlayerData::isGetDailySignRew);
+        EXPECT_EQ(PlayerData::Money(), money + 1000);  // day 1
+        run(1.0);
+        const bool summer = opened("UI_summer2023(Clone)") != nullptr;
+        EXPECT_EQ(summer, showing < 2);
+        // Without a current event only the button groups return.
+        EXPECT_EQ(lobby->m_btnIsShow, !summer);
+        leaveLobby();
+        engine::Engine::reset();
+        PlayerData::resetState();
+    }
+}
+
+TEST_F(MissionViewPopupsTest, MapGiftsFollowTheRotationAndComeOncePerFourSettlements) {
+    struct Case {
+        const char* what;
+        std::vector<int> taken;
+        engine::DateTime saleStart;
+        std::vector<const char*> gifts;  // over successive map gifts
+    };
+    const engine::DateTime now = engine::Clock::now();
+    const Case cases[] = {
+        {"within the sale's 7 days", {}, now, {"34", "45", "34", "45"}},
+        {"after the sale's 7 days", {}, now.addDays(-8), {"45", "32", "45", "32"}},
+        {"everything taken", {32, 34, 45}, now, {"supply", "supply"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settledPlayer(3);
+        for (int id : c.taken) setBit(id);
+        PlayerData::m_getVipToday = true;  // the month fund's own bonus is claimed
+        PlayerData::mNewPlayerShopTime = c.saleStart;
+        engine::Settings::setInt("popEaster2023DailyCount", 2);
+        for (const char* expected : c.gifts) {
+            SCOPED_TRACE(expected);
+            Global::m_isFromSettle = true;
+            Global::mCurFightLevel = 0;
+            PlayerData::m_mapGiftInterval = 4;
+            ASSERT_NE(enterLobby(), nullptr);
+            EXPECT_EQ(PlayerData::m_mapGiftInterval, 0);
+            const std::string gift = expected;
+            auto* sale = lobby->node()->find("ui_luckscale(Clone)");
+            if (gift == "34" || gift == "supply") {
+                ASSERT_NE(sale, nullptr);
+                const int id = sale->getComponent<ui_luckscale>()->mShopId;
+                if (gift == "34")
+                    EXPECT_EQ(id, 34);
+                else
+                    EXPECT_TRUE(id >= 134 && id <= 136) << id;
+            } else if (gift == "45") {
+                EXPECT_NE(opened("UI_MonthFund(Clone)"), nullptr);
+            } else {
+                EXPECT_NE(opened("UI_PassBundle(Clone)"), nullptr);
+            }
+            leaveLobby();
+            engine::Engine::reset();
+            Global::isOpenUIPanel = false;
+        }
+        PlayerData::resetState();
+        engine::Settings::resetForTests();
+    }
+}
+
+TEST_F(MissionViewPopupsTest, OnAWeekendTheMapGiftIsTheWeekendGiftAndTheRotationWaits) {
+    engine::Clock::setFixed(engine::DateTime::ymd(2026, 3, 14, 10, 0, 0));  // a Saturday
+    settledPlayer(3);
+    engine::Settings::setInt("popEaster2023DailyCount", 2);
+    Global::m_isFromSettle = true;
+    Global::mCurFightLevel = 0;
+    PlayerData::m_mapGiftInterval = 5;
+    ASSERT_NE(enterLobby(), nullptr);
+    EXPECT_EQ(openWindows(), std::vector<std::string>{"UI_WeekendGift(Clone)"});
+    EXPECT_EQ(PlayerData::giftbag, -1);
+    EXPECT_EQ(eventCount("weekend_map_tap"), 1);
+    EXPECT_TRUE(Global::isOpenUIPanel);
+    run(0.5);
+    tap("UI_WeekendGift(Clone)/Panel/bg/btnClose");
+    run(1.0);
+    EXPECT_FALSE(Global::isOpenUIPanel);
+    EXPECT_TRUE(lobby->m_btnIsShow);
+    EXPECT_EQ(opened("UI_WeekendGift(Clone)"), nullptr);
+}
+
+TEST_F(MissionViewPopupsTest, TheFollowOfferComesOncePerVisitWhileOffersAreLeftToday) {
+    settledPlayer(3);
+    PlayerData::mFollowFacebook = false;
+    PlayerData::isFacebookpopup = 1;
+    engine::Settings::setInt("popEaster2023DailyCount", 2);
+    Global::m_isFromSettle = true;
+    Global::mCurFightLevel = 0;
+    PlayerData::m_mapGiftInterval = 4;
+    ASSERT_NE(enterLobby(), nullptr);
+    EXPECT_EQ(openWindows(), std::vector<std::string>{"UI_facebook(Clone)"});
+    EXPECT_EQ(PlayerData::isFacebookpopup, 0);
+    EXPECT_FALSE(lobby->showFollowFb);
+    // The map gift waits for a later entry.
+    EXPECT_EQ(PlayerData::m_mapGiftInterval, 4);
+}
+
+TEST_F(MissionViewPopupsTest, SeasonalOpenersRespectTheOpenWindowAndRestoreTheLobby) {
+    settledPlayer(3);
+    ASSERT_NE(enterLobby(), nullptr);
+    run(0.6);
+    struct Case {
+        void (MissionView::*open)();
+        const char* window;
+        const char* close;
+    };
+    const Case cases[] = {
+        {&MissionView::PopSummerDay2023, "UI_summer2023(Clone)", "bg/btnClose"},
+        {&MissionView::PopMotherDay2023, "UI_CommonGiftWnd(Clone)", "Canvas/bg/btnClose"},
+        {&MissionView::popIndependenceGift, "UI_IndependenceGift(Clone)", "bg/btnClose"},
+        {&MissionView::popChristmas2022Gift, "UI_christmas2022Gift(Clone)", "bg/btnClose"},
+        {&MissionView::popEaster2023Gift, "UI_easter2023Gift(Clone)", "bg/btnClose"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        Global::isOpenUIPanel = true;
+        (lobby->*c.open)();
+        EXPECT_EQ(opened(c.window), nullptr);
+        Global::isOpenUIPanel = false;
+        (lobby->*c.open)();
+        engine::Node* window = opened(c.window);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(Global::isOpenUIPanel);
+        run(0.6);
+        EXPECT_FALSE(lobby->m_btnIsShow);
+        window->find(c.close)->getComponent<engine::Button>()->click();
+        run(1.0);
+        EXPECT_FALSE(Global::isOpenUIPanel);
+        EXPECT_TRUE(lobby->m_btnIsShow);
+        EXPECT_EQ(opened(c.window), nullptr);
+    }
+}
+
+TEST_F(MissionViewPopupsTest, BuyingTheSummerPackHidesItsButton) {
+    settledPlayer(3);
+    ASSERT_NE(enterLobby(), nullptr);
+    lobby->PopSummerDay2023();
+    engine::Node* window = opened("UI_summer2023(Clone)");
+    ASSERT_NE(window, nullptr);
+    run(0.5);
+    window->find("bg/btnBuy")->getComponent<engine::Button>()->click();
+    EXPECT_TRUE(PlayerData::isBuyShopItem(59));
+    run(1.0);
+    EXPECT_FALSE(find("UI_Choose/keyEaster2023")->activeSelf());
+    lobby->PopSummerDay2023();
+    EXPECT_EQ(opened("UI_summer2023(Clone)"), nullptr);
+}
+
+TEST(MissionViewSaleCountdown, ShowsDaysHoursAndMinutesInTwoDigits) {
+    const auto span = [](int d, int h, int m, int s) {
+        return engine::TimeSpan::fromSeconds(((d * 24.0 + h) * 60 + m) * 60 + s);
+    };
+    const std::pair<engine::TimeSpan, const char*> cases[] = {
+        {engine::TimeSpan::fromDays(7) - engine::TimeSpan::fromSeconds(30), "06:23:59"},
+        {span(5, 3, 7, 0), "05:03:07"},
+        {span(0, 0, 1, 59), "00:00:01"},
+        {span(0, 12, 0, 0), "00:12:00"},
+    };
+    for (const auto& [remaining, text] : cases)
+        EXPECT_EQ(MissionView::saleCountdownText(remaining), text);
+}
+
+TEST_F(MissionViewPopupsTest, TheSaleButtonCountsDownAndGoesUnderAMinute) {
+    settledPlayer(3);
+    PlayerData::mNewPlayerShopTime = engine::Clock::now() - engine::TimeSpan::fromSeconds(30);
+    ASSERT_NE(enterLobby(), nullptr);
+    engine::Node* sale = find("UI_Choose/RightPart/keypobing");
+    ASSERT_NE(sale, nullptr);
+    EXPECT_TRUE(sale->activeSelf());
+    EXPECT_EQ(textAt("UI_Choose/RightPart/keypobing/time"), "06:23:59");
+    leaveLobby();
+
+    PlayerData::mNewPlayerShopTime =
+        engine::Clock::now() - engine::TimeSpan::fromDays(7) + engine::TimeSpan::fromSeconds(90);
+    ASSERT_NE(enterLobby(), nullptr);
+    sale = find("UI_Choose/RightPart/keypobing");
+    EXPECT_TRUE(sale->activeSelf());
+    EXPECT_EQ(textAt("UI_Choose/RightPart/keypobing/time"), "00:00:01");
+    engine::Clock::advance(engine::TimeSpan::fromSeconds(60));
+    run(61);
+    EXPECT_FALSE(sale->activeSelf());
+    leaveLobby();
+
+    // Over, or taken: no button.
+    PlayerData::mNewPlayerShopTime = engine::Clock::now().addDays(-8);
+    ASSERT_NE(enterLobby(), nullptr);
+    EXPECT_FALSE(find("UI_Choose/RightPart/keypobing")->activeSelf());
+    leaveLobby();
+    PlayerData::mNewPlayerShopTime = engine::Clock::now();
+    setBit(34);
+    ASSERT_NE(enterLobby(), nullptr);
+    EXPECT_FALSE(find("UI_Choose/RightPart/keypobing")->activeSelf());
+}
+
+TEST_F(MissionViewPopupsTest, TheSaleButtonOpensTheSaleAndItsCloseBringsTheLobbyBack) {
+    settledPlayer(3);
+    ASSERT_NE(enterLobby(), nullptr);
+    run(0.6);
+    tap("UI_Choose/RightPart/keypobing");
+    engine::Node* window = find("ui_luckscale(Clone)");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(eventCount("mapto_luckysale_show"), 1);
+    EXPECT_EQ(eventCount("count_ui_sale"), 1);
+    run(0.6);
+    window->find("Bg/btnBuy")->getComponent<engine::Button>()->click();
+    EXPECT_EQ(eventCount("mapto_luckysale_tap"), 1);
+    EXPECT_TRUE(PlayerData::isBuyShopItem(34));
+    run(1.0);
+    EXPECT_TRUE(lobby->m_btnIsShow);
+    EXPECT_FALSE(find("UI_Choose/RightPart/keypobing")->activeSelf());
+}
+
+TEST_F(MissionViewPopupsTest, TheMonthFundButtonGoesOnceTheFundIsTaken) {
+    settledPlayer(3);
+    ASSERT_NE(enterLobby(), nullptr);
+    run(0.6);
+    engine::Node* button = find("UI_Choose/RightPart/keyGift");
+    ASSERT_TRUE(button->activeSelf());
+    EXPECT_EQ(button->getComponent<engine::Image>()->sprite, "Sprite/UI/Mission/vip");
+    tap("UI_Choose/RightPart/keyGift");
+    EXPECT_EQ(eventCount("monthprime_map_tap"), 1);
+    engine::Node* window = find("UI_MonthFund(Clone)");
+    ASSERT_NE(window, nullptr);
+    run(0.6);
+    window->find("bg/btnBuy")->getComponent<engine::Button>()->click();
+    EXPECT_EQ(eventCount("monthprime_map_buy"), 1);
+    run(1.0);
+    EXPECT_FALSE(button->activeSelf());
+}
