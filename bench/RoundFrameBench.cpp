@@ -1,6 +1,7 @@
 // A running four-card round: one frame step with its effects (headless, nothing drawn), and one
 // frame stepped and drawn by the software renderer. A bot daubs every called number, so daub
-// marks, covers, claims, the rail and the rivals' entries are all in play.
+// marks, covers, claims, the rail and the rivals' entries are all in play, and the power-up
+// meter, its power-ups and buried items and the daub alert's hints with them.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/sdl/OffscreenTarget.h"
 #include "engine/template/Templates.h"
+#include "player/PlayerData.h"
 #include "round/GameManager.h"
 
 namespace {
@@ -33,6 +35,10 @@ class BenchRound {
         Global::mBoradNum = 4;
         Global::mRatioNum = 1;
         Global::m_initRes = true;  // the tables are loaded: no start-up sequence
+        // The meter uses every power-up it readies and the daub alert blinks after every ball.
+        PlayerData::mItemNum.fill(1000);
+        PlayerData::mAutoUseItem = true;
+        PlayerData::isOpenTip = true;
         if (engine::Templates::loadSceneFile("Scenes/Game").empty()) return false;
         engine::Engine::get().step(kFrame);
         engine::Node* canvas = engine::Node::findInScene("Canvas");

@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Screen.h"
 #include "engine/template/Registry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -43,6 +44,13 @@ engine::Registrar<GameManager> reg("GameManager", [](auto& t) {
         .field("mBoradPage", &GameManager::mBoradPage)
         .field("mRightClick", &GameManager::mRightClick)
         .field("gameOverDelayTime", &GameManager::gameOverDelayTime)
+        .field("doubleExpTrs", &GameManager::doubleExpTrs)
+        .field("doubleMoneyTrs", &GameManager::doubleMoneyTrs)
+        .field("speedUp", &GameManager::speedUp)
+        .handler("keyShop", &GameManager::keyShop)
+        .handler("keyAuto", &GameManager::keyAuto)
+        .handler("ChangeBoard", &GameManager::ChangeBoard)
+        .handler("keyChangeBoard", &GameManager::keyChangeBoard)
         .handler("keyBack", &GameManager::keyBack)
         .handler("keyBingo", &GameManager::keyBingo);
 });
@@ -55,6 +63,7 @@ constexpr int kDefaultCards = 2;
 }  // namespace
 
 GameManager::GameManager() {
+    fingerActionSensitivity = 0.2f * engine::Screen::canvasSize().x;
     if (!mInstance.alive() || mInstance->destroyPending()) mInstance = this;
 }
 
@@ -274,7 +283,8 @@ void GameManager::setUp() {
     mCards.assign(static_cast<size_t>(cards), CardState{});
     mCanBingo.assign(static_cast<size_t>(cards), 0);
     bingoConditions.assign(static_cast<size_t>(cards), BingoCondition{});
-    if (engine::Image* meter = mProgress.get()) meter->fillAmount = 0;
+    setMeterFill(0);
+    initItemList();
 
     Global::mBingoCount = row_.bingoCount;
     if (row_.ballSpeed.empty()) {
@@ -296,12 +306,19 @@ void GameManager::setUp() {
     initBallGroup();
     flushBingoCount();
     layoutByCardCount();
+    wireExtras();
 
     if (PlayerData::isOpenTip)
         misUseTips = true;
     else
         m_tipsUseTipItemTime = m_tipsDelta;
+    if (!PlayerData::mTeachGame2) startUseRandomItem();
     if (engine::Node* bulb = node()->find("tip_falg")) bulb->setActive(true);
+    startEnterAnima();
+    fingerTouchState = FINGER_STATE_NULL;
+    initBuildingBuff();
+    flushAutoUi();
     countThePlay();
+    setActiveEventItem();
     setUpDone_ = true;
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -131,10 +132,12 @@ class GameManager : public engine::Component {
     // centre), and which marks show.
     struct CardState {
         BingoCard card;
-        uint32_t pointShown = 0;  // daub marks
-        uint32_t checkShown = 0;  // line marks
-        int shieldCount = 0;      // wrong daubs blocking the card's touches
-        int manualClaims = 0;     // lines claimed with the card's bingo button
+        uint32_t pointShown = 0;           // daub marks
+        uint32_t checkShown = 0;           // line marks
+        int shieldCount = 0;               // wrong daubs blocking the card's touches
+        int manualClaims = 0;              // lines claimed with the card's bingo button
+        std::array<uint8_t, 25> buried{};  // kind of the item under each cell, 0 for none
+        std::array<engine::Ref<engine::Node>, 25> buriedMarker{};  // its marker on the cell
     };
     std::vector<CardState> mCards;
     std::vector<CellRef> mForceNum;  // cells a power-up lets through although not called
@@ -199,6 +202,97 @@ class GameManager : public engine::Component {
     void keyBingo(int idx);
     engine::Routine BadBingo(int index);
     static std::string bingoAnimationName(int lines);
+
+    // --- card switching and round effects (GameManagerSwitch.cpp) ---
+    static constexpr int FINGER_STATE_NULL = 0, FINGER_STATE_TOUCH = 1, FINGER_STATE_ADD = 2;
+    int fingerTouchState = FINGER_STATE_NULL;
+    float fingerBeginX = 0, fingerBeginY = 0, fingerCurrentX = 0, fingerCurrentY = 0;
+    float fingerSegmentX = 0, fingerSegmentY = 0;
+    float fingerActionSensitivity = 0;  // canvas units: a fifth of the canvas width
+    std::vector<engine::Ref<engine::Node>> list1, list2;
+    void ChangeBoard();
+    void fingerMoveControl();
+    void keyChangeBoard();
+    void openAllBallsPanel();
+    void closeAllBallsPanel();
+    void startEnterAnima();
+    void enterAnimaStartL(engine::Node* tr);
+    void enterAnimaStartR(engine::Node* tr);
+    void initBuildingBuff();
+    void setActiveEventItem();
+    // The card shows its own win animation or a bingo cover: power-ups and marks pass it by.
+    bool isCardCovered(int board) const;
+
+    // --- claim effects (GameManagerCoins.cpp) ---
+    std::vector<std::pair<engine::Ref<engine::Node>, engine::Sequence>> m_boardWithShakeTweener;
+    engine::Routine DelayPlayChipAni(int boardIdx);
+    engine::Routine createBingoMoney(float time, engine::Vec3 targetPos);
+    engine::Routine moveTheBingoMoney(float time, engine::Ref<engine::Node> coin);
+    static void playAnimTxt(engine::Slider* slider, float startnum, float num,
+                            std::function<void()> ua = nullptr);
+    bool isShaking(const engine::Node* card) const;
+
+    // --- power-up meter and power-ups (GameManagerItems.cpp) ---
+    static constexpr int kItemCount = 10;
+    std::vector<int> mFirstItem{0, 3, 4, 5}, mSecondItem{0, 4, 5}, mThirdItem{1, 2, 8, 9};
+    std::vector<int> mItemList;
+    float mItemSpeed = 0.34f;
+    float mMeterFill = 0;  // the meter's fill, 0 to 1 (above 1 while the last fill overshoots)
+    int mTmpIdx = 0;
+    bool mIsCreate = false;
+    bool mItemReady = false;        // the meter button can be used (a power-up sits on it)
+    int mReadyItem = -1;            // the power-up on the button
+    bool mIconTakesTouches = true;  // the button's image takes touches (not while offered)
+    bool mBuyMessageShowing = false;
+    int mOfferItem = -1;  // the power-up the coin offer sells, -1 once it was answered
+    engine::Ref<engine::Node> doubleExpTrs, doubleMoneyTrs, speedUp;
+    void initItemList();
+    void setMeterFill(float fill);
+    void getBonus();
+    bool canAddItemExp() const;
+    void createItem(int id);
+    void keyItem(int id);
+    void useItem(int id, bool isstart);
+    void forceNumsItems(int idx, CellRef trs);
+    void playDoubleEffect(int idx, engine::Node* trs);
+    void checkItemCoolDown();
+    void keyAuto();
+    void AutoUseItem();
+    void flushAutoUi();
+    void showBuyItemMessage(int idx);
+    void keyBuyItem(int idx, int spd);
+    void keyBuyItemMessageClose();
+    void keyShop(int idx);
+    // The meter button's click: what the ready power-up does when touched.
+    void clickMeterButton();
+    // A touch on the meter button: only while it is usable and its image takes touches.
+    void touchMeterButton();
+    static int itemShopRow(int id);
+    static const char* itemAnimation(int id);
+    // The coin price of the offer of power-up id, or -1 without a shop row.
+    static int itemOfferPrice(int id);
+
+    // --- buried items and start power-ups (GameManagerBuried.cpp) ---
+    int pointChildrenCount = 9;
+    bool mIsBruyItem = false;
+    std::optional<CellRef> chooseAvilibleSlot(int board, const std::vector<CellRef>& ignores,
+                                              bool isBruy) const;
+    void buryItems(int idx, CellRef trs);
+    // Lays the marker of an item of that kind under the cell at once; sprite overrides its picture.
+    void layItem(int kind, CellRef trs, const std::string& sprite = "");
+    void activeItem(CellRef trs);
+    engine::Routine bombEffectDelay(float t, CellRef trs);
+    void startUseRandomItem();
+    int buriedKind(CellRef c) const;
+    // Flies a trail from one world point to another; arrive runs when it lands.
+    void flyTrail(engine::Vec3 from, engine::Vec3 to, std::function<void()> arrive);
+
+    // --- daub alert (GameManagerTips.cpp) ---
+    engine::Color mNumberColor{0.117f, 0.023f, 0.023f, 1};
+    engine::Routine showTipsDelay(float t, int idx = 0, bool showFirstTeachBoard = false);
+    void showTips();
+    // The cells the hint points out now: called, not daubed, on cards not covered or complete.
+    std::vector<CellRef> tipCells() const;
 
     // --- end of the round ---
     engine::Routine checkToSettProgram();
@@ -295,6 +389,17 @@ class GameManager : public engine::Component {
     void refreshMode4Bar(int boardId);
 
     void logDataProblemOnce(const std::string& what);
+
+    // extras
+    void wireExtras();
+    void feedMeterFromDaub(int board, int col, int row);
+    void refreshMeterButton();
+    void startItemCoolDownLook();
+    void closeBuyMessage();
+    engine::Node* meterPart(std::string_view path) const;
+    void uncoverFlyOff(engine::Node* item);
+    engine::Sequence iconPulse_;
+    std::function<void()> meterAction_;
 
     RoundRow row_;
     bool setUpDone_ = false;

@@ -52,7 +52,7 @@ void GameManager::update(float dt) {
     if (auto* ready = readyGo.get()) ready->node()->setActive(false);
     if (mItemTime > 0) {
         mItemTime -= dt;
-        if (auto* meter = mProgress.get()) meter->fillAmount = std::max(0.0f, mItemTime / mItemCD);
+        setMeterFill(std::max(0.0f, mItemTime / mItemCD));
     }
     if (mGameOver) runEndBar();
     if (!mGameOver) {
@@ -63,6 +63,7 @@ void GameManager::update(float dt) {
             mTimeCount -= dt;
         }
     }
+    fingerMoveControl();
     runHintHands(dt);
 }
 
@@ -220,6 +221,7 @@ void GameManager::NewCreateNewBall() {
     rollRail(ball);
     startRoutine(CountDown(static_cast<int>(mAllNum.size())));
     flushBingoCount();
+    if (misUseTips) startRoutine(showTipsDelay(0.8f));
     checkGameOver();
 }
 

@@ -74,6 +74,7 @@ void GameManager::playPointsAnimation(int boardIdx, CardLine line) {
         roundnodes::setActive(cell, "point", false);
         roundnodes::setActive(cell, "check", true);
     }
+    startRoutine(DelayPlayChipAni(boardIdx));
 }
 
 engine::Node* GameManager::keyOfValueInBoardWithBingoEffect(engine::Node* val) const {

@@ -166,7 +166,9 @@ void GameManager::acceptDaub(int board, int col, int row) {
         }
     }
     removeForced(board, col, row);
+    activeItem({board, col, row});
     roundnodes::setActive(cell, kHintMarks[static_cast<size_t>(col)], false);
+    feedMeterFromDaub(board, col, row);
     if (isTreasureMode())
         onTreasureDaub(board, col, row);
     else

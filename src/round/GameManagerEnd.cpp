@@ -41,6 +41,7 @@ std::string modeName(GameMode mode) {
 
 engine::Routine GameManager::checkToSettProgram() {
     while (!m_boardWithBingoEffect.empty()) co_await engine::WaitSeconds{1.2};
+    while (!m_boardWithShakeTweener.empty()) co_await engine::WaitSeconds{1.1};
     for (int k = 0; k < Global::mBoradNum; ++k)
         while (cardNode(k) && engine::Tweens::isTweening(cardNode(k))) co_await engine::NextFrame{};
     co_await engine::WaitSeconds{0.3};

@@ -30,6 +30,16 @@ inline void setSprite(engine::Node* n, const std::string& sprite) {
     if (auto* img = n ? n->getComponent<engine::Image>() : nullptr) img->sprite = sprite;
 }
 
+// A label and a number ("x" and 12 give "x12"); built by appending, which keeps GCC's string
+// checks quiet.
+inline std::string numbered(std::string_view label, long long n) {
+    std::string out;
+    out.reserve(label.size() + 20);
+    out.append(label);
+    out.append(std::to_string(n));
+    return out;
+}
+
 inline void setText(const engine::Node* root, std::string_view path, const std::string& text) {
     if (auto* t = part<engine::Text>(root, path)) t->text = text;
 }

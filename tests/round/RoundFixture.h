@@ -123,12 +123,14 @@ class RoundTest : public LobbyTest {
 // A running two-card round without rivals whose balls come only when a test calls them.
 class RunningRoundTest : public RoundTest {
   protected:
+    virtual int cards() const { return 2; }
     void SetUp() override {
         RoundTest::SetUp();
         noRivals();
-        enterRound(2);
+        enterRound(cards());
         ASSERT_NE(gm, nullptr);
         skipReady();
         gm->mTime = gm->mTimeCount = 1000;
+        run(1.2);  // the cards have slid in
     }
 };

@@ -376,7 +376,8 @@ def scene():
     sprites = "|".join("Sprite/Game/ball_%d" % c for c in range(5))
     w.comp("GameManager", mBallSprites=sprites, mCanvas="Canvas", mBall="Canvas/ball",
            mProgress="Canvas/itemProg/progress", mItemImage="Canvas/itemImage",
-           mRightClick="Canvas/rightClick")
+           mRightClick="Canvas/rightClick", doubleExpTrs="Canvas/doubleExp",
+           doubleMoneyTrs="Canvas/doubleMoney", speedUp="Canvas/speedUp")
     image(w, "bg", "", "960,540")
     rail(w)
     count_badge(w)
@@ -405,20 +406,10 @@ def scene():
     button(w, "closeAllballs", "Sprite/Game/btn_close", "", "40,40", "300,130", active=False)
     button(w, "btnBack", "Sprite/Game/btn_back", "", "44,44", "446,246",
            handler="Canvas#GameManager.keyBack")
-    w.open("itemProg")
-    rect(w, "150,60", pos="392,-236")
-    w.comp("Image", sprite="Sprite/Game/meter_frame", raycastTarget="0")
-    w.open("progress")
-    rect(w, "100,16", pos="14,0")
-    w.comp("Image", sprite="Sprite/Game/meter_fill", type="Filled", fillMethod="Horizontal",
-           fillAmount="0", raycastTarget="0")
-    w.close()
-    image(w, "iconBg", "Sprite/Game/meter_icon", "44,44", pos="-56,0")
-    w.close()
-    image(w, "tip_falg", "Sprite/Game/bulb", "48,48", pos="300,-236", active=False)
-    w.open("buyMessage", active="0")
-    rect(w, "10,10")
-    w.close()
+    game_extras.meter(w)
+    game_extras.bulb(w)
+    game_extras.buy_message(w)
+    game_extras.badges(w)
     w.open("overProgress", active="0")
     rect(w, "420,20", pos="-6,-252")
     w.comp("Slider", fillRect="Canvas/overProgress/fill")
@@ -442,7 +433,7 @@ def scene():
     w.close()
     # hidden templates the round copies
     ball_template(w)
-    image(w, "itemImage", "", "34,34", active=False)
+    game_extras.item_image(w)
     w.open("rightClick", active="0")
     rect(w, "60,60")
     skeleton(w, "SpintAnimaton/round/right_click", "1")
@@ -478,8 +469,12 @@ def main():
     wrong_click()
     tip_hand()
     descriptors()
+    game_extras.templates()
+    game_extras.descriptors()
     scene()
 
 
 if __name__ == "__main__":
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    import game_extras
     main()

@@ -1,0 +1,253 @@
+// Card switching of a four-card round (buttons and swipe), the panel of called numbers, the
+// enter animation, the bonuses of the city's buildings and the marks of a timed event.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/AudioManager.h"
+#include "core/GameData.h"
+#include "core/Global.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Screen.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "events/ActiveEventManager.h"
+#include "player/LevelManager.h"
+#include "round/GameManager.h"
+#include "round/RoundNodes.h"
+
+namespace {
+
+constexpr engine::Vec3 kMiniatureScale{0.2752f, 0.229f, 1};
+constexpr float kSlideSeconds = 0.25f;
+constexpr int kEventPiece = 9;
+
+// Puts a control off its place by offset and slides it back.
+void slideIn(engine::Node* n, engine::Vec2 offset, float seconds, float delay,
+             engine::Ease ease = engine::Ease::OutQuad) {
+    auto* rt = n ? engine::RectTransform::of(n) : nullptr;
+    if (!rt) return;
+    const engine::Vec2 home = rt->anchoredPosition();
+    rt->setAnchoredPosition(home + offset);
+    engine::Tweens::anchorPos(rt, home, seconds).setDelay(delay).setEase(ease);
+}
+
+}  // namespace
+
+bool GameManager::isCardCovered(int board) const {
+    engine::Node* card = cardNode(board);
+    if (!card) return false;
+    if (keyOfValueInBoardWithBingoEffect(card)) return true;
+    return roundnodes::isShown(card, "bingoMask");
+}
+
+void GameManager::ChangeBoard() {
+    engine::Node* large = boardMaskContent.get();
+    engine::Node* small = cardContent.get();
+    if (!large || mPause) return;
+    if (engine::Tweens::isTweening(large) ||
+        engine::Tweens::isTweening(engine::RectTransform::of(large)))
+        return;
+    if (boardGridGroup) boardGridGroup->setEnabled(true);
+    list1.clear();
+    list2.clear();
+    AudioManager::playAudio("card_switch");
+    if (!small || small->childCount() == 0) return;
+
+    for (engine::Node* mini : small->children()) list1.emplace_back(mini);
+    for (engine::Node* card : large->children()) {
+        if (engine::Node* cover = keyOfValueInBoardWithBingoEffect(card))
+            cover->setParent(card, true);
+        auto shake = std::find_if(m_boardWithShakeTweener.begin(), m_boardWithShakeTweener.end(),
+                                  [card](const auto& e) { return e.first.get() == card; });
+        if (shake != m_boardWithShakeTweener.end()) {
+            shake->second.kill();
+            m_boardWithShakeTweener.erase(shake);
+            card->setLocalRotationZ(0);
+        }
+        engine::Tweens::kill(card);
+        list2.emplace_back(card);
+    }
+    if (card1 && card2) {
+        card1->text = cardfalg ? "Card1" : "Card3";
+        card2->text = cardfalg ? "Card2" : "Card4";
+    }
+    cardfalg = !cardfalg;
+
+    const float step =
+        boardGridGroup ? boardGridGroup->spacing.x + boardGridGroup->cellSize.x : 0.0f;
+    for (size_t i = 0; i < list1.size(); ++i) {
+        engine::Node* card = list1[i].get();
+        if (!card) continue;
+        card->setParent(large, false);
+        card->setLocalScale({1, 1, 1});
+        if (auto* rt = engine::RectTransform::of(card))
+            rt->setAnchoredPosition({step * static_cast<float>(i) + 178, -212});
+    }
+    for (auto& ref : list2)
+        if (engine::Node* card = ref.get()) {
+            card->setParent(small, false);
+            card->setLocalScale(kMiniatureScale);
+        }
+
+    if (auto* rt = engine::RectTransform::of(large)) {
+        const engine::Vec2 home = rt->anchoredPosition();
+        rt->setAnchoredPosition({home.x + (boardchangeFlag ? 600.0f : -600.0f), home.y});
+        engine::Tweens::anchorPos(rt, home, kSlideSeconds).setOwner(this);
+    }
+    if (auto* rt = engine::RectTransform::of(small)) {
+        const engine::Vec2 home = rt->anchoredPosition();
+        rt->setAnchoredPosition({home.x, home.y + 500});
+        engine::Tweens::anchorPos(rt, home, kSlideSeconds).setOwner(this);
+    }
+}
+
+void GameManager::fingerMoveControl() {
+    if (Global::mBoradNum != 4 || !boardMaskRect) return;
+    // The pointer and the card area in canvas units, measured from the area's centre.
+    const engine::Vec2 p = engine::Screen::screenToWorld(engine::Input::mousePosition());
+    if (engine::Input::getMouseButtonUp(0)) {
+        fingerTouchState = FINGER_STATE_NULL;
+        return;
+    }
+    const engine::Rect area = boardMaskRect->rect();
+    const engine::Vec3 centre =
+        boardMaskRect->node()->localToWorld({area.x + area.w / 2, area.y + area.h / 2, 0});
+    const float dx = p.x - centre.x, dy = p.y - centre.y;
+    if (std::abs(dx) > area.w * 0.5f - 50 || dy > area.h * 0.5f - 30 || dy < -area.h * 0.5f + 20)
+        return;
+    if (engine::Input::getMouseButtonDown(0) && fingerTouchState == FINGER_STATE_NULL) {
+        fingerTouchState = FINGER_STATE_TOUCH;
+        fingerBeginX = p.x;
+        fingerBeginY = p.y;
+    }
+    if (fingerTouchState != FINGER_STATE_TOUCH) return;
+    fingerCurrentX = p.x;
+    fingerCurrentY = p.y;
+    fingerSegmentX = fingerCurrentX - fingerBeginX;
+    fingerSegmentY = fingerCurrentY - fingerBeginY;
+    if (std::hypot(fingerSegmentX, fingerSegmentY) <= fingerActionSensitivity) return;
+    fingerTouchState = FINGER_STATE_ADD;
+    if (std::abs(fingerSegmentX) > std::abs(fingerSegmentY)) {
+        fingerSegmentY = 0;
+        boardchangeFlag = fingerSegmentX <= 0;
+    } else {
+        fingerSegmentX = 0;
+        boardchangeFlag = true;
+    }
+    ChangeBoard();
+}
+
+void GameManager::keyChangeBoard() {
+    AudioManager::playAudio("se_click");
+    auto* page = mBoradPage ? engine::RectTransform::of(mBoradPage.get()) : nullptr;
+    if (!page) return;
+    engine::Tweens::kill(mBoradPage.get(), true);
+    const bool open = page->size().y <= 0;
+    const float height = open ? page->size().y + 20 : 0;
+    engine::Tweens::sizeDelta(page, {page->size().x, height}, 0.1f);
+    engine::Node* icons = node()->find("boardIconBg");
+    roundnodes::setText(icons, "cardIcon1/Text", open ? "Card 3" : "Card 1");
+    roundnodes::setText(icons, "cardIcon2/Text", open ? "Card 4" : "Card 2");
+}
+
+void GameManager::openAllBallsPanel() {
+    if (closeAllballs) closeAllballs->node()->setActive(true);
+    if (allBallsText) allBallsText->setActive(true);
+    if (changeBtn) changeBtn->node()->setActive(false);
+    if (openAllballs) openAllballs->node()->setActive(false);
+}
+
+void GameManager::closeAllBallsPanel() {
+    if (closeAllballs) closeAllballs->node()->setActive(false);
+    if (allBallsText) allBallsText->setActive(false);
+    if (changeBtn) changeBtn->node()->setActive(Global::mBoradNum > 2);
+    if (openAllballs) openAllballs->node()->setActive(true);
+}
+
+void GameManager::enterAnimaStartL(engine::Node* tr) {
+    slideIn(tr, {-300, 0}, 0.8f, 2);
+}
+
+void GameManager::enterAnimaStartR(engine::Node* tr) {
+    slideIn(tr, {300, 0}, 1.5f, 2);
+}
+
+void GameManager::startEnterAnima() {
+    slideIn(boardMaskContent.get(), {0, -540}, 1, 2, engine::Ease::OutBack);
+    for (const char* left : {"bg_allballs", "openAllballs", "btn_change", "btnBack"})
+        enterAnimaStartL(node()->find(left));
+    for (const char* right : {"itemProg", "tip_falg"}) enterAnimaStartR(node()->find(right));
+    for (const char* top : {"lasyBingoBg", "ballMask"})
+        slideIn(node()->find(top), {0, 200}, 0.8f, 3);
+}
+
+void GameManager::initBuildingBuff() {
+    const int room = Global::mCurFightLevel;
+    if (room < 0 || room > 99) return;
+    const auto* found = GameData::mPuzzleReward.find(room + 1);
+    if (!found || !*found) {
+        logDataProblemOnce("no levelPuzzleReward row " + std::to_string(room + 1));
+        return;
+    }
+    const PuzzleReward& row = **found;
+    const int n = std::min(LevelManager::getBuildNum(room), 6);
+    if (n >= 1) gameOverDelayTime += row.mCount;
+    if (n >= 2) mItemCD *= 1 - static_cast<float>(row.mCd) / 100;
+    if (n >= 3)
+        for (const auto& [k, cells] : mBoard)
+            if (auto c = chooseAvilibleSlot(k, {}, true)) layItem(2, *c);
+    if (n >= 4) Global::mExtraMoneyBouns += row.mMoney;
+    if (n >= 5) Global::mExtraChipBouns += row.mChip;
+    if (n >= 6) Global::mExtraBingoMoneyBouns += row.mBingoMoney;
+}
+
+void GameManager::setActiveEventItem() {
+    const ActiveEvent* event = ActiveEventManager::getActiveEvent(ActiveEventManager::curActive);
+    if (!event) return;
+    const int lo = std::min(event->minMark, event->maxMark);
+    const int m = engine::Random::rangeInclusive(lo, std::max(event->minMark, event->maxMark));
+    const std::string icon = event->getMarkIconPath();
+    for (const auto& [k, cells] : mBoard) {
+        if (isCardCovered(k)) continue;
+        for (int i = 0; i < m; ++i) {
+            auto c = chooseAvilibleSlot(k, {}, true);
+            if (!c) break;
+            layItem(kEventPiece, *c, icon);
+        }
+    }
+}
+
+void GameManager::wireExtras() {
+    if (Global::mBoradNum == 4) {
+        if (changeBtn) changeBtn->onClick.add([this] { ChangeBoard(); });
+        if (btn_ChangeBoard) btn_ChangeBoard->onClick.add([this] { ChangeBoard(); });
+    }
+    if (openAllballs) openAllballs->onClick.add([this] { openAllBallsPanel(); });
+    if (closeAllballs) closeAllballs->onClick.add([this] { closeAllBallsPanel(); });
+    if (auto* meter = roundnodes::part<engine::Button>(meterPart(""), "iconBg"))
+        meter->onClick.add([this] { clickMeterButton(); });
+    if (auto* automatic = roundnodes::part<engine::Button>(node(), "itemProg/btn_auto"))
+        automatic->onClick.add([this] { keyAuto(); });
+    refreshMeterButton();
+}
+
+void GameManager::feedMeterFromDaub(int board, int col, int row) {
+    if (canAddItemExp()) {
+        engine::Node* cell = cellNode(board, col, row);
+        engine::Node* icon = meterPart("iconBg");
+        if (cell && icon) {
+            const int trails = engine::Random::rangeInclusive(3, 5);
+            for (int i = 0; i < trails; ++i) flyTrail(cell->position(), icon->position(), nullptr);
+        }
+    }
+    delayCall(0.6, [this] { getBonus(); });
+}

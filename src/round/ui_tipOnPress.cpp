@@ -1,0 +1,86 @@
+#include "round/ui_tipOnPress.h"
+
+#include <string>
+
+#include "core/Global.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/base/Settings.h"
+#include "engine/template/Registry.h"
+#include "player/PlayerData.h"
+#include "player/PlayerHooks.h"
+#include "round/GameManager.h"
+#include "round/RoundNodes.h"
+
+static engine::Registrar<ui_tipOnPress> registerBulb("ui_tipOnPress");
+
+namespace {
+
+constexpr float kBubbleSeconds = 1.5f;
+constexpr const char* kAlreadyOn =
+    "Daub Alert has been activated! With daub alert you'll never miss a daub again!";
+constexpr const char* kSwitchedOn =
+    "Daub Alert is already activated! With daub alert you'll never miss a daub again!";
+
+}  // namespace
+
+void ui_tipOnPress::start() {
+    if (PlayerData::isOpenTip) {
+        playOn();
+    } else if (auto* anim = getComponent<engine::SkeletonAnimation>()) {
+        anim->setAnimation(0, "dengpao_off", true);
+    }
+    showCount();
+}
+
+void ui_tipOnPress::showCount() {
+    roundnodes::setText(node(), "numText", roundnodes::numbered("X", PlayerData::mTipTimes));
+}
+
+void ui_tipOnPress::playOn() {
+    auto* anim = getComponent<engine::SkeletonAnimation>();
+    if (!anim) return;
+    anim->setEnabled(true);
+    anim->setAnimation(0, "dengpao", true);
+    anim->addAnimation(0, "dengpao_on", true);
+}
+
+void ui_tipOnPress::pointerDown(engine::PointerEventData&) {
+    press();
+}
+
+void ui_tipOnPress::press() {
+    if (Global::mShowTeachDaub) return;
+    if (!PlayerData::mTeach && PlayerData::mTeachGame2 && !Global::mShowFirstBouns) {
+        Global::mShowFirstBouns = true;
+        if (engine::Node* teach = engine::Node::findInScene("TeachPanel2(Clone)")) teach->destroy();
+        GameManager::getInstance()->Pause(false);
+    }
+    const char* message = kAlreadyOn;
+    if (!PlayerData::isOpenTip) {
+        if (PlayerData::mTipTimes <= 0) return;
+        --PlayerData::mTipTimes;
+        PlayerData::isOpenTip = true;
+        statsEvent();
+        playOn();
+        showCount();
+        message = kSwitchedOn;
+    }
+    engine::Node* bubble = node()->find("Image");
+    if (!bubble || bubble->activeSelf()) return;
+    bubble->setActive(true);
+    roundnodes::setText(bubble, "Text", message);
+    invoke("DelayClose", kBubbleSeconds, [this] { DelayClose(); });
+}
+
+void ui_tipOnPress::DelayClose() {
+    roundnodes::setActive(node(), "Image", false);
+}
+
+void ui_tipOnPress::statsEvent() {
+    const int used = engine::Settings::getInt(kUseCounter, 0);
+    if (used >= kUseCounterMax) return;
+    engine::Settings::setInt(kUseCounter, used + 1);
+    engine::Settings::save();
+    if (used == kUseCounterMax - 1 && Global::statsEnable && PlayerHooks::statsEvent)
+        PlayerHooks::statsEvent("use_bulb_10");
+}

@@ -1,0 +1,232 @@
+"""The round's power-up meter, daub-alert bulb, coin offer, doubling badges and effect templates,
+written into the round scene by tools/scenes/game_scene.py, plus the templates and animation
+descriptors of power-ups, buried items and the two shop windows the round opens."""
+
+import game_scene as gs
+
+ITEM_ANIMATIONS = [("1", 0.6), ("2", 0.6), ("3", 0.6), ("4", 0.6), ("5", 0.6), ("6", 0.6),
+                   ("7", 0.6), ("8", 0.6), ("9", 0.6), ("11", 0.6)]
+
+
+def meter(w):
+    """The meter frame "itemProg" with its fill, button, ready glow, automatic-use switch and the
+    two shop buttons that sell the power-ups the meter never draws."""
+    w.open("itemProg")
+    gs.rect(w, "170,66", pos="380,-228")
+    w.comp("Image", sprite="Sprite/Game/meter_frame", raycastTarget="0")
+    gs.image(w, "itembg", "", "170,66", color="1,1,1,0")
+    w.open("progress")
+    gs.rect(w, "96,16", pos="26,9")
+    w.comp("Image", sprite="Sprite/Game/meter_fill", type="Filled", fillMethod="Horizontal",
+           fillAmount="0", raycastTarget="0")
+    gs.text(w, "Text", "", 11, "96,14", pos="0,0")
+    w.close()
+    w.open("full_effect", active="0")
+    gs.rect(w, "66,66", pos="-52,0")
+    gs.skeleton(w, "SpintAnimaton/round/meter_full")
+    w.comp("Image", sprite="Sprite/Game/meter_glow", raycastTarget="0")
+    w.close()
+    w.open("iconBg")
+    gs.rect(w, "52,52", pos="-52,0")
+    w.comp("Image", sprite="Sprite/Game/meter_icon")
+    w.comp("Button", interactable="0")
+    gs.image(w, "icon", "Sprite/Item/itemIcon", "40,40", active=False)
+    gs.image(w, "time", "Sprite/Item/itemIcon", "34,34")
+    w.open("iconMask", active="0")
+    gs.rect(w, "60,60")
+    gs.skeleton(w, "SpintAnimaton/round/meter_use")
+    w.comp("Image", sprite="Sprite/Game/use_burst", raycastTarget="0")
+    w.close()
+    w.close()
+    gs.text(w, "autoLabel", "AUTO", 11, "40,14", pos="4,-16")
+    w.open("btn_auto")
+    gs.rect(w, "44,22", pos="50,-16")
+    w.comp("Image", sprite="Sprite/Game/itembutton04")
+    w.comp("Button")
+    gs.image(w, "switch_item", "Sprite/Game/switch_knob", "20,20", pos="-20,1")
+    w.close()
+    w.open("bruyEffect", active="0")
+    gs.rect(w, "30,30")
+    gs.skeleton(w, "SpintAnimaton/round/double_fly")
+    w.comp("Image", sprite="Sprite/Game/trail_star", raycastTarget="0")
+    w.close()
+    w.close()
+    for name, item, x in (("btn_shopFlash", 6, 338), ("btn_shopCool", 7, 394)):
+        w.open(name)
+        gs.rect(w, "50,44", pos="%d,-172" % x)
+        w.comp("Image", sprite="Sprite/Game/shop_slot")
+        w.comp("Button", onClick="Canvas#GameManager.keyShop(%d)" % item)
+        gs.image(w, "icon", "Sprite/Item/item_%d" % item, "34,34", pos="-4,0")
+        gs.image(w, "plus", "Sprite/Game/plus_badge", "18,18", pos="17,-12")
+        w.close()
+
+
+def bulb(w):
+    """The daub-alert bulb with its stock and its speech bubble."""
+    w.open("tip_falg", active="0")
+    gs.rect(w, "52,52", pos="278,-228")
+    w.comp("Image", sprite="Sprite/Game/bulb", raycastTarget="1")
+    gs.skeleton(w, "SpintAnimaton/round/bulb")
+    w.comp("ui_tipOnPress")
+    gs.text(w, "numText", "X0", 13, "50,16", pos="16,-20")
+    w.open("Image", active="0")
+    gs.rect(w, "280,78", pos="-110,74")
+    w.comp("Image", sprite="Sprite/Game/bulb_bubble", raycastTarget="0")
+    gs.text(w, "Text", "", 14, "256,60", pos="0,4", color=gs.INK, outline=False, font="")
+    w.close()
+    w.close()
+
+
+def buy_message(w):
+    """The coin offer of a ready power-up the player has none of."""
+    w.open("buyMessage", active="0")
+    gs.rect(w, "230,150", pos="330,-96")
+    w.open("bg")
+    gs.rect(w, "230,150")
+    w.comp("Image", sprite="Sprite/Game/offer_panel")
+    gs.text(w, "title", "OUT OF STOCK", 16, "200,22", pos="0,52")
+    w.open("bg_2")
+    gs.rect(w, "56,56", pos="-62,-4")
+    w.comp("Image", sprite="Sprite/Game/offer_slot", raycastTarget="0")
+    gs.image(w, "icon", "Sprite/Item/item_0", "44,44")
+    w.close()
+    gs.text(w, "des", "Buy one now?", 13, "110,20", pos="34,18")
+    w.open("Button")
+    gs.rect(w, "120,44", pos="34,-28")
+    w.comp("Image", sprite="Sprite/UI/Common/btn_green")
+    w.comp("Button")
+    gs.image(w, "coin", "Sprite/UI/Common/money", "24,24", pos="-36,2")
+    gs.text(w, "Text", "0", 18, "80,30", pos="12,2")
+    w.close()
+    w.open("btnExit")
+    gs.rect(w, "36,36", pos="104,64")
+    w.comp("Image", sprite="Sprite/Game/btn_close")
+    w.comp("Button")
+    w.close()
+    w.close()
+    w.close()
+
+
+def badges(w):
+    """The doubling badges, shown once a doubling is in force, and the hidden effect templates."""
+    gs.image(w, "doubleExp", "Sprite/Game/badge_double_exp", "48,48", pos="196,240", active=False)
+    gs.image(w, "doubleMoney", "Sprite/Game/badge_double_coin", "48,48", pos="248,240",
+             active=False)
+    w.open("speedUp", active="0")
+    gs.rect(w, "1.7,1.7")
+    w.comp("Image", sprite="Sprite/Game/speed_up", raycastTarget="0")
+    w.close()
+    w.instance("Prefabs/effect/spine_gold", name="spine_gold", active="0")
+
+
+def item_image(w):
+    """The marker laid on a cell: a buried item or an event mark, with the amount it gave."""
+    w.open("itemImage", active="0")
+    gs.rect(w, "34,34", pos="0,0")
+    w.comp("Image", sprite="", raycastTarget="0")
+    gs.text(w, "Text", "", 13, "44,16", pos="0,-12", active=False)
+    w.close()
+
+
+def _effect(path, comment, size, sprite, animation):
+    w = gs.W("Template")
+    w.head(comment)
+    w.open(path.rsplit("/", 1)[-1])
+    gs.rect(w, size)
+    w.comp("Image", sprite=sprite, raycastTarget="0")
+    gs.skeleton(w, animation)
+    w.close()
+    w.write(path + ".xml")
+
+
+def templates():
+    w = gs.W("Template")
+    w.head("A sparkle that flies between the meter and a cell.")
+    w.open("tuowei")
+    gs.rect(w, "26,26")
+    w.comp("Image", sprite="Sprite/Game/trail_star", raycastTarget="0")
+    w.close()
+    w.write("Prefabs/tuowei.xml")
+    _effect("Prefabs/animation/useItem", "A puff as a buried item lands on its cell.", "50,50",
+            "Sprite/Game/use_puff", "SpintAnimaton/round/use_item")
+    _effect("Prefabs/animation/activeGold", "Coins bursting from an uncovered coin bag.",
+            "64,64", "Sprite/Game/burst_gold", "SpintAnimaton/round/active_gold")
+    _effect("Prefabs/animation/activeBox", "An uncovered chest opening.", "64,64",
+            "Sprite/Game/burst_box", "SpintAnimaton/round/active_box")
+    _effect("Prefabs/animation/activeBomb", "A bomb fizzing, then its blast.", "96,96",
+            "Sprite/Game/burst_bomb", "SpintAnimaton/round/active_bomb")
+    gift_panel()
+    shop_view()
+
+
+def _window(name, comment, component, title, title_width):
+    """A dimmed full-screen window with a framed panel "bg", its title and its close button."""
+    w = gs.W("Template")
+    w.head(comment)
+    w.open(name)
+    gs.full(w)
+    w.comp("Image", color="0,0,0,0.7")
+    w.comp(component)
+    w.open("bg")
+    gs.rect(w, "520,330")
+    w.comp("Image", sprite="Sprite/UI/Common/panel")
+    gs.text(w, "title", title, 32, "%d,44" % title_width, pos="0,128", color=gs.GOLD)
+    return w
+
+
+def _close_window(w, component, path):
+    w.open("btnExit")
+    gs.rect(w, "56,56", pos="236,140")
+    w.comp("Image", sprite="Sprite/UI/Common/btn_close")
+    w.comp("Button", onClick="%s.keyExit" % component)
+    w.close()
+    w.close()
+    w.close()
+    w.write(path)
+
+
+def _buy_button(w, component, box, pos, coin=None):
+    w.open("buy")
+    gs.rect(w, box, pos=pos)
+    w.comp("Image", sprite="Sprite/UI/Common/btn_green")
+    w.comp("Button", onClick="%s.keyBuy" % component)
+    if coin:
+        gs.image(w, "coin", "Sprite/UI/Common/money", "30,30", pos=coin)
+    gs.text(w, "Text", "", 26 if not coin else 24, "130,44" if coin else "200,50",
+            pos="16,2" if coin else "0,0")
+    w.close()
+
+
+def gift_panel():
+    w = _window("UI_GiftPanel", "A single offer: one shop row with its price, bought through the "
+                "store.", "UI_GiftPanel", "", 440)
+    gs.image(w, "icon", "", "120,120", pos="0,36", preserveAspect="1")
+    gs.text(w, "des", "", 20, "440,30", pos="0,-48", font="")
+    _buy_button(w, "UI_GiftPanel", "220,64", "0,-112")
+    _close_window(w, "UI_GiftPanel", "Prefabs/uiPrefab/UI_GiftPanel.xml")
+
+
+def shop_view():
+    w = _window("UI_ShopView", "The shop a round opens: the power-up the player asked for, with "
+                "its price.", "shopView", "POWER-UPS", 400)
+    w.open("offer")
+    gs.rect(w, "440,200", pos="0,-10")
+    gs.image(w, "icon", "", "110,110", pos="-120,10", preserveAspect="1")
+    gs.text(w, "name", "", 24, "220,36", pos="90,50")
+    _buy_button(w, "shopView", "200,60", "90,-24", coin="-60,2")
+    w.close()
+    gs.text(w, "stock", "", 18, "400,26", pos="0,-134", font="")
+    _close_window(w, "shopView", "Prefabs/UI_ShopView.xml")
+
+
+def descriptors():
+    gs.descriptor("SpintAnimaton/round/meter_full", [("appear", 0.4), ("Standby", 1.0)])
+    gs.descriptor("SpintAnimaton/round/meter_use", ITEM_ANIMATIONS)
+    gs.descriptor("SpintAnimaton/round/double_fly", [("animation", 0.6), ("animation2", 0.6)])
+    gs.descriptor("SpintAnimaton/round/bulb",
+                  [("dengpao", 0.6), ("dengpao_on", 1.0), ("dengpao_off", 1.0)])
+    gs.descriptor("SpintAnimaton/round/use_item",
+                  [("item_1", 0.4), ("item_2", 0.4), ("item_3", 0.4), ("item_4", 0.4)])
+    gs.descriptor("SpintAnimaton/round/active_gold", [("1", 0.6)])
+    gs.descriptor("SpintAnimaton/round/active_box", [("1", 0.6)])
+    gs.descriptor("SpintAnimaton/round/active_bomb", [("standby4", 0.6), ("bang", 0.5)])
