@@ -115,4 +115,17 @@ TEST_F(TreasureLookTest, ModeFourWithTheBarPartlyFilled) {
     look("treasure4", {"treasure4_pos", "treasure4_pos/eff_1", "treasure4_Slider"});
 }
 
+// Four cards: the large pair and the two miniatures keep their bars and trays apart.
+TEST_F(TreasureLookTest, FourCardsOfModesOneAndFour) {
+    enterRound(4, 1, GameMode_treasure1);
+    skipReady();
+    run(0.5);
+    look("treasure1_four", {"bottom_collect", "bottom_collect/item2/icon"});
+    newWorld();
+    enterRound(4, 103, GameMode_treasure4);
+    skipReady();
+    run(0.5);
+    look("treasure4_four", {"treasure4_pos", "treasure4_Slider"});
+}
+
 }  // namespace
