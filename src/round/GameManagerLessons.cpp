@@ -36,8 +36,7 @@ engine::Node* GameManager::openLesson(int col, int row, const std::string& text)
         guide->setMaskColor({0, 0, 0, 0});
     }
     if (engine::Node* focus = panel->find("focusTarget")) {
-        // beside the cell it points at
-        focus->setPosition(cell->position() - engine::Vec3{150, 0, 0});
+        focus->setPosition(cell->position());
         focus->setLocalScale({10, 10, 1});
         focus->setActive(true);
         engine::Tweens::scale(focus, 1.2f, 1.0f);
