@@ -1,6 +1,7 @@
 #include "round/BingoCard.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "round/NumberPool.h"
 
@@ -56,13 +57,16 @@ namespace {
 // chooses the position of the next number in the pool from its current size. The positions are
 // drawn first, in cell order, and the five pools then served side by side: the draws do not
 // depend on the pools, and the interleaving lets the pools' work overlap.
-template <class Pick>
-BingoCard dealWith(const ColumnRanges& ranges, Pick pick) {
+template <class Pool, class Pick>
+BingoCard dealFrom(const ColumnRanges& ranges, Pick pick) {
     std::array<int, 25> at;
-    std::array<NumberPool, 5> pools;
+    std::array<Pool, 5> pools;
     for (int col = 0; col < 5; ++col) {
         const int size = ranges.last(col) - ranges.first(col) + 1;
-        pools[static_cast<size_t>(col)].fill(ranges.first(col), ranges.last(col));
+        if constexpr (std::is_same_v<Pool, SmallPool>)
+            pools[static_cast<size_t>(col)].fill(ranges.first(col), size);
+        else
+            pools[static_cast<size_t>(col)].fill(ranges.first(col), ranges.last(col));
         for (int row = 0; row < 5; ++row)
             at[static_cast<size_t>(BingoCard::cell(col, row))] =
                 std::clamp(pick(size - row), 0, size - row - 1);
@@ -77,6 +81,13 @@ BingoCard dealWith(const ColumnRanges& ranges, Pick pick) {
             card.cellOfNumber[static_cast<size_t>(number)] = static_cast<uint8_t>(c);
         }
     return card;
+}
+
+template <class Pick>
+BingoCard dealWith(const ColumnRanges& ranges, Pick pick) {
+    bool small = true;
+    for (int col = 0; col < 5; ++col) small = small && ranges.last(col) - ranges.first(col) < 64;
+    return small ? dealFrom<SmallPool>(ranges, pick) : dealFrom<NumberPool>(ranges, pick);
 }
 
 }  // namespace

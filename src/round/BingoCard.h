@@ -79,19 +79,17 @@ int scoreNewLines(uint32_t daubed, int col, int row, BingoCondition& scored,
                   std::span<CardLine, 4> out);
 
 // The same for a cell index (col * 5 + row), with the line masks from tables so that the draw
-// simulation's inner loop stays short. Cell 25 stands for no cell: it checks what cell (0, 0)
-// would, which never finds an unscored line, as every line through it scores at its last daub.
+// simulation's inner loop stays short.
 namespace linetables {
 struct CellLines {
     uint32_t col, row, diagonal;
     uint8_t column, rowIndex, diagonalIndex;
 };
 constexpr uint32_t kCorners = (1u << 0) | (1u << 4) | (1u << 20) | (1u << 24);
-constexpr std::array<CellLines, 26> kCells = [] {
-    std::array<CellLines, 26> t{};
-    for (int c = 0; c < 26; ++c) {
-        const int cell = c == 25 ? 0 : c;
-        const int col = cell / 5, row = cell % 5;
+constexpr std::array<CellLines, 25> kCells = [] {
+    std::array<CellLines, 25> t{};
+    for (int c = 0; c < 25; ++c) {
+        const int col = c / 5, row = c % 5;
         t[static_cast<size_t>(c)] = {0x1Fu << (5 * col),
                                      0x108421u << row,
                                      col == row ? 0x1041041u : 0x111110u,

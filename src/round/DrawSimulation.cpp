@@ -79,13 +79,16 @@ SimulatedRound DrawSimulation::playRound(engine::Rng& rng,
             bingoCount -= success & (bingoCount > 0 ? 1 : 0);
         }
         over |= bingoCount <= 0;
-        // The ball is daubed even when it ended the round; a card without it checks no cell.
-        for (size_t k = 0; k < cards_.size(); ++k) {
+        // The ball is daubed even when it ended the round, on the cards that hold it.
+        uint32_t holders = 0;
+        for (size_t k = 0; k < cards_.size(); ++k)
+            holders |= (cards_[k].cellOfNumber[static_cast<size_t>(ball)] < 25 ? 1u : 0u) << k;
+        for (; holders != 0; holders &= holders - 1) {
+            const size_t k = static_cast<size_t>(__builtin_ctz(holders));
             BingoCard& card = cards_[k];
-            uint32_t cell = card.cellOfNumber[static_cast<size_t>(ball)];
-            cell = cell > 24 ? 25 : cell;                    // 25: not on this card
-            card.daubed |= (1u << cell) & ((1u << 25) - 1);  // no bit for cell 25
-            const int n = scoreNewLinesAt(card.daubed, static_cast<int>(cell), scored_[k], lines);
+            const int cell = card.cellOfNumber[static_cast<size_t>(ball)];
+            card.daubed |= 1u << cell;
+            const int n = scoreNewLinesAt(card.daubed, cell, scored_[k], lines);
             result.bingos += n;
             bingoCount -= n;
         }

@@ -3,37 +3,74 @@
 #include <array>
 #include <cstdint>
 
-// The numbers 1 to 127 still to be handed out, as a bit set, so that taking the k-th smallest
-// costs a few word operations instead of moving the rest of a list: the card deal and the
-// shuffle take entries of an ascending list by position, which this reproduces exactly.
+// Pools of numbers still to be handed out, as bit sets, so that taking the k-th smallest costs a
+// few word operations instead of moving the rest of a list: the card deal and the shuffle take
+// entries of an ascending list by position, which these reproduce exactly. Every step is written
+// without branches (where the taken number lies is as random as the draw, and a mispredicted
+// jump costs more than the step), and the set bits per byte are kept up to date rather than
+// counted again, which shortens the chain from one take to the next.
+namespace poolbits {
+
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+constexpr uint64_t kHighs = 0x8080808080808080ull;
+
+// The set bits of each byte of w, in that byte.
+constexpr uint64_t bytePopcounts(uint64_t w) {
+    w = w - ((w >> 1) & 0x5555555555555555ull);
+    w = (w & 0x3333333333333333ull) + ((w >> 2) & 0x3333333333333333ull);
+    return (w + (w >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+}
+
+// kSelectInByte[b * 8 + j]: position of the j-th set bit of byte b.
+constexpr std::array<uint8_t, 256 * 8> kSelectInByte = [] {
+    std::array<uint8_t, 256 * 8> t{};
+    for (int b = 0; b < 256; ++b)
+        for (int bit = 0, j = 0; bit < 8; ++bit)
+            if ((b >> bit) & 1) t[static_cast<size_t>(b * 8 + j++)] = static_cast<uint8_t>(bit);
+    return t;
+}();
+
+// Position of the k-th set bit of word (k below its count), with bytes its per-byte counts;
+// shift receives 8 x the index of the byte that holds it.
+inline int select(uint64_t word, uint64_t bytes, int k, int& shift) {
+    // byte i of the prefix holds the set bits of bytes 0 to i (at most 64: bit 7 stays free)
+    const uint64_t prefix = bytes * kOnes;
+    const uint64_t kk = static_cast<uint64_t>(k + 1) * kOnes;
+    // the high bit of a byte is set where prefix >= k + 1: the first such byte holds the bit
+    const uint64_t ge = ((prefix | kHighs) - kk) & kHighs;
+    shift = __builtin_ctzll(ge) - 7;
+    const int before = static_cast<int>(((prefix << 8) >> shift) & 0xFF);
+    return shift + kSelectInByte[((word >> shift) & 0xFF) * 8 + static_cast<unsigned>(k - before)];
+}
+
+// Bits from..to (inclusive) of the 64-bit word that starts at bit base.
+constexpr uint64_t span(int from, int to, int base) {
+    const int a = from - base < 0 ? 0 : from - base;
+    const int b = to - base > 63 ? 63 : to - base;
+    if (b < a) return 0;
+    const uint64_t upTo = b == 63 ? ~0ull : (1ull << (b + 1)) - 1;
+    return upTo & ~((1ull << a) - 1);
+}
+
+}  // namespace poolbits
+
+// The numbers 1 to 127.
 class NumberPool {
   public:
     // first to last, both included (1 <= first <= last <= 127).
     void fill(int first, int last) {
-        lo_ = span(first - 1, last - 1, 0);
-        hi_ = span(first - 1, last - 1, 64);
-        lowBytes_ = bytePopcounts(lo_);
-        highBytes_ = bytePopcounts(hi_);
-        lowCount_ = static_cast<int>((lowBytes_ * kOnes) >> 56);
+        lo_ = poolbits::span(first - 1, last - 1, 0);
+        hi_ = poolbits::span(first - 1, last - 1, 64);
+        lowBytes_ = poolbits::bytePopcounts(lo_);
+        highBytes_ = poolbits::bytePopcounts(hi_);
+        lowCount_ = static_cast<int>((lowBytes_ * poolbits::kOnes) >> 56);
     }
-    // Removes and returns the k-th smallest number (k from 0, below the pool's size). Written
-    // without branches: which word holds it is as random as the draw, and a mispredicted jump
-    // costs more than the select itself. The set bits per byte are kept up to date rather than
-    // counted again, which shortens the chain from one take to the next.
+    // Removes and returns the k-th smallest number (k from 0, below the pool's size).
     int take(int k) {
         const bool low = k < lowCount_;
-        const uint64_t word = low ? lo_ : hi_;
-        const uint64_t bytes = low ? lowBytes_ : highBytes_;
-        const int j = low ? k : k - lowCount_;
-        // byte i of the prefix holds the set bits of bytes 0 to i (at most 64: bit 7 is free)
-        const uint64_t prefix = bytes * kOnes;
-        const uint64_t kk = static_cast<uint64_t>(j + 1) * kOnes;
-        // high bit of a byte set where prefix >= j + 1: the first such byte holds the bit
-        const uint64_t ge = ((prefix | kHighs) - kk) & kHighs;
-        const int shift = __builtin_ctzll(ge) - 7;  // 8 x the byte holding the bit
-        const int before = static_cast<int>(((prefix << 8) >> shift) & 0xFF);
-        const int bit =
-            shift + kSelectInByte[((word >> shift) & 0xFF) * 8 + static_cast<unsigned>(j - before)];
+        int shift = 0;
+        const int bit = poolbits::select(low ? lo_ : hi_, low ? lowBytes_ : highBytes_,
+                                         low ? k : k - lowCount_, shift);
         const uint64_t clear = 1ull << bit, one = 1ull << shift;
         lo_ &= low ? ~clear : ~0ull;
         hi_ &= low ? ~0ull : ~clear;
@@ -44,35 +81,29 @@ class NumberPool {
     }
 
   private:
-    static constexpr uint64_t kOnes = 0x0101010101010101ull;
-    static constexpr uint64_t kHighs = 0x8080808080808080ull;
-
-    // Bits from..to (inclusive) of the 64-bit word that starts at bit base.
-    static uint64_t span(int from, int to, int base) {
-        const int a = from - base < 0 ? 0 : from - base;
-        const int b = to - base > 63 ? 63 : to - base;
-        if (b < a) return 0;
-        const uint64_t upTo = b == 63 ? ~0ull : (1ull << (b + 1)) - 1;
-        return upTo & ~((1ull << a) - 1);
-    }
-
-    // The set bits of each byte of w, in that byte.
-    static uint64_t bytePopcounts(uint64_t w) {
-        w = w - ((w >> 1) & 0x5555555555555555ull);
-        w = (w & 0x3333333333333333ull) + ((w >> 2) & 0x3333333333333333ull);
-        return (w + (w >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-    }
-
-    // kSelectInByte[b * 8 + j]: position of the j-th set bit of byte b.
-    static constexpr std::array<uint8_t, 256 * 8> kSelectInByte = [] {
-        std::array<uint8_t, 256 * 8> t{};
-        for (int b = 0; b < 256; ++b)
-            for (int bit = 0, j = 0; bit < 8; ++bit)
-                if ((b >> bit) & 1) t[static_cast<size_t>(b * 8 + j++)] = static_cast<uint8_t>(bit);
-        return t;
-    }();
-
     uint64_t lo_ = 0, hi_ = 0;
     uint64_t lowBytes_ = 0, highBytes_ = 0;
     int lowCount_ = 0;
+};
+
+// Up to 64 consecutive numbers in one word: a card column's pool.
+class SmallPool {
+  public:
+    // first to first + size - 1 (size 1 to 64).
+    void fill(int first, int size) {
+        first_ = first;
+        bits_ = size >= 64 ? ~0ull : (1ull << size) - 1;
+        bytes_ = poolbits::bytePopcounts(bits_);
+    }
+    int take(int k) {
+        int shift = 0;
+        const int bit = poolbits::select(bits_, bytes_, k, shift);
+        bits_ &= ~(1ull << bit);
+        bytes_ -= 1ull << shift;
+        return first_ + bit;
+    }
+
+  private:
+    uint64_t bits_ = 0, bytes_ = 0;
+    int first_ = 1;
 };
