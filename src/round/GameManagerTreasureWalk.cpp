@@ -75,7 +75,9 @@ void GameManager::flagStep(int board, int pos, float scale, const char* animatio
 }
 
 void GameManager::newModeMoveFlagStartToBingo(int boardId) {
-    if (boardId < 0 || boardId >= static_cast<int>(mTreasureModeMoveState.size())) return;
+    if (boardId < 0 || boardId >= static_cast<int>(mCards.size()) ||
+        boardId >= static_cast<int>(mTreasureModeMoveState.size()))
+        return;
     const auto bit = static_cast<size_t>(boardId);
     if (mTreasureModeMoveState.test(bit)) return;
     const int from = mNewModeMoveFlagPos[boardId];

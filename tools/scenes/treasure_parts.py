@@ -10,14 +10,15 @@ SLOTS = 5  # the most kinds a row has; the round hides the slots it does not use
 
 def treasure1_parts(g, w):
     w.open("bottom_collect", active="0")
-    g.rect(w, "200,40", pos="0,%d" % UNDER_Y)
+    # Narrow enough that a four-card round's power-up meter stays clear of the second bar.
+    g.rect(w, "180,36", pos="0,%d" % UNDER_Y)
     w.comp("Image", sprite="", raycastTarget="0")
     w.comp("HorizontalLayoutGroup", spacing="4", childAlignment="MiddleCenter")
     for k in range(SLOTS):
         w.open("item%d" % k)
-        g.rect(w, "34,34")
+        g.rect(w, "30,30")
         w.comp("Image", sprite="Sprite/Game/collect_slot", raycastTarget="0")
-        g.image(w, "icon", "", "28,28")
+        g.image(w, "icon", "", "26,26")
         w.close()
     w.close()
 

@@ -8,7 +8,7 @@ from artlib.registry import sprite
 from artlib.style import (CANDY, circle, coin, glow, gloss, mix, radial, rgb, rounded, sparkle,
                           star_path, vertical)
 
-ICON = 32  # collectibles, native size
+ICON = 28  # collectibles, native size
 PIECE = 20  # mode 4's opened pieces
 
 
@@ -409,11 +409,11 @@ def _bar(ctx, w, h, colour):
 
 
 for _name, _colour in BARS.items():
-    sprite("Game/" + _name, 200, 40, border=(20, 0, 20, 0))(
+    sprite("Game/" + _name, 180, 36, border=(18, 0, 18, 0))(
         lambda ctx, w, h, c=_colour: _bar(ctx, w, h, c))
 
 
-@sprite("Game/collect_slot", 34, 34)
+@sprite("Game/collect_slot", 30, 30)
 def collect_slot(ctx, w, h):
     """A slot still to fill: a dark hollow."""
     circle(ctx, w / 2, h / 2, w / 2 - 2)
@@ -422,7 +422,7 @@ def collect_slot(ctx, w, h):
     _outline(ctx, "orchid", 1.5)
 
 
-@sprite("Game/board_09_box02", 34, 34)
+@sprite("Game/board_09_box02", 30, 30)
 def found_slot(ctx, w, h):
     """A filled slot: lit gold ring behind the found collectible."""
     glow(ctx, w / 2, h / 2, w / 2, "gold_light", 0.6)
