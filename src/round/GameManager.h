@@ -394,6 +394,7 @@ class GameManager : public engine::Component {
     void wireExtras();
     void feedMeterFromDaub(int board, int col, int row);
     void refreshMeterButton();
+    void showPowerUpLesson();
     void startItemCoolDownLook();
     void closeBuyMessage();
     engine::Node* meterPart(std::string_view path) const;

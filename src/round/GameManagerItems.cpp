@@ -9,6 +9,7 @@
 #include "core/BaseUI.h"
 #include "core/GameData.h"
 #include "core/Global.h"
+#include "core/GuidView.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Random.h"
 #include "engine/template/Templates.h"
@@ -37,6 +38,7 @@ constexpr std::array<const char*, GameManager::kItemCount> kUseAnimations = {
     "6", "4", "1", "8", "11", "7", "5", "9", "3", "2"};
 constexpr float kAutoUseDelay = 0.5f;
 constexpr const char* kCoolDownIcon = "Sprite/Item/itemIcon";
+constexpr const char* kLessonPanel = "Prefabs/TeachPanel2";
 // Cells the tutorial's first star daubs, by card: column, row.
 constexpr std::array<std::array<int, 3>, 6> kTutorialStars = {
     {{0, 1, 1}, {0, 1, 2}, {0, 4, 4}, {1, 2, 0}, {1, 2, 1}, {1, 2, 3}}};
@@ -104,10 +106,7 @@ void GameManager::getBonus() {
         .onComplete([this, to] {
             setMeterFill(to);
             if (mMeterFill < 1) return;
-            if (PlayerData::mTeachGame2 && !Global::mShowFirstBouns) {
-                mPause = true;
-                Global::mShowTeachDaub = true;
-            }
+            if (PlayerData::mTeachGame2 && !Global::mShowFirstBouns) showPowerUpLesson();
             // Nothing left to offer: the meter stays full until the round ends.
             if (mItemList.empty()) return;
             if (mTmpIdx >= static_cast<int>(mItemList.size())) mTmpIdx = 0;
@@ -118,6 +117,41 @@ void GameManager::getBonus() {
             if (PlayerData::mTeachGame2 && !mIsCreate) id = 0;
             createItem(id);
         });
+}
+
+void GameManager::showPowerUpLesson() {
+    mPause = true;
+    Global::mShowTeachDaub = true;
+    NativeMethd::onEvent("show_powerups", "param,1");
+    engine::Node* target = node()->find("itemProg/itembg");
+    engine::Node* panel = engine::Templates::instantiate(kLessonPanel, node());
+    if (!panel || !target) return;
+    panel->setLocalPosition({0, 0, 0});
+    panel->setLocalScale({1, 1, 1});
+    if (auto* guide = panel->getComponent<GuidView>()) {
+        guide->setTargetObject(target, mCanvas.get(), false);
+        guide->setMaskColor({0, 0, 0, 0});
+        guide->setDescrib("Tap to use the power-ups when it Shines!", 0);
+    }
+    roundnodes::setActive(panel, "btn_exit", true);
+    roundnodes::setActive(panel, "txtbg/catRight", false);
+    if (engine::Node* cat = panel->find("txtbg/catlLeft")) {
+        cat->setActive(true);
+        if (auto* anim = cat->getComponent<engine::SkeletonAnimation>())
+            anim->setAnimation(0, "1", true);
+    }
+    if (engine::Node* text = panel->find("txtbg")) {
+        text->setActive(true);
+        const engine::Vec3 home = text->localPosition();
+        text->setLocalPosition(home + engine::Vec3{0, 600, 0});
+        engine::Tweens::moveLocal(text, home, 0.5f).setEase(engine::Ease::OutBack);
+    }
+    if (engine::Node* focus = panel->find("focusTarget")) {
+        focus->setLocalPosition(target->localPosition() + engine::Vec3{450, -30, 0});
+        focus->setLocalScale({10, 10, 1});
+        focus->setActive(true);
+        engine::Tweens::scale(focus, 1.2f, 1.0f);
+    }
 }
 
 void GameManager::refreshMeterButton() {
@@ -165,6 +199,7 @@ void GameManager::createItem(int id) {
     meterAction_ = [this, id] {
         if (PlayerData::mTeachGame2 && !Global::mShowFirstBouns) {
             mPause = false;
+            Global::mShowTeachDaub = false;  // the lesson is over: the bulb answers again
             if (engine::Node* teach = engine::Node::findInScene("TeachPanel2(Clone)"))
                 teach->destroy();
         }

@@ -16,6 +16,9 @@ static engine::Registrar<ui_tipOnPress> registerBulb("ui_tipOnPress");
 namespace {
 
 constexpr float kBubbleSeconds = 1.5f;
+// The bulb lights while the alert is on.
+constexpr const char* kBulbOn = "Sprite/Game/bulb";
+constexpr const char* kBulbOff = "Sprite/Game/bulb_off";
 constexpr const char* kAlreadyOn =
     "Daub Alert has been activated! With daub alert you'll never miss a daub again!";
 constexpr const char* kSwitchedOn =
@@ -26,8 +29,10 @@ constexpr const char* kSwitchedOn =
 void ui_tipOnPress::start() {
     if (PlayerData::isOpenTip) {
         playOn();
-    } else if (auto* anim = getComponent<engine::SkeletonAnimation>()) {
-        anim->setAnimation(0, "dengpao_off", true);
+    } else {
+        if (auto* anim = getComponent<engine::SkeletonAnimation>())
+            anim->setAnimation(0, "dengpao_off", true);
+        roundnodes::setSprite(node(), kBulbOff);
     }
     showCount();
 }
@@ -38,10 +43,14 @@ void ui_tipOnPress::showCount() {
 
 void ui_tipOnPress::playOn() {
     auto* anim = getComponent<engine::SkeletonAnimation>();
-    if (!anim) return;
+    if (!anim) {
+        roundnodes::setSprite(node(), kBulbOn);
+        return;
+    }
     anim->setEnabled(true);
     anim->setAnimation(0, "dengpao", true);
     anim->addAnimation(0, "dengpao_on", true);
+    roundnodes::setSprite(node(), kBulbOn);
 }
 
 void ui_tipOnPress::pointerDown(engine::PointerEventData&) {

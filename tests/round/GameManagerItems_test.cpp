@@ -295,3 +295,31 @@ TEST_F(ItemTest, TheRoundsShopUsesTheBoughtPowerUpWhenItCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItemTest, TheTutorialsFirstFullMeterPausesForItsLessonAndDaubsTheScriptedCells) {
+    PlayerData::mTeachGame2 = true;
+    Global::mShowFirstBouns = false;
+    gm->mIsCreate = false;
+    gm->mItemList = {3};
+    fillMeter();
+    EXPECT_TRUE(gm->mPause);
+    EXPECT_TRUE(Global::mShowTeachDaub);
+    EXPECT_NE(gm->node()->find("TeachPanel2(Clone)"), nullptr);
+    EXPECT_EQ(gm->mReadyItem, 0) << "the first power-up of the tutorial is the star";
+    EXPECT_EQ(gm->node()->find("itemProg/iconBg/icon")->getComponent<engine::Image>()->sprite,
+              "Sprite/Item/item_5");
+    gm->touchMeterButton();
+    EXPECT_FALSE(gm->mPause);
+    EXPECT_FALSE(Global::mShowTeachDaub);
+    run(1.1);
+    EXPECT_EQ(gm->node()->find("TeachPanel2(Clone)"), nullptr);
+    for (auto [board, col, row] :
+         {std::array<int, 3>{0, 1, 1}, {0, 1, 2}, {0, 4, 4}, {1, 2, 0}, {1, 2, 1}, {1, 2, 3}})
+        EXPECT_TRUE(daubed(board, col, row)) << board << col << row;
+    EXPECT_TRUE(gm->mIsCreate);
+    PlayerData::mTeachGame2 = false;
+}
+
+}  // namespace

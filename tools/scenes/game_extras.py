@@ -64,7 +64,7 @@ def meter(w):
 def bulb(w):
     """The daub-alert bulb with its stock and its speech bubble."""
     w.open("tip_falg", active="0")
-    gs.rect(w, "52,52", pos="278,-228")
+    gs.rect(w, "52,52", pos="258,-228")
     w.comp("Image", sprite="Sprite/Game/bulb", raycastTarget="1")
     gs.skeleton(w, "SpintAnimaton/round/bulb")
     w.comp("ui_tipOnPress")

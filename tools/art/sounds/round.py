@@ -57,28 +57,6 @@ def charge():
                          (0.55, bell(note("C7"), 0.3, 0.3, 0.1))), 0.8)
 
 
-# Sparkle intervals of the power-ups, so neighbouring ids sound apart.
-PATTERNS = [(2, 2.5, 3, 4), (2, 3, 4, 5), (1.5, 2, 3, 4), (2, 2.25, 2.5, 3)]
-
-
-def power_up(seed):
-    base = note(SCALE[seed % 5])
-    rise = tone(base / 2, 0.25, "triangle", 0.3, freq_end=base * 2, attack=0.01)
-    steps = PATTERNS[(seed // 5 + seed) % len(PATTERNS)]
-    sparkle = sequence(0.05, *[bell(base * m, 0.3, 0.25, 0.1) for m in steps])
-    return normalise(mix(rise, (0.18, sparkle)), 0.85)
-
-
-def _register_power_ups():
-    # one per power-up and per buried treasure ("se_item_" + id, "se_item_1" + kind, ...)
-    for name in [f"se_item_{i}" for i in range(1, 12)] + ["se_item_13", "se_item_22",
-                                                           "se_item_44"]:
-        sound(name)(lambda s=int(name.split("_")[-1]): power_up(s))
-
-
-_register_power_ups()
-
-
 @sound("readyGo")
 def ready():
     beeps = sequence(0.45, *[tone(note("A5"), 0.14, "triangle", 0.4, decay=0.08)
