@@ -522,6 +522,9 @@ void UI_ChooseCard::ClosePanel() {
     } else {
         node()->destroy();
     }
+    if (welcome_) welcome_->destroy();
+    // A start still waiting for its 0.8 s does not outlive the window.
+    if (!m_isEnterGame) Global::mIsKeyChooseCard = false;
     if (m_closeCallBack) m_closeCallBack();
     Global::isOpenCard = false;
     Global::mCurGameMode = GameMode_normal;

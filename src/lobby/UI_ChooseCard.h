@@ -133,4 +133,5 @@ class UI_ChooseCard : public zub::UI::BaseUI {
     int videoCallbackId_ = -1;
     bool videoPending_ = false;
     engine::Vec2 infoPos_{};
+    engine::Ref<engine::Node> welcome_;  // the new-mode welcome, which sits above the window
 };

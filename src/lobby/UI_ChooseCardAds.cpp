@@ -170,4 +170,7 @@ void UI_ChooseCard::update(float /*dt*/) {
 
 void UI_ChooseCard::onDestroy() {
     if (videoPending_) AdsScript::mVideoCallback.remove(videoCallbackId_);
+    // Closed from outside (the daily tasks' go button) while a start was waiting.
+    if (!m_isEnterGame) Global::mIsKeyChooseCard = false;
+    if (welcome_) welcome_->destroy();
 }

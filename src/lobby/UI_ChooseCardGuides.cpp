@@ -72,9 +72,15 @@ void UI_ChooseCard::firstGameGuide() {
         }
         if (engine::Node* focus = at(panel, "focusTarget"); focus && play) {
             focus->setPosition(play->position());
+            auto* frame = engine::RectTransform::of(focus);
+            auto* button = engine::RectTransform::of(play);
+            if (frame && button) frame->setSize(button->size() + engine::Vec2{16, 16});
             focus->setLocalScale({10, 10, 10});
             focus->setActive(true);
             engine::Tweens::scale(focus, 1.2f, 1.0f);
+            // The hand points at Play too.
+            if (engine::Node* hand = at(panel, "animation"))
+                hand->setLocalPosition(focus->localPosition() + engine::Vec3{40, -60, 0});
         }
     }
     engine::Node* welcome = createAt(kWelcomeTemplate, node());
@@ -109,6 +115,7 @@ void UI_ChooseCard::firstGameCardTap() {
 
 void UI_ChooseCard::newModeGuide() {
     engine::Node* welcome = createAt(kWelcomeTemplate, node()->parent());
+    welcome_ = welcome;
     engine::Node* bg = at(welcome, "bg");
     engine::Node* host = at(welcome, "catRightAnim");
     auto* bgRect = engine::RectTransform::of(bg);

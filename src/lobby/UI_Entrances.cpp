@@ -21,7 +21,7 @@
 using namespace lobby_nodes;
 
 static engine::Registrar<UI_Entrances> registerEntrances("UI_Entrances", [](auto& t) {
-    t.handler("keyEntry", &UI_Entrances::keyEntry).handler("closePanel", &UI_Entrances::closePanel);
+    t.handler("keyEntry", &UI_Entrances::keyEntry).handler("keyClose", &UI_Entrances::keyClose);
 });
 
 namespace {
@@ -100,6 +100,10 @@ void UI_Entrances::keyEntry(int32_t index) {
     Global::isOpenCard = true;
     closePanel();
     if (m_panelopen) m_panelopen();
+}
+
+void UI_Entrances::keyClose() {
+    if (bound_) closePanel();
 }
 
 void UI_Entrances::closePanel() {

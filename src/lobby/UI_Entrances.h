@@ -32,6 +32,8 @@ class UI_Entrances : public zub::UI::BaseUI {
 
     static UI_Entrances* showDialog(engine::Node* parent, int32_t teachIdx);
     void keyEntry(int32_t index);
+    // The close button, which answers once the panel has slid in.
+    void keyClose();
     void closePanel();
 
   protected:

@@ -286,6 +286,20 @@ std::vector<LookCase> cases() {
          },
          {"UI_ChooseCard(Clone)/mask/choosecard/Tips/normal/picture",
           "UI_ChooseCard(Clone)/BackBtn"}},
+        {"card_chooser_first_game",
+         [](Node* canvas) {
+             canvas->destroy();
+             Global::isOpenCard = Global::isOpenUIPanel = false;
+             Node* lobby = nullptr;
+             for (Node* r : engine::Templates::loadSceneFile("Scenes/Mission"))
+                 if (r->name() == "Canvas") lobby = r;
+             for (int i = 0; i < 40; ++i) engine::Engine::get().step(1.0 / 64);
+             auto* view = lobby ? lobby->getComponent<MissionView>() : nullptr;
+             if (!view) return static_cast<Node*>(nullptr);
+             view->keyChooseCard(0);
+             return lobby;
+         },
+         {"UI_ChooseCard(Clone)/UI_welcome(Clone)/catRightAnim"}},
         {"featured_panel",
          [](Node* canvas) {
              MissionView* view = returningLobby(canvas);

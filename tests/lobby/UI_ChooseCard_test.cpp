@@ -196,3 +196,21 @@ TEST_F(ChooseCardTest, ASavedBetAboveTheOpenOneStartsAtTheHighestOpen) {
     EXPECT_EQ(PlayerData::mCardNum, 2);
     EXPECT_EQ(cost(), "400");
 }
+
+TEST_F(ChooseCardTest, ClosingWhileAStartWaitsLeavesTheNextWindowFreeToStart) {
+    returningPlayer(5);
+    PlayerData::setChip(1000);
+    ASSERT_NE(openCity(0), nullptr);
+    tapChooser("mask/choosecard/Play");
+    tapChooser("CloseBtn");  // within the start's 0.8 s
+    run(1.5);
+    EXPECT_EQ(find(kChooser), nullptr);
+    EXPECT_FALSE(Global::mIsKeyChooseCard);
+    EXPECT_EQ(PlayerData::Chip(), 1000);
+    EXPECT_EQ(engine::SceneManager::currentScene(), "");
+    ASSERT_NE(openCity(0), nullptr);
+    tapChooser("mask/choosecard/Play");
+    run(1.0);
+    EXPECT_EQ(engine::SceneManager::currentScene(), "Game");
+    EXPECT_EQ(PlayerData::Chip(), 800);
+}
