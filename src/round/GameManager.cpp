@@ -51,7 +51,12 @@ engine::Registrar<GameManager> reg("GameManager", [](auto& t) {
         .handler("keyAuto", &GameManager::keyAuto)
         .handler("ChangeBoard", &GameManager::ChangeBoard)
         .handler("keyChangeBoard", &GameManager::keyChangeBoard)
+        .field("mMessage", &GameManager::mMessage)
         .handler("keyBack", &GameManager::keyBack)
+        .handler("keyOption", &GameManager::keyOption)
+        .handler("keyEndGame", &GameManager::keyEndGame)
+        .handler("keyShowMessage", &GameManager::keyShowMessage)
+        .handler("keyCloseMessage", &GameManager::keyCloseMessage)
         .handler("keyBingo", &GameManager::keyBingo);
 });
 
@@ -312,7 +317,10 @@ void GameManager::setUp() {
         misUseTips = true;
     else
         m_tipsUseTipItemTime = m_tipsDelta;
-    if (!PlayerData::mTeachGame2) startUseRandomItem();
+    if (PlayerData::mTeachGame2)
+        startTeachRound();
+    else
+        startUseRandomItem();
     if (engine::Node* bulb = node()->find("tip_falg")) bulb->setActive(true);
     startEnterAnima();
     fingerTouchState = FINGER_STATE_NULL;

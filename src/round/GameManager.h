@@ -17,6 +17,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
 #include "round/BingoCard.h"
 #include "round/BingoCondition.h"
 #include "round/NewModeGame.h"
@@ -32,6 +33,7 @@ class SkeletonAnimation;
 class Slider;
 class Text;
 }  // namespace engine
+class GuidView;
 
 // What a round plays with, read from the room's row (or its treasure-mode row) at set-up.
 struct RoundRow {
@@ -295,9 +297,39 @@ class GameManager : public engine::Component {
     std::vector<CellRef> tipCells() const;
 
     // --- end of the round ---
+    // --- end of the round (GameManagerEnd.cpp) ---
+    static constexpr int kDaubAlertOffer = 27;  // the shop row of the daub alert
+    float timeScaleInEndanima = 1;
+    engine::Ref<engine::Node> mPausePanel;
+    engine::Tween mEndBarTween;   // the end bar's fill while it runs
+    bool mShowDaubOffer = false;  // the end sequence offers the daub alert before the results
     engine::Routine checkToSettProgram();
+    void startExitAnima();
+    engine::Tween exitAnimaStartL(engine::Node* tr);
+    engine::Tween exitAnimaStartR(engine::Node* tr);
+    void excuteDelay(float delay, std::function<void()> ua);
+    engine::Routine actionDelay(float delay, std::function<void()> ua);
     void showSettle();
+    void keyEndGame();
+    void keyOption();
     void keyBack();
+    bool settled() const { return settled_; }
+    bool leaving() const { return leaving_; }
+
+    // --- tutorial lessons (GameManagerTeach.cpp) ---
+    bool mIsBingo = false;  // the cheer at the first bingo was shown
+    engine::Ref<engine::Node> mMessage;
+    void showDaubTeach();
+    engine::Routine flushGuidView(float dt, engine::Ref<GuidView> gv);
+    void showWelcomePanel();
+    void showKeyBingoTeach();
+    void showTeachTips(int idx, bool showFirstTeachBoard);
+    void keyShowMessage();
+    void keyCloseMessage();
+    // The cheer at the first bingo of the tutorial round (once).
+    void showBingoCheer();
+    // The tutorial round's own set-up: the meter starts part full, the cards slide in.
+    void startTeachRound();
 
     // --- treasure modes (GameManagerTreasure*.cpp) ---
     std::unique_ptr<NewModeGame> mNewModeGame;                      // none in the line game
@@ -387,6 +419,18 @@ class GameManager : public engine::Component {
     void dropMode4Piece(int boardId, int colId, engine::Node* from, int piece, bool manyPieces,
                         engine::Ref<engine::Node> icon, std::shared_ptr<bool> barDone);
     void refreshMode4Bar(int boardId);
+    // end of the round
+    void dropFinishedCovers();
+    void dropFinishedShakes();
+    void slideControlsOff();
+    void regroupCards();
+    void praiseOrHint();
+    void shrinkCardsAway();
+    void openDaubAlertOffer();
+    void resumeFromPause();
+    // lessons
+    engine::Node* openGuide(engine::Node* target, engine::Color mask);
+    void showCheer(const std::string& text, bool fromBelow, const char* guideAnimation);
 
     void logDataProblemOnce(const std::string& what);
 
@@ -406,6 +450,9 @@ class GameManager : public engine::Component {
     bool setUpDone_ = false;
     bool endBarStarted_ = false;
     bool settled_ = false;
+    bool leaving_ = false;
+    bool exitStarted_ = false;
+    bool pausedEndBar_ = false;  // the pause panel holds the end bar
     std::bitset<BingoCard::kMaxNumber + 1> called_;
     std::vector<std::string> dataProblems_;
 };

@@ -81,10 +81,9 @@ void GameManager::runEndBar() {
     };
     if (engine::Slider* bar = overProgress.get()) {
         bar->node()->setActive(true);
-        engine::Tweens::value<float>(bar, 0.0f, 1.0f, gameOverDelayTime,
-                                     [bar](float v) { bar->setValue(v); })
-            .setOwner(this)
-            .onComplete(finish);
+        mEndBarTween = engine::Tweens::value<float>(bar, 0.0f, 1.0f, gameOverDelayTime,
+                                                    [bar](float v) { bar->setValue(v); });
+        mEndBarTween.setOwner(this).onComplete(finish);
     } else {
         delayCall(gameOverDelayTime, finish);
     }

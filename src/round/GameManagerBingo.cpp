@@ -131,6 +131,7 @@ void GameManager::playBingoAnimation(int idx) {
         NativeMethd::onEvent(
             name == "bingo" ? "teach2_count_bingo" : "teach2_count_" + name + "bingo", "param,1");
     startRoutine(playAnimationDelay(kClaimDelay, name, cover));
+    showBingoCheer();
 }
 
 engine::Routine GameManager::playAnimationDelay(float t, std::string animationName,

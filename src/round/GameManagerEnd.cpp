@@ -1,24 +1,46 @@
-// From the end of the end bar to the settlement screen, and leaving a round without one.
+// From the end of the end bar to the settlement screen: the waits, the exit sequence with its
+// praise or hints and the daub-alert offer, the hand-over; the pause panel and leaving a round
+// without a settlement.
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "core/AudioManager.h"
 #include "core/Global.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "engine/scene/Engine.h"
 #include "engine/template/Templates.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "rewards/ui_settleMent.h"
 #include "round/GameManager.h"
 #include "round/RoundNodes.h"
+#include "shop/UI_GiftPanel.h"
 
 namespace {
 
 constexpr const char* kSettlement = "Prefabs/UI_SettleMent";
+// The round's own option panel: the lobby's settings panel is a window of its own.
+constexpr const char* kPausePanel = "Prefabs/UI_GameOption";
+constexpr const char* kPerfectBadge = "img_perefectdaub";
+constexpr const char* kRewardWindow = "UI_Window(Clone)";
+constexpr float kSlide = 300, kSlideUp = 200, kSlideSeconds = 1.5f;
+constexpr float kRegroupSeconds = 0.8f;
+constexpr float kHintsSeconds = 3.5f;
 
 std::string modeName(GameMode mode) {
     switch (mode) {
@@ -37,19 +59,221 @@ std::string modeName(GameMode mode) {
     }
 }
 
-}  // namespace
-
-engine::Routine GameManager::checkToSettProgram() {
-    while (!m_boardWithBingoEffect.empty()) co_await engine::WaitSeconds{1.2};
-    while (!m_boardWithShakeTweener.empty()) co_await engine::WaitSeconds{1.1};
-    for (int k = 0; k < Global::mBoradNum; ++k)
-        while (cardNode(k) && engine::Tweens::isTweening(cardNode(k))) co_await engine::NextFrame{};
-    co_await engine::WaitSeconds{0.3};
-    showSettle();
+// Modes whose complete cards keep their cover: the cards simply shrink away at the end.
+bool cardsShrinkAway(GameMode mode) {
+    return mode == GameMode_treasure1 || mode == GameMode_treasure3 || mode == GameMode_treasure4;
 }
 
+engine::Tween slideBy(engine::Node* tr, engine::Vec2 by) {
+    auto* rt = engine::RectTransform::of(tr);
+    if (!rt) return {};
+    return engine::Tweens::anchorPos(rt, rt->anchoredPosition() + by, kSlideSeconds);
+}
+
+// Centres the card's anchors without moving it on screen.
+void centreAnchors(engine::Node* card) {
+    auto* rt = engine::RectTransform::of(card);
+    if (!rt) return;
+    const engine::Vec3 at = card->localPosition();
+    rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
+    rt->sync();
+    card->setLocalPosition(at);
+}
+
+float widthOf(engine::Node* card) {
+    auto* rt = engine::RectTransform::of(card);
+    return rt ? rt->rect().w : 0;
+}
+
+void moveCard(engine::Node* card, engine::Vec2 to, float scale) {
+    if (!card) return;
+    engine::Tweens::scale(card, {scale, scale, 1}, kRegroupSeconds);
+    if (auto* rt = engine::RectTransform::of(card))
+        engine::Tweens::anchorPos(rt, to, kRegroupSeconds);
+}
+
+}  // namespace
+
+// --- waiting for the last effects ---
+
+void GameManager::dropFinishedCovers() {
+    // A cover that is gone, or whose animation was stopped, no longer holds the round.
+    std::erase_if(m_boardWithBingoEffect, [](const auto& entry) {
+        engine::Node* cover = entry.first.get();
+        if (!cover || !entry.second) return true;
+        if (!cover->activeSelf()) return false;  // its claim is still to come
+        auto* image = roundnodes::part<engine::SkeletonAnimation>(cover, "Image");
+        return image && image->currentAnimation().empty();
+    });
+}
+
+void GameManager::dropFinishedShakes() {
+    // A shake whose card is gone or whose tween was killed no longer holds the round.
+    std::erase_if(m_boardWithShakeTweener,
+                  [](const auto& entry) { return !entry.first || !entry.second.isActive(); });
+}
+
+engine::Routine GameManager::checkToSettProgram() {
+    for (dropFinishedCovers(); !m_boardWithBingoEffect.empty(); dropFinishedCovers())
+        co_await engine::WaitSeconds{1.2};
+    for (dropFinishedShakes(); !m_boardWithShakeTweener.empty(); dropFinishedShakes())
+        co_await engine::WaitSeconds{1.1};
+    auto cardMoves = [this](int k) {
+        engine::Node* card = cardNode(k);
+        return card && engine::Tweens::isTweening(card);
+    };
+    for (int k = 0; k < Global::mBoradNum; ++k)
+        while (cardMoves(k)) co_await engine::NextFrame{};
+    co_await engine::WaitSeconds{0.3};
+    startExitAnima();
+}
+
+// --- the exit sequence ---
+
+engine::Tween GameManager::exitAnimaStartL(engine::Node* tr) {
+    return slideBy(tr, {-kSlide, 0});
+}
+
+engine::Tween GameManager::exitAnimaStartR(engine::Node* tr) {
+    return slideBy(tr, {kSlide, 0});
+}
+
+void GameManager::excuteDelay(float delay, std::function<void()> ua) {
+    startRoutine(actionDelay(delay, std::move(ua)));
+}
+
+engine::Routine GameManager::actionDelay(float delay, std::function<void()> ua) {
+    co_await engine::WaitSeconds{delay};
+    if (ua) ua();
+}
+
+void GameManager::slideControlsOff() {
+    engine::Node* root = node();
+    for (const char* path :
+         {"bg_allballs", "btn_change", "btnBack", "btnOption", "bg_Allball", "closeAllballs"})
+        exitAnimaStartL(root->find(path));
+    if (openAllballs) exitAnimaStartL(openAllballs->node());
+    for (const char* path : {"itemProg", "tip_falg"}) exitAnimaStartR(root->find(path));
+    exitAnimaStartR(mBuyMessage.get());
+    for (engine::Node* n : {root->find("lasyBingoBg"), root->find("ballMask"), doubleMoneyTrs.get(),
+                            doubleExpTrs.get()})
+        slideBy(n, {0, kSlideUp});
+}
+
+void GameManager::regroupCards() {
+    engine::Node* root = boardGridGroup ? boardGridGroup->node() : boardMaskContent.get();
+    const int cards = Global::mBoradNum;
+    if (!root || cards < 2 || root->childCount() < 2) return;
+    if (boardGridGroup) boardGridGroup->setEnabled(false);
+    engine::Node* a = root->child(0);
+    engine::Node* b = root->child(1);
+    const float widthA = widthOf(a), widthB = widthOf(b);
+    centreAnchors(a);
+    centreAnchors(b);
+    if (cards == 2) {
+        const float xA = -0.4f * widthA - 10;
+        moveCard(a, {xA, -35}, 0.8f);
+        moveCard(b, {xA + 20 + 0.8f * widthB, -35}, 0.8f);
+        return;
+    }
+    engine::Node* holder = cardContent.get();
+    engine::Node* c = holder && holder->childCount() > 0 ? holder->child(0) : nullptr;
+    engine::Node* d = holder && holder->childCount() > 1 ? holder->child(1) : nullptr;
+    const engine::Vec2 sizeA = engine::RectTransform::of(a) ? engine::RectTransform::of(a)->size()
+                                                            : engine::Vec2{widthA, 0};
+    for (engine::Node* mini : {c, d}) {
+        if (!mini) continue;
+        if (auto* rt = engine::RectTransform::of(mini)) rt->setSize(sizeA);
+        mini->setParent(root, true);
+        centreAnchors(mini);
+    }
+    const float xA = -10 - widthA / 4 - widthB / 2;
+    const float xB = xA + 20 + widthB / 2;
+    const float xC = xB + 20 + widthOf(c) / 2;
+    const float xD = xC + 20 + widthOf(d) / 2;
+    moveCard(a, {xA, -10}, 0.5f);
+    moveCard(b, {xB, -10}, 0.5f);
+    moveCard(c, {xC, -10}, 0.5f);
+    moveCard(d, {xD, -10}, 0.5f);
+}
+
+void GameManager::praiseOrHint() {
+    const int missed = getMissClickNum();
+    if (missed == 0 && mBingoNum != 0) {
+        AudioManager::playAudio("perfect_daub");
+        if (engine::Node* badge = node()->find(kPerfectBadge)) {
+            badge->setActive(true);
+            if (auto* rt = engine::RectTransform::of(badge))
+                engine::Tweens::anchorPosY(rt, -101, 0.5f).setEase(engine::Ease::OutBack);
+        }
+        return;
+    }
+    // The missed numbers blink four times, a second apart.
+    for (int k = 0; k < 4; ++k) startRoutine(showTipsDelay(static_cast<float>(k)));
+    mShowDaubOffer = missed >= 3 && !misUseTips && !PlayerData::buyTipsToday;
+}
+
+void GameManager::shrinkCardsAway() {
+    roundnodes::setActive(node(), kPerfectBadge, false);
+    engine::Node* root = boardGridGroup ? boardGridGroup->node() : boardMaskContent.get();
+    if (!root) return;
+    if (Global::mBoradNum == 1 && root->childCount() > 0) {
+        if (boardGridGroup) boardGridGroup->setEnabled(false);
+        engine::Node* a = root->child(0);
+        centreAnchors(a);
+        if (auto* rt = engine::RectTransform::of(a)) rt->setAnchoredPosition({0, 0});
+    }
+    for (engine::Node* card : root->children()) {
+        engine::Tweens::scale(card, {0, 0, 0}, 0.5f).setEase(engine::Ease::InBack);
+        if (auto* rt = engine::RectTransform::of(card))
+            engine::Tweens::anchorPos(rt, {0, 0}, 0.5f).setEase(engine::Ease::InBack);
+    }
+}
+
+void GameManager::startExitAnima() {
+    if (exitStarted_ || leaving_) return;
+    exitStarted_ = true;
+    slideControlsOff();
+    if (cardsShrinkAway(Global::mCurGameMode)) {
+        if (engine::Node* root = boardGridGroup ? boardGridGroup->node() : boardMaskContent.get())
+            for (engine::Node* card : root->children())
+                engine::Tweens::scale(card, {0, 0, 0}, 1).setEase(engine::Ease::InBack);
+        excuteDelay(1.5f, [this] { showSettle(); });
+        return;
+    }
+    regroupCards();
+    praiseOrHint();
+    excuteDelay(kHintsSeconds, [this] {
+        shrinkCardsAway();
+        if (mShowDaubOffer)
+            excuteDelay(1, [this] { openDaubAlertOffer(); });
+        else
+            excuteDelay(0.5f, [this] { showSettle(); });
+    });
+}
+
+void GameManager::openDaubAlertOffer() {
+    if (leaving_ || settled_) return;
+    auto settleSoon = [this] { excuteDelay(0.5f, [this] { showSettle(); }); };
+    UI_GiftPanel* offer = UI_GiftPanel::showView(node(), kDaubAlertOffer);
+    if (!offer) return settleSoon();
+    offer->mExitCallback = [settleSoon](bool taken) {
+        // A purchase shows its reward window: the results wait until it is collected.
+        engine::Node* reward = taken ? engine::Node::findInScene(kRewardWindow) : nullptr;
+        auto* collect = reward ? roundnodes::part<engine::Button>(reward, "Button") : nullptr;
+        if (!collect) return settleSoon();
+        auto once = std::make_shared<bool>(false);
+        collect->onClick.add([settleSoon, once] {
+            if (std::exchange(*once, true)) return;
+            settleSoon();
+        });
+    };
+}
+
+// --- hand-over ---
+
 void GameManager::showSettle() {
-    if (settled_) return;
+    if (settled_ || leaving_) return;
     settled_ = true;
     engine::Canvas* canvas = mCanvas.get();
     if (canvas) canvas->sortingOrder = 3;
@@ -98,7 +322,90 @@ void GameManager::showSettle() {
     }
 }
 
+void GameManager::keyEndGame() {
+    mPause = true;
+    invoke("showSettle", 0, [this] { showSettle(); });
+}
+
+// --- the pause panel ---
+
+void GameManager::resumeFromPause() {
+    mPause = false;
+    if (pausedEndBar_) {
+        pausedEndBar_ = false;
+        if (mEndBarTween.isActive()) mEndBarTween.play();
+        if (auto* end = roundnodes::part<engine::SkeletonAnimation>(node(), "end_anima"))
+            end->timeScale = timeScaleInEndanima;
+    }
+    if (engine::Node* panel = mPausePanel.get()) panel->destroy();
+    mPausePanel.reset();
+}
+
+void GameManager::keyOption() {
+    if (mPause || leaving_ || settled_) return;
+    AudioManager::playAudio("se_click");
+    engine::Node* panel = engine::Templates::instantiate(kPausePanel, node());
+    if (!panel) return;
+    panel->setLocalPosition({0, 0, 0});
+    panel->setLocalScale({1, 1, 0});
+    mPause = true;
+    mPausePanel = panel;
+    for (const char* path : {"bg/btn_rate", "bg/btn_facebook", "bg/btnExit", "bg/face"})
+        roundnodes::setActive(panel, path, false);
+    for (const char* path : {"bg/buttonContinue", "bg/buttonQuit"})
+        roundnodes::setActive(panel, path, true);
+    if (mEndBarTween.isPlaying()) {
+        mEndBarTween.pause();
+        pausedEndBar_ = true;
+        if (auto* end = roundnodes::part<engine::SkeletonAnimation>(node(), "end_anima")) {
+            timeScaleInEndanima = end->timeScale;
+            end->timeScale = 0;
+        }
+    }
+
+    engine::Ref<engine::Node> ref(panel);
+    auto closing = std::make_shared<bool>(false);
+    if (auto* b = roundnodes::part<engine::Button>(panel, "bg/buttonContinue"))
+        b->onClick.add([this, ref, closing] {
+            engine::Node* p = ref.get();
+            if (!p || *closing) return;
+            *closing = true;
+            AudioManager::playAudio("se_click");
+            roundnodes::setActive(p, "bg/titleBg", false);
+            if (auto* shade = roundnodes::part<engine::Image>(p, "Panel"))
+                engine::Tweens::fade(shade, 0, 0.2f);
+            engine::Node* bg = p->find("bg");
+            if (!bg) {
+                resumeFromPause();
+                return;
+            }
+            auto* group = bg->getComponent<engine::CanvasGroup>();
+            if (!group) group = bg->addComponent<engine::CanvasGroup>();
+            engine::Tweens::fade(group, 0, 0.3f);
+            engine::Tweens::scale(bg, 0.75f, 0.4f).setOwner(this).onComplete([this, ref] {
+                if (ref.get() == mPausePanel.get()) resumeFromPause();
+            });
+        });
+    if (auto* b = roundnodes::part<engine::Button>(panel, "bg/btnExit"))
+        b->onClick.add([this, closing] {
+            if (*closing) return;
+            *closing = true;
+            resumeFromPause();
+        });
+    if (auto* b = roundnodes::part<engine::Button>(panel, "bg/buttonQuit"))
+        b->onClick.add([this] { keyBack(); });
+    // How to play: the message panel shows over the pause panel and brings it back on close.
+    if (auto* b = roundnodes::part<engine::Button>(panel, "bg/btnHelp"))
+        b->onClick.add([this, ref] {
+            if (engine::Node* p = ref.get()) p->setActive(false);
+            keyShowMessage();
+        });
+}
+
 void GameManager::keyBack() {
+    // One way out: a round that is handing over or already leaving is not left again.
+    if (leaving_ || settled_) return;
+    leaving_ = true;
     if (Global::isOpenUIPanel) Global::isOpenUIPanel = false;
     AudioManager::playAudio("se_click");
     NativeMethd::onEvent("count_tap_exit", "param,1");

@@ -202,6 +202,7 @@ void GameManager::createItem(int id) {
             Global::mShowTeachDaub = false;  // the lesson is over: the bulb answers again
             if (engine::Node* teach = engine::Node::findInScene("TeachPanel2(Clone)"))
                 teach->destroy();
+            delayCall(1.5, [this] { showDaubTeach(); });
         }
         keyItem(id);
         iconPulse_.kill();

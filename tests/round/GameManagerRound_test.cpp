@@ -110,7 +110,7 @@ TEST_F(RoundTest, TheRoundEndsWhenTheRoomIsEmptyAfterTheEndBar) {
     EXPECT_EQ(gm->mAllNum.size(), balls) << "no ball after game over";
     EXPECT_TRUE(gm->overProgress->node()->activeSelf());
     EXPECT_EQ(settlement(), nullptr);
-    run(gm->gameOverDelayTime + 3);
+    run(gm->gameOverDelayTime + 10);
     ASSERT_NE(settlement(), nullptr);
     EXPECT_TRUE(gm->mPause);
     EXPECT_EQ(gm->mBingoBoardNumDic.at(0), 1);
@@ -118,6 +118,7 @@ TEST_F(RoundTest, TheRoundEndsWhenTheRoomIsEmptyAfterTheEndBar) {
 
 TEST_F(RoundTest, TheRoundEndsWhenTheDrawOrderRunsOut) {
     noRivals();
+    PlayerData::buyTipsToday = true;  // no daub-alert offer before the results
     enterRound(1);
     skipReady();
     Global::mBingoCount = 1000;
@@ -125,7 +126,7 @@ TEST_F(RoundTest, TheRoundEndsWhenTheDrawOrderRunsOut) {
     run(3);
     EXPECT_TRUE(gm->mGameOver);
     EXPECT_EQ(gm->mAllNum.size(), 75u);
-    run(gm->gameOverDelayTime + 5);
+    run(gm->gameOverDelayTime + 10);
     EXPECT_NE(settlement(), nullptr);
 }
 

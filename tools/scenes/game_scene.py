@@ -363,6 +363,36 @@ def button(w, name, sprite, label, box, pos, handler=None, active=True, size=18)
     w.close()
 
 
+def end_panels(w):
+    """The perfect-daub badge waiting above the screen, and the how-to-play message."""
+    w.open("img_perefectdaub", active="0")
+    w.comp("RectTransform", anchorMin="0.5,1", anchorMax="0.5,1", sizeDelta="300,96",
+           anchoredPosition="0,80")
+    w.comp("Image", sprite="Sprite/Game/perfect_badge", raycastTarget="0")
+    text(w, "Text", "PERFECT DAUB!", 26, "240,40", pos="0,4")
+    w.close()
+    w.open("message", active="0")
+    full(w)
+    w.comp("Image", color="0,0,0,0.6", raycastTarget="1")
+    w.open("bg")
+    rect(w, "620,400")
+    w.comp("Image", sprite="Sprite/Game/message_panel")
+    text(w, "title", "HOW TO PLAY", 30, "400,44", pos="0,162")
+    text(w, "Text", HOW_TO_PLAY, 18, "540,270", pos="0,-18", color=INK, outline=False,
+         align="MiddleLeft", font="")
+    button(w, "btnClose", "Sprite/Game/btn_close", "", "40,40", "286,176",
+           handler="Canvas#GameManager.keyCloseMessage")
+    w.close()
+    w.close()
+
+
+HOW_TO_PLAY = ("Balls are called one by one. Tap a called number on your cards to daub it.\n\n"
+               "Five daubs in a row, a column or a diagonal, or the four corners, make a bingo. "
+               "Every line counts, so keep daubing!\n\n"
+               "Daubs fill the power-up meter: tap it when it shines.\n\n"
+               "The round ends when the room's bingos are all taken.")
+
+
 def scene():
     w = W("Scene")
     w.head("The bingo round. Written by tools/scenes/game_scene.py; edit the script and run it.")
@@ -377,7 +407,8 @@ def scene():
     w.comp("GameManager", mBallSprites=sprites, mCanvas="Canvas", mBall="Canvas/ball",
            mProgress="Canvas/itemProg/progress", mItemImage="Canvas/itemImage",
            mRightClick="Canvas/rightClick", doubleExpTrs="Canvas/doubleExp",
-           doubleMoneyTrs="Canvas/doubleMoney", speedUp="Canvas/speedUp")
+           doubleMoneyTrs="Canvas/doubleMoney", speedUp="Canvas/speedUp",
+           mMessage="Canvas/message")
     image(w, "bg", "", "960,540")
     rail(w)
     count_badge(w)
@@ -406,6 +437,8 @@ def scene():
     button(w, "closeAllballs", "Sprite/Game/btn_close", "", "40,40", "300,130", active=False)
     button(w, "btnBack", "Sprite/Game/btn_back", "", "44,44", "446,246",
            handler="Canvas#GameManager.keyBack")
+    button(w, "btnOption", "Sprite/Game/btn_pause", "", "44,44", "394,246",
+           handler="Canvas#GameManager.keyOption")
     game_extras.meter(w)
     game_extras.bulb(w)
     game_extras.buy_message(w)
@@ -415,7 +448,8 @@ def scene():
     w.comp("Slider", fillRect="Canvas/overProgress/fill")
     w.comp("Image", sprite="Sprite/Game/bar_bg", raycastTarget="0")
     w.open("fill")
-    w.comp("RectTransform", anchorMin="0,0", anchorMax="0,1", sizeDelta="0,0")
+    w.comp("RectTransform", anchorMin="0,0", anchorMax="0,1", sizeDelta="0,0",
+           anchoredPosition="0,0")
     w.comp("Image", sprite="Sprite/Game/bar_fill", raycastTarget="0")
     w.close()
     w.close()
@@ -431,6 +465,7 @@ def scene():
     image(w, "ribbon", "Sprite/Game/ready_ribbon", "400,120")
     text(w, "caption", "READY... GO!", 48, "380,90", color=GOLD)
     w.close()
+    end_panels(w)
     # hidden templates the round copies
     ball_template(w)
     game_extras.item_image(w)

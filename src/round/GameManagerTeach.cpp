@@ -1,0 +1,325 @@
+// The lessons of the tutorial round: the overlays that point at a cell, the power-up meter or
+// the bulb and wait for the player, the cheer panels, the bingo-button pointer, the number
+// hints, and the round's message panel.
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/AudioManager.h"
+#include "core/Global.h"
+#include "core/GuidView.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/template/Templates.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "player/NativeMethd.h"
+#include "player/PlayerData.h"
+#include "round/GameManager.h"
+#include "round/RoundNodes.h"
+#include "round/teachView.h"
+
+namespace {
+
+constexpr const char* kLessonPanel = "Prefabs/TeachPanel2";
+constexpr const char* kPointerPanel = "Prefabs/TeachPanel";
+constexpr const char* kCheerPanel = "Prefabs/UI_welcome";
+constexpr engine::Color kClearMask{0, 0, 0, 0};
+constexpr float kTextDrop = 600;
+constexpr float kCheerSlide = 300, kGuideTravel = 450;
+constexpr const char* kGuide = "SpintAnimaton/round/guide";
+constexpr const char* kGuidePicture = "Sprite/UI/lobby/host";  // the game's host
+constexpr engine::Vec2 kGuideSize{120, 150};
+
+// The target's size on screen, in the panel's units.
+engine::Vec2 sizeIn(engine::Node* panel, engine::Node* target) {
+    auto* rt = engine::RectTransform::of(target);
+    if (!rt) return {};
+    const engine::Vec3 t = target->lossyScale(), p = panel->lossyScale();
+    return {rt->size().x * t.x / (p.x != 0 ? p.x : 1), rt->size().y * t.y / (p.y != 0 ? p.y : 1)};
+}
+
+// The focus ring closes in on the target: from ten times its size to a little over it.
+engine::Tween closeRingOn(engine::Node* panel, engine::Node* target) {
+    engine::Node* ring = panel->find("focusTarget");
+    if (!ring || !target) return {};
+    if (auto* rt = engine::RectTransform::of(ring)) {
+        const engine::Vec2 size = sizeIn(panel, target);
+        const float side = std::max(size.x, size.y);
+        if (side > 0) rt->sizeDelta = {side, side};
+    }
+    ring->setLocalPosition(panel->worldToLocal(target->position()));
+    ring->setLocalScale({10, 10, 10});
+    ring->setActive(true);
+    return engine::Tweens::scale(ring, 1.2f, 1.0f);
+}
+
+// A guide of a lesson: the host's picture, timed by its looping animation.
+void loopGuide(engine::Node* panel, const char* path, const char* animation) {
+    engine::Node* guide = panel->find(path);
+    if (!guide) return;
+    guide->setActive(true);
+    auto* anim = guide->getComponent<engine::SkeletonAnimation>();
+    if (anim && anim->dataPath.empty()) {
+        anim->color = engine::Color{1, 1, 1, 0};
+        anim->setDataPath(kGuide);
+    }
+    if (!guide->getComponent<engine::Image>() && !guide->find("cat")) {
+        engine::Node* cat = engine::Node::create("cat");
+        cat->setParent(guide, false);
+        cat->addComponent<engine::RectTransform>()->sizeDelta = kGuideSize;
+        auto* img = cat->addComponent<engine::Image>();
+        img->sprite = kGuidePicture;
+        img->raycastTarget = false;
+    }
+    if (anim) anim->setAnimation(0, animation, true);
+}
+
+// The lesson's hand points at the target from below right.
+void pointHandAt(engine::Node* panel, engine::Node* target) {
+    engine::Node* hand = panel->find("animation");
+    if (!hand || !target) return;
+    const engine::Vec2 size = sizeIn(panel, target);
+    hand->setLocalPosition(panel->worldToLocal(target->position()) +
+                           engine::Vec3{size.x / 2 + 20, -size.y / 2 - 30, 0});
+}
+
+// The text panel drops in from above.
+void dropTextPanel(engine::Node* panel) {
+    auto* rt = engine::RectTransform::of(panel->find("txtbg"));
+    if (!rt) return;
+    const engine::Vec2 home = rt->anchoredPosition();
+    rt->setAnchoredPosition({home.x, home.y + kTextDrop});
+    engine::Tweens::anchorPos(rt, home, 0.5f).setEase(engine::Ease::OutBack);
+}
+
+}  // namespace
+
+engine::Node* GameManager::openGuide(engine::Node* target, engine::Color mask) {
+    engine::Node* panel = engine::Templates::instantiate(kLessonPanel, node());
+    if (!panel) return nullptr;
+    panel->setLocalPosition({0, 0, 0});
+    panel->setLocalScale({1, 1, 0});
+    if (auto* guide = panel->getComponent<GuidView>()) {
+        guide->setTargetObject(target, mCanvas.get(), false);
+        guide->setMaskColor(mask);
+    }
+    pointHandAt(panel, target);
+    return panel;
+}
+
+engine::Routine GameManager::flushGuidView(float dt, engine::Ref<GuidView> gv) {
+    co_await engine::WaitSeconds{dt};
+    if (GuidView* view = gv.get()) view->updateClip();
+}
+
+// --- the daub-alert lesson ---
+
+void GameManager::showDaubTeach() {
+    mPause = true;
+    Global::mShowTeachDaub = true;  // the bulb waits until the ring has closed in
+    engine::Node* bulb = node()->find("tip_falg");
+    engine::Node* panel = openGuide(bulb, kClearMask);
+    if (!panel) return;
+    roundnodes::setText(panel, "txtbg/Text", "Click the light bulb to activate Daub Alert!");
+    roundnodes::setActive(panel, "txtbg", true);
+    roundnodes::setActive(panel, "btn_exit", true);
+    if (auto* exit = roundnodes::part<engine::Button>(panel, "btn_exit"))
+        exit->onClick.add([] {});  // the lesson waits for the bulb
+    roundnodes::setActive(panel, "txtbg/catRight", false);
+    loopGuide(panel, "txtbg/catlLeft", "1");
+    dropTextPanel(panel);
+    engine::Tween ring = closeRingOn(panel, bulb);
+    auto done = [this] {
+        Global::mShowTeachDaub = false;
+        if (auto* back = roundnodes::part<engine::Button>(node(), "btnBack"))
+            back->interactable = true;
+    };
+    if (ring)
+        ring.setOwner(this).onComplete(done);
+    else
+        done();
+}
+
+// --- cheers ---
+
+void GameManager::showCheer(const std::string& text, bool fromBelow, const char* guideAnimation) {
+    engine::Node* panel = engine::Templates::instantiate(kCheerPanel, node());
+    if (!panel) return;
+    panel->setLocalPosition({0, 0, 0});
+    panel->setLocalRotationZ(0);
+    panel->setLocalScale({1, 1, 0});
+    mPause = true;
+    engine::Ref<engine::Node> ref(panel);
+
+    roundnodes::setText(panel, "bg/Text", text);
+    auto* box = engine::RectTransform::of(panel->find("bg"));
+    auto slideBox = [box](float from, float to) -> engine::Tween {
+        if (!box) return {};
+        box->node()->setActive(true);
+        box->setAnchoredPosition({from, box->anchoredPosition().y});
+        return engine::Tweens::anchorPosX(box, to, 0.4f);
+    };
+    const float homeX = box ? box->anchoredPosition().x : 0;
+    slideBox(homeX + kCheerSlide, homeX);
+
+    auto* guide = engine::RectTransform::of(panel->find("catRightAnim"));
+    const engine::Vec2 guideHome = guide ? guide->anchoredPosition() : engine::Vec2{};
+    const engine::Vec2 guideAway =
+        guideHome + engine::Vec2{0, fromBelow ? -kGuideTravel : kGuideTravel};
+    if (guide) {
+        guide->setAnchoredPosition(guideAway);
+        loopGuide(panel, "catRightAnim", guideAnimation);
+        engine::Tweens::anchorPos(guide, guideHome, 0.7f);
+    }
+
+    auto* shade = roundnodes::part<engine::Image>(panel, "Panel");
+    engine::Node* shadeNode = panel->find("Panel");
+    if (!shadeNode) return;
+    auto* press = shadeNode->getComponent<engine::Button>();
+    if (!press) press = shadeNode->addComponent<engine::Button>();
+    auto listen = [this, ref, press, guide, guideAway, slideBox, homeX] {
+        auto leaving = std::make_shared<bool>(false);
+        press->onClick.add([this, ref, guide, guideAway, slideBox, homeX, leaving] {
+            engine::Node* p = ref.get();
+            engine::Node* bg = p ? p->find("bg") : nullptr;
+            if (!p || *leaving || (bg && engine::Tweens::isTweening(bg))) return;
+            *leaving = true;
+            if (auto* title = roundnodes::part<engine::Image>(p, "bg/title"))
+                title->setEnabled(false);
+            slideBox(homeX, homeX + kCheerSlide);
+            auto finish = [this, ref] {
+                mPause = false;
+                if (engine::Node* q = ref.get()) q->destroy();
+            };
+            if (guide)
+                engine::Tweens::anchorPos(guide, guideAway, 0.7f).setOwner(this).onComplete(finish);
+            else
+                finish();
+        });
+    };
+    if (shade)
+        engine::Tweens::fade(shade, 0.3f, 1.0f).setOwner(this).onComplete(listen);
+    else
+        listen();
+}
+
+void GameManager::showBingoCheer() {
+    if (!PlayerData::mTeachGame2 || mIsBingo) return;
+    mIsBingo = true;
+    showCheer("WOOHOO! More Bingos, More Rewards!", true, "2");
+    NativeMethd::onEvent("show_morebingos", "param,1");
+}
+
+void GameManager::showWelcomePanel() {
+    showCheer("Power-ups provide more chances to fill the cards faster!", false, "1");
+}
+
+// --- pointer and hints ---
+
+void GameManager::showKeyBingoTeach() {
+    if (engine::Node* waiting = mTeach.get()) waiting->destroy();
+    mTeach.reset();
+    engine::Node* panel = engine::Templates::instantiate(kPointerPanel, node());
+    if (!panel) return;
+    panel->setLocalPosition({0, 0, 0});
+    panel->setLocalScale({1, 1, 0});
+    engine::Node* card = cardNode(0);
+    if (auto* pointer = panel->getComponent<teachView>())
+        pointer->setTarget(card ? card->find("btnBingo") : nullptr);
+    mTeach = panel;
+}
+
+void GameManager::showTeachTips(int idx, bool showFirstTeachBoard) {
+    for (int k = 0; k < static_cast<int>(mCards.size()); ++k) {
+        engine::Node* card = cardNode(k);
+        if (!card || roundnodes::isShown(card, "bingoMask")) continue;
+        const BingoCard& numbers = mCards[static_cast<size_t>(k)].card;
+        for (int c = 0; c < 25; ++c) {
+            const int n = numbers.numbers[static_cast<size_t>(c)];
+            if (((numbers.daubed >> c) & 1u) || !isCalled(n)) continue;
+            engine::Node* cell = cellNode(k, c / 5, c % 5);
+            if (auto* t = roundnodes::part<engine::Text>(cell, "Text")) {
+                engine::Ref<engine::Text> ref(t);
+                engine::Tweens::color(t, {1, 1, 1, 1}, 0.2f)
+                    .setEase(engine::Ease::Linear)
+                    .setLoops(5, engine::LoopType::Yoyo)
+                    .onComplete([ref] {
+                        if (engine::Text* x = ref.get())
+                            engine::Tweens::color(x, {0, 0, 0, 1}, 0.2f);
+                    });
+            }
+            if (n != idx) continue;
+            engine::Node* panel =
+                openGuide(cell, showFirstTeachBoard ? engine::Color{0, 0, 0, 0.3f} : kClearMask);
+            if (panel) mTeach = panel;
+        }
+    }
+}
+
+// --- the message panel ---
+
+void GameManager::keyShowMessage() {
+    AudioManager::playAudio("se_click");
+    engine::Node* message = mMessage.get();
+    if (!message) return;
+    message->setActive(true);
+    if (engine::Node* bg = message->find("bg")) {
+        bg->setLocalPosition({0, 540, 0});
+        engine::Tweens::moveLocalY(bg, 0, 0.5f).setEase(engine::Ease::OutBack);
+    }
+    message->setAsLastSibling();
+}
+
+void GameManager::keyCloseMessage() {
+    AudioManager::playAudio("se_click");
+    engine::Node* message = mMessage.get();
+    if (!message) return;
+    engine::Ref<engine::Node> ref(message);
+    auto closed = [this, ref] {
+        if (engine::Node* panel = mPausePanel.get()) panel->setActive(true);
+        if (engine::Node* m = ref.get()) m->setActive(false);
+    };
+    engine::Node* bg = message->find("bg");
+    if (!bg) return closed();
+    engine::Tweens::moveLocalY(bg, 540, 0.5f)
+        .setEase(engine::Ease::InBack)
+        .setOwner(this)
+        .onComplete(closed);
+}
+
+// --- the tutorial round's set-up ---
+
+void GameManager::startTeachRound() {
+    setMeterFill(0.68f);
+    // the bomb and the chest the lessons lead to
+    layItem(3, {0, 3, 2});
+    layItem(2, {0, 1, 1});
+    std::vector<engine::Ref<engine::Text>> numbers;
+    for (int k = 0; k < std::min(2, static_cast<int>(mCards.size())); ++k)
+        for (int c = 0; c < 25; ++c)
+            if (auto* t = roundnodes::part<engine::Text>(cellNode(k, c / 5, c % 5), "Text")) {
+                t->color.a = 0;
+                numbers.emplace_back(t);
+            }
+    auto fadeIn = [numbers] {
+        for (const auto& ref : numbers)
+            if (engine::Text* t = ref.get()) engine::Tweens::fade(t, 1, 0.3f);
+    };
+    engine::Node* board = node()->find("boardMask");
+    auto* rt = engine::RectTransform::of(board);
+    if (!rt) return fadeIn();
+    const engine::Vec2 home = rt->anchoredPosition();
+    rt->setAnchoredPosition({home.x, home.y - 600});
+    engine::Tweens::anchorPos(rt, home, 1)
+        .setEase(engine::Ease::OutBack)
+        .setOwner(this)
+        .onComplete(fadeIn);
+}

@@ -1,0 +1,116 @@
+// The tutorial round's lessons: the daub-alert lesson, the cheer at the first bingo, the
+// bingo-button pointer and the number hints.
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "round/RoundFixture.h"
+
+namespace {
+
+class TeachRoundTest : public RoundTest {
+  protected:
+    void SetUp() override {
+        RoundTest::SetUp();
+        noRivals();
+        PlayerData::mTeachGame2 = true;
+        PlayerData::mTeachLastStep = false;
+        Global::mShowTeachDaub = false;
+        ASSERT_NE(enterRound(2), nullptr);
+    }
+    void TearDown() override {
+        PlayerData::mTeachGame2 = false;
+        Global::mShowTeachDaub = false;
+        RoundTest::TearDown();
+    }
+
+    // Runs the round until a new ball has come (at most 30 s).
+    int nextBall() {
+        const size_t before = gm->mAllNum.size();
+        for (int i = 0; i < 30 * 64 && gm->mAllNum.size() == before; ++i) steps(1);
+        return gm->mAllNum.size() > before ? gm->mAllNum.back() : -1;
+    }
+
+    static int panels(const char* name) {
+        engine::Node* canvas = engine::Node::findInScene("Canvas");
+        int n = 0;
+        for (engine::Node* c : canvas->children()) n += c->name() == name;
+        return n;
+    }
+};
+
+TEST_F(TeachRoundTest, TheDaubAlertLessonWaitsForItsRing) {
+    Global::mShowTeachDaub = true;
+    gm->showDaubTeach();
+    EXPECT_TRUE(gm->mPause);
+    engine::Node* panel = engine::Node::findInScene("Canvas/TeachPanel2(Clone)");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(textAt(panel, "txtbg/Text"), "Click the light bulb to activate Daub Alert!");
+    run(0.9);
+    EXPECT_TRUE(Global::mShowTeachDaub) << "the bulb is ignored while the ring shrinks";
+    run(0.2);
+    EXPECT_FALSE(Global::mShowTeachDaub);
+    EXPECT_TRUE(gm->node()->find("btnBack")->getComponent<engine::Button>()->interactable);
+}
+
+TEST_F(TeachRoundTest, OneCheerAtTheFirstBingos) {
+    skipReady();
+    gm->mCanBingo[0] = gm->mCanBingo[1] = 1;
+    gm->playBingoAnimation(0);
+    gm->playBingoAnimation(1);
+    EXPECT_EQ(panels("UI_welcome(Clone)"), 1);
+    EXPECT_EQ(eventCount("show_morebingos"), 1);
+    EXPECT_TRUE(gm->mPause);
+    engine::Node* cheer = engine::Node::findInScene("Canvas/UI_welcome(Clone)");
+    EXPECT_EQ(textAt(cheer, "bg/Text"), "WOOHOO! More Bingos, More Rewards!");
+    auto* press = cheer->find("Panel")->getComponent<engine::Button>();
+    ASSERT_NE(press, nullptr);
+    run(0.5);
+    press->click();  // still fading in: nothing
+    run(1);
+    EXPECT_EQ(panels("UI_welcome(Clone)"), 1);
+    press->click();
+    run(0.6);
+    EXPECT_TRUE(gm->mPause);
+    run(0.2);
+    EXPECT_FALSE(gm->mPause);
+    EXPECT_EQ(panels("UI_welcome(Clone)"), 0);
+
+    run(3);
+    gm->mCanBingo[0] = 2;
+    gm->playBingoAnimation(0);
+    EXPECT_EQ(panels("UI_welcome(Clone)"), 0) << "a later bingo shows no cheer";
+}
+
+TEST_F(TeachRoundTest, ThePointerPressesTheBingoButtonBeneath) {
+    gm->showKeyBingoTeach();
+    engine::Node* pointer = gm->mTeach.get();
+    ASSERT_NE(pointer, nullptr);
+    engine::Node* bingo = gm->cardNode(0)->find("btnBingo");
+    engine::Node* frame = pointer->find("point");
+    EXPECT_NEAR(frame->position().x, bingo->position().x, 0.01);
+    EXPECT_NEAR(frame->position().y, bingo->position().y, 0.01);
+    frame->getComponent<engine::Button>()->click();
+    EXPECT_EQ(gm->mTeach.get(), nullptr) << "the bingo button removes the pointer";
+    run(0.1);
+    EXPECT_TRUE(gm->cardNode(0)->find("bad_bingo")->activeSelf()) << "no line yet";
+}
+
+TEST_F(TeachRoundTest, NumberHintsBlinkTheCalledNumbersAndPointAtOne) {
+    skipReady();
+    gm->mTime = gm->mTimeCount = 1000;
+    gm->NewCreateNewBall();
+    const int first = gm->mAllNum.back();
+    daub(0, 0, 0);
+    gm->NewCreateNewBall();
+    const int second = gm->mAllNum.back();
+    gm->mTeach.reset();
+    gm->showTeachTips(second, true);
+    ASSERT_NE(gm->mTeach.get(), nullptr);
+    auto* text = gm->cellNode(0, 2, 0)->find("Text")->getComponent<engine::Text>();
+    run(0.1);
+    EXPECT_GT(text->color.r, 0.1f) << "the undaubed called number blinks";
+    EXPECT_EQ(number(0, 2, 0), second);
+    EXPECT_NE(first, second);
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+// A seeded two-card round drawn offscreen at the moments a player sees: the set-up, the middle
+// of the round with daubs, a claim, and the end. Each picture is checked by facts that survive
+// a change of art: every card is drawn with its skin, a daubed cell looks unlike an undaubed one,
+// every picture named is the art pipeline's, and no text runs outside its rectangle.
+// BINGO_LOOK_DIR=folder writes the four pictures there.
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/sdl/OffscreenTarget.h"
+#include "engine/sdl/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "round/RoundFixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::Node;
+using engine::Vec2;
+
+class RoundLookTest : public RoundTest {
+  protected:
+    void SetUp() override {
+        RoundTest::SetUp();
+        ASSERT_TRUE(target_.ok());
+        noRivals();
+        engine::Random::seed(7);
+        ASSERT_NE(enterRound(2), nullptr);
+        skipReady();
+        gm->mTime = gm->mTimeCount = 1000;
+        run(1.5);
+    }
+
+    engine::Renderer& renderer() { return target_.renderer(); }
+
+    void draw(const char* name) {
+        renderer().render();
+        if (const char* dir = std::getenv("BINGO_LOOK_DIR"))
+            renderer().savePng((std::filesystem::path(dir) / (std::string(name) + ".png")).string(),
+                               nullptr);
+    }
+
+    // The mean colour of a 7 x 7 patch of pixels around a world point.
+    Color patch(engine::Vec3 world) {
+        const Vec2 c = engine::worldToScreenPoint(world);
+        float r = 0, g = 0, b = 0;
+        int n = 0;
+        for (int dx = -3; dx <= 3; ++dx)
+            for (int dy = -3; dy <= 3; ++dy)
+                if (auto p = renderer().pixel({c.x + dx, c.y + dy})) {
+                    r += p->r, g += p->g, b += p->b;
+                    ++n;
+                }
+        return n ? Color{r / n, g / n, b / n, 1} : Color{};
+    }
+    static float distance(Color a, Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    }
+
+    // A point of the card's frame: inside its rectangle, below its cells, right of its button.
+    static engine::Vec3 framePoint(Node* card) {
+        auto corners = engine::RectTransform::of(card)->worldCorners();
+        const engine::Vec3 lowLeft = corners[0], upRight = corners[2];
+        return {lowLeft.x + (upRight.x - lowLeft.x) * 0.88f,
+                lowLeft.y + (upRight.y - lowLeft.y) * 0.06f, 0};
+    }
+
+    void expectTextsFit(const char* name) {
+        for (engine::Text* t : gm->node()->getComponentsInChildren<engine::Text>()) {
+            if (!t->node()->activeInHierarchy() || t->text.empty()) continue;
+            engine::Rect r = t->rectTransform()->rect();
+            // Running text wraps inside its width; what must fit then is its height.
+            const bool wraps = t->horizontalOverflow == engine::HorizontalWrap::Wrap &&
+                               t->text.find(' ') != std::string::npos && t->font.empty();
+            if (!wraps) {
+                EXPECT_LE(t->preferredWidth(), r.w + 1)
+                    << name << " " << t->node()->name() << ": \"" << t->text << "\"";
+            }
+            EXPECT_LE(t->preferredHeight(), r.h + 1) << name << " " << t->node()->name();
+        }
+    }
+
+    void expectPicturesShipped(const char* name) {
+        for (engine::Image* img : gm->node()->getComponentsInChildren<engine::Image>()) {
+            if (!img->node()->activeInHierarchy() || img->sprite.empty()) continue;
+            EXPECT_TRUE(renderer().sprites().hasPicture(img->sprite))
+                << name << " " << img->node()->name() << ": " << img->sprite;
+        }
+    }
+
+    void expectCardsSkinned() {
+        for (int k = 0; k < 2; ++k) {
+            Node* card = gm->cardNode(k);
+            auto* skin = card->find("Image")->getComponent<engine::Image>();
+            EXPECT_EQ(skin->sprite, gm->img_boardbg);
+            renderer().render();
+            const Color with = patch(framePoint(card));
+            skin->setEnabled(false);
+            renderer().render();
+            const Color without = patch(framePoint(card));
+            skin->setEnabled(true);
+            EXPECT_GT(distance(with, without), 0.15f) << "card " << k << " shows its skin";
+        }
+    }
+
+    // Daubs every called number of the first two columns.
+    void daubCalled() {
+        for (int k = 0; k < 2; ++k)
+            for (int c = 0; c < 10; ++c)
+                if (gm->isCalled(number(k, c / 5, c % 5)) && !daubed(k, c / 5, c % 5))
+                    daub(k, c / 5, c % 5);
+    }
+
+    engine::OffscreenTarget target_{960, 540};
+};
+
+TEST_F(RoundLookTest, TheRoundAtItsFourMoments) {
+    draw("round_setup");
+    expectCardsSkinned();
+    expectPicturesShipped("set-up");
+    expectTextsFit("set-up");
+
+    // mid-round: a few balls from the first columns, most of them daubed
+    for (int r = 0; r < 4; ++r) call(number(0, 0, r));
+    for (int r = 1; r < 4; ++r) call(number(1, 1, r));
+    daubCalled();
+    const int undaubed = number(0, 1, 4);
+    call(undaubed);
+    run(1);
+    draw("round_daubs");
+    expectPicturesShipped("mid-round");
+    expectTextsFit("mid-round");
+    ASSERT_TRUE(daubed(0, 0, 1));
+    ASSERT_FALSE(daubed(0, 1, 4));
+    EXPECT_GT(distance(patch(gm->cellNode(0, 0, 1)->position()),
+                       patch(gm->cellNode(0, 1, 4)->position())),
+              0.3f)
+        << "a daubed cell looks unlike an undaubed one";
+
+    // a claim: card 0's first column completed
+    call(number(0, 0, 4));
+    daub(0, 0, 4);
+    run(0.5);
+    ASSERT_EQ(gm->mBingoNum, 1);
+    draw("round_claim");
+    expectPicturesShipped("claim");
+    expectTextsFit("claim");
+
+    // game over: the room is empty, the end bar runs
+    Global::mBingoCount = 0;
+    gm->checkGameOver();
+    run(1.5);
+    draw("round_over");
+    ASSERT_TRUE(gm->overProgress->node()->activeInHierarchy());
+    expectCardsSkinned();
+    expectPicturesShipped("game over");
+    expectTextsFit("game over");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoundLookTest, ThePanelsOfARound) {
+    gm->keyOption();
+    run(0.5);
+    draw("round_pause");
+    expectPicturesShipped("pause panel");
+    expectTextsFit("pause panel");
+    gm->mPausePanel->find("bg/btnHelp")->getComponent<engine::Button>()->click();
+    run(0.6);
+    draw("round_help");
+    expectPicturesShipped("help");
+    expectTextsFit("help");
+    gm->keyCloseMessage();
+    run(0.6);
+    gm->mPausePanel->find("bg/buttonContinue")->getComponent<engine::Button>()->click();
+    run(0.5);
+
+    // a perfect round's end: the cards regrouped, the badge in
+    for (int r = 0; r < 5; ++r) {
+        const int n = number(0, 0, r);
+        if (!gm->isCalled(n)) call(n);
+        for (int k = 0; k < 2; ++k)
+            for (int c = 0; c < 25; ++c)
+                if (number(k, c / 5, c % 5) == n && !daubed(k, c / 5, c % 5)) daub(k, c / 5, c % 5);
+    }
+    run(2.5);
+    gm->mPause = true;
+    gm->startExitAnima();
+    run(1.6);
+    draw("round_perfect");
+    expectPicturesShipped("perfect");
+    expectTextsFit("perfect");
+}
+
+TEST_F(RoundLookTest, TheLessonsOfTheTutorialRound) {
+    PlayerData::mTeachGame2 = true;
+    call(number(0, 0, 0));
+    run(1.2);
+    draw("round_lesson");
+    expectTextsFit("lesson");
+    daub(0, 0, 0);
+    gm->mCanBingo[0] = 1;
+    gm->playBingoAnimation(0);
+    run(1.2);
+    draw("round_cheer");
+    expectPicturesShipped("cheer");
+    expectTextsFit("cheer");
+    PlayerData::mTeachGame2 = false;
+}
+
+}  // namespace
