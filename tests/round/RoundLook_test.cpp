@@ -15,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "round/RoundFixture.h"
+#include "round/RoundNodes.h"
 
 namespace {
 
@@ -84,9 +85,30 @@ class RoundLookTest : public RoundTest {
         }
     }
 
-    void expectPicturesShipped(const char* name) {
-        for (engine::Image* img : gm->node()->getComponentsInChildren<engine::Image>()) {
-            if (!img->node()->activeInHierarchy() || img->sprite.empty()) continue;
+    // The pictures of the round's own parts, of the cards and of what shows on them (marks,
+    // balls) are the art pipeline's.
+    void expectPicturesShipped(const char* name, std::initializer_list<const char*> parts = {}) {
+        std::vector<engine::Image*> images;
+        for (int k = 0; k < 2; ++k)
+            for (engine::Image* img : gm->cardNode(k)->getComponentsInChildren<engine::Image>())
+                images.push_back(img);
+        for (const char* path :
+             {"bg", "ballMask", "lasyBingoBg", "btnBack", "btnOption", "openAllballs",
+              "overProgress", "end_anima/ribbon", "img_perefectdaub"})
+            if (auto* img = roundnodes::part<engine::Image>(gm->node(), path))
+                images.push_back(img);
+        for (engine::Node* ball : gm->node()->find("ballMask/ballBg")->children())
+            images.push_back(ball->getComponent<engine::Image>());
+        for (const char* path : parts) {
+            Node* n = Node::findInScene(path);
+            ASSERT_NE(n, nullptr) << path;
+            for (engine::Image* img : n->getComponentsInChildren<engine::Image>())
+                images.push_back(img);
+        }
+        for (engine::Image* img : images) {
+            if (!img || !img->node()->activeInHierarchy() || img->sprite.empty()) continue;
+            // marks of buried items and events are the power-ups' pictures
+            if (img->sprite.starts_with("Sprite/Item/")) continue;
             EXPECT_TRUE(renderer().sprites().hasPicture(img->sprite))
                 << name << " " << img->node()->name() << ": " << img->sprite;
         }
@@ -169,12 +191,12 @@ TEST_F(RoundLookTest, ThePanelsOfARound) {
     gm->keyOption();
     run(0.5);
     draw("round_pause");
-    expectPicturesShipped("pause panel");
+    expectPicturesShipped("pause panel", {"Canvas/UI_GameOption(Clone)"});
     expectTextsFit("pause panel");
     gm->mPausePanel->find("bg/btnHelp")->getComponent<engine::Button>()->click();
     run(0.6);
     draw("round_help");
-    expectPicturesShipped("help");
+    expectPicturesShipped("help", {"Canvas/message"});
     expectTextsFit("help");
     gm->keyCloseMessage();
     run(0.6);
@@ -203,13 +225,14 @@ TEST_F(RoundLookTest, TheLessonsOfTheTutorialRound) {
     call(number(0, 0, 0));
     run(1.2);
     draw("round_lesson");
+    expectPicturesShipped("lesson", {"Canvas/TeachPanel2(Clone)"});
     expectTextsFit("lesson");
     daub(0, 0, 0);
     gm->mCanBingo[0] = 1;
     gm->playBingoAnimation(0);
     run(1.2);
     draw("round_cheer");
-    expectPicturesShipped("cheer");
+    expectPicturesShipped("cheer", {"Canvas/UI_welcome(Clone)"});
     expectTextsFit("cheer");
     PlayerData::mTeachGame2 = false;
 }
