@@ -181,7 +181,8 @@ def card(path, variant, extra=None):
     w.open("Image")
     rect(w, "200,80")
     skeleton(w, "SpintAnimaton/bingo_0/skeleton_SkeletonData")
-    text(w, "title", "BINGO!", 40, "220,70", color=GOLD)
+    # Wide enough for the longest title, "COMPLETE!", on one line.
+    text(w, "title", "BINGO!", 40, "270,70", color=GOLD)
     w.close()
     w.close()
     w.open("bad_bingo", active="0")
