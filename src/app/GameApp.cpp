@@ -12,6 +12,7 @@
 #include "engine/sdl/SdlBackend.h"
 #include "engine/template/Templates.h"
 #include "player/PlayerData.h"
+#include "rewards/SettlementServices.h"
 
 void GameApp::registerScenes() {
     engine::Templates::registerDataScene("Logo", "Scenes/Logo");
@@ -54,6 +55,7 @@ bool GameApp::checkFolders(std::string* error) {
 int GameApp::run(const std::vector<std::string>& args) {
     engine::Application::setBackendFactory(engine::makeSdlBackend);
     DesktopHostUi::install();
+    SettlementServices::install();
     engine::Application::Hooks hooks;
     hooks.registerScenes = &GameApp::registerScenes;
     hooks.checkFolders = &GameApp::checkFolders;

@@ -10,6 +10,10 @@ class Node;
 // install these at start-up; an empty one means the feature is not there, and the screen goes on as
 // if it had nothing to offer.
 struct SettlementServices {
+    // The game's own: the current event from the scheduler and the coupon offer from the shop's
+    // single-offer window. The rating prompt is left to the lobby.
+    static void install();
+
     // The kind of the current timed event (ActiveEventManager::getActiveEvent(curActive)), or -1
     // when none is on.
     static inline std::function<int()> currentEventKind;

@@ -6,7 +6,9 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "events/ActiveEventManager.h"
 #include "rewards/ui_settleMent.h"
+#include "shop/UI_CommonGiftWnd.h"
 
 namespace {
 
@@ -439,6 +441,71 @@ TEST_F(SettleCouponWindowTest, TheCouponWindowIsNamedByItsPriceAndLeadsBack) {
     closed();
     EXPECT_TRUE(s->leaving());
     EXPECT_EQ(eventCount("tap_continue1"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The game's own services: the shop's single-offer window and the event scheduler.
+class SettleGameServicesTest : public settletest::SettleFixture {
+  protected:
+    void SetUp() override {
+        SettleFixture::SetUp();
+        SettlementServices::install();
+    }
+};
+
+TEST_F(SettleGameServicesTest, TheCouponOfferOpensTheShopsOfferWindowAboveTheRound) {
+    GameData::mShopList.at(129).shopType = -1;  // a test row the central grant leaves alone
+    canvasNode->getComponent<engine::Canvas>()->sortingOrder = 3;
+    PlayerData::mLevel = 5;
+    PlayerData::PlayMatchs = 2;
+    PlayerData::t_PlayMatchs = 10;
+    PlayerData::m_settleGiftInterval = 3;
+    PlayerData::setMoney(10);
+    PlayerData::m_payCount = 0;
+    engine::Node* n = engine::Node::create("UI_SettleMent", canvasNode);
+    auto* s = n->addComponent<ui_settleMent>();
+    s->PopUpControl();
+
+    engine::Node* offer = engine::Node::findInScene("UI_CommonGiftWnd(Clone)");
+    ASSERT_NE(offer, nullptr);
+    auto* window = offer->getComponent<UI_CommonGiftWnd>();
+    EXPECT_EQ(window->mShopId, 129);
+    EXPECT_EQ(offer->find("Canvas")->getComponent<engine::Canvas>()->sortingOrder, 4);
+    EXPECT_EQ(PlayerData::m_settleGiftInterval, 0);
+    EXPECT_EQ(eventCount("autowindow_coupon_show"), 1);
+    EXPECT_FALSE(s->leaving());
+
+    steps(1);
+    window->keyBuy();
+    EXPECT_EQ(PlayerData::m_payCount, 499);
+    EXPECT_EQ(eventCount("autowindow_coupon_tap"), 1);
+    EXPECT_TRUE(s->leaving());
+    steps(1);
+    EXPECT_EQ(missionLoads, 1);
+}
+
+TEST_F(SettleGameServicesTest, TheEventItemFliesForTheSchedulersCurrentEvent) {
+    auto ui = std::make_shared<ActiveEventsUIData>();
+    ui->m_itemIcon = "Sprite/UI/Active/merry_item";
+    GameData::mActiveEventUIData.add(3, ui);
+    engine::Node* n = engine::Node::create("UI_SettleMent", canvasNode);
+    auto* s = n->addComponent<ui_settleMent>();
+    s->setBaseBonus(3, {{0, 1}}, false, false, {}, 4);
+    EXPECT_TRUE(s->GetFlyActivity().empty());  // no event open
+
+    ActiveEvent merry;
+    merry.dataid = 3;
+    ActiveEventManager::registerEvent(merry);
+    ActiveEventManager::curActive = 3;
+    const std::vector<FlyPropData> list = s->GetFlyActivity();
+    ActiveEventManager::clear();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].iconPath, "Sprite/UI/Active/merry_item");
+    EXPECT_EQ(list[0].num, 4);
+    EXPECT_FLOAT_EQ(list[0].sizeDetail, 0.6f);
 }
 
 }  // namespace
