@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/DesktopHostUi.h"
@@ -44,6 +46,8 @@ struct LookCase {
     const char* name;
     std::function<Node*(Node* canvas)> open;  // the window's root
     std::vector<const char*> pictures;        // paths below the root drawn with real art
+    // (element, container): the element's rectangle lies within the container's
+    std::vector<std::pair<const char*, const char*>> inside = {};
 };
 
 Node* fromTemplate(const char* path, Node* parent = nullptr) {
@@ -309,6 +313,18 @@ std::vector<LookCase> cases() {
          },
          {"UI_Entrances(Clone)/panel", "UI_Entrances(Clone)/panel/content/escape",
           "UI_Entrances(Clone)/panel/content/cook"}},
+        {"lobby_options",
+         [](Node* canvas) {
+             MissionView* view = returningLobby(canvas);
+             if (!view) return static_cast<Node*>(nullptr);
+             view->ISOption(true);
+             return view->node();
+         },
+         {"UI_Choose/optionPanel/panel/BG", "UI_Choose/optionPanel/panel/BG/Item/setting",
+          "UI_Choose/optionPanel/panel/BG/Item/fanpanel",
+          "UI_Choose/optionPanel/panel/BG/Item/connect"},
+         {{"UI_Choose/optionPanel/panel/BG/Item/setting", "UI_Choose/optionPanel/panel/BG"},
+          {"UI_Choose/optionPanel/panel/BG/Item/connect", "UI_Choose/optionPanel/panel/BG"}}},
         {"reward_window",
          [](Node*) {
              loadTables();
@@ -332,6 +348,19 @@ std::vector<LookCase> cases() {
          },
          {"Panel/bg", "Panel/bg/Btn_Exit", "Panel/bg/Btn_PageIsland",
           "Panel/bg/Panel_Buildings/IslandInfo/Img_Icon"}},
+        {"island_collectibles",
+         [](Node* canvas) {
+             loadTables();
+             LevelManager::addLevel(0);
+             UI_collectPanel* panel = UI_collectPanel::showDialog(0, canvas);
+             if (!panel) return static_cast<Node*>(nullptr);
+             panel->init();
+             panel->keyCollectTab();
+             return panel->node();
+         },
+         {"Panel/bg", "Panel/bg/Btn_PageCollect",
+          "Panel/bg/Panel_Buildings/CollectInfo/item1/Image",
+          "Panel/bg/Panel_Buildings/CollectInfo/item6/progressBg"}},
         {"new_city",
          [](Node* canvas) {
              Node* n = fromTemplate("Prefabs/UI_lockLevel", canvas);
@@ -380,6 +409,19 @@ bool near(engine::Color a, engine::Color b, float tol) {
            std::fabs(a.b - b.b) <= tol;
 }
 
+float luminance(engine::Color c) {
+    auto lin = [](float v) {
+        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+
+// The usual contrast ratio of two colours, 1 (same) to 21 (black on white).
+float contrast(engine::Color a, engine::Color b) {
+    float la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
 // A text fits when its laid-out lines take no more room than its rectangle.
 void expectFits(engine::Text* t, const std::string& where) {
     engine::Rect r = t->rectTransform()->rect();
@@ -412,9 +454,15 @@ TEST_P(WindowLookTest, DrawsItsPicturesAndFitsItsTexts) {
         renderer.savePng((std::filesystem::path(dir) / (std::string(c.name) + ".png")).string(),
                          nullptr);
 
+    const engine::Vec2 screen = engine::Screen::canvasSize();
     for (const char* path : c.pictures) {
         Node* n = root->find(path);
         ASSERT_NE(n, nullptr) << path;
+        for (const engine::Vec3& corner : engine::RectTransform::of(n)->worldCorners()) {
+            engine::Vec2 p = engine::Screen::worldToScreen(corner.xy());
+            EXPECT_TRUE(p.x >= -1 && p.x <= screen.x + 1 && p.y >= -1 && p.y <= screen.y + 1)
+                << path << " reaches off the screen at " << p.x << "," << p.y;
+        }
         auto* img = n->getComponent<engine::Image>();
         ASSERT_NE(img, nullptr) << path;
         EXPECT_TRUE(renderer.sprites().hasPicture(img->sprite)) << path << ": " << img->sprite;
@@ -424,13 +472,37 @@ TEST_P(WindowLookTest, DrawsItsPicturesAndFitsItsTexts) {
         EXPECT_FALSE(near(*pixel, engine::Renderer::kBackground, 0.02f))
             << path << " is drawn where it stands";
     }
-    int texts = 0;
+    for (const auto& [inner, outer] : c.inside) {
+        Node* a = root->find(inner);
+        Node* b = root->find(outer);
+        ASSERT_TRUE(a && b) << inner << " in " << outer;
+        auto in = engine::RectTransform::of(a)->worldCorners();
+        auto out = engine::RectTransform::of(b)->worldCorners();
+        EXPECT_TRUE(in[0].x >= out[0].x - 1 && in[0].y >= out[0].y - 1 && in[2].x <= out[2].x + 1 &&
+                    in[2].y <= out[2].y + 1)
+            << inner << " sticks out of " << outer;
+    }
+    std::vector<engine::Text*> shown;
     for (engine::Text* t : root->getComponentsInChildren<engine::Text>()) {
         if (!t->node()->activeInHierarchy() || t->text.empty()) continue;
-        ++texts;
+        shown.push_back(t);
         expectFits(t, t->node()->name());
     }
-    EXPECT_GT(texts, 0) << "the window shows some text";
+    EXPECT_GT(shown.size(), 0u) << "the window shows some text";
+
+    // A text without an outline stands out from what is drawn behind it.
+    std::vector<float> alphas;
+    for (engine::Text* t : shown) alphas.push_back(std::exchange(t->color.a, 0.f));
+    renderer.render();
+    for (size_t i = 0; i < shown.size(); ++i) {
+        engine::Text* t = shown[i];
+        t->color.a = alphas[i];
+        if (t->outline || alphas[i] < 0.5f) continue;
+        auto behind = renderer.pixel(screenCentre(t->node()));
+        if (!behind) continue;
+        EXPECT_GE(contrast(t->color, *behind), 3.f)
+            << t->node()->name() << ": \"" << t->text << "\" is hard to read on what is behind it";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowLookTest, ::testing::Range<size_t>(0, cases().size()),

@@ -369,10 +369,12 @@ def option_panel(w):
     w.close()
     w.open("BG")
     w.comp("RectTransform", anchorMin="0.5,1", anchorMax="0.5,1", pivot="0.5,1",
-           sizeDelta="220,300")
+           sizeDelta="220,300", anchoredPosition="0,0")
     w.comp("Image", sprite="Sprite/UI/lobby/dropdown_bg")
     w.open("Item")
-    w.comp("RectTransform", anchorMin="0.5,0", anchorMax="0.5,0", pivot="0.5,0.5",
+    # Hangs from the drop-down's top edge: its anchored y of half the drop-down's height (set
+    # when the entries change) is measured from the drop-down's centre.
+    w.comp("RectTransform", anchorMin="0.5,0.5", anchorMax="0.5,0.5", pivot="0.5,1",
            sizeDelta="200,0", anchoredPosition="0,150")
     w.comp("GridLayoutGroup", cellSize="190,52", spacing="0,8", padding="0,0,10,0",
            childAlignment="UpperCenter")
