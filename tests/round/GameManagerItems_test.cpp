@@ -4,9 +4,12 @@
 #include <algorithm>
 
 #include "core/GameData.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "round/RoundFixture.h"
 #include "shop/shopView.h"
@@ -320,6 +323,61 @@ TEST_F(ItemTest, TheTutorialsFirstFullMeterPausesForItsLessonAndDaubsTheScripted
         EXPECT_TRUE(daubed(board, col, row)) << board << col << row;
     EXPECT_TRUE(gm->mIsCreate);
     PlayerData::mTeachGame2 = false;
+}
+
+}  // namespace
+
+namespace {
+
+// The meter and its buttons answer the pointer as a player touches them.
+class ItemPointerTest : public ItemTest {
+  protected:
+    void tap(const std::string& path) {
+        engine::Node* n = gm->node()->find(path);
+        ASSERT_NE(n, nullptr) << path;
+        auto c = engine::RectTransform::of(n)->worldCorners();
+        const engine::Vec2 at =
+            engine::Screen::worldToScreen({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+        engine::Input::feedPointerMove(at);
+        engine::Input::feedPointerPress(at);
+        steps(1);
+        engine::Input::feedPointerRelease(at);
+        steps(1);
+    }
+};
+
+TEST_F(ItemPointerTest, TheMeterTheSwitchTheShopAndTheOfferTakeTouches) {
+    gm->createItem(1);
+    tap("itemProg/iconBg");
+    EXPECT_EQ(gm->useItemCount, 1);
+    EXPECT_FALSE(gm->mItemReady);
+
+    tap("itemProg/btn_auto");
+    EXPECT_TRUE(gm->mAutoItem);
+    tap("itemProg/btn_auto");
+    EXPECT_FALSE(gm->mAutoItem);
+
+    gm->mItemTime = 0;
+    PlayerData::mItemNum[2] = 0;
+    PlayerData::setMoney(100000);
+    gm->createItem(2);
+    tap("itemProg/iconBg");  // offered: the button's image takes no touches
+    EXPECT_EQ(gm->useItemCount, 1);
+    tap("buyMessage/bg/Button");
+    EXPECT_EQ(gm->useItemCount, 2);
+
+    tap("btn_shopCool");
+    EXPECT_NE(gm->node()->find("UI_ShopView(Clone)"), nullptr);
+    run(0.4);
+    tap("UI_ShopView(Clone)/bg/btnExit");
+    run(0.4);
+    EXPECT_EQ(gm->node()->find("UI_ShopView(Clone)"), nullptr);
+
+    PlayerData::mTipTimes = 2;
+    PlayerData::isOpenTip = false;
+    tap("tip_falg");
+    EXPECT_TRUE(PlayerData::isOpenTip);
+    EXPECT_EQ(PlayerData::mTipTimes, 1);
 }
 
 }  // namespace

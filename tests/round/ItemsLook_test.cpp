@@ -116,4 +116,16 @@ TEST_F(ItemsLookTest, TheShopWindowsOfTheRound) {
                         "Canvas/UI_GiftPanel(Clone)/bg/buy"});
 }
 
+class FourCardsLook : public ItemsLookTest {
+  protected:
+    int cards() const override { return 4; }
+};
+
+TEST_F(FourCardsLook, FourCardsWithTheMeter) {
+    markers({1, 2});
+    gm->createItem(4);
+    run(0.6);
+    look("items_four", {"Canvas/itemProg/iconBg/icon"});
+}
+
 }  // namespace
