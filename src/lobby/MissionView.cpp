@@ -19,6 +19,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiTweens.h"
 #include "lobby/LobbyNodes.h"
+#include "lobby/RateView.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "player/services/AccountUtils.h"
@@ -189,6 +190,8 @@ void MissionView::findSceneObjects() {
         m_weekPos = {week->localPosition().x, week->localPosition().y};
     m_airShipAds = at(root, "key_airShipAds");
     if (engine::Node* ship = m_airShipAds.get()) {
+        // The scene's placement is applied lazily; take it before reading the position.
+        if (auto* rt = engine::RectTransform::of(ship)) rt->sync();
         m_airShipStartPos = ship->localPosition();
         m_airShipEndPos = m_airShipStartPos + engine::Vec3{500, 0, 0};
     }
@@ -224,8 +227,8 @@ void MissionView::bindEntryButtons() {
     });
     addTap(mFacebook.get(), "", [this] { keyFbFansPage(); });
     addTap(root, "optionPanel/panel/BG/Item/connect", [this] {
-        // The rating prompt in its contact form opens here once it is part of the game.
         ISOption(false);
+        RateView::ShowDialog(node(), false, true);
     });
     addTap(m_airShipAds.get(), "", [this] { keyAirShipAds(); });
     addTap(m_weekBtn.get(), "", [this] { keyWeekGift(); });

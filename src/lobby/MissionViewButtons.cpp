@@ -21,8 +21,10 @@
 #include "events/UI_PassBundle.h"
 #include "lobby/LobbyNodes.h"
 #include "lobby/MissionView.h"
+#include "lobby/PersonView.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
+#include "player/SocialWindowTweens.h"
 #include "player/UI_faceBookGroup.h"
 #include "player/UI_facebookWish.h"
 #include "shop/ui_shopAllItem.h"
@@ -45,6 +47,17 @@ void slideBy(engine::Node* n, engine::Vec2 offset, bool animated) {
         engine::Tweens::anchorPos(rt, end, kSlideSeconds);
     else
         rt->setAnchoredPosition(end);
+}
+
+// The settings window leaves as the lobby closes it: the dimmer and the dialog fade, the dialog
+// shrinks, then the window goes.
+void fadeOutWindow(engine::Node* window) {
+    if (auto* dim = comp<engine::Image>(window, "Panel")) social_tweens::fadeGraphic(dim, 0, 0.2f);
+    if (engine::Node* bg = at(window, "bg")) {
+        if (auto* img = bg->getComponent<engine::Image>()) social_tweens::fadeGraphic(img, 0, 0.3f);
+        engine::Tweens::scale(bg, 0.75f, 0.4f);
+    }
+    window->destroy(0.4f);
 }
 
 }  // namespace
@@ -86,7 +99,15 @@ void MissionView::keyPerson() {
     Global::isOpenUIPanel = true;
     chooserOut();
     hideBtns(true);
-    if (!openWindow("Prefabs/UI_Person", node())) return refuseWindow();
+    engine::Node* window = openWindow("Prefabs/UI_Person", node());
+    auto* person = window ? window->getComponent<PersonView>() : nullptr;
+    if (!person) return refuseWindow();
+    engine::Ref<MissionView> self(this);
+    person->mCloseCallback = [self] {
+        if (!self) return;
+        self->chooserBack();
+        self->showBtns(true);
+    };
     PlayerData::saveToFile();
 }
 
@@ -251,7 +272,16 @@ void MissionView::keySetting() {
     ISOption(false);
     hideBtns(true);
     chooserOut();
-    if (!openWindow("Prefabs/UI_Option", node())) return refuseWindow();
+    engine::Node* window = openWindow("Prefabs/UI_Option", node());
+    if (!window) return refuseWindow();
+    engine::Ref<MissionView> self(this);
+    addTap(window, "bg/btnExit", [self, windowRef = engine::NodeRef(window)] {
+        if (self) {
+            self->showBtns(true);
+            self->chooserBack();
+        }
+        if (windowRef) fadeOutWindow(windowRef.get());
+    });
 }
 
 void MissionView::keyTest(int /*idx*/) {}

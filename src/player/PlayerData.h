@@ -135,6 +135,9 @@ class PlayerData {
     static void saveLastVideoTime();
     static void loadLastVideoTime();
     static void loadAudioSetting();
+    // A stored audio switch, 1 on or 0 off: on when absent, and a value that is not 0 or 1
+    // (a damaged setting) reads as on.
+    static int32_t audioSwitch(std::string_view key);
 
     // ---- Save file ----
     // Global::mWritePath followed by "gamedata.assets".

@@ -2,16 +2,13 @@
 #include "engine/base/Settings.h"
 #include "player/PlayerData.h"
 
-namespace {
-
-// A switch is on unless its setting exists and holds something other than 1.
-bool switchOn(std::string_view key) {
-    return !engine::Settings::hasKey(key) || engine::Settings::getInt(key, 1) == 1;
+int32_t PlayerData::audioSwitch(std::string_view key) {
+    // A missing or wrongly typed setting reads as the fallback.
+    const int32_t value = engine::Settings::getInt(key, 1);
+    return value == 0 ? 0 : 1;
 }
 
-}  // namespace
-
 void PlayerData::loadAudioSetting() {
-    AudioManager::m_musicEnable = switchOn("isMusicOn");
-    AudioManager::m_soundEnable = switchOn("isSoundOn");
+    AudioManager::m_musicEnable = audioSwitch("isMusicOn") == 1;
+    AudioManager::m_soundEnable = audioSwitch("isSoundOn") == 1;
 }

@@ -9,8 +9,10 @@
 #include "engine/template/Templates.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "player/NativeMethd.h"
+#include "player/SocialWindowTweens.h"
 #include "shop/ShopOffer.h"
 
 namespace {
@@ -25,6 +27,17 @@ void bindTap(engine::Node* base, const char* path, std::function<void()> action)
     if (auto* b = n ? n->getComponent<engine::Button>() : nullptr) {
         b->onClick.clear();
         b->onClick.add(std::move(action));
+    }
+}
+
+// The screen behind dims in as the dialog pops.
+void dimIn(engine::Node* window) {
+    for (const char* path : {"Panel", "Canvas/Panel"}) {
+        engine::Node* n = window->find(path);
+        auto* dim = n ? n->getComponent<engine::Image>() : nullptr;
+        if (!dim) continue;
+        dim->color = engine::Color(0, 0, 0, 0);
+        social_tweens::fadeGraphic(dim, 0.7f, 0.15f);
     }
 }
 
@@ -83,6 +96,7 @@ void OfferWindow::start() {
     bindTap(body, "btnBuy", [this] { keyBuy(); });
     bindTap(body, "btnClose", [this] { keyClose(); });
     bindTap(body, "btnClaim", [this] { keyClaim(); });
+    dimIn(node());
     body->setLocalScale({0.75f, 0.75f, 1});
     engine::Tweens::scale(body, 1.0f, 0.4f).setEase(engine::Ease::OutBack);
 }

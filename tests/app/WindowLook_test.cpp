@@ -29,6 +29,8 @@
 #include "engine/ui/Text.h"
 #include "lobby/LobbyTestSupport.h"
 #include "lobby/MissionView.h"
+#include "lobby/PersonView.h"
+#include "lobby/RateView.h"
 #include "lobby/UI_ChooseCard.h"
 #include "lobby/UI_Notice.h"
 #include "lobby/UI_collectPanel.h"
@@ -37,6 +39,7 @@
 #include "player/MessageDialog.h"
 #include "player/UI_AdsTipPanel.h"
 #include "rewards/UI_GeneralRewardWindow.h"
+#include "shop/ui_luckscale.h"
 
 using engine::Node;
 
@@ -378,6 +381,57 @@ std::vector<LookCase> cases() {
              return canvas;
          },
          {"toastbg"}},
+        {"settings",
+         [](Node* canvas) {
+             MissionView* view = returningLobby(canvas);
+             if (!view) return static_cast<Node*>(nullptr);
+             view->keySetting();
+             return view->node()->find("UI_Option(Clone)");
+         },
+         {"bg", "bg/musicBg/Button", "bg/VoiceBg/Button", "bg/btn_rate", "bg/btnExit"}},
+        {"rate_question",
+         [](Node* canvas) {
+             MissionView* view = returningLobby(canvas);
+             if (view) view->hideBtns(false);
+             RateView* rate = view ? RateView::ShowDialog(view->node(), true, false) : nullptr;
+             return rate ? rate->node() : nullptr;
+         },
+         {"Panel/root", "Panel/root/panel_choose/btn_like", "Panel/root/panel_choose/stars"}},
+        {"rate_contact",
+         [](Node* canvas) {
+             MissionView* view = returningLobby(canvas);
+             if (view) view->hideBtns(false);
+             RateView* rate = view ? RateView::ShowDialog(view->node(), false, true) : nullptr;
+             return rate ? rate->node() : nullptr;
+         },
+         {"Panel/root", "Panel/root/panel_feedback/btn_mail"}},
+        {"profile",
+         [](Node* canvas) {
+             MissionView* view = returningLobby(canvas);
+             if (!view) return static_cast<Node*>(nullptr);
+             view->keyPerson();
+             return view->node()->find("UI_Person(Clone)");
+         },
+         {"bg", "bg/person/headBg", "bg/person/bingoCountIcon/bingoCountIcon", "bg/btnExit"}},
+        {"profile_album",
+         [](Node* canvas) {
+             MissionView* view = returningLobby(canvas);
+             if (!view) return static_cast<Node*>(nullptr);
+             view->keyPerson();
+             Node* window = view->node()->find("UI_Person(Clone)");
+             frames(1.0);
+             if (window) window->getComponent<PersonView>()->keyCollect();
+             return window;
+         },
+         {"bg", "bg/collection/collect/city0", "bg/btnCollect/icon"}},
+        {"sale_offer",
+         [](Node* canvas) {
+             MissionView* view = returningLobby(canvas);
+             if (view) view->hideBtns(false);
+             ui_luckscale* sale = view ? ui_luckscale::showDialog(34, view->node()) : nullptr;
+             return sale ? sale->node() : nullptr;
+         },
+         {"Bg", "Bg/btnBuy", "Bg/btnClose", "Bg/icon"}},
     };
 }
 

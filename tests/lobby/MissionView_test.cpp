@@ -483,12 +483,10 @@ TEST_F(MissionViewTest, RefusedButtonsLeaveTheLobbyAsItWas) {
     EXPECT_EQ(engine::Node::findInScene("UI_facebookWish(Clone)"), nullptr);
     lobby->keySpinBonus(false);
     EXPECT_EQ(eventCount("count_SPIN"), 0);
-    for (auto open : {&MissionView::keyPerson, &MissionView::keySetting, &MissionView::keyTask}) {
-        (lobby->*open)();
-        run(0.6);
-        EXPECT_FALSE(Global::isOpenUIPanel);
-        EXPECT_TRUE(lobby->m_btnIsShow);
-    }
+    lobby->keyTask();
+    run(0.6);
+    EXPECT_FALSE(Global::isOpenUIPanel);
+    EXPECT_TRUE(lobby->m_btnIsShow);
     lobby->keyOpenActiveEvent(7);
     EXPECT_FALSE(Global::isOpenUIPanel);
 }

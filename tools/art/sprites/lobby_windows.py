@@ -3,8 +3,8 @@ prompt's icons and the profile's avatars and tabs."""
 import math
 
 from artlib.registry import sprite
-from artlib.style import (R_MEDIUM, candy, circle, mix, rgb, rounded, sparkle, star_path,
-                          vertical)
+from artlib.style import (R_MEDIUM, candy, card, circle, mix, rgb, rounded, sparkle,
+                          star_path, vertical, window)
 
 try:
     import cairo
@@ -317,3 +317,134 @@ def _popup_bg(tone):
 
 sprite("UI/popup/box_bg00", 120, 120, border=(40, 40, 40, 40))(_popup_bg(0x5432C8))
 sprite("UI/popup/box_bg01", 120, 120, border=(40, 40, 40, 40))(_popup_bg(0x3E2AA0))
+
+
+# --- window bodies -------------------------------------------------------------------------
+
+@sprite("UI/Option/option_bg", 520, 420)
+def option_window(ctx, w, h):
+    window(ctx, w, h, header=64)
+
+
+@sprite("UI/Option/row_bg", 120, 60, border=(20, 20, 20, 20))
+def option_row(ctx, w, h):
+    card(ctx, 0, 0, w, h, tone="dark")
+
+
+@sprite("UI/Rate/rate_bg", 560, 380)
+def rate_window(ctx, w, h):
+    window(ctx, w, h, header=64)
+
+
+# --- profile statistics and panels ---------------------------------------------------------
+
+def _stat_badge(colour):
+    def decorate(fn):
+        def draw(ctx, w, h):
+            circle(ctx, w / 2, h / 2, w / 2 - 1)
+            vertical(ctx, 0, h, (0, mix(colour, "white", 0.35)), (1, colour))
+            ctx.fill_preserve()
+            _stroke(ctx, "panel_edge", 2)
+            fn(ctx, w, h)
+        return draw
+    return decorate
+
+
+@_stat_badge(0xFF4F86)
+def _bingo(ctx, w, h):
+    circle(ctx, w / 2, h / 2, w * 0.26)
+    _fill(ctx, "white")
+    star_path(ctx, w / 2, h / 2, w * 0.16)
+    _fill(ctx, 0xFF4F86)
+
+
+@_stat_badge(0x2F8BFF)
+def _card(ctx, w, h):
+    rounded(ctx, w * 0.28, h * 0.22, w * 0.44, h * 0.56, 4)
+    _fill(ctx, "cream")
+    for i in range(3):
+        for k in range(3):
+            circle(ctx, w * (0.38 + 0.12 * k), h * (0.36 + 0.14 * i), 2.2)
+            _fill(ctx, "ink")
+
+
+@_stat_badge(0x3CC43C)
+def _clock(ctx, w, h):
+    circle(ctx, w / 2, h / 2, w * 0.28)
+    _fill(ctx, "white")
+    ctx.move_to(w / 2, h / 2)
+    ctx.line_to(w / 2, h * 0.3)
+    ctx.move_to(w / 2, h / 2)
+    ctx.line_to(w * 0.64, h * 0.56)
+    _stroke(ctx, "ink", 2.5)
+
+
+@_stat_badge(0x1E9AB0)
+def _island(ctx, w, h):
+    ctx.save()
+    ctx.translate(w / 2, h * 0.58)
+    ctx.scale(1, 0.5)
+    circle(ctx, 0, 0, w * 0.3)
+    ctx.restore()
+    _fill(ctx, 0xF4D58A)
+    ctx.move_to(w * 0.5, h * 0.62)
+    ctx.line_to(w * 0.5, h * 0.26)
+    _stroke(ctx, 0x8A4A00, 2.5)
+    ctx.arc(w * 0.5, h * 0.3, w * 0.16, math.pi, 2 * math.pi)
+    _fill(ctx, 0x3CC43C)
+
+
+@_stat_badge(0xF08C00)
+def _box(ctx, w, h):
+    rounded(ctx, w * 0.26, h * 0.36, w * 0.48, h * 0.34, 3)
+    _fill(ctx, 0x8A4A00)
+    rounded(ctx, w * 0.22, h * 0.28, w * 0.56, h * 0.14, 3)
+    _fill(ctx, "gold")
+    ctx.rectangle(w * 0.46, h * 0.28, w * 0.08, h * 0.42)
+    _fill(ctx, "gold_light")
+
+
+@_stat_badge(0x8A4DFF)
+def _trophy(ctx, w, h):
+    ctx.move_to(w * 0.32, h * 0.26)
+    ctx.line_to(w * 0.68, h * 0.26)
+    ctx.curve_to(w * 0.68, h * 0.5, w * 0.58, h * 0.56, w * 0.5, h * 0.56)
+    ctx.curve_to(w * 0.42, h * 0.56, w * 0.32, h * 0.5, w * 0.32, h * 0.26)
+    _fill(ctx, "gold")
+    ctx.rectangle(w * 0.46, h * 0.54, w * 0.08, h * 0.12)
+    _fill(ctx, "gold_deep")
+    rounded(ctx, w * 0.34, h * 0.64, w * 0.32, h * 0.1, 2)
+    _fill(ctx, "gold_deep")
+
+
+for _name, _draw in (("icon_bingo", _bingo), ("icon_card", _card), ("icon_time", _clock),
+                     ("icon_city", _island), ("icon_collect", _box), ("icon_finish", _trophy)):
+    sprite("UI/Person/" + _name, 48, 48)(_draw)
+
+
+@sprite("UI/Person/piece_cover", 88, 88)
+def piece_cover(ctx, w, h):
+    rounded(ctx, 2, 2, w - 4, h - 4, 10)
+    vertical(ctx, 0, h, (0, "indigo", 0.92), (1, "night", 0.92))
+    ctx.fill_preserve()
+    _stroke(ctx, "violet", 2)
+    star_path(ctx, w / 2, h / 2, w * 0.2)
+    _fill(ctx, "orchid", 0.7)
+
+
+@sprite("UI/Person/check_box", 40, 40)
+def check_box(ctx, w, h):
+    rounded(ctx, 3, 3, w - 6, h - 6, 8)
+    _fill(ctx, "cream")
+    rounded(ctx, 3, 3, w - 6, h - 6, 8)
+    _stroke(ctx, "panel_edge", 3)
+
+
+@sprite("UI/Person/check_mark", 34, 34)
+def check_mark(ctx, w, h):
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    ctx.move_to(w * 0.2, h * 0.52)
+    ctx.line_to(w * 0.42, h * 0.74)
+    ctx.line_to(w * 0.82, h * 0.24)
+    _stroke(ctx, 0x2FA84E, 6)
