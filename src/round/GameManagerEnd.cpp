@@ -64,9 +64,14 @@ bool cardsShrinkAway(GameMode mode) {
     return mode == GameMode_treasure1 || mode == GameMode_treasure3 || mode == GameMode_treasure4;
 }
 
+// A control leaves the screen: it slides by `by` and fades as it goes, so a control that the
+// slide alone would not take off screen is gone as well.
 engine::Tween slideBy(engine::Node* tr, engine::Vec2 by) {
     auto* rt = engine::RectTransform::of(tr);
     if (!rt) return {};
+    auto* group = tr->getComponent<engine::CanvasGroup>();
+    if (!group) group = tr->addComponent<engine::CanvasGroup>();
+    engine::Tweens::fade(group, 0, kSlideSeconds);
     return engine::Tweens::anchorPos(rt, rt->anchoredPosition() + by, kSlideSeconds);
 }
 
@@ -153,7 +158,9 @@ void GameManager::slideControlsOff() {
          {"bg_allballs", "btn_change", "btnBack", "btnOption", "bg_Allball", "closeAllballs"})
         exitAnimaStartL(root->find(path));
     if (openAllballs) exitAnimaStartL(openAllballs->node());
-    for (const char* path : {"itemProg", "tip_falg"}) exitAnimaStartR(root->find(path));
+    // the meter's shop buttons go with the meter
+    for (const char* path : {"itemProg", "tip_falg", "btn_shopFlash", "btn_shopCool"})
+        exitAnimaStartR(root->find(path));
     exitAnimaStartR(mBuyMessage.get());
     for (engine::Node* n : {root->find("lasyBingoBg"), root->find("ballMask"), doubleMoneyTrs.get(),
                             doubleExpTrs.get()})

@@ -3,6 +3,8 @@
 // and quit.
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -315,8 +317,9 @@ TEST_F(RoundEndTest, TheHelpMessageShowsOverThePausePanelAndBringsItBack) {
     EXPECT_FALSE(message->activeSelf());
 }
 
-// A cover that is destroyed or stopped before its animation ends no longer holds the round.
-TEST_F(RoundEndTest, TheWaitForCoversEndsWhenACoverIsGone) {
+// A cover that is destroyed or stopped before its animation ends, and a shake that was killed
+// or whose card is gone, no longer hold the round.
+TEST_F(RoundEndTest, TheWaitsEndWhenWhatTheyWaitForIsGone) {
     play(1);
     bingoOnCardZero();
     engine::Node* card = gm->cardNode(0);
@@ -327,10 +330,48 @@ TEST_F(RoundEndTest, TheWaitForCoversEndsWhenACoverIsGone) {
     stopped->setActive(true);
     stopped->find("Image")->getComponent<engine::SkeletonAnimation>()->clearTracks();
     gm->m_boardWithBingoEffect.emplace_back(stopped, card);
+    engine::Sequence killed = engine::Tweens::sequence();
+    killed.append(engine::Tweens::rotateZ(card, 5, 100));
+    gm->m_boardWithShakeTweener.emplace_back(card, killed);
+    killed.kill();
+    engine::Node* gone = engine::Node::create("gone card");
+    engine::Sequence endless = engine::Tweens::sequence();
+    endless.append(engine::Tweens::rotateZ(gone, 5, 1)).setLoops(-1);
+    gm->m_boardWithShakeTweener.emplace_back(gone, endless);
+    gone->destroy();
     gm->mPause = true;
     gm->startRoutine(gm->checkToSettProgram());
     run(10);
     EXPECT_TRUE(gm->m_boardWithBingoEffect.empty());
+    EXPECT_TRUE(gm->m_boardWithShakeTweener.empty());
+    EXPECT_NE(openSettlement(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The daub alert bought from the offer: the results wait until its reward window is collected.
+TEST_F(RoundEndTest, ABoughtDaubAlertShowsItsRewardBeforeTheResults) {
+    play(2);
+    miss(3);
+    const int tips = PlayerData::mTipTimes;
+    EXPECT_DOUBLE_EQ(secondsToNextScreen(), 4.5);
+    UI_GiftPanel* o = offer();
+    ASSERT_NE(o, nullptr);
+    run(0.5);  // the window pops in
+    o->keyBuy();
+    run(0.2);
+    EXPECT_EQ(offer(), nullptr);
+    EXPECT_GT(PlayerData::mTipTimes, tips) << "the daub alerts were granted";
+    engine::Node* reward = engine::Node::findInScene("UI_Window(Clone)");
+    ASSERT_NE(reward, nullptr);
+    run(3);
+    EXPECT_EQ(openSettlement(), nullptr) << "the results wait for the reward window";
+    reward->find("Button")->getComponent<engine::Button>()->click();
+    run(0.4);
+    EXPECT_EQ(openSettlement(), nullptr);
+    run(0.2);
     EXPECT_NE(openSettlement(), nullptr);
 }
 
