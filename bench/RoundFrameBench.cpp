@@ -36,6 +36,9 @@ class BenchRound {
         Global::mRatioNum = 1;
         Global::m_initRes = true;  // the tables are loaded: no start-up sequence
         // The meter uses every power-up it readies and the daub alert blinks after every ball.
+        PlayerData::mTeach = false;  // a player past the tutorial: no lesson pauses the round
+        PlayerData::mTeachGame2 = false;
+        PlayerData::mTeachLastStep = true;
         PlayerData::mItemNum.fill(1000);
         PlayerData::mAutoUseItem = true;
         PlayerData::isOpenTip = true;
