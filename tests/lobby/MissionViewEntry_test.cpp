@@ -5,7 +5,9 @@
 #include <string>
 
 #include "LobbyFixture.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "lobby/UI_ChooseCard.h"
 #include "lobby/UI_Entrances.h"
 
@@ -154,4 +156,38 @@ TEST_F(LobbyEntryTest, ClosingTheFeaturedPanelGivesTheLobbyBack) {
     EXPECT_EQ(find(kPanel), nullptr);
     EXPECT_FALSE(Global::isOpenUIPanel);
     EXPECT_TRUE(lobby->m_btnIsShow);
+}
+
+TEST_F(LobbyEntryTest, TheFirstTwoCitiesClearTheLobbyAtOnceTheOthersSlideIt) {
+    for (int city : {0, 1, 2}) {
+        returningPlayer(8);
+        ASSERT_NE(enterLobby(), nullptr);
+        run(1.0);
+        lobby->keyChooseCard(city);
+        auto* left = engine::RectTransform::of(find("UI_Choose/LeftPart"));
+        EXPECT_EQ(engine::Tweens::isTweening(left), city >= 2) << city;
+        EXPECT_FALSE(lobby->m_btnIsShow);
+        leaveLobby();
+        engine::Engine::reset();
+        Global::isOpenCard = false;
+    }
+}
+
+TEST_F(LobbyEntryTest, AFeaturedChooserShowsItsRoomsBackdrop) {
+    returningPlayer(12);
+    ASSERT_NE(enterLobby(), nullptr);
+    lobby->keyModeEntrance(-1);
+    run(0.6);
+    tap("UI_Entrances(Clone)/panel/content/cook");
+    auto* backdrop = find("UI_Choose/ChooseCardMask")->getComponent<engine::Image>();
+    EXPECT_TRUE(backdrop->node()->activeSelf());
+    EXPECT_EQ(backdrop->sprite, "Sprite/UI/Common/bg_featured_cook");
+    EXPECT_EQ(eventCount("featured_2_tap"), 1);
+    run(1.0);
+    // Its close gives the lobby back like a city's.
+    tap(std::string(kChooser) + "/CloseBtn");
+    run(1.5);
+    EXPECT_EQ(chooser(), nullptr);
+    EXPECT_FALSE(Global::isOpenCard);
+    EXPECT_FALSE(lobby->ischange);
 }
