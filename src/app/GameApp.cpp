@@ -11,6 +11,7 @@
 #include "engine/scene/Node.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/template/Templates.h"
+#include "lobby/RateView.h"
 #include "player/PlayerData.h"
 #include "rewards/SettlementServices.h"
 
@@ -56,6 +57,7 @@ int GameApp::run(const std::vector<std::string>& args) {
     engine::Application::setBackendFactory(engine::makeSdlBackend);
     DesktopHostUi::install();
     SettlementServices::install();
+    RateView::installSettlementPrompt();
     engine::Application::Hooks hooks;
     hooks.registerScenes = &GameApp::registerScenes;
     hooks.checkFolders = &GameApp::checkFolders;

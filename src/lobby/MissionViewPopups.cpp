@@ -9,8 +9,10 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Settings.h"
 #include "engine/template/Templates.h"
+#include "events/ActiveEventManager.h"
 #include "events/UI_Easter2023Gift.h"
 #include "events/UI_IndependenceGift.h"
+#include "events/UI_activeEventPopUp.h"
 #include "events/UI_christmas2022Gift.h"
 #include "lobby/LobbyNodes.h"
 #include "lobby/MissionView.h"
@@ -324,8 +326,10 @@ void MissionView::popEaster2023Gift() {
 }
 
 void MissionView::showActivePopUp() {
-    // The event announcement opens here for a current event; the game has no timed events yet,
-    // so only the button groups return.
+    // The current kind may name an event that is over; only an open one is announced.
+    if (const ActiveEvent* event =
+            ActiveEventManager::getActiveEvent(ActiveEventManager::curActive))
+        UI_activeEventPopUp::showDialog(0, event->dataid);
     showBtns(true);
 }
 

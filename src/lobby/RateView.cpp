@@ -13,6 +13,7 @@
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "player/SocialWindowTweens.h"
+#include "rewards/SettlementServices.h"
 #include "rewards/UI_GeneralRewardWindow.h"
 
 using namespace lobby_nodes;
@@ -58,6 +59,16 @@ RateView* RateView::ShowDialog(engine::Node* parent, bool isChoose, bool _contac
     prompt->isShowChoose = isChoose;
     prompt->m_contactUs = _contactUs;
     return prompt;
+}
+
+void RateView::installSettlementPrompt() {
+    SettlementServices::showRatePrompt = [](engine::Node* parent, bool isChoose,
+                                            std::function<void()> onExit) {
+        RateView* prompt = ShowDialog(parent, isChoose, false);
+        if (!prompt) return false;
+        prompt->mCallBack = std::move(onExit);
+        return true;
+    };
 }
 
 void RateView::start() {

@@ -7,6 +7,7 @@
 #include "LobbyFixture.h"
 #include "engine/base/Settings.h"
 #include "engine/ui/Image.h"
+#include "events/ActiveEventManager.h"
 #include "rewards/DailyRewardView.h"
 #include "rewards/UI_GeneralRewardWindow.h"
 #include "shop/OfferWindow.h"
@@ -466,4 +467,46 @@ TEST_F(MissionViewPopupsTest, TheMonthFundButtonGoesOnceTheFundIsTaken) {
     EXPECT_EQ(eventCount("monthprime_map_buy"), 1);
     run(1.0);
     EXPECT_FALSE(button->activeSelf());
+}
+
+TEST_F(MissionViewPopupsTest, AfterTheCalendarAnOpenEventIsAnnounced) {
+    for (bool open : {false, true}) {
+        SCOPED_TRACE(open);
+        ActiveEventManager::clear();
+        ActiveEventManager::curActive = 7;  // the last event's kind stays after it ends
+        if (open) {
+            ActiveEvent event;
+            event.dataid = 7;
+            ActiveEventManager::registerEvent(event);
+        }
+        settledPlayer(3);
+        ASSERT_NE(enterLobby(), nullptr);
+        run(0.6);
+        lobby->hideBtns(false);
+        lobby->showActivePopUp();
+        EXPECT_EQ(opened("UI_activeEventPopUp(Clone)") != nullptr, open);
+        EXPECT_TRUE(lobby->m_btnIsShow);
+        leaveLobby();
+        engine::Engine::reset();
+        PlayerData::resetState();
+    }
+    ActiveEventManager::clear();
+    ActiveEventManager::curActive = -1;
+}
+
+TEST_F(MissionViewPopupsTest, ClosingASupplyOfferBringsTheButtonGroupsBack) {
+    settledPlayer(3);
+    for (int id : {32, 34, 45}) setBit(id);
+    PlayerData::m_getVipToday = true;
+    ASSERT_NE(enterLobby(), nullptr);
+    run(0.6);
+    PlayerData::m_mapGiftInterval = 4;
+    lobby->checkDialyDialogLogic();
+    engine::Node* supply = find("ui_luckscale(Clone)");
+    ASSERT_NE(supply, nullptr);
+    EXPECT_FALSE(lobby->m_btnIsShow);
+    run(0.6);
+    supply->find("Bg/btnClose")->getComponent<engine::Button>()->click();
+    run(1.0);
+    EXPECT_TRUE(lobby->m_btnIsShow);
 }

@@ -4,6 +4,7 @@
 #include "lobby/RateView.h"
 #include "LobbyWindowFixture.h"
 #include "engine/base/Settings.h"
+#include "rewards/SettlementServices.h"
 #include "rewards/UI_GeneralRewardWindow.h"
 
 class RateViewTest : public LobbyWindowTest {
@@ -182,4 +183,18 @@ TEST_F(RateViewTest, AChatLinkSettingThatIsNotAPlainHttpsLinkIsNotOpened) {
     RateView* view = prompt(false, true);
     pressIn(view, "panel_feedback/btn_discord");
     EXPECT_EQ(opened("https://chat.example.com/cardhall"), 1);
+}
+
+TEST_F(RateViewTest, TheResultsScreenAsksThroughThePromptAndGoesOnOnceItCloses) {
+    ASSERT_NE(quietLobby(), nullptr);
+    RateView::installSettlementPrompt();
+    int goesOn = 0;
+    ASSERT_TRUE(SettlementServices::showRatePrompt(lobby->node(), true, [&] { ++goesOn; }));
+    steps(1);
+    auto* view = find("UI_Rate(Clone)")->getComponent<RateView>();
+    EXPECT_EQ(shownPanels(view), std::vector<std::string>{"panel_choose"});
+    view->closePanel();
+    view->closePanel();
+    EXPECT_EQ(goesOn, 1);
+    SettlementServices::clear();
 }
