@@ -33,6 +33,8 @@ constexpr const char* kPointerPanel = "Prefabs/TeachPanel";
 constexpr const char* kCheerPanel = "Prefabs/UI_welcome";
 constexpr engine::Color kClearMask{0, 0, 0, 0};
 constexpr float kTextDrop = 600;
+constexpr float kTextAboveTarget = 170;  // the text panel's centre above a low target
+constexpr float kHandReach = 50;         // how far the hand picture reaches from its point
 constexpr float kCheerSlide = 300, kGuideTravel = 450;
 constexpr const char* kGuide = "SpintAnimaton/round/guide";
 constexpr const char* kGuidePicture = "Sprite/UI/lobby/host";  // the game's host
@@ -82,20 +84,37 @@ void loopGuide(engine::Node* panel, const char* path, const char* animation) {
     if (anim) anim->setAnimation(0, animation, true);
 }
 
-// The lesson's hand points at the target from below right.
+// The lesson's hand points at the target from below right; a target at the screen's lower edge
+// has only its ring (the hand would be off screen).
 void pointHandAt(engine::Node* panel, engine::Node* target) {
     engine::Node* hand = panel->find("animation");
     if (!hand || !target) return;
     const engine::Vec2 size = sizeIn(panel, target);
-    hand->setLocalPosition(panel->worldToLocal(target->position()) +
-                           engine::Vec3{size.x / 2 + 20, -size.y / 2 - 30, 0});
+    const engine::Vec3 at = panel->worldToLocal(target->position()) +
+                            engine::Vec3{size.x / 2 + 20, -size.y / 2 - 30, 0};
+    hand->setLocalPosition(at);
+    const engine::Vec2 area = engine::RectTransform::of(panel)
+                                  ? engine::RectTransform::of(panel)->size()
+                                  : engine::Vec2{960, 540};
+    hand->setActive(at.y - kHandReach > -area.y / 2 && at.x + kHandReach < area.x / 2);
 }
 
-// The text panel drops in from above.
-void dropTextPanel(engine::Node* panel) {
+// The text panel drops in from above to its place: its usual one, or above the target when the
+// target lies below the middle of the screen (so the text never hides it). The panel's button
+// goes with it.
+void dropTextPanel(engine::Node* panel, engine::Node* target) {
     auto* rt = engine::RectTransform::of(panel->find("txtbg"));
     if (!rt) return;
-    const engine::Vec2 home = rt->anchoredPosition();
+    engine::Vec2 home = rt->anchoredPosition();
+    if (target) {
+        const float targetY = panel->worldToLocal(target->position()).y;
+        if (targetY < 0) {
+            const float lift = targetY + kTextAboveTarget - home.y;
+            home.y += lift;
+            if (engine::Node* exit = panel->find("btn_exit"))
+                exit->setLocalPosition(exit->localPosition() + engine::Vec3{0, lift, 0});
+        }
+    }
     rt->setAnchoredPosition({home.x, home.y + kTextDrop});
     engine::Tweens::anchorPos(rt, home, 0.5f).setEase(engine::Ease::OutBack);
 }
@@ -135,7 +154,7 @@ void GameManager::showDaubTeach() {
         exit->onClick.add([] {});  // the lesson waits for the bulb
     roundnodes::setActive(panel, "txtbg/catRight", false);
     loopGuide(panel, "txtbg/catlLeft", "1");
-    dropTextPanel(panel);
+    dropTextPanel(panel, bulb);
     engine::Tween ring = closeRingOn(panel, bulb);
     auto done = [this] {
         Global::mShowTeachDaub = false;

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "round/RoundFixture.h"
+#include "round/ui_tipOnPress.h"
 
 namespace {
 
@@ -111,6 +112,36 @@ TEST_F(TeachRoundTest, NumberHintsBlinkTheCalledNumbersAndPointAtOne) {
     EXPECT_GT(text->color.r, 0.1f) << "the undaubed called number blinks";
     EXPECT_EQ(number(0, 2, 0), second);
     EXPECT_NE(first, second);
+}
+
+// The lessons one after the other: the daub lesson, the power-up lesson on the full meter, the
+// daub-alert lesson after the power-up, closed by the bulb, which gives the quit button back.
+TEST_F(TeachRoundTest, TheLessonsFollowOneAnother) {
+    skipReady();
+    for (int i = 0; i < 64 * 10 && !gm->mTeach; ++i) steps(1);
+    ASSERT_TRUE(gm->mTeach);
+    daub(0, 0, 0);
+    run(1.5);
+    ASSERT_NE(engine::Node::findInScene("TeachPanel2(Clone)"), nullptr) << "the power-up lesson";
+    gm->node()->find("itemProg/iconBg")->getComponent<engine::Button>()->click();
+    run(1.4);
+    EXPECT_EQ(engine::Node::findInScene("TeachPanel2(Clone)"), nullptr);
+    run(0.2);
+    engine::Node* lesson = engine::Node::findInScene("TeachPanel2(Clone)");
+    ASSERT_NE(lesson, nullptr) << "the daub-alert lesson";
+    EXPECT_EQ(textAt(lesson, "txtbg/Text"), "Click the light bulb to activate Daub Alert!");
+    EXPECT_TRUE(gm->mPause);
+    auto* bulb = gm->node()->find("tip_falg")->getComponent<ui_tipOnPress>();
+    bulb->press();  // the ring still closes in: ignored
+    run(0.1);
+    EXPECT_NE(engine::Node::findInScene("TeachPanel2(Clone)"), nullptr);
+    run(1.2);
+    bulb->press();
+    run(0.1);
+    EXPECT_FALSE(gm->mPause);
+    EXPECT_TRUE(Global::mShowFirstBouns);
+    EXPECT_EQ(engine::Node::findInScene("TeachPanel2(Clone)"), nullptr);
+    EXPECT_TRUE(gm->node()->find("btnBack")->getComponent<engine::Button>()->interactable);
 }
 
 }  // namespace
