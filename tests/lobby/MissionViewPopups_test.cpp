@@ -341,24 +341,27 @@ TEST_F(MissionViewPopupsTest, SeasonalOpenersRespectTheOpenWindowAndRestoreTheLo
     ASSERT_NE(enterLobby(), nullptr);
     run(0.6);
     struct Case {
-        void (MissionView::*open)();
+        void (*open)(MissionView&);
         const char* window;
         const char* close;
     };
     const Case cases[] = {
-        {&MissionView::PopSummerDay2023, "UI_summer2023(Clone)", "bg/btnClose"},
-        {&MissionView::PopMotherDay2023, "UI_CommonGiftWnd(Clone)", "Canvas/bg/btnClose"},
-        {&MissionView::popIndependenceGift, "UI_IndependenceGift(Clone)", "bg/btnClose"},
-        {&MissionView::popChristmas2022Gift, "UI_christmas2022Gift(Clone)", "bg/btnClose"},
-        {&MissionView::popEaster2023Gift, "UI_easter2023Gift(Clone)", "bg/btnClose"},
+        {[](MissionView& v) { v.PopSummerDay2023(); }, "UI_summer2023(Clone)", "bg/btnClose"},
+        {[](MissionView& v) { v.PopMotherDay2023(); }, "UI_CommonGiftWnd(Clone)",
+         "Canvas/bg/btnClose"},
+        {[](MissionView& v) { v.popIndependenceGift(); }, "UI_IndependenceGift(Clone)",
+         "bg/btnClose"},
+        {[](MissionView& v) { v.popChristmas2022Gift(); }, "UI_christmas2022Gift(Clone)",
+         "bg/btnClose"},
+        {[](MissionView& v) { v.popEaster2023Gift(); }, "UI_easter2023Gift(Clone)", "bg/btnClose"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
         Global::isOpenUIPanel = true;
-        (lobby->*c.open)();
+        c.open(*lobby);
         EXPECT_EQ(opened(c.window), nullptr);
         Global::isOpenUIPanel = false;
-        (lobby->*c.open)();
+        c.open(*lobby);
         engine::Node* window = opened(c.window);
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(Global::isOpenUIPanel);
