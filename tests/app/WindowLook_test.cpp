@@ -424,6 +424,15 @@ std::vector<LookCase> cases() {
              return window;
          },
          {"bg", "bg/collection/collect/city0", "bg/btnCollect/icon"}},
+        {"calendar",
+         [](Node* canvas) {
+             MissionView* view = returningLobby(canvas);
+             if (!view) return static_cast<Node*>(nullptr);
+             PlayerData::isGetDailySignRew = false;
+             view->hideBtns(false);
+             return fromTemplate("Prefabs/UI_DailyReward", view->node());
+         },
+         {"bg", "bg/btnClaim", "bg/icon"}},
         {"sale_offer",
          [](Node* canvas) {
              MissionView* view = returningLobby(canvas);
