@@ -63,11 +63,21 @@ class DrawSimulation {
     Chances chances(int group, int ball) const;
 
   private:
+    struct Rival {
+        int times = 0;
+        uint32_t below = 0;  // 24-bit draws that take a bingo
+    };
+    static uint32_t drawsBelow(float rate);
+    void countLineBalls(const BingoCard& card, std::array<uint8_t, 25>& times);
+
     SimulationRules rules_;
     std::vector<Chances> chances_;  // group (from 0) x balls + ball - 1
     int balls_ = 0;                 // balls a group has rows for
     int groupCount_ = 0;
     std::vector<BingoCard> cards_;
-    std::vector<BingoCondition> scored_;
+    std::vector<Rival> rivals_;                   // as chances_
+    std::vector<std::array<uint8_t, 25>> times_;  // per card, the ball that daubs each cell
     std::vector<int> order_;
+    std::array<uint8_t, 256> ballOf_{};   // number to the ball (from 1) that draws it
+    std::array<uint8_t, 256> linesAt_{};  // ball to the lines it completes
 };

@@ -7,8 +7,8 @@
 // few word operations instead of moving the rest of a list: the card deal and the shuffle take
 // entries of an ascending list by position, which these reproduce exactly. Every step is written
 // without branches (where the taken number lies is as random as the draw, and a mispredicted
-// jump costs more than the step), and the set bits per byte are kept up to date rather than
-// counted again, which shortens the chain from one take to the next.
+// jump costs more than the step), and the running counts of set bits per byte are kept up to date
+// rather than counted again, which shortens the chain from one take to the next.
 namespace poolbits {
 
 constexpr uint64_t kOnes = 0x0101010101010101ull;
@@ -30,11 +30,15 @@ constexpr std::array<uint8_t, 256 * 8> kSelectInByte = [] {
     return t;
 }();
 
-// Position of the k-th set bit of word (k below its count), with bytes its per-byte counts;
-// shift receives 8 x the index of the byte that holds it.
-inline int select(uint64_t word, uint64_t bytes, int k, int& shift) {
-    // byte i of the prefix holds the set bits of bytes 0 to i (at most 64: bit 7 stays free)
-    const uint64_t prefix = bytes * kOnes;
+// Running counts: byte i holds the set bits of bytes 0 to i of w (at most 64: bit 7 stays free).
+constexpr uint64_t prefixCounts(uint64_t w) {
+    return bytePopcounts(w) * kOnes;
+}
+
+// Position of the k-th set bit of word (k below its count), with prefix its running counts;
+// shift receives 8 x the index of the byte that holds it. Keeping the running counts rather
+// than the per-byte ones spares a multiplication on the chain from one take to the next.
+inline int select(uint64_t word, uint64_t prefix, int k, int& shift) {
     const uint64_t kk = static_cast<uint64_t>(k + 1) * kOnes;
     // the high bit of a byte is set where prefix >= k + 1: the first such byte holds the bit
     const uint64_t ge = ((prefix | kHighs) - kk) & kHighs;
@@ -61,28 +65,29 @@ class NumberPool {
     void fill(int first, int last) {
         lo_ = poolbits::span(first - 1, last - 1, 0);
         hi_ = poolbits::span(first - 1, last - 1, 64);
-        lowBytes_ = poolbits::bytePopcounts(lo_);
-        highBytes_ = poolbits::bytePopcounts(hi_);
-        lowCount_ = static_cast<int>((lowBytes_ * poolbits::kOnes) >> 56);
+        lowPrefix_ = poolbits::prefixCounts(lo_);
+        highPrefix_ = poolbits::prefixCounts(hi_);
+        lowCount_ = static_cast<int>(lowPrefix_ >> 56);
     }
     // Removes and returns the k-th smallest number (k from 0, below the pool's size).
     int take(int k) {
         const bool low = k < lowCount_;
         int shift = 0;
-        const int bit = poolbits::select(low ? lo_ : hi_, low ? lowBytes_ : highBytes_,
+        const int bit = poolbits::select(low ? lo_ : hi_, low ? lowPrefix_ : highPrefix_,
                                          low ? k : k - lowCount_, shift);
-        const uint64_t clear = 1ull << bit, one = 1ull << shift;
+        // the taken bit's byte and every later one count one fewer
+        const uint64_t clear = 1ull << bit, fewer = poolbits::kOnes << shift;
         lo_ &= low ? ~clear : ~0ull;
         hi_ &= low ? ~0ull : ~clear;
-        lowBytes_ -= low ? one : 0;
-        highBytes_ -= low ? 0 : one;
+        lowPrefix_ -= low ? fewer : 0;
+        highPrefix_ -= low ? 0 : fewer;
         lowCount_ -= low ? 1 : 0;
         return bit + (low ? 1 : 65);
     }
 
   private:
     uint64_t lo_ = 0, hi_ = 0;
-    uint64_t lowBytes_ = 0, highBytes_ = 0;
+    uint64_t lowPrefix_ = 0, highPrefix_ = 0;
     int lowCount_ = 0;
 };
 
@@ -93,17 +98,17 @@ class SmallPool {
     void fill(int first, int size) {
         first_ = first;
         bits_ = size >= 64 ? ~0ull : (1ull << size) - 1;
-        bytes_ = poolbits::bytePopcounts(bits_);
+        prefix_ = poolbits::prefixCounts(bits_);
     }
     int take(int k) {
         int shift = 0;
-        const int bit = poolbits::select(bits_, bytes_, k, shift);
+        const int bit = poolbits::select(bits_, prefix_, k, shift);
         bits_ &= ~(1ull << bit);
-        bytes_ -= 1ull << shift;
+        prefix_ -= poolbits::kOnes << shift;
         return first_ + bit;
     }
 
   private:
-    uint64_t bits_ = 0, bytes_ = 0;
+    uint64_t bits_ = 0, prefix_ = 0;
     int first_ = 1;
 };

@@ -30,9 +30,11 @@ class Rng {
     double nextDouble() { return static_cast<double>(nextU64() >> 11) * 0x1.0p-53; }  // [0, 1)
     // [0, 1], both ends reachable (24-bit steps). Multiplying by the reciprocal rounds to the
     // same float as dividing for every one of the 2^24 steps, and is much quicker.
-    float value() {
+    float value() { return fractionOf(static_cast<uint32_t>(nextU64() >> 40)); }
+    // The fraction value() gives for the 24-bit step `step`.
+    static float fractionOf(uint32_t step) {
         constexpr double kPerStep = 1.0 / ((1 << 24) - 1);
-        return static_cast<float>(static_cast<double>(nextU64() >> 40) * kPerStep);
+        return static_cast<float>(static_cast<double>(step) * kPerStep);
     }
 
     // integers in [a, b); a when b <= a

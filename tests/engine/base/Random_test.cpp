@@ -149,6 +149,18 @@ TEST(Random, UnitDrawsStayInRange) {
     }
 }
 
+// value() is fractionOf() of the draw's high 24 bits, and fractionOf never falls as the step
+// grows: the draw simulation turns "rate > value()" into a comparison of steps on that basis.
+TEST(Random, UnitStepsMapToNonDecreasingFractions) {
+    Rng a(31), b(31);
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_EQ(a.value(), Rng::fractionOf(static_cast<uint32_t>(b.nextU64() >> 40)));
+    EXPECT_EQ(Rng::fractionOf(0), 0.0f);
+    EXPECT_EQ(Rng::fractionOf((1u << 24) - 1), 1.0f);
+    for (uint32_t step = 1; step < (1u << 24); ++step)
+        ASSERT_LE(Rng::fractionOf(step - 1), Rng::fractionOf(step)) << "step " << step;
+}
+
 TEST(Random, InsideUnitCircleFillsTheDisc) {
     Rng rng(8);
     int quadrants[4] = {};
