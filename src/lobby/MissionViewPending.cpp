@@ -3,6 +3,7 @@
 // does the least that keeps the lobby usable.
 
 #include "core/Global.h"
+#include "core/GuidView.h"
 #include "lobby/MissionView.h"
 #include "player/PlayerData.h"
 
@@ -21,6 +22,12 @@ void MissionView::showWelcome(const std::string& /*text*/, int32_t /*city*/,
     if (close) close();
 }
 
-engine::Routine MissionView::flushGuidView(float delay, engine::Node* /*mask*/) {
+// The hole is placed while the buttons may still be sliding in; after the wait it is put back on
+// its target, or the full-screen mask would swallow every tap. A mask closed meanwhile is skipped.
+engine::Routine MissionView::flushGuidView(float delay, engine::Node* mask) {
+    engine::Ref<engine::Node> ref(mask);
     co_await engine::WaitSeconds{delay};
+    if (engine::Node* m = ref.get()) {
+        if (auto* guide = m->getComponent<GuidView>()) guide->updateClip();
+    }
 }

@@ -4,7 +4,10 @@
 #include <string>
 
 #include "LobbyFixture.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Screen.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -532,4 +535,24 @@ TEST_F(MissionViewTest, TheSummerOfferSitsAtTheLeftWithoutAnEventAndHidesOnceBou
     PlayerData::mGift |= int64_t{1} << 59;
     ASSERT_NE(enterLobby(), nullptr);
     EXPECT_FALSE(find("UI_Choose/keyEaster2023")->activeSelf());
+}
+
+// The first entry after the tutorial points at the shop through a full-screen mask; once the
+// buttons have slid in, the hole must sit on the shop button so a real tap reaches it.
+TEST_F(MissionViewTest, TheBulbGuideLetsATapThroughToTheShop) {
+    returningPlayer(3);
+    PlayerData::mTeachLastStep = false;  // the tutorial has just ended
+    engine::EventSystem::install();
+    ASSERT_NE(enterLobby(), nullptr);
+    ASSERT_NE(lobby->mTeachPanel.get(), nullptr);
+    run(2.0);
+    engine::Node* shop = find("UI_Choose/keyShop");
+    ASSERT_NE(shop, nullptr);
+    auto c = engine::RectTransform::of(shop)->worldCorners();
+    const engine::Vec2 at =
+        engine::Screen::worldToScreen({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+    engine::Input::feedPointerPress(at);
+    engine::Input::feedPointerRelease(at);
+    steps(1);
+    EXPECT_EQ(eventCount("goshop_fromshop"), 1);
 }
