@@ -316,9 +316,7 @@ std::vector<LookCase> cases() {
              return view->node();
          },
          {"UI_Entrances(Clone)/panel", "UI_Entrances(Clone)/panel/content/escape",
-          "UI_Entrances(Clone)/panel/content/cook"},
-         {},
-         false},  // its light sub-titles are still too faint on the candy buttons
+          "UI_Entrances(Clone)/panel/content/cook"}},
         {"lobby_options",
          [](Node* canvas) {
              MissionView* view = returningLobby(canvas);
