@@ -61,13 +61,6 @@ std::string countText(int n) {
     return s;
 }
 
-// "$" and the price in dollars with its cents ("$1.99").
-std::string priceText(int cents) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "$%d.%02d", cents / 100, cents % 100);
-    return buf;
-}
-
 engine::Vec3 scaled(float s) {
     return {s, s, 1};
 }
@@ -201,7 +194,7 @@ void UI_LevelUpWnd::updateData() {
 
     if (auto* price = componentAt<engine::Text>(m_underPart.get(), "btn_double/price"))
         if (const shopItem* item = curRow ? GameData::mShopList.find(curRow->shopItem) : nullptr)
-            price->text = priceText(item->price);
+            price->text = dollarPrice(item->price);
 }
 
 void UI_LevelUpWnd::setButtons(bool shown) {

@@ -70,9 +70,7 @@ std::string OfferWindow::contentsText(int32_t shopId) {
 std::string OfferWindow::priceText(int32_t shopId) {
     const shopItem* row = GameData::mShopList.find(shopId);
     if (!row) return {};
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "$%d.%02d", row->price / 100, row->price % 100);
-    return buf;
+    return dollarPrice(row->price);
 }
 
 std::string OfferWindow::description() const {

@@ -1,5 +1,7 @@
 #include "shop/ShopOffer.h"
 
+#include <cstdio>
+
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -31,4 +33,10 @@ void takeOffer(int id) {
     bundle->setValue("payidx", id);
     zub::BroadcastCenter::BoradCast(Global::BUY_SUCCESS_NEW, bundle);
     AccountUtils::upLoadRecord();
+}
+
+std::string dollarPrice(int cents) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "$%d.%02d", cents / 100, cents % 100);
+    return buf;
 }

@@ -29,12 +29,6 @@ namespace {
 constexpr float kShrinkSeconds = 0.5f;
 constexpr float kTakenDelay = 0.01f;
 
-std::string dollars(int cents) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "$%d.%02d", cents / 100, cents % 100);
-    return buf;
-}
-
 void setText(engine::Node* root, std::string_view path, const std::string& value) {
     engine::Node* n = root ? root->find(path) : nullptr;
     if (auto* t = n ? n->getComponent<engine::Text>() : nullptr) t->text = value;
@@ -61,7 +55,7 @@ UI_GiftPanel* UI_GiftPanel::showView(engine::Node* parent, int shopId) {
     if (const shopItem* row = GameData::mShopList.find(shopId)) {
         setText(node, "bg/title", row->name);
         setText(node, "bg/des", row->des);
-        setText(node, "bg/buy/Text", dollars(row->price));
+        setText(node, "bg/buy/Text", dollarPrice(row->price));
         if (engine::Node* icon = node->find("bg/icon"))
             if (auto* img = icon->getComponent<engine::Image>())
                 img->sprite = row->giftIcon.empty() ? row->icon : row->giftIcon;

@@ -31,12 +31,6 @@ namespace {
 constexpr int kPowerUpsTab = 2;
 constexpr int kCoinPrice = 1;
 
-std::string dollars(int cents) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "$%d.%02d", cents / 100, cents % 100);
-    return buf;
-}
-
 void setText(engine::Node* root, std::string_view path, const std::string& value) {
     engine::Node* n = root ? root->find(path) : nullptr;
     if (auto* t = n ? n->getComponent<engine::Text>() : nullptr) t->text = value;
@@ -74,7 +68,7 @@ void shopView::showOffer() {
         if (auto* img = icon->getComponent<engine::Image>()) img->sprite = row->icon;
     setText(offer, "name", row->name);
     const bool coins = row->payType == kCoinPrice;
-    setText(offer, "buy/Text", coins ? std::to_string(row->price) : dollars(row->price));
+    setText(offer, "buy/Text", coins ? std::to_string(row->price) : dollarPrice(row->price));
     if (engine::Node* coin = offer->find("buy/coin")) coin->setActive(coins);
     setText(
         node(), "bg/stock",
