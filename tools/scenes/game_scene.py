@@ -12,6 +12,7 @@ import sys
 from xml.sax.saxutils import quoteattr
 
 import treasure_parts
+from xmlwriter import Writer, fmt, rect
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DATA = os.path.join(ROOT, "data")
@@ -31,27 +32,16 @@ OUTLINE = "#241060FF"
 INVISIBLE = "1,1,1,0"  # skeletons time the effects; pictures and texts show them
 
 
-class W:
+class W(Writer):
     def __init__(self, root_tag):
-        self.lines = ['<?xml version="1.0" encoding="utf-8"?>']
+        super().__init__()
+        self.lines.append('<?xml version="1.0" encoding="utf-8"?>')
         self.root_tag = root_tag
-        self.depth = 0
 
     def head(self, comment):
         self.lines.append("<!-- %s -->" % comment)
         self.lines.append("<%s>" % self.root_tag)
         self.depth = 1
-
-    def open(self, name, **attrs):
-        self.lines.append("  " * self.depth + "<Node name=%s%s>" % (quoteattr(name), fmt(attrs)))
-        self.depth += 1
-
-    def close(self):
-        self.depth -= 1
-        self.lines.append("  " * self.depth + "</Node>")
-
-    def comp(self, kind, **attrs):
-        self.lines.append("  " * self.depth + "<%s%s/>" % (kind, fmt(attrs)))
 
     def instance(self, template, **attrs):
         self.lines.append("  " * self.depth + "<Instance template=%s%s/>" % (quoteattr(template),
@@ -63,25 +53,6 @@ class W:
         os.makedirs(os.path.dirname(full), exist_ok=True)
         with open(full, "w", encoding="utf-8") as f:
             f.write("\n".join(self.lines) + "\n")
-
-
-def fmt(attrs):
-    out = ""
-    for k, v in attrs.items():
-        out += " %s=%s" % (k.rstrip("_"), quoteattr(str(v)))
-    return out
-
-
-def rect(w, size, pos=None, anchor=None, pivot=None):
-    a = {}
-    if anchor:
-        a["anchorMin"] = a["anchorMax"] = anchor
-    if pivot:
-        a["pivot"] = pivot
-    a["sizeDelta"] = size
-    if pos:
-        a["anchoredPosition"] = pos
-    w.comp("RectTransform", **a)
 
 
 def full(w):

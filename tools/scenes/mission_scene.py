@@ -7,7 +7,8 @@ stars, buttons) consistent. Run it after changing the layout:  tools/scenes/miss
 """
 import os
 import sys
-from xml.sax.saxutils import quoteattr
+
+from xmlwriter import Writer, rect
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "data", "Scenes", "Mission.xml")
@@ -28,46 +29,11 @@ XS = [-150, 160, -170, 150, -160, 170, -150, 160, -140]
 SPOTS = [(-110, 40), (-30, 62), (60, 48), (-70, -10), (20, 4), (110, -6)]
 
 
-class W:
-    def __init__(self):
-        self.lines = []
-        self.depth = 0
-
-    def open(self, name, **attrs):
-        self.lines.append("  " * self.depth + "<Node name=%s%s>" % (quoteattr(name), fmt(attrs)))
-        self.depth += 1
-
-    def close(self):
-        self.depth -= 1
-        self.lines.append("  " * self.depth + "</Node>")
-
+class W(Writer):
     def comp(self, kind, **attrs):
         if kind == "SkeletonAnimation":
             attrs.setdefault("color", "1,1,1,0")
-        self.lines.append("  " * self.depth + "<%s%s/>" % (kind, fmt(attrs)))
-
-    def comment(self, text):
-        self.lines.append("  " * self.depth + "<!-- %s -->" % text)
-
-
-def fmt(attrs):
-    out = ""
-    for k, v in attrs.items():
-        k = k.rstrip("_")
-        out += " %s=%s" % (k, quoteattr(str(v)))
-    return out
-
-
-def rect(w, size, pos=None, anchor=None, pivot=None):
-    a = {}
-    if anchor:
-        a["anchorMin"] = a["anchorMax"] = anchor
-    if pivot:
-        a["pivot"] = pivot
-    a["sizeDelta"] = size
-    if pos:
-        a["anchoredPosition"] = pos
-    w.comp("RectTransform", **a)
+        super().comp(kind, **attrs)
 
 
 def full(w):
