@@ -1,7 +1,6 @@
 #include "round/BingoCard.h"
 
 #include <algorithm>
-#include <type_traits>
 
 #include "round/NumberPool.h"
 
@@ -54,40 +53,50 @@ void BingoCard::setNumber(int c, int number) {
 namespace {
 
 // Deals the five cells of every column from that column's pool of numbers, ascending; pick
-// chooses the position of the next number in the pool from its current size. The positions are
-// drawn first, in cell order, and the five pools then served side by side: the draws do not
-// depend on the pools, and the interleaving lets the pools' work overlap.
+// chooses the position of the next number in the pool from its current size (0 when it has
+// none). The positions are drawn first, in cell order, and the five pools then served side by
+// side: the draws do not depend on the pools, and the interleaving lets the pools' work overlap.
 template <class Pool, class Pick>
-BingoCard dealFrom(const ColumnRanges& ranges, Pick pick) {
-    std::array<int, 25> at;
+void dealFrom(const ColumnRanges& ranges, Pick pick, CardNumbers& numbers) {
+    std::array<int, 5> sizes;
     std::array<Pool, 5> pools;
     for (int col = 0; col < 5; ++col) {
-        const int size = ranges.last(col) - ranges.first(col) + 1;
-        if constexpr (std::is_same_v<Pool, SmallPool>)
-            pools[static_cast<size_t>(col)].fill(ranges.first(col), size);
-        else
-            pools[static_cast<size_t>(col)].fill(ranges.first(col), ranges.last(col));
+        sizes[static_cast<size_t>(col)] = ranges.last(col) - ranges.first(col) + 1;
+        pools[static_cast<size_t>(col)].fill(ranges.first(col), sizes[static_cast<size_t>(col)]);
+    }
+    std::array<uint8_t, 25> at;
+    for (int col = 0; col < 5; ++col)
         for (int row = 0; row < 5; ++row)
             at[static_cast<size_t>(BingoCard::cell(col, row))] =
-                std::clamp(pick(size - row), 0, size - row - 1);
-    }
-    BingoCard card;
-    card.cellOfNumber.fill(BingoCard::kNoCell);
+                static_cast<uint8_t>(pick(sizes[static_cast<size_t>(col)] - row));
     for (int row = 0; row < 5; ++row)
         for (int col = 0; col < 5; ++col) {
-            const int c = BingoCard::cell(col, row);
-            const int number = pools[static_cast<size_t>(col)].take(at[static_cast<size_t>(c)]);
-            card.numbers[static_cast<size_t>(c)] = static_cast<uint8_t>(number);
-            card.cellOfNumber[static_cast<size_t>(number)] = static_cast<uint8_t>(c);
+            const auto c = static_cast<size_t>(BingoCard::cell(col, row));
+            numbers[c] = static_cast<uint8_t>(pools[static_cast<size_t>(col)].take(at[c]));
         }
-    return card;
 }
 
+// The narrowest pool that holds every column.
 template <class Pick>
-BingoCard dealWith(const ColumnRanges& ranges, Pick pick) {
-    bool small = true;
-    for (int col = 0; col < 5; ++col) small = small && ranges.last(col) - ranges.first(col) < 64;
-    return small ? dealFrom<SmallPool>(ranges, pick) : dealFrom<NumberPool>(ranges, pick);
+void dealWith(const ColumnRanges& ranges, Pick pick, CardNumbers& numbers) {
+    int widest = 0;
+    for (int col = 0; col < 5; ++col)
+        widest = std::max(widest, ranges.last(col) - ranges.first(col) + 1);
+    if (widest <= NibblePool::kMaxSize)
+        dealFrom<NibblePool>(ranges, pick, numbers);
+    else if (widest <= 64)
+        dealFrom<SmallPool>(ranges, pick, numbers);
+    else
+        dealFrom<NumberPool>(ranges, pick, numbers);
+}
+
+BingoCard withLookup(const CardNumbers& numbers) {
+    BingoCard card;
+    card.numbers = numbers;
+    card.cellOfNumber.fill(BingoCard::kNoCell);
+    for (size_t c = 0; c < numbers.size(); ++c)
+        card.cellOfNumber[numbers[c]] = static_cast<uint8_t>(c);
+    return card;
 }
 
 }  // namespace
@@ -96,16 +105,25 @@ BingoCard dealWith(const ColumnRanges& ranges, Pick pick) {
 // would force it out to memory at every draw.
 BingoCard BingoCard::deal(engine::Rng& rng, const ColumnRanges& ranges) {
     engine::Rng r = rng;
-    BingoCard card = dealWith(ranges, [&](int size) { return r.range(0, size); });
+    CardNumbers numbers;
+    dealWith(
+        ranges, [&](int size) { return size > 0 ? r.range(0, size) : 0; }, numbers);
     rng = r;
-    return card;
+    return withLookup(numbers);
+}
+
+void BingoCard::dealNumbersForSimulation(engine::Rng& rng, const ColumnRanges& ranges,
+                                         CardNumbers& numbers) {
+    engine::Rng r = rng;
+    dealWith(
+        ranges, [&](int size) { return size > 1 ? r.range(1, size) : 0; }, numbers);
+    rng = r;
 }
 
 BingoCard BingoCard::dealForSimulation(engine::Rng& rng, const ColumnRanges& ranges) {
-    engine::Rng r = rng;
-    BingoCard card = dealWith(ranges, [&](int size) { return r.range(1, size); });
-    rng = r;
-    return card;
+    CardNumbers numbers;
+    dealNumbersForSimulation(rng, ranges, numbers);
+    return withLookup(numbers);
 }
 
 std::string_view lineKindName(LineKind kind) {

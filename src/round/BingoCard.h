@@ -26,13 +26,16 @@ struct ColumnRanges {
     bool valid() const;
 };
 
+// The 25 numbers of a card, cell by cell.
+using CardNumbers = std::array<uint8_t, 25>;
+
 // The numbers of one 5 x 5 card and which of its cells are daubed. Cell c is column c / 5 and row
 // c % 5, so cells 0 to 4 are the B column from the top.
 struct BingoCard {
     static constexpr int kMaxNumber = 127;
     static constexpr int kNoCell = 0xFF;
 
-    std::array<uint8_t, 25> numbers{};
+    CardNumbers numbers{};
     std::array<uint8_t, kMaxNumber + 1> cellOfNumber{};  // kNoCell where the number is not on it
     uint32_t daubed = 0;                                 // bit per cell
 
@@ -53,6 +56,9 @@ struct BingoCard {
     static BingoCard deal(engine::Rng& rng, const ColumnRanges& ranges);
     // A card as the draw simulation deals it: the lowest number left in a column is never taken.
     static BingoCard dealForSimulation(engine::Rng& rng, const ColumnRanges& ranges);
+    // The same deal's numbers alone, for the simulation's many rounds.
+    static void dealNumbersForSimulation(engine::Rng& rng, const ColumnRanges& ranges,
+                                         CardNumbers& numbers);
 };
 
 // --- lines ---

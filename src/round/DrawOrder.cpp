@@ -2,22 +2,71 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
-
-#include "round/NumberPool.h"
+#include <bit>
+#include <cstring>
 
 namespace DrawOrder {
 
-void shuffle(engine::Rng& generator, int maxO, std::vector<int>& out) {
-    engine::Rng rng = generator;  // a local copy stays in registers
+namespace {
+
+// 16 ranks side by side; the compiler turns the operations into vector instructions.
+using Ranks = int8_t __attribute__((vector_size(16)));
+constexpr int kLanes = 16;
+constexpr int kRankVectors = 128 / kLanes;
+
+// kActive[127 - j + i] is all ones exactly when lane i is above j.
+constexpr std::array<int8_t, 256> kActive = [] {
+    std::array<int8_t, 256> t{};
+    for (size_t x = 128; x < t.size(); ++x) t[x] = -1;
+    return t;
+}();
+
+}  // namespace
+
+// Taking the k-th of what is left, step after step, is slow to replay on a list and chains every
+// step to the last. The positions are drawn first (they depend only on how many are left), then
+// turned into numbers walking back from the last step: a number's rank among what was left after
+// step j rises by one at step j exactly when it is at or above the position taken there. Every
+// lane of a vector follows one step's number, so each step back is two vector operations per 16
+// numbers, and the result is the same as taking entries from the list.
+int shuffle(engine::Rng& generator, int maxO, Order& out) {
     const int n = std::clamp(maxO, 0, BingoCard::kMaxNumber);
-    NumberPool left;
-    left.fill(1, n);
-    out.resize(static_cast<size_t>(n));
-    for (int size = n, k = 0; size > 0; --size, ++k) {
-        out[static_cast<size_t>(k)] = left.take(rng.range(0, size - 1));
-    }
+    // the position taken at each step; the last step has no choice
+    alignas(16) std::array<int8_t, 128> taken{};
+    engine::Rng rng = generator;  // a local copy stays in registers
+    for (int i = 0; i + 1 < n; ++i)
+        taken[static_cast<size_t>(i)] = static_cast<int8_t>(rng.range(0, n - i - 1));
     generator = rng;
+
+    // Steps back in blocks of 16: vectors wholly above the block's steps follow every step,
+    // the block's own vector only in its lanes above the step, the vectors below not at all.
+    // Every vector is named by a constant, so all stay in registers.
+    Ranks rank[kRankVectors];
+    std::memcpy(rank, taken.data(), sizeof rank);
+    const int vectors = (n + kLanes - 1) / kLanes;
+    for (int block = vectors - 1; block >= 0; --block) {
+        for (int j = std::min(n - 2, block * kLanes + kLanes - 1); j >= block * kLanes; --j) {
+            const Ranks below = Ranks{} + static_cast<int8_t>(taken[static_cast<size_t>(j)] - 1);
+            Ranks active;
+            std::memcpy(&active, &kActive[static_cast<size_t>(127 - j + block * kLanes)],
+                        sizeof active);
+#pragma GCC unroll 8
+            for (int v = 0; v < kRankVectors; ++v) {
+                if (v < block || v >= vectors) continue;
+                const Ranks moved = rank[v] > below;
+                rank[v] -= v == block ? moved & active : moved;
+            }
+        }
+    }
+    for (Ranks& r : rank) r += 1;
+    std::memcpy(out.data(), rank, sizeof rank);
+    return n;
+}
+
+void shuffle(engine::Rng& rng, int maxO, std::vector<int>& out) {
+    Order order;
+    const int n = shuffle(rng, maxO, order);
+    out.assign(order.begin(), order.begin() + n);
 }
 
 std::pair<int, int> pieceCell(int direction, int b, int d, int k) {
@@ -25,19 +74,22 @@ std::pair<int, int> pieceCell(int direction, int b, int d, int k) {
     return direction == 1 ? std::pair{b, along} : std::pair{along, b};
 }
 
-void insertLineNumbers(engine::Rng& rng, std::span<const int> lineCounts,
-                       std::span<const BingoCard> cards, int maxO, std::vector<int>& drawOrder,
-                       const std::function<void(int)>& onCardPick) {
+void chooseFrontNumbers(engine::Rng& generator, std::span<const int> lineCounts,
+                        std::span<const CardNumbers> cards, int maxO, FrontNumbers& out,
+                        const std::function<void(int)>& onCardPick) {
+    for (int i = 0; i < out.count; ++i) out.chosen[out.numbers[static_cast<size_t>(i)]] = false;
+    out.count = 0;
     if (cards.empty()) return;
-    // distinct numbers only: never more than every number of the room
-    std::array<int, BingoCard::kMaxNumber + 6> picked;
-    std::bitset<BingoCard::kMaxNumber + 1> inList;
+    // Locals keep the generator and the count in registers: the byte stores could alias them.
+    engine::Rng rng = generator;
     int count = 0;
-    auto add = [&](int number) {
-        if (number < 0 || number > BingoCard::kMaxNumber || inList[static_cast<size_t>(number)])
-            return;
-        inList.set(static_cast<size_t>(number));
-        picked[static_cast<size_t>(count++)] = number;
+    // distinct numbers only, so never more than every number a card can hold; written without
+    // a branch, as pieces share cells at random
+    auto add = [&](uint8_t number) {
+        const bool fresh = !out.chosen[number];
+        out.numbers[static_cast<size_t>(count)] = number;
+        out.chosen[number] = true;
+        count += fresh ? 1 : 0;
     };
     const size_t kinds = std::min<size_t>(lineCounts.size(), 5);
     for (size_t i = 0; i < kinds; ++i) {
@@ -49,38 +101,42 @@ void insertLineNumbers(engine::Rng& rng, std::span<const int> lineCounts,
             if (onCardPick) onCardPick(card);
             const int direction = rng.range(1, 3);
             const int d = rng.range(0, 6);
-            const BingoCard& c = cards[static_cast<size_t>(card)];
+            const CardNumbers& c = cards[static_cast<size_t>(card)];
             for (int k = 0; k < length; ++k) {
                 const auto [col, row] = pieceCell(direction, b, d, k);
-                add(c.number(col, row));
+                add(c[static_cast<size_t>(BingoCard::cell(col, row))]);
             }
         }
     }
     const int top = std::clamp(maxO, 1, BingoCard::kMaxNumber);
     for (int extra = 0; extra < 5 && count < top; ++extra) {
         int number = rng.rangeInclusive(1, top);
-        while (inList[static_cast<size_t>(number)]) number = rng.rangeInclusive(1, top);
-        add(number);
+        while (out.chosen[static_cast<size_t>(number)]) number = rng.rangeInclusive(1, top);
+        add(static_cast<uint8_t>(number));
     }
     for (int i = 0; i < count; ++i)
-        std::swap(picked[static_cast<size_t>(i)], picked[static_cast<size_t>(rng.range(0, count))]);
+        std::swap(out.numbers[static_cast<size_t>(i)],
+                  out.numbers[static_cast<size_t>(rng.range(0, count))]);
+    out.count = count;
+    generator = rng;
+}
 
-    // Each picked number in turn goes to the front, so they end up there in reverse order,
-    // followed by the rest in their drawn order.
-    // Done in place: the rest slides back, in order, to leave the front to the picks. Every
-    // number is written and its place kept only for the rest, as a branch on the random picks
-    // would mispredict a quarter of the time.
+void insertLineNumbers(engine::Rng& rng, std::span<const int> lineCounts,
+                       std::span<const BingoCard> cards, int maxO, std::vector<int>& drawOrder,
+                       const std::function<void(int)>& onCardPick) {
+    std::vector<CardNumbers> numbers;
+    numbers.reserve(cards.size());
+    for (const BingoCard& card : cards) numbers.push_back(card.numbers);
+    FrontNumbers front;
+    chooseFrontNumbers(rng, lineCounts, numbers, maxO, front, onCardPick);
+    auto chosen = [&](int n) { return n >= 0 && n <= 255 && front.chosen[static_cast<size_t>(n)]; };
+    // Done in place: the rest slides back, in order, to leave the front to the chosen numbers.
     size_t write = drawOrder.size();
-    for (size_t read = drawOrder.size(); read-- > 0;) {
-        const int n = drawOrder[read];
-        const bool isPicked =
-            n >= 0 && n <= BingoCard::kMaxNumber && inList[static_cast<size_t>(n)];
-        drawOrder[write - 1] = n;
-        write -= isPicked ? 0 : 1;
-    }
-    // Every pick stands in the draw order, so the front has room for exactly all of them.
-    for (int i = 0; i < count && write > 0; ++i)
-        drawOrder[--write] = picked[static_cast<size_t>(i)];
+    for (size_t read = drawOrder.size(); read-- > 0;)
+        if (!chosen(drawOrder[read])) drawOrder[--write] = drawOrder[read];
+    // Every chosen number stands in the draw order, so the front has room for exactly all of them.
+    for (int i = 0; i < front.count && write > 0; ++i)
+        drawOrder[--write] = front.numbers[static_cast<size_t>(i)];
 }
 
 const std::vector<int>& lineCountsFor(const PlayCountToRandom& row, int cards) {

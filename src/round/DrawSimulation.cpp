@@ -52,7 +52,18 @@ DrawSimulation::DrawSimulation(SimulationRules rules, const LeftBingoMap& leftBi
     for (const Chances& c : chances_) rivals_.push_back({c.times, drawsBelow(c.rate)});
     cards_.resize(static_cast<size_t>(std::max(rules_.boardNum, 0)));
     times_.resize(cards_.size());
-    order_.reserve(static_cast<size_t>(balls_));
+}
+
+std::vector<BingoCard> DrawSimulation::cards() const {
+    std::vector<BingoCard> out;
+    for (size_t k = 0; k < cards_.size(); ++k) {
+        BingoCard card;
+        card.cellOfNumber.fill(BingoCard::kNoCell);
+        for (int c = 0; c < 25; ++c) card.setNumber(c, cards_[k][static_cast<size_t>(c)]);
+        for (size_t c = 0; c < 25; ++c) card.daubed |= (times_[k][c] <= lastBalls_ ? 1u : 0u) << c;
+        out.push_back(card);
+    }
+    return out;
 }
 
 DrawSimulation::Chances DrawSimulation::chances(int group, int ball) const {
@@ -64,7 +75,7 @@ namespace {
 
 constexpr uint8_t kNever = 0xFF;  // a ball after every ball of a round
 
-uint8_t max5(const std::array<uint8_t, 25>& t, int a, int step) {
+uint8_t max5(const CardNumbers& t, int a, int step) {
     uint8_t m = 0;
     for (int i = 0; i < 5; ++i) m = std::max(m, t[static_cast<size_t>(a + i * step)]);
     return m;
@@ -72,11 +83,36 @@ uint8_t max5(const std::array<uint8_t, 25>& t, int a, int step) {
 
 }  // namespace
 
+// The ball (from 1) of every number once the chosen numbers are moved to the front: they take
+// the first balls in reverse order of choice, the rest follow in shuffled order. Only numbers of
+// the order can move, so as many chosen numbers as stand in it take the front. Returns the balls
+// of the round.
+int DrawSimulation::placeBalls(int count) {
+    const auto& chosen = front_.chosen;
+    int front = 0;
+    for (int i = 0; i < front_.count; ++i) {
+        const int n = front_.numbers[static_cast<size_t>(i)];
+        front += n >= 1 && n <= count ? 1 : 0;
+    }
+    ballOf_.fill(kNever);
+    int rest = front;
+    // Without branches: which numbers were chosen is as random as the draw.
+    for (int i = 0; i < count; ++i) {
+        const uint8_t n = order_[static_cast<size_t>(i)];
+        const int isChosen = chosen[n] ? 1 : 0;
+        rest += 1 - isChosen;
+        ballOf_[n] = static_cast<uint8_t>(rest | -isChosen);  // kNever for a chosen number
+    }
+    for (int i = 0; i < front; ++i)
+        ballOf_[front_.numbers[static_cast<size_t>(i)]] = static_cast<uint8_t>(front - i);
+    return std::min(count, kNever - 1);
+}
+
 // Every line of a card scores on a known ball: the one that daubs its last cell, as the numbers'
 // places in the draw order tell. The tool checks the anti-diagonal at the daub of any cell off
 // the main diagonal, so when the centre completes it, it scores at the card's next such daub.
-void DrawSimulation::countLineBalls(const BingoCard& card, std::array<uint8_t, 25>& times) {
-    for (size_t c = 0; c < 25; ++c) times[c] = ballOf_[card.numbers[c]];
+void DrawSimulation::countLineBalls(const CardNumbers& card, CardNumbers& times) {
+    for (size_t c = 0; c < 25; ++c) times[c] = ballOf_[card[c]];
     for (int i = 0; i < 5; ++i) {
         ++linesAt_[max5(times, 5 * i, 1)];  // column i
         ++linesAt_[max5(times, i, 5)];      // row i
@@ -96,56 +132,54 @@ void DrawSimulation::countLineBalls(const BingoCard& card, std::array<uint8_t, 2
     ++linesAt_[at];
 }
 
+// The balls in order until the room has no bingo left. A rival chance succeeds when its 24-bit
+// draw is below the row's threshold; the chances of a ball are counted first, then applied: with
+// b bingos left, s successes end the round when s >= max(b, 1) and take min(s, max(b, 0)).
+SimulatedRound DrawSimulation::drawBalls(engine::Rng& generator, int group, int balls) {
+    const Rival* rivals =
+        group >= 0 && group < groupCount_ ? &rivals_[static_cast<size_t>(group * balls_)] : nullptr;
+    const int rivalBalls = rivals ? std::min(balls, balls_) : 0;
+    engine::Rng rng = generator;  // in registers for the balls; written back below
+    SimulatedRound result;
+    int left = rules_.startBingoCount;
+    bool over = false;
+    for (int ball = 1; !over && ball <= balls; ++ball) {
+        int successes = 0;
+        if (ball <= rivalBalls) {
+            const Rival& c = rivals[ball - 1];
+            for (int t = 0; t < c.times; ++t) successes += (rng.nextU64() >> 40) < c.below ? 1 : 0;
+        }
+        over = successes >= std::max(left, 1);
+        left -= std::min(successes, std::max(left, 0));
+        // The ball's lines count even when the rivals ended the round on it.
+        const int lines = linesAt_[static_cast<size_t>(ball)];
+        result.bingos += lines;
+        left -= lines;
+        over = over || left <= 0;
+        result.balls = ball;
+    }
+    generator = rng;
+    return result;
+}
+
 SimulatedRound DrawSimulation::playRound(engine::Rng& rng,
                                          const std::function<void(const std::string&)>& debugLine) {
-    int bingoCount = rules_.startBingoCount;
-    SimulatedRound result;
-    bool over = false;
-
     int group = -1;
     if (!rules_.groups.empty())
         group =
             rules_
                 .groups[static_cast<size_t>(rng.range(0, static_cast<int>(rules_.groups.size())))] -
             1;
-    for (BingoCard& card : cards_) card = BingoCard::dealForSimulation(rng, rules_.ranges);
-    DrawOrder::shuffle(rng, rules_.ranges.maxO, order_);
+    for (CardNumbers& card : cards_) BingoCard::dealNumbersForSimulation(rng, rules_.ranges, card);
+    const int count = DrawOrder::shuffle(rng, rules_.ranges.maxO, order_);
     std::function<void(int)> onPick;
     if (debugLine) onPick = [&](int card) { debugLine("bindex=" + std::to_string(card)); };
-    DrawOrder::insertLineNumbers(rng, rules_.lineCounts, cards_, rules_.ranges.maxO, order_,
-                                 onPick);
-
-    ballOf_.fill(kNever);
-    const size_t balls = std::min<size_t>(order_.size(), kNever - 1);
-    for (size_t i = 0; i < balls; ++i)
-        ballOf_[static_cast<uint8_t>(order_[i])] = static_cast<uint8_t>(i + 1);
+    DrawOrder::chooseFrontNumbers(rng, rules_.lineCounts, cards_, rules_.ranges.maxO, front_,
+                                  onPick);
+    const int balls = placeBalls(count);
     linesAt_.fill(0);
     for (size_t k = 0; k < cards_.size(); ++k) countLineBalls(cards_[k], times_[k]);
-
-    const Rival* rivals =
-        group >= 0 && group < groupCount_ ? &rivals_[static_cast<size_t>(group * balls_)] : nullptr;
-    engine::Rng local = rng;  // in registers for the balls; written back below
-    // The rivals' chances are written without branches: their outcomes are as random as the
-    // draws, and mispredicted jumps would cost more than the work.
-    for (size_t ball = 1; !over && ball <= balls; ++ball) {
-        ++result.balls;
-        const Rival c = rivals && ball <= static_cast<size_t>(balls_) ? rivals[ball - 1] : Rival{};
-        for (int t = 0; t < c.times; ++t) {
-            const int success = (local.nextU64() >> 40) < c.below ? 1 : 0;
-            over |= success && bingoCount <= 1;  // takes the last bingo, or finds none left
-            bingoCount -= success & (bingoCount > 0 ? 1 : 0);
-        }
-        // The ball's lines count even when the rivals ended the round on it.
-        const int n = linesAt_[ball];
-        result.bingos += n;
-        bingoCount -= n;
-        over |= bingoCount <= 0;
-    }
-    rng = local;
-    for (size_t k = 0; k < cards_.size(); ++k) {
-        uint32_t daubed = 0;
-        for (size_t c = 0; c < 25; ++c) daubed |= (times_[k][c] <= result.balls ? 1u : 0u) << c;
-        cards_[k].daubed = daubed;
-    }
+    const SimulatedRound result = drawBalls(rng, group, balls);
+    lastBalls_ = result.balls;
     return result;
 }

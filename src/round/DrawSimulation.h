@@ -9,6 +9,7 @@
 #include "core/RoomTables.h"
 #include "engine/base/Random.h"
 #include "round/BingoCard.h"
+#include "round/DrawOrder.h"
 
 // What one simulated round needs: the cards, the room's ball groups, the scripted lines and the
 // rival table.
@@ -54,7 +55,7 @@ class DrawSimulation {
 
     const SimulationRules& rules() const { return rules_; }
     // The cards of the last round, as dealt (their daubs included).
-    const std::vector<BingoCard>& cards() const { return cards_; }
+    std::vector<BingoCard> cards() const;
     // Rival chances after ball `ball` (from 1) of ball group `group` (from 0).
     struct Chances {
         int times = 0;
@@ -68,16 +69,20 @@ class DrawSimulation {
         uint32_t below = 0;  // 24-bit draws that take a bingo
     };
     static uint32_t drawsBelow(float rate);
-    void countLineBalls(const BingoCard& card, std::array<uint8_t, 25>& times);
+    int placeBalls(int count);
+    void countLineBalls(const CardNumbers& card, CardNumbers& times);
+    SimulatedRound drawBalls(engine::Rng& rng, int group, int balls);
 
     SimulationRules rules_;
     std::vector<Chances> chances_;  // group (from 0) x balls + ball - 1
     int balls_ = 0;                 // balls a group has rows for
     int groupCount_ = 0;
-    std::vector<BingoCard> cards_;
-    std::vector<Rival> rivals_;                   // as chances_
-    std::vector<std::array<uint8_t, 25>> times_;  // per card, the ball that daubs each cell
-    std::vector<int> order_;
+    std::vector<Rival> rivals_;       // as chances_
+    std::vector<CardNumbers> cards_;  // the numbers of each card
+    std::vector<CardNumbers> times_;  // per card, the ball that daubs each cell
+    int lastBalls_ = 0;               // balls of the last round
+    DrawOrder::Order order_{};
+    DrawOrder::FrontNumbers front_{};
     std::array<uint8_t, 256> ballOf_{};   // number to the ball (from 1) that draws it
     std::array<uint8_t, 256> linesAt_{};  // ball to the lines it completes
 };

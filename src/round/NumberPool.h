@@ -58,11 +58,12 @@ constexpr uint64_t span(int from, int to, int base) {
 
 }  // namespace poolbits
 
-// The numbers 1 to 127.
+// Up to 127 consecutive numbers within 1 to 127.
 class NumberPool {
   public:
-    // first to last, both included (1 <= first <= last <= 127).
-    void fill(int first, int last) {
+    // first to first + size - 1 (1 <= first, size >= 1, first + size - 1 <= 127).
+    void fill(int first, int size) {
+        const int last = first + size - 1;
         lo_ = poolbits::span(first - 1, last - 1, 0);
         hi_ = poolbits::span(first - 1, last - 1, 64);
         lowPrefix_ = poolbits::prefixCounts(lo_);
@@ -91,7 +92,7 @@ class NumberPool {
     int lowCount_ = 0;
 };
 
-// Up to 64 consecutive numbers in one word: a card column's pool.
+// Up to 64 consecutive numbers in one word: a wide card column's pool.
 class SmallPool {
   public:
     // first to first + size - 1 (size 1 to 64).
@@ -110,5 +111,31 @@ class SmallPool {
 
   private:
     uint64_t bits_ = 0, prefix_ = 0;
+    int first_ = 1;
+};
+
+// Up to 16 consecutive numbers, one per 4-bit slot of a word in ascending order: taking the k-th
+// closes the gap with a shift, a few instructions with no table and no counts to keep. A card
+// column of the usual 15 numbers is served this way.
+class NibblePool {
+  public:
+    static constexpr int kMaxSize = 16;
+
+    // first to first + size - 1 (size 1 to 16).
+    void fill(int first, int size) {
+        first_ = first;
+        slots_ = size >= kMaxSize ? kAscending : kAscending & ((1ull << (4 * size)) - 1);
+    }
+    int take(int k) {
+        const int at = 4 * k;
+        const uint64_t below = (1ull << at) - 1;  // k < 16, so at most bit 60
+        const int offset = static_cast<int>((slots_ >> at) & 0xF);
+        slots_ = (slots_ & below) | ((slots_ >> 4) & ~below);
+        return first_ + offset;
+    }
+
+  private:
+    static constexpr uint64_t kAscending = 0xFEDCBA9876543210ull;
+    uint64_t slots_ = 0;
     int first_ = 1;
 };

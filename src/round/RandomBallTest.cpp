@@ -130,8 +130,10 @@ void RandomBallTest::showRound() {
 }
 
 void RandomBallTest::showLastCard() {
-    if (!mParents || !simulation_ || simulation_->cards().empty()) return;
-    const BingoCard& card = simulation_->cards().back();
+    if (!mParents || !simulation_) return;
+    const std::vector<BingoCard> cards = simulation_->cards();
+    if (cards.empty()) return;
+    const BingoCard& card = cards.back();
     const int texts = std::min(mParents->childCount(), 25);
     for (int k = 0; k < texts; ++k)
         if (auto* t = mParents->child(k)->getComponent<engine::Text>())

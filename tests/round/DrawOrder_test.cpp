@@ -27,6 +27,32 @@ TEST(Shuffle, IsAPermutationWithTheHighestNumberLast) {
     }
 }
 
+// The shuffle as its rule reads: take a uniformly chosen entry of the list, never the last one
+// while another remains.
+std::vector<int> shuffleByList(engine::Rng& rng, int maxO) {
+    std::vector<int> left, out;
+    for (int n = 1; n <= maxO; ++n) left.push_back(n);
+    while (!left.empty()) {
+        const int at = left.size() == 1 ? 0 : rng.range(0, static_cast<int>(left.size()) - 1);
+        out.push_back(left[static_cast<size_t>(at)]);
+        left.erase(left.begin() + at);
+    }
+    return out;
+}
+
+TEST(Shuffle, EqualsTakingEntriesFromTheList) {
+    // sizes around the 16-number vectors the quick version works in
+    for (int maxO : {1, 2, 3, 15, 16, 17, 18, 31, 32, 33, 60, 75, 112, 127}) {
+        for (uint64_t seed = 1; seed <= 40; ++seed) {
+            engine::Rng a(seed), b(seed);
+            std::vector<int> got;
+            DrawOrder::shuffle(a, maxO, got);
+            ASSERT_EQ(got, shuffleByList(b, maxO)) << "maxO " << maxO << " seed " << seed;
+            ASSERT_EQ(a.nextU64(), b.nextU64()) << "maxO " << maxO << ": the draws went apart";
+        }
+    }
+}
+
 TEST(Shuffle, EveryOtherNumberCanComeFirst) {
     engine::Rng rng(5);
     std::set<int> firsts;
