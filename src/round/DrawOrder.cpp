@@ -2,16 +2,16 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstring>
+
+#include "round/ByteLanes.h"
 
 namespace DrawOrder {
 
 namespace {
 
-// 16 ranks side by side; the compiler turns the operations into vector instructions.
-using Ranks = int8_t __attribute__((vector_size(16)));
-constexpr int kLanes = 16;
+// 16 ranks side by side.
+using Ranks = SignedByteLanes;
+constexpr int kLanes = kByteLanes;
 constexpr int kRankVectors = 128 / kLanes;
 
 // kActive[127 - j + i] is all ones exactly when lane i is above j.
@@ -32,24 +32,25 @@ constexpr std::array<int8_t, 256> kActive = [] {
 int shuffle(engine::Rng& generator, int maxO, Order& out) {
     const int n = std::clamp(maxO, 0, BingoCard::kMaxNumber);
     // the position taken at each step; the last step has no choice
-    alignas(16) std::array<int8_t, 128> taken{};
+    alignas(16) std::array<uint8_t, 128> taken;
+    fillLanes(taken, 0);
     engine::Rng rng = generator;  // a local copy stays in registers
     for (int i = 0; i + 1 < n; ++i)
-        taken[static_cast<size_t>(i)] = static_cast<int8_t>(rng.range(0, n - i - 1));
+        taken[static_cast<size_t>(i)] = static_cast<uint8_t>(rng.range(0, n - i - 1));
     generator = rng;
 
     // Steps back in blocks of 16: vectors wholly above the block's steps follow every step,
     // the block's own vector only in its lanes above the step, the vectors below not at all.
     // Every vector is named by a constant, so all stay in registers.
     Ranks rank[kRankVectors];
-    std::memcpy(rank, taken.data(), sizeof rank);
+    for (int v = 0; v < kRankVectors; ++v)
+        rank[v] = loadLanes<Ranks>(&taken[static_cast<size_t>(v * kLanes)]);
     const int vectors = (n + kLanes - 1) / kLanes;
     for (int block = vectors - 1; block >= 0; --block) {
         for (int j = std::min(n - 2, block * kLanes + kLanes - 1); j >= block * kLanes; --j) {
             const Ranks below = Ranks{} + static_cast<int8_t>(taken[static_cast<size_t>(j)] - 1);
-            Ranks active;
-            std::memcpy(&active, &kActive[static_cast<size_t>(127 - j + block * kLanes)],
-                        sizeof active);
+            const auto active =
+                loadLanes<Ranks>(&kActive[static_cast<size_t>(127 - j + block * kLanes)]);
 #pragma GCC unroll 8
             for (int v = 0; v < kRankVectors; ++v) {
                 if (v < block || v >= vectors) continue;
@@ -58,8 +59,8 @@ int shuffle(engine::Rng& generator, int maxO, Order& out) {
             }
         }
     }
-    for (Ranks& r : rank) r += 1;
-    std::memcpy(out.data(), rank, sizeof rank);
+    for (int v = 0; v < kRankVectors; ++v)
+        storeLanes(&out[static_cast<size_t>(v * kLanes)], rank[v] + 1);
     return n;
 }
 

@@ -3,7 +3,14 @@
 #include <algorithm>
 #include <span>
 
+#include "round/ByteLanes.h"
 #include "round/DrawOrder.h"
+
+namespace {
+
+constexpr uint8_t kNever = 0xFF;  // a ball after every ball of a round
+
+}  // namespace
 
 void SimulationSummary::add(const SimulatedRound& round) {
     const int b = round.balls;
@@ -48,10 +55,20 @@ DrawSimulation::DrawSimulation(SimulationRules rules, const LeftBingoMap& leftBi
             if (const auto* row = leftBingo.find(ball + 75 * g - 1))
                 chances_[static_cast<size_t>(g * balls_ + ball - 1)] = {(*row)->Times,
                                                                         (*row)->Rate};
-    rivals_.reserve(chances_.size());
-    for (const Chances& c : chances_) rivals_.push_back({c.times, drawsBelow(c.rate)});
+    // A slot for every ball a round can have, and a last group without chances for a round whose
+    // group is unknown, so the balls need no bounds checks.
+    rivals_.assign(static_cast<size_t>((groupCount_ + 1) * kBallSlots), Rival{});
+    for (int g = 0; g < groupCount_; ++g)
+        for (int ball = 1; ball <= balls_; ++ball) {
+            const Chances& c = chances_[static_cast<size_t>(g * balls_ + ball - 1)];
+            rivals_[static_cast<size_t>(g * kBallSlots + ball)] = {std::max(c.times, 0),
+                                                                   drawsBelow(c.rate)};
+        }
     cards_.resize(static_cast<size_t>(std::max(rules_.boardNum, 0)));
-    times_.resize(cards_.size());
+    // With columns that fit the room every number a round places lies within its balls, and
+    // every such number is placed again each round; otherwise the places are cleared each time.
+    ballsCoverNumbers_ = rules_.ranges.valid();
+    ballOf_.fill(kNever);
 }
 
 std::vector<BingoCard> DrawSimulation::cards() const {
@@ -60,7 +77,8 @@ std::vector<BingoCard> DrawSimulation::cards() const {
         BingoCard card;
         card.cellOfNumber.fill(BingoCard::kNoCell);
         for (int c = 0; c < 25; ++c) card.setNumber(c, cards_[k][static_cast<size_t>(c)]);
-        for (size_t c = 0; c < 25; ++c) card.daubed |= (times_[k][c] <= lastBalls_ ? 1u : 0u) << c;
+        for (size_t c = 0; c < 25; ++c)
+            card.daubed |= (ballOf_[cards_[k][c]] <= lastBalls_ ? 1u : 0u) << c;
         out.push_back(card);
     }
     return out;
@@ -70,18 +88,6 @@ DrawSimulation::Chances DrawSimulation::chances(int group, int ball) const {
     if (group < 0 || group >= groupCount_ || ball < 1 || ball > balls_) return {};
     return chances_[static_cast<size_t>(group * balls_ + ball - 1)];
 }
-
-namespace {
-
-constexpr uint8_t kNever = 0xFF;  // a ball after every ball of a round
-
-uint8_t max5(const CardNumbers& t, int a, int step) {
-    uint8_t m = 0;
-    for (int i = 0; i < 5; ++i) m = std::max(m, t[static_cast<size_t>(a + i * step)]);
-    return m;
-}
-
-}  // namespace
 
 // The ball (from 1) of every number once the chosen numbers are moved to the front: they take
 // the first balls in reverse order of choice, the rest follow in shuffled order. Only numbers of
@@ -94,7 +100,7 @@ int DrawSimulation::placeBalls(int count) {
         const int n = front_.numbers[static_cast<size_t>(i)];
         front += n >= 1 && n <= count ? 1 : 0;
     }
-    ballOf_.fill(kNever);
+    if (!ballsCoverNumbers_) ballOf_.fill(kNever);
     int rest = front;
     // Without branches: which numbers were chosen is as random as the draw.
     for (int i = 0; i < count; ++i) {
@@ -108,55 +114,78 @@ int DrawSimulation::placeBalls(int count) {
     return std::min(count, kNever - 1);
 }
 
+namespace {
+
+// The balls of one cell on 16 cards side by side.
+using CellBalls = ByteLanes;
+constexpr size_t kCardLanes = kByteLanes;
+
+CellBalls later(CellBalls a, CellBalls b) {
+    return a > b ? a : b;
+}
+
+CellBalls sooner(CellBalls a, CellBalls b) {
+    return a < b ? a : b;
+}
+
+}  // namespace
+
 // Every line of a card scores on a known ball: the one that daubs its last cell, as the numbers'
 // places in the draw order tell. The tool checks the anti-diagonal at the daub of any cell off
 // the main diagonal, so when the centre completes it, it scores at the card's next such daub.
-void DrawSimulation::countLineBalls(const CardNumbers& card, CardNumbers& times) {
-    for (size_t c = 0; c < 25; ++c) times[c] = ballOf_[card[c]];
-    for (int i = 0; i < 5; ++i) {
-        ++linesAt_[max5(times, 5 * i, 1)];  // column i
-        ++linesAt_[max5(times, i, 5)];      // row i
-    }
-    ++linesAt_[std::max(std::max(times[0], times[4]), std::max(times[20], times[24]))];
-    ++linesAt_[max5(times, 0, 6)];
-    const uint8_t anti = max5(times, 4, 4);
-    uint8_t at = anti;
-    if (times[12] == anti) {
-        at = kNever;
-        for (size_t c = 0; c < 25; ++c) {
-            const bool offMain = c % 6 != 0;  // col != row
-            const uint8_t t = times[c];
-            at = offMain && t > anti && t < at ? t : at;
+// Up to 16 cards are worked out at once, a card to a vector lane.
+void DrawSimulation::countLineBalls() {
+    fillLanes(linesAt_, 0);
+    for (size_t first = 0; first < cards_.size(); first += kCardLanes) {
+        const size_t count = std::min(kCardLanes, cards_.size() - first);
+        for (size_t k = 0; k < count; ++k)
+            for (size_t c = 0; c < 25; ++c)
+                cellBalls_[c * kCardLanes + k] = ballOf_[cards_[first + k][c]];
+        std::array<CellBalls, 25> t;
+        for (size_t c = 0; c < 25; ++c) t[c] = loadLanes<CellBalls>(&cellBalls_[c * kCardLanes]);
+        std::array<CellBalls, 12> lines;
+        for (size_t i = 0; i < 5; ++i) {
+            lines[i] =
+                later(later(later(t[5 * i], t[5 * i + 1]), later(t[5 * i + 2], t[5 * i + 3])),
+                      t[5 * i + 4]);  // column i
+            lines[5 + i] =
+                later(later(later(t[i], t[i + 5]), later(t[i + 10], t[i + 15])), t[i + 20]);  // row
         }
+        lines[10] = later(later(t[0], t[4]), later(t[20], t[24]));
+        lines[11] = later(later(later(t[0], t[6]), later(t[12], t[18])), t[24]);
+        const CellBalls anti = later(later(later(t[4], t[8]), later(t[12], t[16])), t[20]);
+        CellBalls next =
+            CellBalls{} + kNever;  // the card's first daub off the main diagonal after it
+        for (size_t c = 0; c < 25; ++c)
+            if (c % 6 != 0) next = sooner(next, t[c] > anti ? t[c] : CellBalls{} + kNever);
+        alignas(16) std::array<uint8_t, 13 * kCardLanes> balls;
+        for (size_t line = 0; line < 12; ++line) storeLanes(&balls[line * kCardLanes], lines[line]);
+        storeLanes(&balls[12 * kCardLanes], t[12] == anti ? next : anti);
+        for (size_t line = 0; line < 13; ++line)
+            for (size_t k = 0; k < count; ++k) ++linesAt_[balls[line * kCardLanes + k]];
     }
-    ++linesAt_[at];
 }
 
 // The balls in order until the room has no bingo left. A rival chance succeeds when its 24-bit
-// draw is below the row's threshold; the chances of a ball are counted first, then applied: with
-// b bingos left, s successes end the round when s >= max(b, 1) and take min(s, max(b, 0)).
+// draw is below the row's threshold. While a round runs the room has a bingo left, so the
+// successes of a ball and its lines simply come off the count, which ends the round when it
+// reaches 0: the rivals' last bingo, a chance that finds none left, or the player's lines.
 SimulatedRound DrawSimulation::drawBalls(engine::Rng& generator, int group, int balls) {
-    const Rival* rivals =
-        group >= 0 && group < groupCount_ ? &rivals_[static_cast<size_t>(group * balls_)] : nullptr;
-    const int rivalBalls = rivals ? std::min(balls, balls_) : 0;
+    const int g = group >= 0 && group < groupCount_ ? group : groupCount_;
+    const Rival* rivals = &rivals_[static_cast<size_t>(g * kBallSlots)];
     engine::Rng rng = generator;  // in registers for the balls; written back below
     SimulatedRound result;
     int left = rules_.startBingoCount;
-    bool over = false;
-    for (int ball = 1; !over && ball <= balls; ++ball) {
+    for (int ball = 1; ball <= balls; ++ball) {
+        const Rival c = rivals[ball];
         int successes = 0;
-        if (ball <= rivalBalls) {
-            const Rival& c = rivals[ball - 1];
-            for (int t = 0; t < c.times; ++t) successes += (rng.nextU64() >> 40) < c.below ? 1 : 0;
-        }
-        over = successes >= std::max(left, 1);
-        left -= std::min(successes, std::max(left, 0));
+        for (int t = 0; t < c.times; ++t) successes += (rng.nextU64() >> 40) < c.below ? 1 : 0;
         // The ball's lines count even when the rivals ended the round on it.
         const int lines = linesAt_[static_cast<size_t>(ball)];
         result.bingos += lines;
-        left -= lines;
-        over = over || left <= 0;
         result.balls = ball;
+        left -= successes + lines;
+        if (left <= 0) break;
     }
     generator = rng;
     return result;
@@ -177,8 +206,7 @@ SimulatedRound DrawSimulation::playRound(engine::Rng& rng,
     DrawOrder::chooseFrontNumbers(rng, rules_.lineCounts, cards_, rules_.ranges.maxO, front_,
                                   onPick);
     const int balls = placeBalls(count);
-    linesAt_.fill(0);
-    for (size_t k = 0; k < cards_.size(); ++k) countLineBalls(cards_[k], times_[k]);
+    countLineBalls();
     const SimulatedRound result = drawBalls(rng, group, balls);
     lastBalls_ = result.balls;
     return result;

@@ -70,19 +70,21 @@ class DrawSimulation {
     };
     static uint32_t drawsBelow(float rate);
     int placeBalls(int count);
-    void countLineBalls(const CardNumbers& card, CardNumbers& times);
+    void countLineBalls();
     SimulatedRound drawBalls(engine::Rng& rng, int group, int balls);
 
     SimulationRules rules_;
     std::vector<Chances> chances_;  // group (from 0) x balls + ball - 1
     int balls_ = 0;                 // balls a group has rows for
     int groupCount_ = 0;
-    std::vector<Rival> rivals_;       // as chances_
+    static constexpr int kBallSlots = 128;
+    std::vector<Rival> rivals_;       // group (from 0, one more for none) x kBallSlots + ball
     std::vector<CardNumbers> cards_;  // the numbers of each card
-    std::vector<CardNumbers> times_;  // per card, the ball that daubs each cell
     int lastBalls_ = 0;               // balls of the last round
     DrawOrder::Order order_{};
     DrawOrder::FrontNumbers front_{};
     std::array<uint8_t, 256> ballOf_{};   // number to the ball (from 1) that draws it
+    bool ballsCoverNumbers_ = false;      // every number a round places is one of its balls
     std::array<uint8_t, 256> linesAt_{};  // ball to the lines it completes
+    alignas(16) std::array<uint8_t, 25 * 16> cellBalls_{};  // cell x 16 cards: the daubing ball
 };
