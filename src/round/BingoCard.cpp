@@ -1,8 +1,9 @@
 #include "round/BingoCard.h"
 
 #include <algorithm>
+#include <bit>
 
-#include "round/NumberPool.h"
+#include "round/ByteLanes.h"
 
 int ColumnRanges::first(int column) const {
     switch (column) {
@@ -52,42 +53,36 @@ void BingoCard::setNumber(int c, int number) {
 
 namespace {
 
-// Deals the five cells of every column from that column's pool of numbers, ascending; pick
-// chooses the position of the next number in the pool from its current size (0 when it has
-// none). The positions are drawn first, in cell order, and the five pools then served side by
-// side: the draws do not depend on the pools, and the interleaving lets the pools' work overlap.
-template <class Pool, class Pick>
-void dealFrom(const ColumnRanges& ranges, Pick pick, CardNumbers& numbers) {
-    std::array<int, 5> sizes;
-    std::array<Pool, 5> pools;
-    for (int col = 0; col < 5; ++col) {
-        sizes[static_cast<size_t>(col)] = ranges.last(col) - ranges.first(col) + 1;
-        pools[static_cast<size_t>(col)].fill(ranges.first(col), sizes[static_cast<size_t>(col)]);
-    }
-    std::array<uint8_t, 25> at;
-    for (int col = 0; col < 5; ++col)
-        for (int row = 0; row < 5; ++row)
-            at[static_cast<size_t>(BingoCard::cell(col, row))] =
-                static_cast<uint8_t>(pick(sizes[static_cast<size_t>(col)] - row));
-    for (int row = 0; row < 5; ++row)
-        for (int col = 0; col < 5; ++col) {
-            const auto c = static_cast<size_t>(BingoCard::cell(col, row));
-            numbers[c] = static_cast<uint8_t>(pools[static_cast<size_t>(col)].take(at[c]));
-        }
-}
-
-// The narrowest pool that holds every column.
+// Deals the five cells of every column from that column's ascending list of numbers, each cell
+// taking the entry at a drawn position among what is left; pick draws the position from the
+// count left (0 when none is). The positions are drawn first, in cell order, and then turned
+// into numbers as the shuffle does: walking back over the column's earlier picks, a pick's rank
+// in the list rises by one at every earlier pick at or below it. A vector holds one row, a lane
+// per column, so the whole card takes ten vector steps.
 template <class Pick>
 void dealWith(const ColumnRanges& ranges, Pick pick, CardNumbers& numbers) {
-    int widest = 0;
-    for (int col = 0; col < 5; ++col)
-        widest = std::max(widest, ranges.last(col) - ranges.first(col) + 1);
-    if (widest <= NibblePool::kMaxSize)
-        dealFrom<NibblePool>(ranges, pick, numbers);
-    else if (widest <= 64)
-        dealFrom<SmallPool>(ranges, pick, numbers);
-    else
-        dealFrom<NumberPool>(ranges, pick, numbers);
+    alignas(16) std::array<uint8_t, 5 * kByteLanes> at;  // row x column
+    alignas(16) std::array<uint8_t, kByteLanes> firsts;
+    fillLanes(at, 0);
+    fillLanes(firsts, 0);
+    for (int col = 0; col < 5; ++col) {
+        // a valid card's columns hold at most 127 numbers, so every rank fits a signed byte
+        const int size = std::clamp(ranges.last(col) - ranges.first(col) + 1, 0, 127);
+        firsts[static_cast<size_t>(col)] = static_cast<uint8_t>(ranges.first(col));
+        for (int row = 0; row < 5; ++row)
+            at[static_cast<size_t>(row) * kByteLanes + static_cast<size_t>(col)] =
+                static_cast<uint8_t>(pick(size - row));
+    }
+    std::array<SignedByteLanes, 5> taken, rank;
+    for (size_t row = 0; row < 5; ++row)
+        rank[row] = taken[row] = loadLanes<SignedByteLanes>(&at[row * kByteLanes]);
+    for (size_t row = 1; row < 5; ++row)
+        for (size_t earlier = row; earlier-- > 0;) rank[row] -= rank[row] > taken[earlier] - 1;
+    const auto first = loadLanes<ByteLanes>(firsts.data());
+    for (size_t row = 0; row < 5; ++row)
+        storeLanes(&at[row * kByteLanes], std::bit_cast<ByteLanes>(rank[row]) + first);
+    for (size_t col = 0; col < 5; ++col)
+        for (size_t row = 0; row < 5; ++row) numbers[col * 5 + row] = at[row * kByteLanes + col];
 }
 
 BingoCard withLookup(const CardNumbers& numbers) {

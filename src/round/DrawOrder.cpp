@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "round/ByteLanes.h"
 
@@ -21,6 +22,31 @@ constexpr std::array<int8_t, 256> kActive = [] {
     return t;
 }();
 
+// Steps back in blocks of 16: vectors wholly above the block's steps follow every step, the
+// block's own vector only in its lanes above the step, the vectors below not at all. With the
+// count of vectors fixed, every loop over blocks and vectors unrolls, so each vector is named by
+// a constant and stays in a register and no step tests which vectors it touches.
+template <int Vectors>
+void stepBack(const std::array<uint8_t, 128>& taken, int n, Ranks (&rank)[kRankVectors]) {
+#pragma GCC unroll 8
+    for (int block = Vectors - 1; block >= 0; --block) {
+        for (int j = std::min(n - 2, block * kLanes + kLanes - 1); j >= block * kLanes; --j) {
+            const Ranks below = Ranks{} + static_cast<int8_t>(taken[static_cast<size_t>(j)] - 1);
+            const auto active =
+                loadLanes<Ranks>(&kActive[static_cast<size_t>(127 - j + block * kLanes)]);
+            rank[block] -= (rank[block] > below) & active;
+#pragma GCC unroll 8
+            for (int v = block + 1; v < Vectors; ++v) rank[v] -= rank[v] > below;
+        }
+    }
+}
+
+template <int... Vectors>
+void stepBackFor(int vectors, const std::array<uint8_t, 128>& taken, int n,
+                 Ranks (&rank)[kRankVectors], std::integer_sequence<int, Vectors...>) {
+    ((vectors == Vectors + 1 ? stepBack<Vectors + 1>(taken, n, rank) : void()), ...);
+}
+
 }  // namespace
 
 // Taking the k-th of what is left, step after step, is slow to replay on a list and chains every
@@ -39,26 +65,11 @@ int shuffle(engine::Rng& generator, int maxO, Order& out) {
         taken[static_cast<size_t>(i)] = static_cast<uint8_t>(rng.range(0, n - i - 1));
     generator = rng;
 
-    // Steps back in blocks of 16: vectors wholly above the block's steps follow every step,
-    // the block's own vector only in its lanes above the step, the vectors below not at all.
-    // Every vector is named by a constant, so all stay in registers.
     Ranks rank[kRankVectors];
     for (int v = 0; v < kRankVectors; ++v)
         rank[v] = loadLanes<Ranks>(&taken[static_cast<size_t>(v * kLanes)]);
-    const int vectors = (n + kLanes - 1) / kLanes;
-    for (int block = vectors - 1; block >= 0; --block) {
-        for (int j = std::min(n - 2, block * kLanes + kLanes - 1); j >= block * kLanes; --j) {
-            const Ranks below = Ranks{} + static_cast<int8_t>(taken[static_cast<size_t>(j)] - 1);
-            const auto active =
-                loadLanes<Ranks>(&kActive[static_cast<size_t>(127 - j + block * kLanes)]);
-#pragma GCC unroll 8
-            for (int v = 0; v < kRankVectors; ++v) {
-                if (v < block || v >= vectors) continue;
-                const Ranks moved = rank[v] > below;
-                rank[v] -= v == block ? moved & active : moved;
-            }
-        }
-    }
+    stepBackFor((n + kLanes - 1) / kLanes, taken, n, rank,
+                std::make_integer_sequence<int, kRankVectors>{});
     for (int v = 0; v < kRankVectors; ++v)
         storeLanes(&out[static_cast<size_t>(v * kLanes)], rank[v] + 1);
     return n;

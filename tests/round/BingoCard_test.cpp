@@ -49,8 +49,40 @@ TEST_P(DealTest, EveryColumnHoldsFiveDifferentNumbersOfItsRange) {
 INSTANTIATE_TEST_SUITE_P(Ranges, DealTest,
                          ::testing::Values(RangeCase{"standard", {15, 30, 45, 60, 75}},
                                            RangeCase{"narrow", {6, 12, 18, 24, 30}},
-                                           RangeCase{"uneven", {10, 40, 50, 90, 127}}),
+                                           RangeCase{"uneven", {10, 40, 50, 90, 127}},
+                                           RangeCase{"wide", {5, 10, 15, 20, 127}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The deals as their rules read: each cell takes a uniformly chosen entry of what is left of its
+// column's list (the tool's never the first).
+BingoCard dealByLists(engine::Rng& rng, const ColumnRanges& r, bool simulation) {
+    BingoCard card;
+    for (int col = 0; col < 5; ++col) {
+        std::vector<int> pool;
+        for (int n = r.first(col); n <= r.last(col); ++n) pool.push_back(n);
+        for (int row = 0; row < 5; ++row) {
+            const int size = static_cast<int>(pool.size());
+            const int at = simulation ? rng.range(1, size) : rng.range(0, size);
+            card.setNumber(BingoCard::cell(col, row), pool[static_cast<size_t>(at)]);
+            pool.erase(pool.begin() + at);
+        }
+    }
+    return card;
+}
+
+TEST_P(DealTest, EqualsTakingEntriesFromTheColumnLists) {
+    const ColumnRanges r = GetParam().ranges;
+    for (uint64_t seed = 1; seed <= 200; ++seed) {
+        for (bool simulation : {false, true}) {
+            engine::Rng a(seed), b(seed);
+            const BingoCard got =
+                simulation ? BingoCard::dealForSimulation(a, r) : BingoCard::deal(a, r);
+            const BingoCard want = dealByLists(b, r, simulation);
+            ASSERT_EQ(got.numbers, want.numbers) << "seed " << seed << " tool " << simulation;
+            ASSERT_EQ(a.nextU64(), b.nextU64()) << "seed " << seed << ": the draws went apart";
+        }
+    }
+}
 
 TEST(ColumnRanges, RefusesColumnsThatCannotFillACard) {
     EXPECT_FALSE((ColumnRanges{4, 30, 45, 60, 75}.valid()));
