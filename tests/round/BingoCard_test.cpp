@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Ranges, DealTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The deals as their rules read: each cell takes a uniformly chosen entry of what is left of its
-// column's list (the tool's never the first).
+// column's list (the tool's never the first, unless it is the only one left).
 BingoCard dealByLists(engine::Rng& rng, const ColumnRanges& r, bool simulation) {
     BingoCard card;
     for (int col = 0; col < 5; ++col) {
@@ -62,7 +62,7 @@ BingoCard dealByLists(engine::Rng& rng, const ColumnRanges& r, bool simulation) 
         for (int n = r.first(col); n <= r.last(col); ++n) pool.push_back(n);
         for (int row = 0; row < 5; ++row) {
             const int size = static_cast<int>(pool.size());
-            const int at = simulation ? rng.range(1, size) : rng.range(0, size);
+            const int at = !simulation ? rng.range(0, size) : size > 1 ? rng.range(1, size) : 0;
             card.setNumber(BingoCard::cell(col, row), pool[static_cast<size_t>(at)]);
             pool.erase(pool.begin() + at);
         }
