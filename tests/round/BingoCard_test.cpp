@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Ranges, DealTest,
                          ::testing::Values(RangeCase{"standard", {15, 30, 45, 60, 75}},
                                            RangeCase{"narrow", {6, 12, 18, 24, 30}},
                                            RangeCase{"uneven", {10, 40, 50, 90, 127}},
-                                           RangeCase{"wide", {5, 10, 15, 20, 127}}),
+                                           RangeCase{"wide", {6, 12, 18, 24, 127}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The deals as their rules read: each cell takes a uniformly chosen entry of what is left of its
