@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 #include "round/ByteLanes.h"
@@ -10,10 +11,9 @@ namespace DrawOrder {
 
 namespace {
 
-// 16 ranks side by side.
+// Ranks side by side: 16 in plain SSE2 registers, 32 where the processor has AVX2.
 using Ranks = SignedByteLanes;
-constexpr int kLanes = kByteLanes;
-constexpr int kRankVectors = 128 / kLanes;
+using WideRanks = int8_t __attribute__((vector_size(32)));
 
 // kActive[127 - j + i] is all ones exactly when lane i is above j.
 constexpr std::array<int8_t, 256> kActive = [] {
@@ -22,18 +22,19 @@ constexpr std::array<int8_t, 256> kActive = [] {
     return t;
 }();
 
-// Steps back in blocks of 16: vectors wholly above the block's steps follow every step, the
-// block's own vector only in its lanes above the step, the vectors below not at all. With the
-// count of vectors fixed, every loop over blocks and vectors unrolls, so each vector is named by
-// a constant and stays in a register and no step tests which vectors it touches.
-template <int Vectors>
-void stepBack(const std::array<uint8_t, 128>& taken, int n, Ranks (&rank)[kRankVectors]) {
+// Steps back in blocks of one vector's width: vectors wholly above the block's steps follow
+// every step, the block's own vector only in its lanes above the step, the vectors below not at
+// all. With the count of vectors fixed, every loop over blocks and vectors unrolls, so each
+// vector is named by a constant and stays in a register and no step tests which it touches.
+template <class Lanes, int Vectors, int Width = sizeof(Lanes)>
+[[gnu::always_inline]] inline void stepBack(const std::array<uint8_t, 128>& taken, int n,
+                                            Lanes (&rank)[128 / Width]) {
 #pragma GCC unroll 8
     for (int block = Vectors - 1; block >= 0; --block) {
-        for (int j = std::min(n - 2, block * kLanes + kLanes - 1); j >= block * kLanes; --j) {
-            const Ranks below = Ranks{} + static_cast<int8_t>(taken[static_cast<size_t>(j)] - 1);
-            const auto active =
-                loadLanes<Ranks>(&kActive[static_cast<size_t>(127 - j + block * kLanes)]);
+        for (int j = std::min(n - 2, block * Width + Width - 1); j >= block * Width; --j) {
+            const Lanes below = Lanes{} + static_cast<int8_t>(taken[static_cast<size_t>(j)] - 1);
+            Lanes active;  // copied here, as a wide vector must not cross a call
+            std::memcpy(&active, &kActive[static_cast<size_t>(127 - j + block * Width)], Width);
             rank[block] -= (rank[block] > below) & active;
 #pragma GCC unroll 8
             for (int v = block + 1; v < Vectors; ++v) rank[v] -= rank[v] > below;
@@ -41,11 +42,33 @@ void stepBack(const std::array<uint8_t, 128>& taken, int n, Ranks (&rank)[kRankV
     }
 }
 
-template <int... Vectors>
-void stepBackFor(int vectors, const std::array<uint8_t, 128>& taken, int n,
-                 Ranks (&rank)[kRankVectors], std::integer_sequence<int, Vectors...>) {
-    ((vectors == Vectors + 1 ? stepBack<Vectors + 1>(taken, n, rank) : void()), ...);
+template <class Lanes, int... Vectors>
+[[gnu::always_inline]] inline void stepBackFor(int vectors, const std::array<uint8_t, 128>& taken,
+                                               int n, Lanes (&rank)[128 / sizeof(Lanes)],
+                                               std::integer_sequence<int, Vectors...>) {
+    ((vectors == Vectors + 1 ? stepBack<Lanes, Vectors + 1>(taken, n, rank) : void()), ...);
 }
+
+// The ranks of every step's number, plus one: the numbers themselves.
+template <class Lanes, int Width = sizeof(Lanes), int Count = 128 / Width>
+[[gnu::always_inline]] inline void decode(const std::array<uint8_t, 128>& taken, int n,
+                                          Order& out) {
+    Lanes rank[Count];
+    std::memcpy(rank, taken.data(), sizeof rank);
+    stepBackFor((n + Width - 1) / Width, taken, n, rank, std::make_integer_sequence<int, Count>{});
+    for (Lanes& r : rank) r += 1;
+    std::memcpy(out.data(), rank, sizeof rank);
+}
+
+[[gnu::target("avx2")]] void decodeWide(const std::array<uint8_t, 128>& taken, int n, Order& out) {
+    decode<WideRanks>(taken, n, out);
+}
+
+void decodeNarrow(const std::array<uint8_t, 128>& taken, int n, Order& out) {
+    decode<Ranks>(taken, n, out);
+}
+
+const bool kWide = __builtin_cpu_supports("avx2");
 
 }  // namespace
 
@@ -65,13 +88,10 @@ int shuffle(engine::Rng& generator, int maxO, Order& out) {
         taken[static_cast<size_t>(i)] = static_cast<uint8_t>(rng.range(0, n - i - 1));
     generator = rng;
 
-    Ranks rank[kRankVectors];
-    for (int v = 0; v < kRankVectors; ++v)
-        rank[v] = loadLanes<Ranks>(&taken[static_cast<size_t>(v * kLanes)]);
-    stepBackFor((n + kLanes - 1) / kLanes, taken, n, rank,
-                std::make_integer_sequence<int, kRankVectors>{});
-    for (int v = 0; v < kRankVectors; ++v)
-        storeLanes(&out[static_cast<size_t>(v * kLanes)], rank[v] + 1);
+    if (kWide)
+        decodeWide(taken, n, out);
+    else
+        decodeNarrow(taken, n, out);
     return n;
 }
 

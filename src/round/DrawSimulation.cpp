@@ -95,10 +95,13 @@ DrawSimulation::Chances DrawSimulation::chances(int group, int ball) const {
 // of the round.
 int DrawSimulation::placeBalls(int count) {
     const auto& chosen = front_.chosen;
-    int front = 0;
-    for (int i = 0; i < front_.count; ++i) {
-        const int n = front_.numbers[static_cast<size_t>(i)];
-        front += n >= 1 && n <= count ? 1 : 0;
+    int front = front_.count;
+    if (!ballsCoverNumbers_) {
+        front = 0;
+        for (int i = 0; i < front_.count; ++i) {
+            const int n = front_.numbers[static_cast<size_t>(i)];
+            front += n >= 1 && n <= count ? 1 : 0;
+        }
     }
     if (!ballsCoverNumbers_) ballOf_.fill(kNever);
     int rest = front;
