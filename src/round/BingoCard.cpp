@@ -53,38 +53,6 @@ void BingoCard::setNumber(int c, int number) {
 
 namespace {
 
-// Deals the five cells of every column from that column's ascending list of numbers, each cell
-// taking the entry at a drawn position among what is left; pick draws the position from the
-// count left (0 when none is). The positions are drawn first, in cell order, and then turned
-// into numbers as the shuffle does: walking back over the column's earlier picks, a pick's rank
-// in the list rises by one at every earlier pick at or below it. A vector holds one row, a lane
-// per column, so the whole card takes ten vector steps.
-template <class Pick>
-void dealWith(const ColumnRanges& ranges, Pick pick, CardNumbers& numbers) {
-    alignas(16) std::array<uint8_t, 5 * kByteLanes> at;  // row x column
-    alignas(16) std::array<uint8_t, kByteLanes> firsts;
-    fillLanes(at, 0);
-    fillLanes(firsts, 0);
-    for (int col = 0; col < 5; ++col) {
-        // a valid card's columns hold at most 127 numbers, so every rank fits a signed byte
-        const int size = std::clamp(ranges.last(col) - ranges.first(col) + 1, 0, 127);
-        firsts[static_cast<size_t>(col)] = static_cast<uint8_t>(ranges.first(col));
-        for (int row = 0; row < 5; ++row)
-            at[static_cast<size_t>(row) * kByteLanes + static_cast<size_t>(col)] =
-                static_cast<uint8_t>(pick(size - row));
-    }
-    std::array<SignedByteLanes, 5> taken, rank;
-    for (size_t row = 0; row < 5; ++row)
-        rank[row] = taken[row] = loadLanes<SignedByteLanes>(&at[row * kByteLanes]);
-    for (size_t row = 1; row < 5; ++row)
-        for (size_t earlier = row; earlier-- > 0;) rank[row] -= rank[row] > taken[earlier] - 1;
-    const auto first = loadLanes<ByteLanes>(firsts.data());
-    for (size_t row = 0; row < 5; ++row)
-        storeLanes(&at[row * kByteLanes], std::bit_cast<ByteLanes>(rank[row]) + first);
-    for (size_t col = 0; col < 5; ++col)
-        for (size_t row = 0; row < 5; ++row) numbers[col * 5 + row] = at[row * kByteLanes + col];
-}
-
 BingoCard withLookup(const CardNumbers& numbers) {
     BingoCard card;
     card.numbers = numbers;
@@ -94,30 +62,63 @@ BingoCard withLookup(const CardNumbers& numbers) {
     return card;
 }
 
-}  // namespace
-
-// The generator is copied into a local for the deal: the card's bytes could alias its state and
-// would force it out to memory at every draw.
-BingoCard BingoCard::deal(engine::Rng& rng, const ColumnRanges& ranges) {
-    engine::Rng r = rng;
-    CardNumbers numbers;
-    dealWith(
-        ranges, [&](int size) { return size > 0 ? r.range(0, size) : 0; }, numbers);
-    rng = r;
-    return withLookup(numbers);
+// Where cell c's position is kept while dealing: a vector per row, a lane per column.
+constexpr size_t laneOf(size_t c) {
+    return c % 5 * kByteLanes + c / 5;
 }
 
-void BingoCard::dealNumbersForSimulation(engine::Rng& rng, const ColumnRanges& ranges,
-                                         CardNumbers& numbers) {
+}  // namespace
+
+CardDealer::CardDealer(const ColumnRanges& ranges, bool lowestNeverTaken) {
+    const int from = lowestNeverTaken ? 1 : 0;
+    for (int col = 0; col < 5; ++col) {
+        // a valid card's columns hold at most 127 numbers, so every rank fits a signed byte
+        const int size = std::clamp(ranges.last(col) - ranges.first(col) + 1, 0, 127);
+        firsts_[static_cast<size_t>(col)] = static_cast<uint8_t>(ranges.first(col));
+        for (int row = 0; row < 5; ++row) {
+            const int left = size - row;
+            const auto c = static_cast<size_t>(BingoCard::cell(col, row));
+            bounds_[c] = static_cast<uint8_t>(left > from ? left - from : 0);
+            offsets_[c] = static_cast<uint8_t>(left > from ? from : 0);
+        }
+    }
+}
+
+// The positions are drawn first, in cell order, and then turned into numbers as the shuffle does:
+// walking back over the column's earlier picks, a pick's rank in the column's list rises by one
+// at every earlier pick at or below it. With a vector per row and a lane per column, a card
+// takes ten vector steps.
+void CardDealer::deal(engine::Rng& rng, CardNumbers& numbers) const {
+    alignas(16) std::array<uint8_t, 5 * kByteLanes> at;  // row x column
+    fillLanes(at, 0);
+    // The generator is copied into a local: the positions' bytes could alias its state and
+    // would force it out to memory at every draw.
     engine::Rng r = rng;
-    dealWith(
-        ranges, [&](int size) { return size > 1 ? r.range(1, size) : 0; }, numbers);
+#pragma GCC unroll 25
+    for (size_t c = 0; c < 25; ++c)
+        at[laneOf(c)] = static_cast<uint8_t>(r.range(0, bounds_[c]) + offsets_[c]);
     rng = r;
+    std::array<SignedByteLanes, 5> taken, rank;
+    for (size_t row = 0; row < 5; ++row)
+        rank[row] = taken[row] = loadLanes<SignedByteLanes>(&at[row * kByteLanes]);
+    for (size_t row = 1; row < 5; ++row)
+        for (size_t earlier = row; earlier-- > 0;) rank[row] -= rank[row] > taken[earlier] - 1;
+    const auto first = loadLanes<ByteLanes>(firsts_.data());
+    for (size_t row = 0; row < 5; ++row)
+        storeLanes(&at[row * kByteLanes], std::bit_cast<ByteLanes>(rank[row]) + first);
+#pragma GCC unroll 25
+    for (size_t c = 0; c < 25; ++c) numbers[c] = at[laneOf(c)];
+}
+
+BingoCard BingoCard::deal(engine::Rng& rng, const ColumnRanges& ranges) {
+    CardNumbers numbers;
+    CardDealer(ranges, false).deal(rng, numbers);
+    return withLookup(numbers);
 }
 
 BingoCard BingoCard::dealForSimulation(engine::Rng& rng, const ColumnRanges& ranges) {
     CardNumbers numbers;
-    dealNumbersForSimulation(rng, ranges, numbers);
+    CardDealer(ranges, true).deal(rng, numbers);
     return withLookup(numbers);
 }
 

@@ -54,11 +54,23 @@ struct BingoCard {
     // A card as the round deals it: each cell takes a number drawn uniformly from what is left
     // of its column, so a column never repeats a number.
     static BingoCard deal(engine::Rng& rng, const ColumnRanges& ranges);
-    // A card as the draw simulation deals it: the lowest number left in a column is never taken.
+    // A card as the draw simulation deals it: the lowest number left in a column is never taken
+    // (unless it is the only one left).
     static BingoCard dealForSimulation(engine::Rng& rng, const ColumnRanges& ranges);
-    // The same deal's numbers alone, for the simulation's many rounds.
-    static void dealNumbersForSimulation(engine::Rng& rng, const ColumnRanges& ranges,
-                                         CardNumbers& numbers);
+};
+
+// Deals the numbers of many cards of one set of column ranges, as BingoCard's deals do, with
+// what the ranges ask worked out once.
+class CardDealer {
+  public:
+    // lowestNeverTaken: the draw simulation's deal.
+    CardDealer(const ColumnRanges& ranges, bool lowestNeverTaken);
+    void deal(engine::Rng& rng, CardNumbers& numbers) const;
+
+  private:
+    std::array<uint8_t, 25> bounds_{};   // per cell: the count its position is drawn from
+    std::array<uint8_t, 25> offsets_{};  // per cell: added to the drawn position
+    alignas(16) std::array<uint8_t, 16> firsts_{};  // per column: its lowest number
 };
 
 // --- lines ---

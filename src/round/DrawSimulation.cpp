@@ -46,7 +46,7 @@ uint32_t DrawSimulation::drawsBelow(float rate) {
 }
 
 DrawSimulation::DrawSimulation(SimulationRules rules, const LeftBingoMap& leftBingo)
-    : rules_(std::move(rules)) {
+    : rules_(std::move(rules)), dealer_(rules_.ranges, true) {
     for (int g : rules_.groups) groupCount_ = std::max(groupCount_, g);
     balls_ = std::clamp(rules_.ranges.maxO, 0, BingoCard::kMaxNumber);
     chances_.resize(static_cast<size_t>(groupCount_ * balls_));
@@ -202,7 +202,7 @@ SimulatedRound DrawSimulation::playRound(engine::Rng& rng,
             rules_
                 .groups[static_cast<size_t>(rng.range(0, static_cast<int>(rules_.groups.size())))] -
             1;
-    for (CardNumbers& card : cards_) BingoCard::dealNumbersForSimulation(rng, rules_.ranges, card);
+    for (CardNumbers& card : cards_) dealer_.deal(rng, card);
     const int count = DrawOrder::shuffle(rng, rules_.ranges.maxO, order_);
     std::function<void(int)> onPick;
     if (debugLine) onPick = [&](int card) { debugLine("bindex=" + std::to_string(card)); };

@@ -74,6 +74,7 @@ class DrawSimulation {
     SimulatedRound drawBalls(engine::Rng& rng, int group, int balls);
 
     SimulationRules rules_;
+    CardDealer dealer_;
     std::vector<Chances> chances_;  // group (from 0) x balls + ball - 1
     int balls_ = 0;                 // balls a group has rows for
     int groupCount_ = 0;
