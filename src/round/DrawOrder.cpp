@@ -15,10 +15,12 @@ namespace {
 using Ranks = SignedByteLanes;
 using WideRanks = int8_t __attribute__((vector_size(32)));
 
-// kActive[127 - j + i] is all ones exactly when lane i is above j.
-constexpr std::array<int8_t, 256> kActive = [] {
+// kFloor[127 - j + i] is the highest rank where lane i is not above j, the lowest elsewhere: the
+// threshold of a step never lies below it in a lane the step leaves alone, and always in the
+// others.
+constexpr std::array<int8_t, 256> kFloor = [] {
     std::array<int8_t, 256> t{};
-    for (size_t x = 128; x < t.size(); ++x) t[x] = -1;
+    for (size_t x = 0; x < t.size(); ++x) t[x] = x < 128 ? 127 : -128;
     return t;
 }();
 
@@ -33,9 +35,11 @@ template <class Lanes, int Vectors, int Width = sizeof(Lanes)>
     for (int block = Vectors - 1; block >= 0; --block) {
         for (int j = std::min(n - 2, block * Width + Width - 1); j >= block * Width; --j) {
             const Lanes below = Lanes{} + static_cast<int8_t>(taken[static_cast<size_t>(j)] - 1);
-            Lanes active;  // copied here, as a wide vector must not cross a call
-            std::memcpy(&active, &kActive[static_cast<size_t>(127 - j + block * Width)], Width);
-            rank[block] -= (rank[block] > below) & active;
+            Lanes floor;  // copied here, as a wide vector must not cross a call
+            std::memcpy(&floor, &kFloor[static_cast<size_t>(127 - j + block * Width)], Width);
+            // worked out beside the ranks' chain of steps, which then takes two operations
+            const Lanes belowHere = below > floor ? below : floor;
+            rank[block] -= rank[block] > belowHere;
 #pragma GCC unroll 8
             for (int v = block + 1; v < Vectors; ++v) rank[v] -= rank[v] > below;
         }
