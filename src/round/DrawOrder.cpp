@@ -113,7 +113,7 @@ std::pair<int, int> pieceCell(int direction, int b, int d, int k) {
 void chooseFrontNumbers(engine::Rng& generator, std::span<const int> lineCounts,
                         std::span<const CardNumbers> cards, int maxO, FrontNumbers& out,
                         const std::function<void(int)>& onCardPick) {
-    for (int i = 0; i < out.count; ++i) out.chosen[out.numbers[static_cast<size_t>(i)]] = false;
+    for (int i = 0; i < out.count; ++i) out.chosen[out.numbers[static_cast<size_t>(i)]] = 0;
     out.count = 0;
     if (cards.empty()) return;
     // Locals keep the generator and the count in registers: the byte stores could alias them.
@@ -122,9 +122,9 @@ void chooseFrontNumbers(engine::Rng& generator, std::span<const int> lineCounts,
     // distinct numbers only, so never more than every number a card can hold; written without
     // a branch, as pieces share cells at random
     auto add = [&](uint8_t number) {
-        const bool fresh = !out.chosen[number];
+        const bool fresh = out.chosen[number] == 0;
         out.numbers[static_cast<size_t>(count)] = number;
-        out.chosen[number] = true;
+        out.chosen[number] = 0xFF;
         count += fresh ? 1 : 0;
     };
     const size_t kinds = std::min<size_t>(lineCounts.size(), 5);
@@ -147,7 +147,7 @@ void chooseFrontNumbers(engine::Rng& generator, std::span<const int> lineCounts,
     const int top = std::clamp(maxO, 1, BingoCard::kMaxNumber);
     for (int extra = 0; extra < 5 && count < top; ++extra) {
         int number = rng.rangeInclusive(1, top);
-        while (out.chosen[static_cast<size_t>(number)]) number = rng.rangeInclusive(1, top);
+        while (out.chosen[static_cast<size_t>(number)] != 0) number = rng.rangeInclusive(1, top);
         add(static_cast<uint8_t>(number));
     }
     for (int i = 0; i < count; ++i)
@@ -165,7 +165,9 @@ void insertLineNumbers(engine::Rng& rng, std::span<const int> lineCounts,
     for (const BingoCard& card : cards) numbers.push_back(card.numbers);
     FrontNumbers front;
     chooseFrontNumbers(rng, lineCounts, numbers, maxO, front, onCardPick);
-    auto chosen = [&](int n) { return n >= 0 && n <= 255 && front.chosen[static_cast<size_t>(n)]; };
+    auto chosen = [&](int n) {
+        return n >= 0 && n <= 255 && front.chosen[static_cast<size_t>(n)] != 0;
+    };
     // Done in place: the rest slides back, in order, to leave the front to the chosen numbers.
     size_t write = drawOrder.size();
     for (size_t read = drawOrder.size(); read-- > 0;)

@@ -30,7 +30,7 @@ std::pair<int, int> pieceCell(int direction, int b, int d, int k);
 struct FrontNumbers {
     std::array<uint8_t, 257> numbers{};  // room for every byte and the one written past them
     int count = 0;
-    std::array<bool, 256> chosen{};  // by number; any byte indexes it
+    std::array<uint8_t, 256> chosen{};  // by number, 0xFF when chosen; any byte indexes it
 };
 
 // Chooses the numbers of random card line pieces, plus five random numbers, in random order.

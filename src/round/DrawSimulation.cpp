@@ -105,12 +105,13 @@ int DrawSimulation::placeBalls(int count) {
     }
     if (!ballsCoverNumbers_) ballOf_.fill(kNever);
     int rest = front;
-    // Without branches: which numbers were chosen is as random as the draw.
+    // Without branches: which numbers were chosen is as random as the draw. A chosen number's
+    // mark is all ones, so it gets kNever here and its place below.
     for (int i = 0; i < count; ++i) {
         const uint8_t n = order_[static_cast<size_t>(i)];
-        const int isChosen = chosen[n] ? 1 : 0;
-        rest += 1 - isChosen;
-        ballOf_[n] = static_cast<uint8_t>(rest | -isChosen);  // kNever for a chosen number
+        const auto mark = static_cast<int8_t>(chosen[n]);
+        rest += 1 + mark;
+        ballOf_[n] = static_cast<uint8_t>(rest | mark);
     }
     for (int i = 0; i < front; ++i)
         ballOf_[front_.numbers[static_cast<size_t>(i)]] = static_cast<uint8_t>(front - i);
