@@ -78,26 +78,34 @@ CardDealer::CardDealer(const ColumnRanges& ranges, bool lowestNeverTaken) {
         for (int row = 0; row < 5; ++row) {
             const int left = size - row;
             const auto c = static_cast<size_t>(BingoCard::cell(col, row));
-            bounds_[c] = static_cast<uint8_t>(left > from ? left - from : 0);
+            drawn_[c] = left > from;
             offsets_[c] = static_cast<uint8_t>(left > from ? from : 0);
+            if (drawn_[c])
+                bounds_[static_cast<size_t>(draws_++)] = static_cast<uint32_t>(left - from);
         }
     }
+}
+
+void CardDealer::deal(engine::Rng& rng, CardNumbers& numbers) const {
+    std::array<uint32_t, 25> positions;
+    rng.belowEach(bounds(), positions);
+    place(positions, numbers);
 }
 
 // The positions are drawn first, in cell order, and then turned into numbers as the shuffle does:
 // walking back over the column's earlier picks, a pick's rank in the column's list rises by one
 // at every earlier pick at or below it. With a vector per row and a lane per column, a card
 // takes ten vector steps.
-void CardDealer::deal(engine::Rng& rng, CardNumbers& numbers) const {
+void CardDealer::place(std::span<const uint32_t> positions, CardNumbers& numbers) const {
     alignas(16) std::array<uint8_t, 5 * kByteLanes> at;  // row x column
     fillLanes(at, 0);
-    // The generator is copied into a local: the positions' bytes could alias its state and
-    // would force it out to memory at every draw.
-    engine::Rng r = rng;
+    size_t next = 0;
 #pragma GCC unroll 25
-    for (size_t c = 0; c < 25; ++c)
-        at[laneOf(c)] = static_cast<uint8_t>(r.range(0, bounds_[c]) + offsets_[c]);
-    rng = r;
+    for (size_t c = 0; c < 25; ++c) {
+        const bool drawn = drawn_[c];
+        at[laneOf(c)] = static_cast<uint8_t>(drawn ? positions[next] + offsets_[c] : 0);
+        next += drawn ? 1 : 0;
+    }
     std::array<SignedByteLanes, 5> taken, rank;
     for (size_t row = 0; row < 5; ++row)
         rank[row] = taken[row] = loadLanes<SignedByteLanes>(&at[row * kByteLanes]);

@@ -67,9 +67,19 @@ class CardDealer {
     CardDealer(const ColumnRanges& ranges, bool lowestNeverTaken);
     void deal(engine::Rng& rng, CardNumbers& numbers) const;
 
+    // The deal in two halves, for a caller that makes many draws at once: a card draws
+    // range(0, bound) for each of these bounds in turn, and place turns those positions into
+    // its numbers.
+    std::span<const uint32_t> bounds() const {
+        return std::span(bounds_).first(static_cast<size_t>(draws_));
+    }
+    void place(std::span<const uint32_t> positions, CardNumbers& numbers) const;
+
   private:
-    std::array<uint8_t, 25> bounds_{};   // per cell: the count its position is drawn from
-    std::array<uint8_t, 25> offsets_{};  // per cell: added to the drawn position
+    std::array<uint32_t, 25> bounds_{};  // of the cells that draw, in cell order
+    int draws_ = 0;
+    std::array<bool, 25> drawn_{};                  // per cell: whether its position is drawn
+    std::array<uint8_t, 25> offsets_{};             // per cell: added to the drawn position
     alignas(16) std::array<uint8_t, 16> firsts_{};  // per column: its lowest number
 };
 

@@ -76,27 +76,42 @@ const bool kWide = __builtin_cpu_supports("avx2");
 
 }  // namespace
 
+std::span<const uint32_t> shuffleBounds(int maxO) {
+    // n - 1, n - 2, ..., 1 for n numbers: the tail of one descending list
+    static constexpr std::array<uint32_t, BingoCard::kMaxNumber - 1> kDescending = [] {
+        std::array<uint32_t, BingoCard::kMaxNumber - 1> t{};
+        for (size_t i = 0; i < t.size(); ++i) t[i] = static_cast<uint32_t>(t.size() - i);
+        return t;
+    }();
+    const int n = std::clamp(maxO, 1, BingoCard::kMaxNumber);
+    return std::span(kDescending).last(static_cast<size_t>(n - 1));
+}
+
 // Taking the k-th of what is left, step after step, is slow to replay on a list and chains every
 // step to the last. The positions are drawn first (they depend only on how many are left), then
 // turned into numbers walking back from the last step: a number's rank among what was left after
 // step j rises by one at step j exactly when it is at or above the position taken there. Every
 // lane of a vector follows one step's number, so each step back is two vector operations per 16
 // numbers, and the result is the same as taking entries from the list.
-int shuffle(engine::Rng& generator, int maxO, Order& out) {
+int orderFrom(std::span<const uint32_t> positions, int maxO, Order& out) {
     const int n = std::clamp(maxO, 0, BingoCard::kMaxNumber);
     // the position taken at each step; the last step has no choice
     alignas(16) std::array<uint8_t, 128> taken;
     fillLanes(taken, 0);
-    engine::Rng rng = generator;  // a local copy stays in registers
     for (int i = 0; i + 1 < n; ++i)
-        taken[static_cast<size_t>(i)] = static_cast<uint8_t>(rng.range(0, n - i - 1));
-    generator = rng;
-
+        taken[static_cast<size_t>(i)] = static_cast<uint8_t>(positions[static_cast<size_t>(i)]);
     if (kWide)
         decodeWide(taken, n, out);
     else
         decodeNarrow(taken, n, out);
     return n;
+}
+
+int shuffle(engine::Rng& rng, int maxO, Order& out) {
+    std::array<uint32_t, BingoCard::kMaxNumber> positions;
+    const std::span<const uint32_t> bounds = shuffleBounds(maxO);
+    rng.belowEach(bounds, positions);
+    return orderFrom(positions, maxO, out);
 }
 
 void shuffle(engine::Rng& rng, int maxO, std::vector<int>& out) {

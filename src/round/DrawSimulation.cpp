@@ -69,6 +69,14 @@ DrawSimulation::DrawSimulation(SimulationRules rules, const LeftBingoMap& leftBi
     // every such number is placed again each round; otherwise the places are cleared each time.
     ballsCoverNumbers_ = rules_.ranges.valid();
     ballOf_.fill(kNever);
+    // The draws a round starts with are the same every round but for their values: the ball
+    // group, every card's cells, the shuffle. They are made in one go.
+    if (!rules_.groups.empty()) startBounds_.push_back(static_cast<uint32_t>(rules_.groups.size()));
+    for (size_t k = 0; k < cards_.size(); ++k)
+        startBounds_.insert(startBounds_.end(), dealer_.bounds().begin(), dealer_.bounds().end());
+    const auto shuffle = DrawOrder::shuffleBounds(rules_.ranges.maxO);
+    startBounds_.insert(startBounds_.end(), shuffle.begin(), shuffle.end());
+    startDraws_.resize(startBounds_.size());
 }
 
 std::vector<BingoCard> DrawSimulation::cards() const {
@@ -197,14 +205,18 @@ SimulatedRound DrawSimulation::drawBalls(engine::Rng& generator, int group, int 
 
 SimulatedRound DrawSimulation::playRound(engine::Rng& rng,
                                          const std::function<void(const std::string&)>& debugLine) {
+    rng.belowEach(startBounds_, startDraws_);
+    std::span<const uint32_t> drawn = startDraws_;
     int group = -1;
-    if (!rules_.groups.empty())
-        group =
-            rules_
-                .groups[static_cast<size_t>(rng.range(0, static_cast<int>(rules_.groups.size())))] -
-            1;
-    for (CardNumbers& card : cards_) dealer_.deal(rng, card);
-    const int count = DrawOrder::shuffle(rng, rules_.ranges.maxO, order_);
+    if (!rules_.groups.empty()) {
+        group = rules_.groups[drawn.front()] - 1;
+        drawn = drawn.subspan(1);
+    }
+    for (CardNumbers& card : cards_) {
+        dealer_.place(drawn, card);
+        drawn = drawn.subspan(dealer_.bounds().size());
+    }
+    const int count = DrawOrder::orderFrom(drawn, rules_.ranges.maxO, order_);
     std::function<void(int)> onPick;
     if (debugLine) onPick = [&](int card) { debugLine("bindex=" + std::to_string(card)); };
     DrawOrder::chooseFrontNumbers(rng, rules_.lineCounts, cards_, rules_.ranges.maxO, front_,
