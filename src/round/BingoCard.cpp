@@ -2,6 +2,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "round/ByteLanes.h"
 
@@ -62,11 +68,6 @@ BingoCard withLookup(const CardNumbers& numbers) {
     return card;
 }
 
-// Where cell c's position is kept while dealing: a vector per row, a lane per column.
-constexpr size_t laneOf(size_t c) {
-    return c % 5 * kByteLanes + c / 5;
-}
-
 }  // namespace
 
 CardDealer::CardDealer(const ColumnRanges& ranges, bool lowestNeverTaken) {
@@ -74,48 +75,97 @@ CardDealer::CardDealer(const ColumnRanges& ranges, bool lowestNeverTaken) {
     for (int col = 0; col < 5; ++col) {
         // a valid card's columns hold at most 127 numbers, so every rank fits a signed byte
         const int size = std::clamp(ranges.last(col) - ranges.first(col) + 1, 0, 127);
-        firsts_[static_cast<size_t>(col)] = static_cast<uint8_t>(ranges.first(col));
         for (int row = 0; row < 5; ++row) {
             const int left = size - row;
             const auto c = static_cast<size_t>(BingoCard::cell(col, row));
+            firsts_[c] = static_cast<uint8_t>(ranges.first(col));
             drawn_[c] = left > from;
             offsets_[c] = static_cast<uint8_t>(left > from ? from : 0);
             if (drawn_[c])
-                bounds_[static_cast<size_t>(draws_++)] = static_cast<uint32_t>(left - from);
+                bounds_[static_cast<size_t>(draws_++)] = static_cast<uint8_t>(left - from);
         }
     }
 }
 
 void CardDealer::deal(engine::Rng& rng, CardNumbers& numbers) const {
-    std::array<uint32_t, 25> positions;
+    alignas(32) std::array<uint8_t, kPositionsRead> positions;
+    fillLanes(positions, 0);
     rng.belowEach(bounds(), positions);
-    place(positions, numbers);
+    place(positions.data(), numbers);
 }
+
+namespace {
+
+// The 25 cells of a card side by side in cell order, in two vectors of 16 lanes (seven spare).
+struct CellLanes {
+    SignedByteLanes low, high;
+
+    static CellLanes load(const uint8_t* bytes) {
+        return {loadLanes<SignedByteLanes>(bytes), loadLanes<SignedByteLanes>(bytes + 16)};
+    }
+};
+
+// Lane c takes lane c - Rows, the cell that many rows up where it lies in the same column.
+template <int Rows>
+CellLanes up(const CellLanes& v) {
+#if defined(__SSE2__)
+    const auto low = reinterpret_cast<const __m128i&>(v.low);
+    const auto high = reinterpret_cast<const __m128i&>(v.high);
+    const __m128i shiftedLow = _mm_slli_si128(low, Rows);
+    const __m128i shiftedHigh =
+        _mm_or_si128(_mm_slli_si128(high, Rows), _mm_srli_si128(low, 16 - Rows));
+    return {reinterpret_cast<const SignedByteLanes&>(shiftedLow),
+            reinterpret_cast<const SignedByteLanes&>(shiftedHigh)};
+#else
+    alignas(16) std::array<int8_t, 48> lanes{};
+    storeLanes(&lanes[16], v.low);
+    storeLanes(&lanes[32], v.high);
+    return {loadLanes<SignedByteLanes>(&lanes[16 - Rows]),
+            loadLanes<SignedByteLanes>(&lanes[32 - Rows])};
+#endif
+}
+
+// The lanes where the cell Rows rows up lies in the same column.
+template <int Rows, size_t... C>
+constexpr std::array<int8_t, 32> sameColumn(std::index_sequence<C...>) {
+    return {static_cast<int8_t>(C < 25 && C % 5 >= Rows ? -1 : 0)...};
+}
+
+template <int Rows>
+void stepUp(CellLanes& rank, const CellLanes& taken) {
+    static constexpr std::array<int8_t, 32> kSame =
+        sameColumn<Rows>(std::make_index_sequence<32>{});
+    const CellLanes above = up<Rows>(taken);
+    rank.low -= (rank.low > above.low - 1) & loadLanes<SignedByteLanes>(&kSame[0]);
+    rank.high -= (rank.high > above.high - 1) & loadLanes<SignedByteLanes>(&kSame[16]);
+}
+
+}  // namespace
 
 // The positions are drawn first, in cell order, and then turned into numbers as the shuffle does:
 // walking back over the column's earlier picks, a pick's rank in the column's list rises by one
-// at every earlier pick at or below it. With a vector per row and a lane per column, a card
-// takes ten vector steps.
-void CardDealer::place(std::span<const uint32_t> positions, CardNumbers& numbers) const {
-    alignas(16) std::array<uint8_t, 5 * kByteLanes> at;  // row x column
-    fillLanes(at, 0);
-    size_t next = 0;
-#pragma GCC unroll 25
-    for (size_t c = 0; c < 25; ++c) {
-        const bool drawn = drawn_[c];
-        at[laneOf(c)] = static_cast<uint8_t>(drawn ? positions[next] + offsets_[c] : 0);
-        next += drawn ? 1 : 0;
+// at every earlier pick at or below it. The cells lie side by side in cell order, so the earlier
+// picks of a column are the same lanes one to four rows up: four vector steps deal the card.
+void CardDealer::place(const uint8_t* positions, CardNumbers& numbers) const {
+    alignas(32) std::array<uint8_t, 32> at{};
+    if (draws_ == 25) {
+        std::memcpy(at.data(), positions, at.size());
+    } else {
+        for (size_t c = 0, next = 0; c < 25; ++c) at[c] = drawn_[c] ? positions[next++] : 0;
     }
-    std::array<SignedByteLanes, 5> taken, rank;
-    for (size_t row = 0; row < 5; ++row)
-        rank[row] = taken[row] = loadLanes<SignedByteLanes>(&at[row * kByteLanes]);
-    for (size_t row = 1; row < 5; ++row)
-        for (size_t earlier = row; earlier-- > 0;) rank[row] -= rank[row] > taken[earlier] - 1;
-    const auto first = loadLanes<ByteLanes>(firsts_.data());
-    for (size_t row = 0; row < 5; ++row)
-        storeLanes(&at[row * kByteLanes], std::bit_cast<ByteLanes>(rank[row]) + first);
-#pragma GCC unroll 25
-    for (size_t c = 0; c < 25; ++c) numbers[c] = at[laneOf(c)];
+    CellLanes taken = CellLanes::load(at.data());
+    const CellLanes offsets = CellLanes::load(offsets_.data());
+    taken.low += offsets.low;
+    taken.high += offsets.high;
+    CellLanes rank = taken;
+    stepUp<1>(rank, taken);
+    stepUp<2>(rank, taken);
+    stepUp<3>(rank, taken);
+    stepUp<4>(rank, taken);
+    const CellLanes firsts = CellLanes::load(firsts_.data());
+    storeLanes(at.data(), rank.low + firsts.low);
+    storeLanes(at.data() + 16, rank.high + firsts.high);
+    std::memcpy(numbers.data(), at.data(), numbers.size());
 }
 
 BingoCard BingoCard::deal(engine::Rng& rng, const ColumnRanges& ranges) {

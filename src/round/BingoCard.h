@@ -69,18 +69,21 @@ class CardDealer {
 
     // The deal in two halves, for a caller that makes many draws at once: a card draws
     // range(0, bound) for each of these bounds in turn, and place turns those positions into
-    // its numbers.
-    std::span<const uint32_t> bounds() const {
+    // its numbers. place reads kPositionsRead bytes (those past the drawn ones whatever they
+    // hold).
+    std::span<const uint8_t> bounds() const {
         return std::span(bounds_).first(static_cast<size_t>(draws_));
     }
-    void place(std::span<const uint32_t> positions, CardNumbers& numbers) const;
+    static constexpr size_t kPositionsRead = 32;
+    void place(const uint8_t* positions, CardNumbers& numbers) const;
 
   private:
-    std::array<uint32_t, 25> bounds_{};  // of the cells that draw, in cell order
+    std::array<uint8_t, 25> bounds_{};  // of the cells that draw, in cell order
     int draws_ = 0;
-    std::array<bool, 25> drawn_{};                  // per cell: whether its position is drawn
-    std::array<uint8_t, 25> offsets_{};             // per cell: added to the drawn position
-    alignas(16) std::array<uint8_t, 16> firsts_{};  // per column: its lowest number
+    std::array<bool, 25> drawn_{};  // per cell: whether its position is drawn
+    // per cell, with whole vectors' room: added to the drawn position, the column's lowest number
+    alignas(32) std::array<uint8_t, 32> offsets_{};
+    alignas(32) std::array<uint8_t, 32> firsts_{};
 };
 
 // --- lines ---

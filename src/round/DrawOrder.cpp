@@ -24,17 +24,24 @@ constexpr std::array<int8_t, 256> kFloor = [] {
     return t;
 }();
 
+// kTaken[128 - steps + i] is all ones exactly when lane i is one of the steps that draw.
+constexpr std::array<int8_t, 256> kTaken = [] {
+    std::array<int8_t, 256> t{};
+    for (size_t x = 0; x < 128; ++x) t[x] = -1;
+    return t;
+}();
+
 // Steps back in blocks of one vector's width: vectors wholly above the block's steps follow
 // every step, the block's own vector only in its lanes above the step, the vectors below not at
 // all. With the count of vectors fixed, every loop over blocks and vectors unrolls, so each
 // vector is named by a constant and stays in a register and no step tests which it touches.
 template <class Lanes, int Vectors, int Width = sizeof(Lanes)>
-[[gnu::always_inline]] inline void stepBack(const std::array<uint8_t, 128>& taken, int n,
+[[gnu::always_inline]] inline void stepBack(const uint8_t* taken, int n,
                                             Lanes (&rank)[128 / Width]) {
 #pragma GCC unroll 8
     for (int block = Vectors - 1; block >= 0; --block) {
         for (int j = std::min(n - 2, block * Width + Width - 1); j >= block * Width; --j) {
-            const Lanes below = Lanes{} + static_cast<int8_t>(taken[static_cast<size_t>(j)] - 1);
+            const Lanes below = Lanes{} + static_cast<int8_t>(taken[j] - 1);
             Lanes floor;  // copied here, as a wide vector must not cross a call
             std::memcpy(&floor, &kFloor[static_cast<size_t>(127 - j + block * Width)], Width);
             // worked out beside the ranks' chain of steps, which then takes two operations
@@ -47,28 +54,34 @@ template <class Lanes, int Vectors, int Width = sizeof(Lanes)>
 }
 
 template <class Lanes, int... Vectors>
-[[gnu::always_inline]] inline void stepBackFor(int vectors, const std::array<uint8_t, 128>& taken,
-                                               int n, Lanes (&rank)[128 / sizeof(Lanes)],
+[[gnu::always_inline]] inline void stepBackFor(int vectors, const uint8_t* taken, int n,
+                                               Lanes (&rank)[128 / sizeof(Lanes)],
                                                std::integer_sequence<int, Vectors...>) {
     ((vectors == Vectors + 1 ? stepBack<Lanes, Vectors + 1>(taken, n, rank) : void()), ...);
 }
 
 // The ranks of every step's number, plus one: the numbers themselves.
 template <class Lanes, int Width = sizeof(Lanes), int Count = 128 / Width>
-[[gnu::always_inline]] inline void decode(const std::array<uint8_t, 128>& taken, int n,
-                                          Order& out) {
+[[gnu::always_inline]] inline void decode(const uint8_t* taken, int n, Order& out) {
+    // the steps' positions; the last step has no choice, and lanes past it hold 0
+    const int steps = std::max(n - 1, 0);
     Lanes rank[Count];
-    std::memcpy(rank, taken.data(), sizeof rank);
+    for (int v = 0; v < Count; ++v) {
+        Lanes position, drawn;  // copied here, as a wide vector must not cross a call
+        std::memcpy(&position, taken + v * Width, Width);
+        std::memcpy(&drawn, &kTaken[static_cast<size_t>(128 - steps + v * Width)], Width);
+        rank[v] = position & drawn;
+    }
     stepBackFor((n + Width - 1) / Width, taken, n, rank, std::make_integer_sequence<int, Count>{});
     for (Lanes& r : rank) r += 1;
     std::memcpy(out.data(), rank, sizeof rank);
 }
 
-[[gnu::target("avx2")]] void decodeWide(const std::array<uint8_t, 128>& taken, int n, Order& out) {
+[[gnu::target("avx2")]] void decodeWide(const uint8_t* taken, int n, Order& out) {
     decode<WideRanks>(taken, n, out);
 }
 
-void decodeNarrow(const std::array<uint8_t, 128>& taken, int n, Order& out) {
+void decodeNarrow(const uint8_t* taken, int n, Order& out) {
     decode<Ranks>(taken, n, out);
 }
 
@@ -76,11 +89,11 @@ const bool kWide = __builtin_cpu_supports("avx2");
 
 }  // namespace
 
-std::span<const uint32_t> shuffleBounds(int maxO) {
+std::span<const uint8_t> shuffleBounds(int maxO) {
     // n - 1, n - 2, ..., 1 for n numbers: the tail of one descending list
-    static constexpr std::array<uint32_t, BingoCard::kMaxNumber - 1> kDescending = [] {
-        std::array<uint32_t, BingoCard::kMaxNumber - 1> t{};
-        for (size_t i = 0; i < t.size(); ++i) t[i] = static_cast<uint32_t>(t.size() - i);
+    static constexpr std::array<uint8_t, BingoCard::kMaxNumber - 1> kDescending = [] {
+        std::array<uint8_t, BingoCard::kMaxNumber - 1> t{};
+        for (size_t i = 0; i < t.size(); ++i) t[i] = static_cast<uint8_t>(t.size() - i);
         return t;
     }();
     const int n = std::clamp(maxO, 1, BingoCard::kMaxNumber);
@@ -93,25 +106,20 @@ std::span<const uint32_t> shuffleBounds(int maxO) {
 // step j rises by one at step j exactly when it is at or above the position taken there. Every
 // lane of a vector follows one step's number, so each step back is two vector operations per 16
 // numbers, and the result is the same as taking entries from the list.
-int orderFrom(std::span<const uint32_t> positions, int maxO, Order& out) {
+int orderFrom(const uint8_t* positions, int maxO, Order& out) {
     const int n = std::clamp(maxO, 0, BingoCard::kMaxNumber);
-    // the position taken at each step; the last step has no choice
-    alignas(16) std::array<uint8_t, 128> taken;
-    fillLanes(taken, 0);
-    for (int i = 0; i + 1 < n; ++i)
-        taken[static_cast<size_t>(i)] = static_cast<uint8_t>(positions[static_cast<size_t>(i)]);
     if (kWide)
-        decodeWide(taken, n, out);
+        decodeWide(positions, n, out);
     else
-        decodeNarrow(taken, n, out);
+        decodeNarrow(positions, n, out);
     return n;
 }
 
 int shuffle(engine::Rng& rng, int maxO, Order& out) {
-    std::array<uint32_t, BingoCard::kMaxNumber> positions;
-    const std::span<const uint32_t> bounds = shuffleBounds(maxO);
-    rng.belowEach(bounds, positions);
-    return orderFrom(positions, maxO, out);
+    alignas(32) std::array<uint8_t, kPositionsRead> positions;
+    fillLanes(positions, 0);
+    rng.belowEach(shuffleBounds(maxO), positions);
+    return orderFrom(positions.data(), maxO, out);
 }
 
 void shuffle(engine::Rng& rng, int maxO, std::vector<int>& out) {

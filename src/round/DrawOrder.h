@@ -21,9 +21,11 @@ void shuffle(engine::Rng& rng, int maxO, std::vector<int>& out);
 // The same into bytes; returns how many there are (maxO within 0 to 127).
 int shuffle(engine::Rng& rng, int maxO, Order& out);
 // The shuffle in two halves, for a caller that makes many draws at once: it draws range(0, bound)
-// for each of these bounds in turn, and orderFrom turns those positions into the order.
-std::span<const uint32_t> shuffleBounds(int maxO);
-int orderFrom(std::span<const uint32_t> positions, int maxO, Order& out);
+// for each of these bounds in turn, and orderFrom turns those positions into the order. It reads
+// kPositionsRead bytes from positions (those past the drawn ones whatever they hold).
+std::span<const uint8_t> shuffleBounds(int maxO);
+constexpr size_t kPositionsRead = 128;
+int orderFrom(const uint8_t* positions, int maxO, Order& out);
 
 // Cell k [column, row] of a line piece: direction 1 runs down column b, direction 2 along row b,
 // from start d (0 to 5, wrapping at the card's edge, so 5 is the same start as 0).

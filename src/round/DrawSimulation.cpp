@@ -71,12 +71,15 @@ DrawSimulation::DrawSimulation(SimulationRules rules, const LeftBingoMap& leftBi
     ballOf_.fill(kNever);
     // The draws a round starts with are the same every round but for their values: the ball
     // group, every card's cells, the shuffle. They are made in one go.
-    if (!rules_.groups.empty()) startBounds_.push_back(static_cast<uint32_t>(rules_.groups.size()));
+    // (a ball group list too long for a byte bound is drawn on its own)
+    if (!rules_.groups.empty() && rules_.groups.size() <= 255)
+        startBounds_.push_back(static_cast<uint8_t>(rules_.groups.size()));
     for (size_t k = 0; k < cards_.size(); ++k)
         startBounds_.insert(startBounds_.end(), dealer_.bounds().begin(), dealer_.bounds().end());
     const auto shuffle = DrawOrder::shuffleBounds(rules_.ranges.maxO);
     startBounds_.insert(startBounds_.end(), shuffle.begin(), shuffle.end());
-    startDraws_.resize(startBounds_.size());
+    // room for the reads past the last draws
+    startDraws_.resize(startBounds_.size() + DrawOrder::kPositionsRead);
 }
 
 std::vector<BingoCard> DrawSimulation::cards() const {
@@ -205,16 +208,15 @@ SimulatedRound DrawSimulation::drawBalls(engine::Rng& generator, int group, int 
 
 SimulatedRound DrawSimulation::playRound(engine::Rng& rng,
                                          const std::function<void(const std::string&)>& debugLine) {
+    const bool groupApart = rules_.groups.size() > 255;
+    const int apart = groupApart ? rng.range(0, static_cast<int>(rules_.groups.size())) : 0;
     rng.belowEach(startBounds_, startDraws_);
-    std::span<const uint32_t> drawn = startDraws_;
+    const uint8_t* drawn = startDraws_.data();
     int group = -1;
-    if (!rules_.groups.empty()) {
-        group = rules_.groups[drawn.front()] - 1;
-        drawn = drawn.subspan(1);
-    }
+    if (!rules_.groups.empty()) group = rules_.groups[groupApart ? apart : *drawn++] - 1;
     for (CardNumbers& card : cards_) {
         dealer_.place(drawn, card);
-        drawn = drawn.subspan(dealer_.bounds().size());
+        drawn += dealer_.bounds().size();
     }
     const int count = DrawOrder::orderFrom(drawn, rules_.ranges.maxO, order_);
     std::function<void(int)> onPick;

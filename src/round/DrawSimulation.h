@@ -75,8 +75,8 @@ class DrawSimulation {
 
     SimulationRules rules_;
     CardDealer dealer_;
-    std::vector<uint32_t> startBounds_;  // the draws a round starts with
-    std::vector<uint32_t> startDraws_;
+    std::vector<uint8_t> startBounds_;  // the draws a round starts with
+    std::vector<uint8_t> startDraws_;
     std::vector<Chances> chances_;  // group (from 0) x balls + ball - 1
     int balls_ = 0;                 // balls a group has rows for
     int groupCount_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <random>
 
 #if defined(__x86_64__)
@@ -38,19 +39,19 @@ void Rng::seed(uint64_t seed) {
 // caller then replays the draws one by one.
 struct RngAhead {
     // out[i] = (high half of the output of s1[i]) * bounds[i] >> 32; false where in doubt.
-    static bool mapScalar(const uint64_t* s1, const uint32_t* bounds, uint32_t* out, size_t n) {
+    static bool mapScalar(const uint64_t* s1, const uint8_t* bounds, uint8_t* out, size_t n) {
         bool sure = true;
         for (size_t i = 0; i < n; ++i) {
             const uint64_t output = Rng::rotl(s1[i] * 5, 7) * 9;
             const uint64_t m = (output >> 32) * bounds[i];
             sure = sure && static_cast<uint32_t>(m) >= bounds[i];
-            out[i] = static_cast<uint32_t>(m >> 32);
+            out[i] = static_cast<uint8_t>(m >> 32);
         }
         return sure;
     }
 
     template <class Map>
-    [[gnu::always_inline]] static inline bool run(Rng& rng, const uint32_t* bounds, uint32_t* out,
+    [[gnu::always_inline]] static inline bool run(Rng& rng, const uint8_t* bounds, uint8_t* out,
                                                   size_t count) {
         Rng r = rng;  // a local copy stays in registers
         Map map;
@@ -93,19 +94,19 @@ struct RngAhead {
             x = _mm_or_si128(_mm_slli_epi64(x, 7), _mm_srli_epi64(x, 57));
             return _mm_add_epi64(x, _mm_slli_epi64(x, 3));
         }
-        void two(const uint64_t* s1, const uint32_t* bounds, uint32_t* out) {
+        void two(const uint64_t* s1, const uint8_t* bounds, uint8_t* out) {
             const __m128i x = output(_mm_load_si128(reinterpret_cast<const __m128i*>(s1)));
-            const __m128i n = _mm_unpacklo_epi32(
-                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bounds)), _mm_setzero_si128());
+            const __m128i n = _mm_set_epi64x(bounds[1], bounds[0]);
             const __m128i m = _mm_mul_epu32(_mm_srli_epi64(x, 32), n);
             // unsigned low < bound, as signed comparisons of both moved by 2^31
             const __m128i sign = _mm_set1_epi32(static_cast<int>(0x80000000u));
             const __m128i low = _mm_xor_si128(_mm_and_si128(m, _mm_set1_epi64x(0xFFFFFFFF)), sign);
             doubtful = _mm_or_si128(doubtful, _mm_cmpgt_epi32(_mm_xor_si128(n, sign), low));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(out),
-                             _mm_shuffle_epi32(_mm_srli_epi64(m, 32), _MM_SHUFFLE(3, 1, 2, 0)));
+            const __m128i high = _mm_srli_epi64(m, 32);
+            out[0] = static_cast<uint8_t>(_mm_cvtsi128_si32(high));
+            out[1] = static_cast<uint8_t>(_mm_extract_epi16(high, 4));
         }
-        void operator()(const uint64_t* s1, const uint32_t* bounds, uint32_t* out) {
+        void operator()(const uint64_t* s1, const uint8_t* bounds, uint8_t* out) {
             two(s1, bounds, out);
             two(s1 + 2, bounds + 2, out + 2);
         }
@@ -113,19 +114,19 @@ struct RngAhead {
     };
 
     struct Avx2;
-    static bool sse2(Rng& rng, const uint32_t* bounds, uint32_t* out, size_t count) {
+    static bool sse2(Rng& rng, const uint8_t* bounds, uint8_t* out, size_t count) {
         return run<Sse2>(rng, bounds, out, count);
     }
-    static bool avx2(Rng& rng, const uint32_t* bounds, uint32_t* out, size_t count);
+    static bool avx2(Rng& rng, const uint8_t* bounds, uint8_t* out, size_t count);
 #else
     struct Plain {
         bool ok = true;
-        void operator()(const uint64_t* s1, const uint32_t* bounds, uint32_t* out) {
+        void operator()(const uint64_t* s1, const uint8_t* bounds, uint8_t* out) {
             ok = mapScalar(s1, bounds, out, 4) && ok;
         }
         bool sure() const { return ok; }
     };
-    static bool plain(Rng& rng, const uint32_t* bounds, uint32_t* out, size_t count) {
+    static bool plain(Rng& rng, const uint8_t* bounds, uint8_t* out, size_t count) {
         return run<Plain>(rng, bounds, out, count);
     }
 #endif
@@ -140,26 +141,33 @@ struct RngAhead::Avx2 {
     __m256i doubtful;
 
     Avx2() : doubtful(_mm256_setzero_si256()) {}
-    void operator()(const uint64_t* s1, const uint32_t* bounds, uint32_t* out) {
+    void operator()(const uint64_t* s1, const uint8_t* bounds, uint8_t* out) {
         __m256i x = _mm256_load_si256(reinterpret_cast<const __m256i*>(s1));
         x = _mm256_add_epi64(x, _mm256_slli_epi64(x, 2));
         x = _mm256_or_si256(_mm256_slli_epi64(x, 7), _mm256_srli_epi64(x, 57));
         x = _mm256_add_epi64(x, _mm256_slli_epi64(x, 3));
-        const __m256i n =
-            _mm256_cvtepu32_epi64(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bounds)));
+        uint32_t four;
+        std::memcpy(&four, bounds, sizeof four);
+        const __m256i n = _mm256_cvtepu8_epi64(_mm_cvtsi32_si128(static_cast<int>(four)));
         const __m256i m = _mm256_mul_epu32(_mm256_srli_epi64(x, 32), n);
         const __m256i low = _mm256_and_si256(m, _mm256_set1_epi64x(0xFFFFFFFF));
         // low >= bound exactly where the larger of the two is the low half
         const __m256i atLeast = _mm256_cmpeq_epi32(_mm256_max_epu32(low, n), low);
         doubtful = _mm256_or_si256(doubtful, _mm256_xor_si256(atLeast, _mm256_set1_epi32(-1)));
-        const __m256i high = _mm256_permutevar8x32_epi32(_mm256_srli_epi64(m, 32),
-                                                         _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(high));
+        // the four values are the low bytes of the products' high halves
+        const __m256i high = _mm256_shuffle_epi8(
+            _mm256_srli_epi64(m, 32),
+            _mm256_setr_epi8(0, 8, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 8, -1,
+                             -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1));
+        const __m128i both =
+            _mm_unpacklo_epi16(_mm256_castsi256_si128(high), _mm256_extracti128_si256(high, 1));
+        four = static_cast<uint32_t>(_mm_cvtsi128_si32(both));
+        std::memcpy(out, &four, sizeof four);
     }
     bool sure() const { return _mm256_testz_si256(doubtful, doubtful) != 0; }
 };
 
-bool RngAhead::avx2(Rng& rng, const uint32_t* bounds, uint32_t* out, size_t count) {
+bool RngAhead::avx2(Rng& rng, const uint8_t* bounds, uint8_t* out, size_t count) {
     return run<Avx2>(rng, bounds, out, count);
 }
 #pragma GCC pop_options
@@ -167,7 +175,7 @@ bool RngAhead::avx2(Rng& rng, const uint32_t* bounds, uint32_t* out, size_t coun
 
 namespace {
 
-using Ahead = bool (*)(Rng&, const uint32_t*, uint32_t*, size_t);
+using Ahead = bool (*)(Rng&, const uint8_t*, uint8_t*, size_t);
 #if defined(__x86_64__)
 const Ahead kAhead = __builtin_cpu_supports("avx2") ? RngAhead::avx2 : RngAhead::sse2;
 #else
@@ -176,11 +184,11 @@ constexpr Ahead kAhead = RngAhead::plain;
 
 }  // namespace
 
-void Rng::belowEach(std::span<const uint32_t> bounds, std::span<uint32_t> out) {
+void Rng::belowEach(std::span<const uint8_t> bounds, std::span<uint8_t> out) {
     const Rng start = *this;
     if (kAhead(*this, bounds.data(), out.data(), bounds.size())) return;
     *this = start;
-    for (size_t i = 0; i < bounds.size(); ++i) out[i] = static_cast<uint32_t>(below(bounds[i]));
+    for (size_t i = 0; i < bounds.size(); ++i) out[i] = static_cast<uint8_t>(below(bounds[i]));
 }
 
 float Rng::range(float a, float b) {
