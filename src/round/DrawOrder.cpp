@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/base/Cpu.h"
 #include "round/ByteLanes.h"
 
 namespace DrawOrder {
@@ -77,15 +78,15 @@ template <class Lanes, int Width = sizeof(Lanes), int Count = 128 / Width>
     std::memcpy(out.data(), rank, sizeof rank);
 }
 
+#if defined(__x86_64__)
 [[gnu::target("avx2")]] void decodeWide(const uint8_t* taken, int n, Order& out) {
     decode<WideRanks>(taken, n, out);
 }
+#endif
 
 void decodeNarrow(const uint8_t* taken, int n, Order& out) {
     decode<Ranks>(taken, n, out);
 }
-
-const bool kWide = __builtin_cpu_supports("avx2");
 
 }  // namespace
 
@@ -108,10 +109,13 @@ std::span<const uint8_t> shuffleBounds(int maxO) {
 // numbers, and the result is the same as taking entries from the list.
 int orderFrom(const uint8_t* positions, int maxO, Order& out) {
     const int n = std::clamp(maxO, 0, BingoCard::kMaxNumber);
-    if (kWide)
+#if defined(__x86_64__)
+    if (engine::cpu::avx2()) {
         decodeWide(positions, n, out);
-    else
-        decodeNarrow(positions, n, out);
+        return n;
+    }
+#endif
+    decodeNarrow(positions, n, out);
     return n;
 }
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/base/Cpu.h"
 #include "round/BingoCard.h"
 
 namespace {
@@ -72,14 +73,19 @@ BingoCard dealByLists(engine::Rng& rng, const ColumnRanges& r, bool simulation) 
 
 TEST_P(DealTest, EqualsTakingEntriesFromTheColumnLists) {
     const ColumnRanges r = GetParam().ranges;
-    for (uint64_t seed = 1; seed <= 200; ++seed) {
-        for (bool simulation : {false, true}) {
-            engine::Rng a(seed), b(seed);
-            const BingoCard got =
-                simulation ? BingoCard::dealForSimulation(a, r) : BingoCard::deal(a, r);
-            const BingoCard want = dealByLists(b, r, simulation);
-            ASSERT_EQ(got.numbers, want.numbers) << "seed " << seed << " tool " << simulation;
-            ASSERT_EQ(a.nextU64(), b.nextU64()) << "seed " << seed << ": the draws went apart";
+    for (bool wide : {true, false}) {
+        std::optional<engine::cpu::WithoutAvx2> plain;
+        if (!wide) plain.emplace();
+        for (uint64_t seed = 1; seed <= 200; ++seed) {
+            for (bool simulation : {false, true}) {
+                engine::Rng a(seed), b(seed);
+                const BingoCard got =
+                    simulation ? BingoCard::dealForSimulation(a, r) : BingoCard::deal(a, r);
+                const BingoCard want = dealByLists(b, r, simulation);
+                ASSERT_EQ(got.numbers, want.numbers)
+                    << "seed " << seed << " tool " << simulation << " wide " << wide;
+                ASSERT_EQ(a.nextU64(), b.nextU64()) << "seed " << seed << ": the draws went apart";
+            }
         }
     }
 }

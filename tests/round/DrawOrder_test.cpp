@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
+#include "engine/base/Cpu.h"
 #include "round/DrawOrder.h"
 
 namespace {
@@ -42,13 +44,18 @@ std::vector<int> shuffleByList(engine::Rng& rng, int maxO) {
 
 TEST(Shuffle, EqualsTakingEntriesFromTheList) {
     // sizes around the 16-number vectors the quick version works in
-    for (int maxO : {1, 2, 3, 15, 16, 17, 18, 31, 32, 33, 60, 75, 112, 127}) {
-        for (uint64_t seed = 1; seed <= 40; ++seed) {
-            engine::Rng a(seed), b(seed);
-            std::vector<int> got;
-            DrawOrder::shuffle(a, maxO, got);
-            ASSERT_EQ(got, shuffleByList(b, maxO)) << "maxO " << maxO << " seed " << seed;
-            ASSERT_EQ(a.nextU64(), b.nextU64()) << "maxO " << maxO << ": the draws went apart";
+    for (bool wide : {true, false}) {
+        std::optional<engine::cpu::WithoutAvx2> plain;
+        if (!wide) plain.emplace();
+        for (int maxO : {1, 2, 3, 15, 16, 17, 18, 31, 32, 33, 60, 75, 112, 127}) {
+            for (uint64_t seed = 1; seed <= 40; ++seed) {
+                engine::Rng a(seed), b(seed);
+                std::vector<int> got;
+                DrawOrder::shuffle(a, maxO, got);
+                ASSERT_EQ(got, shuffleByList(b, maxO))
+                    << "maxO " << maxO << " seed " << seed << " wide " << wide;
+                ASSERT_EQ(a.nextU64(), b.nextU64()) << "maxO " << maxO << ": the draws went apart";
+            }
         }
     }
 }

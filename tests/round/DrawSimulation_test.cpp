@@ -8,12 +8,14 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/BroadcastCenter.h"
 #include "core/GameData.h"
 #include "core/GameLoader.h"
 #include "core/Global.h"
+#include "engine/base/Cpu.h"
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
 #include "engine/base/Resources.h"
@@ -237,15 +239,19 @@ TEST_P(SimulationMatchTest, EqualsTheLiteralRulesOnTheSameSeed) {
     const LeftBingoMap rivals = rivalTable();
     DrawSimulation fast(rulesFor(cards), rivals);
     LiteralSimulation literal(rulesFor(cards), rivals);
-    for (uint64_t seed = 1; seed <= 300; ++seed) {
-        engine::Rng a(seed), b(seed);
-        // several rounds on one generator, as the tool plays them
-        for (int round = 0; round < 3; ++round) {
-            const SimulatedRound want = literal.play(a);
-            const SimulatedRound got = fast.playRound(b);
-            ASSERT_EQ(got, want) << "seed " << seed << " round " << round;
+    for (bool wide : {true, false}) {
+        std::optional<engine::cpu::WithoutAvx2> plain;
+        if (!wide) plain.emplace();
+        for (uint64_t seed = 1; seed <= (wide ? 300u : 60u); ++seed) {
+            engine::Rng a(seed), b(seed);
+            // several rounds on one generator, as the tool plays them
+            for (int round = 0; round < 3; ++round) {
+                const SimulatedRound want = literal.play(a);
+                const SimulatedRound got = fast.playRound(b);
+                ASSERT_EQ(got, want) << "seed " << seed << " round " << round << " wide " << wide;
+            }
+            ASSERT_EQ(a.nextU64(), b.nextU64()) << "seed " << seed << ": the draws went apart";
         }
-        ASSERT_EQ(a.nextU64(), b.nextU64()) << "seed " << seed << ": the draws went apart";
     }
 }
 

@@ -9,6 +9,8 @@
 #include <immintrin.h>
 #endif
 
+#include "engine/base/Cpu.h"
+
 namespace engine {
 
 namespace {
@@ -175,18 +177,20 @@ bool RngAhead::avx2(Rng& rng, const uint8_t* bounds, uint8_t* out, size_t count)
 
 namespace {
 
-using Ahead = bool (*)(Rng&, const uint8_t*, uint8_t*, size_t);
+bool drawAhead(Rng& rng, const uint8_t* bounds, uint8_t* out, size_t count) {
 #if defined(__x86_64__)
-const Ahead kAhead = __builtin_cpu_supports("avx2") ? RngAhead::avx2 : RngAhead::sse2;
+    return cpu::avx2() ? RngAhead::avx2(rng, bounds, out, count)
+                       : RngAhead::sse2(rng, bounds, out, count);
 #else
-constexpr Ahead kAhead = RngAhead::plain;
+    return RngAhead::plain(rng, bounds, out, count);
 #endif
+}
 
 }  // namespace
 
 void Rng::belowEach(std::span<const uint8_t> bounds, std::span<uint8_t> out) {
     const Rng start = *this;
-    if (kAhead(*this, bounds.data(), out.data(), bounds.size())) return;
+    if (drawAhead(*this, bounds.data(), out.data(), bounds.size())) return;
     *this = start;
     for (size_t i = 0; i < bounds.size(); ++i) out[i] = static_cast<uint8_t>(below(bounds[i]));
 }

@@ -5,8 +5,11 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <vector>
+
+#include "engine/base/Cpu.h"
 
 using engine::Random;
 using engine::Rng;
@@ -175,3 +178,48 @@ TEST(Random, InsideUnitCircleFillsTheDisc) {
     // Uniform over the area: about 19% of the points lie beyond radius 0.9.
     EXPECT_NEAR(nearEdge, 760, 120);
 }
+
+// --- many bounded draws at once ---
+
+struct BatchCase {
+    const char* name;
+    uint64_t seed;
+    std::vector<uint8_t> bounds;
+};
+
+std::vector<uint8_t> mixedBounds(size_t count, uint64_t seed) {
+    Rng pick(seed);
+    std::vector<uint8_t> bounds(count);
+    for (uint8_t& b : bounds) b = static_cast<uint8_t>(pick.rangeInclusive(1, 255));
+    return bounds;
+}
+
+class BelowEachTest : public ::testing::TestWithParam<BatchCase> {};
+
+TEST_P(BelowEachTest, EqualsOneDrawEach) {
+    const BatchCase& c = GetParam();
+    for (bool wide : {true, false}) {
+        std::optional<engine::cpu::WithoutAvx2> plain;
+        if (!wide) plain.emplace();
+        Rng batch(c.seed), single(c.seed);
+        std::vector<uint8_t> got(c.bounds.size() + 1, 0xAB);
+        batch.belowEach(c.bounds, got);
+        for (size_t i = 0; i < c.bounds.size(); ++i)
+            ASSERT_EQ(got[i], single.range(0, c.bounds[i])) << "draw " << i << " wide " << wide;
+        EXPECT_EQ(got.back(), 0xAB) << "wrote past the draws";
+        EXPECT_EQ(batch.nextU64(), single.nextU64()) << "the states went apart, wide " << wide;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Batches, BelowEachTest,
+    ::testing::Values(BatchCase{"none", 1, {}}, BatchCase{"one", 2, {7}},
+                      BatchCase{"three", 3, {1, 2, 255}}, BatchCase{"four", 4, mixedBounds(4, 4)},
+                      BatchCase{"five", 5, mixedBounds(5, 5)},
+                      BatchCase{"sixtyThree", 6, mixedBounds(63, 6)},
+                      BatchCase{"many", 7, mixedBounds(175, 7)},
+                      // the 7th draw of this seed falls where the exact method draws again
+                      BatchCase{"redrawn", 1059414, std::vector<uint8_t>(40, 192)},
+                      // the 24th lies below its bound but stands: a replay must give the same
+                      BatchCase{"doubtfulButKept", 470861, std::vector<uint8_t>(40, 255)}),
+    [](const auto& info) { return std::string(info.param.name); });
