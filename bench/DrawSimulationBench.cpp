@@ -3,7 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 #include "core/GameLoader.h"
+#include "engine/base/Cpu.h"
 #include "engine/base/Random.h"
 #include "engine/base/Resources.h"
 #include "round/DrawSimulation.h"
@@ -11,6 +14,9 @@
 namespace {
 
 void BM_DrawSimulationRound(benchmark::State& state) {
+    // plain: the versions for any x86-64 processor, as where AVX2 is missing
+    std::optional<engine::cpu::WithoutAvx2> plain;
+    if (state.range(1) != 0) plain.emplace();
     engine::Resources::setDataDir(BINGO_DATA_DIR);
     LeftBingoMap rivals;  // a table of its own: the process-wide store stays as it was
     if (!zub::Common::GameLoader::ParserLeftBingo(rivals)) {
@@ -36,6 +42,8 @@ void BM_DrawSimulationRound(benchmark::State& state) {
     state.counters["balls/round"] =
         static_cast<double>(balls) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
 }
-BENCHMARK(BM_DrawSimulationRound)->Arg(1)->Arg(2)->Arg(4)->ArgName("cards");
+BENCHMARK(BM_DrawSimulationRound)
+    ->ArgsProduct({{1, 2, 4}, {0, 1}})
+    ->ArgNames({"cards", "plain"});
 
 }  // namespace
