@@ -162,9 +162,12 @@ void CardDealer::place(const uint8_t* positions, CardNumbers& numbers) const {
     stepUp<2>(rank, taken);
     stepUp<3>(rank, taken);
     stepUp<4>(rank, taken);
+    // as unsigned bytes: a column's numbers may run past 127 on ranges that are not valid
     const CellLanes firsts = CellLanes::load(firsts_.data());
-    storeLanes(at.data(), rank.low + firsts.low);
-    storeLanes(at.data() + 16, rank.high + firsts.high);
+    storeLanes(at.data(),
+               std::bit_cast<ByteLanes>(rank.low) + std::bit_cast<ByteLanes>(firsts.low));
+    storeLanes(at.data() + 16,
+               std::bit_cast<ByteLanes>(rank.high) + std::bit_cast<ByteLanes>(firsts.high));
     std::memcpy(numbers.data(), at.data(), numbers.size());
 }
 

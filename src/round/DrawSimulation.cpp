@@ -113,8 +113,8 @@ int DrawSimulation::placeBalls(int count) {
             const int n = front_.numbers[static_cast<size_t>(i)];
             front += n >= 1 && n <= count ? 1 : 0;
         }
+        ballOf_.fill(kNever);
     }
-    if (!ballsCoverNumbers_) ballOf_.fill(kNever);
     int rest = front;
     // Without branches: which numbers were chosen is as random as the draw. A chosen number's
     // mark is all ones, so it gets kNever here and its place below.
@@ -169,8 +169,8 @@ void DrawSimulation::countLineBalls() {
         lines[10] = later(later(t[0], t[4]), later(t[20], t[24]));
         lines[11] = later(later(later(t[0], t[6]), later(t[12], t[18])), t[24]);
         const CellBalls anti = later(later(later(t[4], t[8]), later(t[12], t[16])), t[20]);
-        CellBalls next =
-            CellBalls{} + kNever;  // the card's first daub off the main diagonal after it
+        // the card's first daub off the main diagonal after the anti-diagonal's last
+        CellBalls next = CellBalls{} + kNever;
         for (size_t c = 0; c < 25; ++c)
             if (c % 6 != 0) next = sooner(next, t[c] > anti ? t[c] : CellBalls{} + kNever);
         alignas(16) std::array<uint8_t, 13 * kCardLanes> balls;

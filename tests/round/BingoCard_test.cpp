@@ -36,8 +36,9 @@ TEST_P(DealTest, EveryColumnHoldsFiveDifferentNumbersOfItsRange) {
                     EXPECT_EQ(r.columnOf(n), col);
                     EXPECT_EQ(card.cellOf(n), BingoCard::cell(col, row));
                     seen.insert(n);
-                    // the tool never takes the lowest number left in a column
-                    if (simulation) {
+                    // the tool never takes the lowest number left in a column, but for the
+                    // last cell of a column of five
+                    if (simulation && r.last(col) - r.first(col) + 1 > 5) {
                         EXPECT_NE(n, r.first(col));
                     }
                 }
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Ranges, DealTest,
                          ::testing::Values(RangeCase{"standard", {15, 30, 45, 60, 75}},
                                            RangeCase{"narrow", {6, 12, 18, 24, 30}},
                                            RangeCase{"uneven", {10, 40, 50, 90, 127}},
-                                           RangeCase{"wide", {6, 12, 18, 24, 127}}),
+                                           RangeCase{"wide", {6, 12, 18, 24, 127}},
+                                           RangeCase{"tight", {5, 10, 15, 20, 25}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The deals as their rules read: each cell takes a uniformly chosen entry of what is left of its
