@@ -96,21 +96,32 @@ struct RngAhead {
             x = _mm_or_si128(_mm_slli_epi64(x, 7), _mm_srli_epi64(x, 57));
             return _mm_add_epi64(x, _mm_slli_epi64(x, 3));
         }
-        void two(const uint64_t* s1, const uint8_t* bounds, uint8_t* out) {
+        // The bounded values of two steps, in the low halves of the 64-bit lanes.
+        __m128i two(const uint64_t* s1, __m128i n) {
             const __m128i x = output(_mm_load_si128(reinterpret_cast<const __m128i*>(s1)));
-            const __m128i n = _mm_set_epi64x(bounds[1], bounds[0]);
             const __m128i m = _mm_mul_epu32(_mm_srli_epi64(x, 32), n);
             // unsigned low < bound, as signed comparisons of both moved by 2^31
             const __m128i sign = _mm_set1_epi32(static_cast<int>(0x80000000u));
             const __m128i low = _mm_xor_si128(_mm_and_si128(m, _mm_set1_epi64x(0xFFFFFFFF)), sign);
             doubtful = _mm_or_si128(doubtful, _mm_cmpgt_epi32(_mm_xor_si128(n, sign), low));
-            const __m128i high = _mm_srli_epi64(m, 32);
-            out[0] = static_cast<uint8_t>(_mm_cvtsi128_si32(high));
-            out[1] = static_cast<uint8_t>(_mm_extract_epi16(high, 4));
+            return _mm_srli_epi64(m, 32);
         }
         void operator()(const uint64_t* s1, const uint8_t* bounds, uint8_t* out) {
-            two(s1, bounds, out);
-            two(s1 + 2, bounds + 2, out + 2);
+            uint32_t four;
+            std::memcpy(&four, bounds, sizeof four);
+            const __m128i zero = _mm_setzero_si128();
+            // the four bounds widened to 32 bits, then two to a vector of 64-bit lanes
+            const __m128i n32 = _mm_unpacklo_epi16(
+                _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero), zero);
+            const __m128i a = two(s1, _mm_unpacklo_epi32(n32, zero));
+            const __m128i b = two(s1 + 2, _mm_unpackhi_epi32(n32, zero));
+            // the values (each below 256) gathered into four bytes
+            const __m128i values =
+                _mm_unpacklo_epi64(_mm_shuffle_epi32(a, _MM_SHUFFLE(3, 1, 2, 0)),
+                                   _mm_shuffle_epi32(b, _MM_SHUFFLE(3, 1, 2, 0)));
+            const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(values, zero), zero);
+            four = static_cast<uint32_t>(_mm_cvtsi128_si32(bytes));
+            std::memcpy(out, &four, sizeof four);
         }
         bool sure() const { return _mm_movemask_epi8(doubtful) == 0; }
     };
@@ -189,10 +200,12 @@ bool drawAhead(Rng& rng, const uint8_t* bounds, uint8_t* out, size_t count) {
 }  // namespace
 
 void Rng::belowEach(std::span<const uint8_t> bounds, std::span<uint8_t> out) {
+    // A bound of 0 makes no draw, which the batch cannot follow: those runs take the exact way.
+    const bool noZero = std::memchr(bounds.data(), 0, bounds.size()) == nullptr;
     const Rng start = *this;
-    if (drawAhead(*this, bounds.data(), out.data(), bounds.size())) return;
+    if (noZero && drawAhead(*this, bounds.data(), out.data(), bounds.size())) return;
     *this = start;
-    for (size_t i = 0; i < bounds.size(); ++i) out[i] = static_cast<uint8_t>(below(bounds[i]));
+    for (size_t i = 0; i < bounds.size(); ++i) out[i] = static_cast<uint8_t>(range(0, bounds[i]));
 }
 
 float Rng::range(float a, float b) {

@@ -50,9 +50,9 @@ class Rng {
         const auto span = static_cast<uint64_t>(static_cast<int64_t>(b) - a) + 1;
         return static_cast<int>(static_cast<int64_t>(a) + static_cast<int64_t>(below(span)));
     }
-    // out[i] = range(0, bounds[i]) for every i in turn, for bounds from 1 to 255: the same
-    // numbers and the same state afterwards as one call each, made side by side in vector
-    // registers where they can. out holds at least bounds.size() entries.
+    // out[i] = range(0, bounds[i]) for every i in turn: the same numbers and the same state
+    // afterwards as one call each, made side by side in vector registers where they can. out
+    // holds at least bounds.size() entries.
     void belowEach(std::span<const uint8_t> bounds, std::span<uint8_t> out);
     float range(float a, float b);  // reals between a and b, both ends included
     Vec2 insideUnitCircle();        // uniform over the disc of radius 1, edge included

@@ -215,6 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
     Batches, BelowEachTest,
     ::testing::Values(BatchCase{"none", 1, {}}, BatchCase{"one", 2, {7}},
                       BatchCase{"three", 3, {1, 2, 255}}, BatchCase{"four", 4, mixedBounds(4, 4)},
+                      // a bound of 0 makes no draw
+                      BatchCase{"withZero", 8, {5, 0, 9, 0, 0, 200, 1, 7, 33}},
                       BatchCase{"five", 5, mixedBounds(5, 5)},
                       BatchCase{"sixtyThree", 6, mixedBounds(63, 6)},
                       BatchCase{"many", 7, mixedBounds(175, 7)},
