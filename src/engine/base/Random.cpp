@@ -201,7 +201,7 @@ bool drawAhead(Rng& rng, const uint8_t* bounds, uint8_t* out, size_t count) {
 
 void Rng::belowEach(std::span<const uint8_t> bounds, std::span<uint8_t> out) {
     // A bound of 0 makes no draw, which the batch cannot follow: those runs take the exact way.
-    const bool noZero = std::memchr(bounds.data(), 0, bounds.size()) == nullptr;
+    const bool noZero = bounds.empty() || std::memchr(bounds.data(), 0, bounds.size()) == nullptr;
     const Rng start = *this;
     if (noZero && drawAhead(*this, bounds.data(), out.data(), bounds.size())) return;
     *this = start;
