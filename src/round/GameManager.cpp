@@ -80,14 +80,6 @@ GameManager* GameManager::getInstance() {
     return n->addComponent<GameManager>();
 }
 
-void GameManager::startRound(int room, GameMode mode, int cards, int bet) {
-    Global::mCurFightLevel = room;
-    Global::mCurGameMode = mode;
-    Global::mBoradNum = cards;
-    Global::mRatioNum = bet;
-    engine::SceneManager::loadScene(kSceneName);
-}
-
 void GameManager::setVibration(int64_t time) {
     NativeMethd::vibrate(static_cast<int32_t>(time));
 }

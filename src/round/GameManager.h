@@ -53,7 +53,6 @@ class GameManager : public engine::Component {
     using BoardCells = std::array<std::array<engine::Ref<engine::Node>, 5>, 5>;  // [col][row]
     using BoardBingoMap = engine::OrderedMap<int32_t, int32_t>;
 
-    static constexpr const char* kSceneName = "Game";
     static constexpr float kClickGate = 0.1f;
     static constexpr float kWrongDaubBlock = 1.2f;  // marker pop 0.2 s, then its 1 s rise
     static constexpr float kClaimDelay = 0.1f;
@@ -64,8 +63,6 @@ class GameManager : public engine::Component {
 
     // The registered round component; a bare one is made when none is live.
     static GameManager* getInstance();
-    // The round the lobby starts from a city: the choices go to Global, then the round loads.
-    static void startRound(int room, GameMode mode, int cards, int bet);
 
     bool Pause() const { return mPause; }
     void Pause(bool p) { mPause = p; }
