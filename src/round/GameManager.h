@@ -362,6 +362,20 @@ class GameManager : public engine::Component {
   private:
     static inline engine::Ref<GameManager> mInstance;
 
+    static constexpr const char* kLessonPanel = "Prefabs/TeachPanel2";
+    // A cell's hint mark per column B to O.
+    static constexpr std::array<const char*, 5> kHintMarks = {"tip_b", "tip_i", "tip_n", "tip_g",
+                                                              "tip_o"};
+    static constexpr engine::Vec3 kMiniatureScale{0.2752f, 0.229f, 1};
+    static constexpr int kEventPiece = 9;  // the buried kind of the active event's piece
+
+    // Modes whose cards are done once complete: the cover stays on the card, the hints leave it
+    // alone and the cards shrink away at the end.
+    static constexpr bool cardsDoneWhenComplete(GameMode mode) {
+        return mode == GameMode_treasure1 || mode == GameMode_treasure3 ||
+               mode == GameMode_treasure4;
+    }
+
     void findParts();
     void findFirstFrameParts();
     void setUp();

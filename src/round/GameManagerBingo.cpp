@@ -32,10 +32,6 @@ std::string coverTitle(const std::string& animation) {
     return "BINGO!";
 }
 
-bool coverStaysOnCard(GameMode mode) {
-    return mode == GameMode_treasure1 || mode == GameMode_treasure3 || mode == GameMode_treasure4;
-}
-
 }  // namespace
 
 std::string GameManager::bingoAnimationName(int lines) {
@@ -123,7 +119,7 @@ void GameManager::playBingoAnimation(int idx) {
         if (name == "double") PlayerData::AddGetDoubleBingo(room, 1);
         if (name == "jackpot") PlayerData::AddGetJackporBingo(room, 1);
     }
-    if (coverStaysOnCard(mode)) {
+    if (cardsDoneWhenComplete(mode)) {
         if (auto* img = cover->getComponent<engine::Image>()) img->color = {0, 0, 0, 1};
         name = "bingo_idle";
     }
@@ -178,7 +174,7 @@ void GameManager::coverDone(engine::Ref<engine::Node> mask) {
     m_boardWithBingoEffect.erase(it);
     engine::Node* cover = mask.get();
     if (!cover) return;
-    if (coverStaysOnCard(Global::mCurGameMode) && card) {
+    if (cardsDoneWhenComplete(Global::mCurGameMode) && card) {
         cover->setParent(card.get(), false);
         if (auto* rt = engine::RectTransform::of(cover)) rt->setAnchoredPosition({0, 0});
         cover->setLocalScale({1, 1, 1});

@@ -24,7 +24,7 @@ namespace {
 
 constexpr const char* kTrail = "Prefabs/tuowei";
 constexpr const char* kUseItem = "Prefabs/animation/useItem";
-constexpr int kCoinBag = 1, kChest = 2, kBomb = 3, kInstantBingo = 4, kEventPiece = 9;
+constexpr int kCoinBag = 1, kChest = 2, kBomb = 3, kInstantBingo = 4;
 
 // The picture of a buried item; the coin bag's is number 5.
 std::string markerSprite(int kind) {

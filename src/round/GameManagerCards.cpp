@@ -21,7 +21,6 @@ namespace {
 
 constexpr const char* kDefaultBoard = "Prefabs/board/board_normal";
 constexpr engine::Vec2 kFourCardSize{220.99998f, 246.99998f};
-constexpr engine::Vec3 kMiniatureScale{0.2752f, 0.229f, 1};
 constexpr float kMiniatureOffset = 34;  // the two miniatures side by side
 
 // The skeleton of a card's win animation for the room.

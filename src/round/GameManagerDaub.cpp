@@ -21,7 +21,6 @@
 namespace {
 
 constexpr const char* kWrongClick = "Prefabs/WrongClick";
-constexpr std::array<const char*, 5> kHintMarks = {"tip_b", "tip_i", "tip_n", "tip_g", "tip_o"};
 
 uint32_t bit(int col, int row) {
     return 1u << BingoCard::cell(col, row);

@@ -59,11 +59,6 @@ std::string modeName(GameMode mode) {
     }
 }
 
-// Modes whose complete cards keep their cover: the cards simply shrink away at the end.
-bool cardsShrinkAway(GameMode mode) {
-    return mode == GameMode_treasure1 || mode == GameMode_treasure3 || mode == GameMode_treasure4;
-}
-
 // A control leaves the screen: it slides by `by` and fades as it goes, so a control that the
 // slide alone would not take off screen is gone as well.
 engine::Tween slideBy(engine::Node* tr, engine::Vec2 by) {
@@ -241,7 +236,7 @@ void GameManager::startExitAnima() {
     if (exitStarted_ || leaving_) return;
     exitStarted_ = true;
     slideControlsOff();
-    if (cardsShrinkAway(Global::mCurGameMode)) {
+    if (cardsDoneWhenComplete(Global::mCurGameMode)) {
         if (engine::Node* root = boardGridGroup ? boardGridGroup->node() : boardMaskContent.get())
             for (engine::Node* card : root->children())
                 engine::Tweens::scale(card, {0, 0, 0}, 1).setEase(engine::Ease::InBack);

@@ -38,7 +38,6 @@ constexpr std::array<const char*, GameManager::kItemCount> kUseAnimations = {
     "6", "4", "1", "8", "11", "7", "5", "9", "3", "2"};
 constexpr float kAutoUseDelay = 0.5f;
 constexpr const char* kCoolDownIcon = "Sprite/Item/itemIcon";
-constexpr const char* kLessonPanel = "Prefabs/TeachPanel2";
 // Cells the tutorial's first star daubs, by card: column, row.
 constexpr std::array<std::array<int, 3>, 6> kTutorialStars = {
     {{0, 1, 1}, {0, 1, 2}, {0, 4, 4}, {1, 2, 0}, {1, 2, 1}, {1, 2, 3}}};

@@ -17,12 +17,6 @@
 #include "round/GameManager.h"
 #include "round/RoundNodes.h"
 
-namespace {
-
-constexpr const char* kLessonPanel = "Prefabs/TeachPanel2";
-
-}  // namespace
-
 engine::Node* GameManager::openLesson(int col, int row, const std::string& text) {
     engine::Node* cell = cellNode(0, col, row);
     engine::Node* panel = cell ? engine::Templates::instantiate(kLessonPanel, node()) : nullptr;

@@ -26,9 +26,7 @@
 
 namespace {
 
-constexpr engine::Vec3 kMiniatureScale{0.2752f, 0.229f, 1};
 constexpr float kSlideSeconds = 0.25f;
-constexpr int kEventPiece = 9;
 
 // Puts a control off its place by offset and slides it back.
 void slideIn(engine::Node* n, engine::Vec2 offset, float seconds, float delay,

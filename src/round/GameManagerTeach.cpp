@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr const char* kLessonPanel = "Prefabs/TeachPanel2";
 constexpr const char* kPointerPanel = "Prefabs/TeachPanel";
 constexpr const char* kCheerPanel = "Prefabs/UI_welcome";
 constexpr engine::Color kClearMask{0, 0, 0, 0};

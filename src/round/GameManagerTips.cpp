@@ -1,6 +1,5 @@
 // The daub alert's hint: every called number not daubed yet blinks with its hint mark.
 
-#include <array>
 #include <string>
 
 #include "core/Global.h"
@@ -15,17 +14,6 @@
 #include "round/NewModeGame.h"
 #include "round/RoundNodes.h"
 
-namespace {
-
-constexpr std::array<const char*, 5> kHintMarks = {"tip_b", "tip_i", "tip_n", "tip_g", "tip_o"};
-
-// Modes whose cards are done once complete: their hint leaves a complete card alone.
-bool completesByCard(GameMode mode) {
-    return mode == GameMode_treasure1 || mode == GameMode_treasure3 || mode == GameMode_treasure4;
-}
-
-}  // namespace
-
 engine::Routine GameManager::showTipsDelay(float t, int /*idx*/, bool /*showFirstTeachBoard*/) {
     co_await engine::WaitSeconds{t};
     showTips();
@@ -36,7 +24,8 @@ std::vector<GameManager::CellRef> GameManager::tipCells() const {
     for (const auto& [k, grid] : mBoard) {
         if (k < 0 || k >= static_cast<int>(mCards.size()) || isCardCovered(k)) continue;
         const CardState& state = mCards[static_cast<size_t>(k)];
-        if (completesByCard(Global::mCurGameMode) && mNewModeGame && mNewModeGame->checkBingo(k))
+        if (cardsDoneWhenComplete(Global::mCurGameMode) && mNewModeGame &&
+            mNewModeGame->checkBingo(k))
             continue;
         for (int col = 0; col < 5; ++col)
             for (int row = 0; row < 5; ++row)
