@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "app/DesktopHostUi.h"
-#include "engine/TempDir.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Engine.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 

@@ -1,10 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,10 +11,8 @@
 #include "core/GameLoader.h"
 #include "core/Global.h"
 #include "engine/base/Clock.h"
-#include "engine/base/Files.h"
 #include "engine/base/Random.h"
 #include "engine/base/Resources.h"
-#include "engine/base/Settings.h"
 #include "engine/host/Host.h"
 #include "engine/host/RecordingHost.h"
 #include "engine/scene/Engine.h"
@@ -30,6 +25,7 @@
 #include "player/LevelManager.h"
 #include "player/PlayerData.h"
 #include "player/PlayerHooks.h"
+#include "support/TestUserFolder.h"
 
 // The shipped configuration in a temporary user folder, a fixed clock (Wednesday 11 March 2026,
 // 10:00) and a seeded random source, analytics recorded; frames are stepped by hand.
@@ -38,13 +34,6 @@ class LobbyTest : public ::testing::Test {
     static constexpr double kDt = 1.0 / 64.0;
 
     void SetUp() override {
-        static std::atomic<unsigned> counter{0};
-        dir_ = std::filesystem::temp_directory_path() /
-               ("bingo-lobby-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        engine::Files::setUserDir(dir_);
-        engine::Settings::resetForTests();
         engine::Resources::setDataDir(BINGO_DATA_DIR);
         engine::Templates::clearCache();
         engine::Engine::reset();
@@ -53,7 +42,7 @@ class LobbyTest : public ::testing::Test {
         engine::Random::seed(11);
         resetShared();
         ASSERT_TRUE(zub::Common::GameLoader::initData(&error_)) << error_;
-        Global::mWritePath = dir_.string() + "/playerData";
+        Global::mWritePath = userDir_.path().string() + "/playerData";
         PlayerData::resetState();
         PlayerData::loadFromFile();  // no file: a new player's state
         PlayerData::setSaveEnabled(true);
@@ -70,10 +59,7 @@ class LobbyTest : public ::testing::Test {
         engine::Host::useDesktop();
         PlayerData::resetState();
         resetShared();
-        engine::Settings::resetForTests();
         engine::Clock::useSystem();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
 
     static void resetShared() {
@@ -157,6 +143,6 @@ class LobbyTest : public ::testing::Test {
 
     MissionView* lobby = nullptr;
     std::shared_ptr<engine::RecordingAnalytics> analytics;
-    std::filesystem::path dir_;
+    testsupport::TestUserFolder userDir_;
     std::string error_;
 };

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,9 +12,9 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
-#include "engine/base/Settings.h"
 #include "player/PlayerData.h"
 #include "player/PlayerHooks.h"
+#include "support/TestUserFolder.h"
 
 // A small world for the player state: four cities of six items with four star levels each, a
 // featured room 101, a task table with six daily tasks and achievement rows up to key 39, a
@@ -31,16 +29,9 @@ class PlayerFixture : public ::testing::Test {
 
   protected:
     void SetUp() override {
-        static std::atomic<unsigned> counter{0};
-        dir_ = std::filesystem::temp_directory_path() /
-               ("bingo-player-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        engine::Files::setUserDir(dir_);
-        engine::Settings::resetForTests();
         engine::Clock::setFixed(engine::DateTime::ymd(2026, 3, 11, 10, 0, 0));
         engine::Random::seed(7);
-        Global::mWritePath = dir_.string() + "/playerData";
+        Global::mWritePath = userDir_.path().string() + "/playerData";
         Global::m_serverTime = engine::DateTime::ymd(2000, 1, 1);
         Global::m_preLv = 1;
         Global::statsEnable = false;
@@ -57,10 +48,7 @@ class PlayerFixture : public ::testing::Test {
         Global::mTaskAchievementDic.clear();
         Global::mMaxLevel = 0;
         Global::m_serverTime = engine::DateTime::ymd(2000, 1, 1);
-        engine::Settings::resetForTests();
         engine::Clock::useSystem();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
 
     static void buildTables() {
@@ -133,12 +121,12 @@ class PlayerFixture : public ::testing::Test {
     // Files in the user folder whose name starts with prefix.
     std::vector<std::filesystem::path> filesStartingWith(const std::string& prefix) const {
         std::vector<std::filesystem::path> found;
-        for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+        for (const auto& entry : std::filesystem::directory_iterator(userDir_.path())) {
             if (entry.path().filename().string().rfind(prefix, 0) == 0)
                 found.push_back(entry.path());
         }
         return found;
     }
 
-    std::filesystem::path dir_;
+    testsupport::TestUserFolder userDir_;
 };

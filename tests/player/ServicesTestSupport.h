@@ -1,19 +1,14 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
-#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
-#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainQueue.h"
-#include "engine/base/Settings.h"
 #include "engine/host/Host.h"
 #include "engine/host/RecordingHost.h"
 #include "engine/scene/Engine.h"
@@ -22,6 +17,7 @@
 #include "player/FaceBookUtils.h"
 #include "player/IOSBrige.h"
 #include "player/PlayerHooks.h"
+#include "support/TestUserFolder.h"
 
 namespace servicetest {
 
@@ -57,14 +53,6 @@ class HostServicesTest : public ::testing::Test {
     static constexpr double kDt = 1.0 / 64.0;
 
     void SetUp() override {
-        static std::atomic<unsigned> counter{0};
-        dir_ =
-            std::filesystem::temp_directory_path() /
-            ("bingo-services-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        engine::Files::setUserDir(dir_);
-        engine::Settings::resetForTests();
         engine::Engine::reset();
         engine::MainQueue::drain();
         native = std::make_shared<engine::RecordingNativeHost>();
@@ -83,9 +71,6 @@ class HostServicesTest : public ::testing::Test {
         engine::MainQueue::drain();
         resetServices();
         engine::Host::useDesktop();
-        engine::Settings::resetForTests();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
 
     static void resetServices() {
@@ -107,7 +92,7 @@ class HostServicesTest : public ::testing::Test {
     std::shared_ptr<engine::RecordingSocial> social;
 
   private:
-    std::filesystem::path dir_;
+    testsupport::TestUserFolder userDir_;
 };
 
 }  // namespace servicetest

@@ -1,11 +1,8 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +14,6 @@
 #include "engine/base/MainQueue.h"
 #include "engine/base/Random.h"
 #include "engine/base/Resources.h"
-#include "engine/base/Settings.h"
 #include "engine/host/Host.h"
 #include "engine/host/RecordingHost.h"
 #include "engine/scene/Engine.h"
@@ -32,6 +28,7 @@
 #include "player/PlayerHooks.h"
 #include "rewards/SettlementServices.h"
 #include "rewards/UI_GeneralRewardWindow.h"
+#include "support/TestUserFolder.h"
 
 namespace settletest {
 
@@ -47,13 +44,6 @@ class SettleFixture : public ::testing::Test {
 
   protected:
     void SetUp() override {
-        static std::atomic<unsigned> counter{0};
-        dir_ = std::filesystem::temp_directory_path() /
-               ("bingo-settle-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        engine::Files::setUserDir(dir_);
-        engine::Settings::resetForTests();
         engine::Clock::setFixed(engine::DateTime::ymd(2026, 3, 11, 10, 0, 0));
         engine::Random::seed(11);
         engine::Engine::reset();
@@ -76,7 +66,7 @@ class SettleFixture : public ::testing::Test {
         AnalyticsEventSink::createSdkObject();
         AdsScript::initAds();
 
-        Global::mWritePath = dir_.string() + "/playerData";
+        Global::mWritePath = userDir_.path().string() + "/playerData";
         resetGlobals();
         buildTables();
         PlayerData::resetState();
@@ -108,10 +98,7 @@ class SettleFixture : public ::testing::Test {
         GameData::clearAll();
         resetGlobals();
         engine::Host::useDesktop();
-        engine::Settings::resetForTests();
         engine::Clock::useSystem();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
 
     static void resetGlobals() {
@@ -239,7 +226,7 @@ class SettleFixture : public ::testing::Test {
     int missionLoads = 0;
 
   private:
-    std::filesystem::path dir_;
+    testsupport::TestUserFolder userDir_;
 };
 
 }  // namespace settletest

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "engine/EngineTestSupport.h"
-#include "engine/TempDir.h"
 #include "engine/anim/ParticleEffect.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
 #include "engine/template/Registry.h"
 #include "engine/template/Templates.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 using enginetest::EngineTest;

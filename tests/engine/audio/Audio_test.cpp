@@ -6,10 +6,10 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/TempDir.h"
 #include "engine/base/Files.h"
 #include "engine/base/Resources.h"
 #include "engine/sdl/SdlSound.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 

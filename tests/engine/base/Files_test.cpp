@@ -9,10 +9,10 @@
 #include <span>
 #include <string>
 
-#include "engine/TempDir.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Settings.h"
 #include "main/TestFolder.h"
+#include "support/TempDir.h"
 
 using engine::Files;
 namespace fs = std::filesystem;

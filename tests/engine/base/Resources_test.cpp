@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/TempDir.h"
 #include "engine/base/Files.h"
+#include "support/TempDir.h"
 
 using engine::Files;
 using engine::Resources;

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/TempDir.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "support/TempDir.h"
 
 using engine::Files;
 using engine::Log;

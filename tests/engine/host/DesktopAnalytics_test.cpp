@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "../TempDir.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 

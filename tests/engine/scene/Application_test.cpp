@@ -9,12 +9,12 @@
 #include <fstream>
 #include <vector>
 
-#include "engine/TempDir.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
 #include "engine/scene/Engine.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <string>
 
-#include "../TempDir.h"
 #include "../ui/UiTestSupport.h"
 #include "engine/anim/ParticleEffect.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 

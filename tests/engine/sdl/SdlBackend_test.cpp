@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "../EngineTestSupport.h"
-#include "../TempDir.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -24,6 +23,7 @@
 #include "engine/sdl/SdlSound.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 

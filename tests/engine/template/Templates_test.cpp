@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/EngineTestSupport.h"
-#include "engine/TempDir.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 using enginetest::EngineTest;

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <fstream>
 
-#include "../TempDir.h"
 #include "UiTestSupport.h"
 #include "engine/base/Resources.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 

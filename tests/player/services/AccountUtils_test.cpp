@@ -96,7 +96,7 @@ class AccountUtilsTest : public ServicesFixture {
 
     // A second device: another user folder, a fresh state with a save of its own.
     void moveToOtherDevice() {
-        other_ = dir_ / "other-device";
+        other_ = userDir_.path() / "other-device";
         std::filesystem::create_directories(other_);
         engine::Files::setUserDir(other_);
         Global::mWritePath = other_.string() + "/playerData";

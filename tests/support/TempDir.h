@@ -12,7 +12,7 @@ class TempDir {
     TempDir() {
         static std::atomic<unsigned> counter{0};
         path_ = std::filesystem::temp_directory_path() /
-                ("bingo-engine-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+                ("bingo-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
