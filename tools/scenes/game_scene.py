@@ -12,7 +12,7 @@ import sys
 from xml.sax.saxutils import quoteattr
 
 import treasure_parts
-from xmlwriter import Writer, fmt, rect
+from xmlwriter import Writer, fmt, full, rect
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DATA = os.path.join(ROOT, "data")
@@ -35,28 +35,20 @@ INVISIBLE = "1,1,1,0"  # skeletons time the effects; pictures and texts show the
 class W(Writer):
     def __init__(self, root_tag):
         super().__init__()
-        self.lines.append('<?xml version="1.0" encoding="utf-8"?>')
         self.root_tag = root_tag
 
     def head(self, comment):
-        self.lines.append("<!-- %s -->" % comment)
-        self.lines.append("<%s>" % self.root_tag)
-        self.depth = 1
+        self.begin(self.root_tag, comment)
 
     def instance(self, template, **attrs):
         self.lines.append("  " * self.depth + "<Instance template=%s%s/>" % (quoteattr(template),
                                                                              fmt(attrs)))
 
     def write(self, path):
-        self.lines.append("</%s>" % self.root_tag)
-        full = os.path.join(DATA, path)
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, "w", encoding="utf-8") as f:
-            f.write("\n".join(self.lines) + "\n")
-
-
-def full(w):
-    w.comp("RectTransform", anchorMin="0,0", anchorMax="1,1", sizeDelta="0,0")
+        out = os.path.join(DATA, path)
+        os.makedirs(os.path.dirname(out), exist_ok=True)
+        with open(out, "w", encoding="utf-8") as f:
+            f.write(self.finish())
 
 
 def text(w, name, value, size, box, pos="0,0", color=WHITE, align="MiddleCenter", active=True,

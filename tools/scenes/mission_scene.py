@@ -480,11 +480,8 @@ def buttons(w):
 
 def scene():
     w = W()
-    w.lines.append('<?xml version="1.0" encoding="utf-8"?>')
-    w.lines.append("<!-- The lobby map. Written by tools/scenes/mission_scene.py; edit the script"
-                   " and run it again. -->")
-    w.lines.append("<Scene>")
-    w.depth = 1
+    w.begin("Scene", "The lobby map. Written by tools/scenes/mission_scene.py; edit the script"
+            " and run it again.")
     w.open("Main Camera")
     w.comp("MianCamera")
     w.comp("AudioSource")
@@ -525,9 +522,7 @@ def scene():
     w.comp("SkeletonAnimation", dataPath="SpintAnimaton/spine_gold")
     w.close()
     w.close()
-    w.depth = 0
-    w.lines.append("</Scene>")
-    return "\n".join(w.lines) + "\n"
+    return w.finish()
 
 
 if __name__ == "__main__":

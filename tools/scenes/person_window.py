@@ -4,7 +4,8 @@ collection page with its city panel and collectible detail, the avatar choice an
 account-unlink confirmation. Run it after changing the layout: tools/scenes/person_window.py
 """
 import os
-from xml.sax.saxutils import quoteattr
+
+from xmlwriter import Writer, full, rect
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "data", "Prefabs", "UI_Person.xml")
@@ -14,37 +15,7 @@ STATS = [("bingoCountIcon", "Bingos", "icon_bingo"), ("cardCountIcon", "Cards pl
          ("timeCountIcon", "Play time", "icon_time"), ("cityCountIcon", "Cities", "icon_city"),
          ("collecyCountIcon", "Collectibles", "icon_collect"),
          ("finishCountIcon", "Landmarks", "icon_finish")]
-OUTLINE = ' outline="1" outlineColor="#241060FF" outlineDistance="2,-2"'
-
-
-class W:
-    def __init__(self):
-        self.lines, self.depth = [], 0
-
-    def open(self, name, **attrs):
-        extra = "".join(" %s=%s" % (k, quoteattr(str(v))) for k, v in attrs.items())
-        self.lines.append("  " * self.depth + "<Node name=%s%s>" % (quoteattr(name), extra))
-        self.depth += 1
-
-    def close(self):
-        self.depth -= 1
-        self.lines.append("  " * self.depth + "</Node>")
-
-    def comp(self, kind, **attrs):
-        extra = "".join(" %s=%s" % (k, quoteattr(str(v))) for k, v in attrs.items())
-        self.lines.append("  " * self.depth + "<%s%s/>" % (kind, extra))
-
-    def raw(self, text):
-        self.lines.append("  " * self.depth + text)
-
-
-def rect(w, size, pos=None, full=False):
-    if full:
-        w.comp("RectTransform", anchorMin="0,0", anchorMax="1,1", sizeDelta="0,0")
-    elif pos:
-        w.comp("RectTransform", sizeDelta=size, anchoredPosition=pos)
-    else:
-        w.comp("RectTransform", sizeDelta=size)
+OUTLINE = {"outline": "1", "outlineColor": "#241060FF", "outlineDistance": "2,-2"}
 
 
 def text(w, name, value, size, box, pos="0,0", display=True, colour="#FFFFFFFF",
@@ -54,17 +25,15 @@ def text(w, name, value, size, box, pos="0,0", display=True, colour="#FFFFFFFF",
     attrs = {"text": value, "fontSize": size, "alignment": align, "color": colour,
              "raycastTarget": "0"}
     if display:
-        attrs = dict(font="display", **attrs)
+        attrs = dict(font="display", **attrs, **OUTLINE)
     w.comp("Text", **attrs)
-    if display:
-        w.lines[-1] = w.lines[-1][:-2] + OUTLINE + "/>"
     w.close()
 
 
-def image(w, name, sprite, box, pos="0,0", colour=None, keep_open=False, **extra):
+def image(w, name, sprite, box, pos="0,0", colour=None, keep_open=False, raycast=False, **extra):
     w.open(name)
     rect(w, box, pos)
-    attrs = {"sprite": sprite, "raycastTarget": "0"}
+    attrs = {"sprite": sprite} if raycast else {"sprite": sprite, "raycastTarget": "0"}
     if colour:
         attrs["color"] = colour
     attrs.update(extra)
@@ -87,9 +56,9 @@ def button(w, name, sprite, box, pos, handler=None, label=None, keep_open=False,
 def sub_panel(w, name, size):
     """Opens a hidden panel over the window: a dimmer and its dialog "bg" (left open)."""
     w.open(name, active="0")
-    rect(w, "", full=True)
+    full(w)
     w.open("dim")
-    rect(w, "", full=True)
+    full(w)
     w.comp("Image", color="0,0,0,0.6")
     w.close()
     image(w, "bg", "Sprite/UI/Common/panel", size, keep_open=True)
@@ -97,7 +66,7 @@ def sub_panel(w, name, size):
 
 def statistics(w):
     w.open("person")
-    rect(w, "", full=True)
+    full(w)
     button(w, "headBg", "Sprite/UI/Person/box_back00", "120,120", "-250,80",
            "PersonView.keyChangeIcon", keep_open=True)
     image(w, "headIcon", "Sprite/UI/Person/head_0", "104,104", keep_open=True)
@@ -128,9 +97,9 @@ def statistics(w):
 
 def collection(w):
     w.open("collection", active="0")
-    rect(w, "", full=True)
+    full(w)
     w.open("collect")
-    rect(w, "", full=True)
+    full(w)
     for r, city in enumerate(CITIES):
         x, y = -240 + (r % 3) * 240, 120 - (r // 3) * 104
         button(w, "city%d" % r, "Sprite/UI/Option/row_bg", "224,94", "%d,%d" % (x, y),
@@ -223,24 +192,20 @@ def unlink(w):
 
 
 def window():
-    w = W()
-    w.raw('<?xml version="1.0" encoding="utf-8"?>')
-    w.raw("<!-- Written by tools/scenes/person_window.py. The profile window: the pages \"bg/person\""
-          "\n     and \"bg/collection\", the panels \"collectPanel\", \"collectDetail\", \"headPanel\" and"
-          "\n     \"deleteAccountPanel\". -->")
-    w.raw("<Template>")
-    w.depth = 1
+    w = Writer()
+    w.begin("Template", "Written by tools/scenes/person_window.py. The profile window: the pages"
+            " \"bg/person\"\n     and \"bg/collection\", the panels \"collectPanel\","
+            " \"collectDetail\", \"headPanel\" and\n     \"deleteAccountPanel\".")
     w.open("UI_Person")
-    rect(w, "", full=True)
+    full(w)
     w.comp("Canvas", overrideSorting="1", sortingOrder="30")
     w.comp("PersonView", mPerson="bg/person", mCollect="bg/collection",
            mCollectPanel="collectPanel", mCollectDetail="collectDetail", mHeadPanel="headPanel")
     w.open("Panel")
-    rect(w, "", full=True)
+    full(w)
     w.comp("Image", color="0,0,0,0")
     w.close()
-    image(w, "bg", "Sprite/UI/popup/box_bg00", "780,440", keep_open=True)
-    w.lines[-1] = w.lines[-1].replace(' raycastTarget="0"', "")
+    image(w, "bg", "Sprite/UI/popup/box_bg00", "780,440", keep_open=True, raycast=True)
     for name, x, icon, label, handler, tab, scale in (
             ("btnperson", -100, "tab_icon013", "PROFILE", "keyPerson", "tab_box01", "1"),
             ("btnCollect", 70, "tab_icon02", "ALBUM", "keyCollect", "tab_box02", "0.7")):
@@ -265,9 +230,7 @@ def window():
     avatars(w)
     unlink(w)
     w.close()
-    w.depth = 0
-    w.raw("</Template>")
-    return "\n".join(w.lines) + "\n"
+    return w.finish()
 
 
 if __name__ == "__main__":

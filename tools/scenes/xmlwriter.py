@@ -15,6 +15,20 @@ class Writer:
     def __init__(self):
         self.lines = []
         self.depth = 0
+        self.root_tag = None
+
+    def begin(self, root_tag, comment):
+        """Starts a document: the declaration, a comment on what it holds and the root element."""
+        self.root_tag = root_tag
+        self.lines += ['<?xml version="1.0" encoding="utf-8"?>', "<!-- %s -->" % comment,
+                       "<%s>" % root_tag]
+        self.depth = 1
+
+    def finish(self):
+        """Closes the root element and returns the whole document."""
+        self.depth = 0
+        self.lines.append("</%s>" % self.root_tag)
+        return "\n".join(self.lines) + "\n"
 
     def open(self, name, **attrs):
         self.lines.append("  " * self.depth + "<Node name=%s%s>" % (quoteattr(name), fmt(attrs)))
@@ -29,6 +43,11 @@ class Writer:
 
     def comment(self, text):
         self.lines.append("  " * self.depth + "<!-- %s -->" % text)
+
+
+def full(w):
+    """Stretches the node over its whole parent."""
+    w.comp("RectTransform", anchorMin="0,0", anchorMax="1,1", sizeDelta="0,0")
 
 
 def rect(w, size, pos=None, anchor=None, pivot=None):
