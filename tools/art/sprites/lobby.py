@@ -721,13 +721,6 @@ def badge(ctx, w, h):
     ctx.fill()
 
 
-@sprite("UI/Person/box_back00", 58, 58)
-def avatar_back(ctx, w, h):
-    circle(ctx, w / 2, h / 2, w / 2 - 1)
-    vertical(ctx, 0, h, (0, 0x86D0FF), (1, 0x2F8BFF))
-    ctx.fill()
-
-
 @sprite("UI/Person/head_0", 50, 50)
 def avatar_face(ctx, w, h):
     ctx.save()
@@ -747,18 +740,6 @@ def avatar_face(ctx, w, h):
     ctx.set_source_rgba(*rgb(0x9A1444))
     ctx.stroke()
     ctx.restore()
-
-
-@sprite("UI/Person/box_top01", 62, 62)
-def avatar_frame(ctx, w, h):
-    ctx.set_line_width(5)
-    circle(ctx, w / 2, h / 2, w / 2 - 4)
-    ctx.set_source_rgba(*rgb("panel_edge"))
-    ctx.stroke()
-    ctx.set_line_width(3)
-    circle(ctx, w / 2, h / 2, w / 2 - 4)
-    vertical(ctx, 0, h, (0, "gold_light"), (1, "gold_deep"))
-    ctx.stroke()
 
 
 # --- side buttons --------------------------------------------------------------------------

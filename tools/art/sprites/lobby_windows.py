@@ -261,13 +261,10 @@ def _frame(lit, deep):
     return draw
 
 
-# Avatar 0 keeps the lobby's back and avatar 1 its frame; these are the others.
 for _i, (_lit, _deep) in enumerate(AVATAR_BACKS):
-    if _i:
-        sprite("UI/Person/box_back0%d" % _i, 58, 58)(_avatar_back(_lit, _deep))
+    sprite("UI/Person/box_back0%d" % _i, 58, 58)(_avatar_back(_lit, _deep))
 for _i, (_lit, _deep) in enumerate(FRAMES):
-    if _i != 1:
-        sprite("UI/Person/box_top0%d" % _i, 62, 62)(_frame(_lit, _deep))
+    sprite("UI/Person/box_top0%d" % _i, 62, 62)(_frame(_lit, _deep))
 
 
 def _tab(colour, lit):
