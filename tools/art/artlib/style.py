@@ -387,6 +387,19 @@ def cross(ctx, cx, cy, s, colour="white", width=None):
     ctx.restore()
 
 
+def play_mark(ctx, cx, cy, r, colour):
+    """A white disc with a "play" triangle in colour (buttons that start a video)."""
+    circle(ctx, cx, cy, r)
+    ctx.set_source_rgba(1, 1, 1, 0.95)
+    ctx.fill()
+    ctx.move_to(cx - r * 0.32, cy - r * 0.45)
+    ctx.line_to(cx + r * 0.5, cy)
+    ctx.line_to(cx - r * 0.32, cy + r * 0.45)
+    ctx.close_path()
+    ctx.set_source_rgba(*rgb(colour))
+    ctx.fill()
+
+
 def ribbon(ctx, x, y, w, h, colour="gold"):
     """A title ribbon with folded tails."""
     hi, body, dark = CANDY[colour]

@@ -4,7 +4,7 @@ import math
 
 from artlib.registry import sprite
 from artlib.style import (R_MEDIUM, R_SMALL, button, candy, card, circle, coin, glow, mix,
-                          rgb, ribbon, rounded, soft_shadow, sparkle, star, star_path,
+                          play_mark, rgb, ribbon, rounded, soft_shadow, sparkle, star, star_path,
                           vertical, window)
 
 # --- results screen ------------------------------------------------------------------------------
@@ -152,22 +152,10 @@ def experience_icon(ctx, w, h):
     sparkle(ctx, cx - r * 0.5, cy - r * 0.5, 5, alpha=0.8)
 
 
-def play_mark(ctx, cx, cy, r, colour=0x9C4A00):
-    circle(ctx, cx, cy, r)
-    ctx.set_source_rgba(1, 1, 1, 0.95)
-    ctx.fill()
-    ctx.move_to(cx - r * 0.32, cy - r * 0.45)
-    ctx.line_to(cx + r * 0.5, cy)
-    ctx.line_to(cx - r * 0.32, cy + r * 0.45)
-    ctx.close_path()
-    ctx.set_source_rgba(*rgb(colour))
-    ctx.fill()
-
-
 @sprite("UI/settle/btn_video", 220, 60)
 def video_button(ctx, w, h):
     button(ctx, w, h, "orange")
-    play_mark(ctx, 30, h / 2 - 4, 14)
+    play_mark(ctx, 30, h / 2 - 4, 14, 0x9C4A00)
 
 
 @sprite("UI/settle/btn_continue", 220, 68)

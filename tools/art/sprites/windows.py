@@ -3,8 +3,8 @@
 import math
 
 from artlib.registry import sprite
-from artlib.style import (OUTLINE, R_MEDIUM, button, candy, card, circle, glow, rgb, ribbon,
-                          rounded, sparkle, vertical, window)
+from artlib.style import (OUTLINE, R_MEDIUM, button, candy, card, circle, glow, play_mark, rgb,
+                          ribbon, rounded, sparkle, vertical, window)
 
 # --- the watch-an-ad offer -----------------------------------------------------------------------
 
@@ -15,22 +15,10 @@ def ads_panel(ctx, w, h):
     card(ctx, 26, 82, w - 52, 208)
 
 
-def play_icon(ctx, cx, cy, r):
-    circle(ctx, cx, cy, r)
-    ctx.set_source_rgba(1, 1, 1, 0.95)
-    ctx.fill()
-    ctx.move_to(cx - r * 0.32, cy - r * 0.45)
-    ctx.line_to(cx + r * 0.5, cy)
-    ctx.line_to(cx - r * 0.32, cy + r * 0.45)
-    ctx.close_path()
-    ctx.set_source_rgba(*rgb(0x2A9A3A))
-    ctx.fill()
-
-
 @sprite("UI/AdsTip/btn_watch", 220, 72)
 def watch_button(ctx, w, h):
     button(ctx, w, h, "green")
-    play_icon(ctx, 30, h / 2 - 4, 14)
+    play_mark(ctx, 30, h / 2 - 4, 14, 0x2A9A3A)
 
 
 @sprite("UI/AdsTip/btn_nothanks", 200, 64)
