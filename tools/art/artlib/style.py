@@ -80,6 +80,12 @@ def mix(a, b, t):
 # --- paths -------------------------------------------------------------------------------------
 
 
+def fill(ctx, colour, alpha=1.0):
+    """Fills the current path with one colour of the palette (or an 0xRRGGBB value)."""
+    ctx.set_source_rgba(*rgb(colour, alpha))
+    ctx.fill()
+
+
 def rounded(ctx, x, y, w, h, r):
     r = max(0.0, min(r, w / 2.0, h / 2.0))
     ctx.new_sub_path()

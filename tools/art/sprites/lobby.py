@@ -5,8 +5,8 @@ import math
 import random
 
 from artlib.registry import sprite
-from artlib.style import (CANDY, R_MEDIUM, R_SMALL, button, candy, card, circle, coin, glow,
-                          gloss, mix, pill_fill, pill_track, radial, rgb, ribbon, rounded,
+from artlib.style import (CANDY, R_MEDIUM, R_SMALL, button, candy, card, circle, coin, fill, gloss,
+                          glow, mix, pill_fill, pill_track, radial, rgb, ribbon, rounded,
                           soft_shadow, sparkle, star, star_path, vertical, window)
 
 try:
@@ -41,11 +41,6 @@ KINDS = [
 ]
 # Building spots on an island of 420 x 300 (must match tools/scenes/mission_scene.py).
 SPOTS = [(-110, 40), (-30, 62), (60, 48), (-70, -10), (20, 4), (110, -6)]
-
-
-def _fill(ctx, colour, alpha=1.0):
-    ctx.set_source_rgba(*rgb(colour, alpha))
-    ctx.fill()
 
 
 def _outline(ctx, colour, width=2.5):
@@ -102,14 +97,14 @@ def island(ctx, w, h, city):
     rx, ry = w * 0.45, h * 0.34
     # shallow water ring
     _island_blob(ctx, cx, cy + 6, rx * 1.08, ry * 1.14, city)
-    _fill(ctx, 0x7FD6F2, 0.55)
+    fill(ctx, 0x7FD6F2, 0.55)
     # sand
     _island_blob(ctx, cx, cy + 4, rx, ry, city)
     vertical(ctx, cy - ry, cy + ry, (0, 0xFFF0B8), (1, 0xE8C67A))
     ctx.fill()
     # cliff
     _island_blob(ctx, cx, cy + 2, rx * 0.88, ry * 0.8, city + 20)
-    _fill(ctx, mix(dark, 0x3A2A10, 0.35))
+    fill(ctx, mix(dark, 0x3A2A10, 0.35))
     # land top
     _island_blob(ctx, cx, cy - 6, rx * 0.88, ry * 0.78, city + 20)
     vertical(ctx, cy - ry, cy + ry * 0.6, (0, light), (1, dark))
@@ -119,7 +114,7 @@ def island(ctx, w, h, city):
         x = cx + rnd.uniform(-rx * 0.7, rx * 0.7)
         y = cy - 6 + rnd.uniform(-ry * 0.5, ry * 0.45)
         circle(ctx, x, y, rnd.uniform(4, 8))
-        _fill(ctx, accent if rnd.random() < 0.4 else mix(light, 0xFFFFFF, 0.3), 0.7)
+        fill(ctx, accent if rnd.random() < 0.4 else mix(light, 0xFFFFFF, 0.3), 0.7)
     # a path winding to the harbour
     ctx.set_line_width(5)
     ctx.set_line_cap(cairo.LINE_CAP_ROUND)
@@ -172,10 +167,10 @@ def cloud(ctx, w, h):
              (0.5, 0.7, 0.3)]
     for fx, fy, fr in puffs:
         circle(ctx, w * fx, h * fy + 4, h * fr * 1.2)
-        _fill(ctx, 0x9CC2E6, 0.5)
+        fill(ctx, 0x9CC2E6, 0.5)
     for fx, fy, fr in puffs:
         circle(ctx, w * fx, h * fy, h * fr * 1.2)
-        _fill(ctx, "white", 0.95)
+        fill(ctx, "white", 0.95)
 
 
 # --- buildings -----------------------------------------------------------------------------
@@ -194,7 +189,7 @@ def _roof(ctx, x0, x1, y_base, y_top, colour, edge, overhang=4):
     ctx.line_to(x1 + overhang, y_base)
     ctx.close_path()
     _outline(ctx, edge)
-    _fill(ctx, colour)
+    fill(ctx, colour)
 
 
 def _windows(ctx, x, y, w, h, rows, cols, colour=0xFFF3B0):
@@ -203,7 +198,7 @@ def _windows(ctx, x, y, w, h, rows, cols, colour=0xFFF3B0):
             wx = x + (c + 0.5) * w / cols - 2.5
             wy = y + (r + 0.5) * h / rows - 3
             rounded(ctx, wx, wy, 5, 6, 1)
-            _fill(ctx, colour)
+            fill(ctx, colour)
 
 
 def building(ctx, w, h, city, k):
@@ -221,7 +216,7 @@ def building(ctx, w, h, city, k):
     ctx.scale(1, 0.3)
     circle(ctx, 0, 0, 26)
     ctx.restore()
-    _fill(ctx, 0x000000, 0.22)
+    fill(ctx, 0x000000, 0.22)
     ctx.set_line_join(cairo.LINE_JOIN_ROUND)
     if kind == "torii":
         for x in (20, 50):
@@ -267,7 +262,7 @@ def building(ctx, w, h, city, k):
             _box(ctx, x - 5, 46, 10, 22, wall, edge)
             circle(ctx, x, 42, 6)
             _outline(ctx, edge)
-            _fill(ctx, 0x3CC43C)
+            fill(ctx, 0x3CC43C)
     elif kind == "tower":
         _box(ctx, 30, 20, 16, 48, wall, edge)
         _box(ctx, 26, 14, 24, 8, roof, edge)
@@ -289,12 +284,12 @@ def building(ctx, w, h, city, k):
         ctx.line_to(68, 66)
         ctx.close_path()
         _outline(ctx, edge)
-        _fill(ctx, 0xF2C66A)
+        fill(ctx, 0xF2C66A)
         ctx.move_to(38, 16)
         ctx.line_to(68, 66)
         ctx.line_to(42, 66)
         ctx.close_path()
-        _fill(ctx, 0xD19A4A)
+        fill(ctx, 0xD19A4A)
     elif kind == "obelisk":
         ctx.move_to(32, 66)
         ctx.line_to(34, 16)
@@ -303,7 +298,7 @@ def building(ctx, w, h, city, k):
         ctx.line_to(44, 66)
         ctx.close_path()
         _outline(ctx, edge)
-        _fill(ctx, 0xE6E0F0)
+        fill(ctx, 0xE6E0F0)
         _box(ctx, 24, 60, 28, 8, 0xC8C0D8, edge)
     elif kind == "stones":
         for x, y, ww, hh in [(10, 34, 12, 34), (30, 30, 14, 38), (52, 36, 12, 32)]:
@@ -318,7 +313,7 @@ def building(ctx, w, h, city, k):
             ctx.rotate(math.pi / 2)
             rounded(ctx, -3, -26, 6, 24, 2)
             _outline(ctx, edge, 2)
-            _fill(ctx, 0xFFFFFF)
+            fill(ctx, 0xFFFFFF)
         ctx.restore()
     elif kind == "trees" or kind == "palm":
         if kind == "trees":
@@ -326,9 +321,9 @@ def building(ctx, w, h, city, k):
                 _box(ctx, x - 3, y, 6, 66 - y, 0x8A5A30, edge)
                 circle(ctx, x, y, r)
                 _outline(ctx, edge)
-                _fill(ctx, mix(dark, accent, 0.35) if city == 0 else dark)
+                fill(ctx, mix(dark, accent, 0.35) if city == 0 else dark)
                 circle(ctx, x - r * 0.3, y - r * 0.3, r * 0.45)
-                _fill(ctx, 0xFFFFFF, 0.25)
+                fill(ctx, 0xFFFFFF, 0.25)
         else:
             for x in (28, 48):
                 ctx.move_to(x, 66)
@@ -354,7 +349,7 @@ def building(ctx, w, h, city, k):
         _box(ctx, 12, 26, 52, 7, 0xE6E0F0, edge)
         circle(ctx, 38, 16, 6)
         _outline(ctx, edge)
-        _fill(ctx, 0xE6E0F0)
+        fill(ctx, 0xE6E0F0)
     elif kind == "opera":
         for i, (x, hh) in enumerate([(14, 30), (30, 40), (46, 32)]):
             ctx.move_to(x, 62)
@@ -407,9 +402,9 @@ def padlock(ctx, w, h):
     ctx.stroke()
     candy(ctx, 6, h * 0.4, w - 12, h * 0.5, R_SMALL, "gold")
     circle(ctx, w / 2, h * 0.62, 5)
-    _fill(ctx, "gold_dark")
+    fill(ctx, "gold_dark")
     rounded(ctx, w / 2 - 2, h * 0.62, 4, 10, 2)
-    _fill(ctx, "gold_dark")
+    fill(ctx, "gold_dark")
 
 
 @sprite("UI/map/name_plate", 190, 44)
@@ -444,7 +439,7 @@ def gift(ctx, x, y, w, h, colour):
     candy(ctx, x, y + h * 0.3, w, h * 0.7, 5, colour, shadow=False)
     candy(ctx, x - 3, y + h * 0.18, w + 6, h * 0.22, 4, colour, shadow=False)
     rounded(ctx, x + w / 2 - 4, y + h * 0.18, 8, h * 0.82, 2)
-    _fill(ctx, "gold")
+    fill(ctx, "gold")
     for side in (-1, 1):
         ctx.save()
         ctx.translate(x + w / 2, y + h * 0.16)
@@ -453,14 +448,14 @@ def gift(ctx, x, y, w, h, colour):
         ctx.curve_to(w * 0.2, -h * 0.3, w * 0.45, -h * 0.05, 0, 0)
         ctx.restore()
         _outline(ctx, "gold_dark", 2)
-        _fill(ctx, "gold")
+        fill(ctx, "gold")
 
 
 @sprite("UI/map/compass", 130, 130)
 def compass(ctx, w, h):
     circle(ctx, w / 2, h / 2, w / 2 - 4)
     _outline(ctx, "gold_dark", 4)
-    _fill(ctx, "cream", 0.9)
+    fill(ctx, "cream", 0.9)
     for i in range(4):
         ctx.save()
         ctx.translate(w / 2, h / 2)
@@ -469,7 +464,7 @@ def compass(ctx, w, h):
         ctx.line_to(8, 0)
         ctx.line_to(-8, 0)
         ctx.close_path()
-        _fill(ctx, 0xE4412F if i == 0 else "indigo")
+        fill(ctx, 0xE4412F if i == 0 else "indigo")
         ctx.restore()
 
 
@@ -481,13 +476,13 @@ def boat(ctx, w, h):
     ctx.line_to(30, 76)
     ctx.close_path()
     _outline(ctx, 0x3A2450)
-    _fill(ctx, 0xC8643A)
+    fill(ctx, 0xC8643A)
     ctx.move_to(60, 52)
     ctx.line_to(60, 10)
     ctx.line_to(96, 48)
     ctx.close_path()
     _outline(ctx, 0x3A2450)
-    _fill(ctx, "white")
+    fill(ctx, "white")
 
 
 @sprite("UI/map/deco_1", 120, 90)
@@ -498,9 +493,9 @@ def whale(ctx, w, h):
     circle(ctx, 0, 0, 24)
     ctx.restore()
     _outline(ctx, 0x173FA0)
-    _fill(ctx, 0x5AA8F0)
+    fill(ctx, 0x5AA8F0)
     circle(ctx, 44, 52, 3)
-    _fill(ctx, "night")
+    fill(ctx, "night")
     for dx in (-8, 0, 8):
         ctx.move_to(70, 32)
         ctx.line_to(70 + dx, 12)
@@ -514,7 +509,7 @@ def rocks(ctx, w, h):
     for x, y, r in [(40, 60, 18), (66, 56, 22), (88, 64, 12)]:
         circle(ctx, x, y, r)
         _outline(ctx, 0x3A2450)
-        _fill(ctx, 0x8A8AA8)
+        fill(ctx, 0x8A8AA8)
     ctx.set_source_rgba(1, 1, 1, 0.4)
     ctx.set_line_width(3)
     ctx.move_to(20, 76)
@@ -540,24 +535,24 @@ def plane(ctx, w, h):
     ctx.rotate(-0.35)
     rounded(ctx, -44, -9, 88, 18, 9)
     _outline(ctx, 0x3A2450)
-    _fill(ctx, "white")
+    fill(ctx, "white")
     ctx.move_to(-6, -6)
     ctx.line_to(-20, -34)
     ctx.line_to(-8, -34)
     ctx.line_to(14, -6)
     ctx.close_path()
     _outline(ctx, 0x3A2450)
-    _fill(ctx, 0xFF4F86)
+    fill(ctx, 0xFF4F86)
     ctx.move_to(-6, 6)
     ctx.line_to(-20, 34)
     ctx.line_to(-8, 34)
     ctx.line_to(14, 6)
     ctx.close_path()
     _outline(ctx, 0x3A2450)
-    _fill(ctx, 0xFF4F86)
+    fill(ctx, 0xFF4F86)
     for x in (10, 20, 30):
         circle(ctx, x, -2, 3)
-        _fill(ctx, 0x2F8BFF)
+        fill(ctx, 0x2F8BFF)
     ctx.restore()
 
 
@@ -575,7 +570,7 @@ def fireworks(ctx, w, h):
             ctx.set_line_width(3)
             ctx.stroke()
             circle(ctx, cx + math.cos(a) * r, cy + math.sin(a) * r, 4)
-            _fill(ctx, body)
+            fill(ctx, body)
         for _ in range(6):
             sparkle(ctx, cx + rnd.uniform(-r, r), cy + rnd.uniform(-r, r), rnd.uniform(4, 9))
 
@@ -586,7 +581,7 @@ def build_dust(ctx, w, h):
     for _ in range(18):
         x, y, r = rnd.uniform(40, w - 40), rnd.uniform(h * 0.45, h - 30), rnd.uniform(16, 34)
         circle(ctx, x, y, r)
-        _fill(ctx, 0xF6E8D0, 0.65)
+        fill(ctx, 0xF6E8D0, 0.65)
     for _ in range(10):
         sparkle(ctx, rnd.uniform(30, w - 30), rnd.uniform(20, h * 0.6), rnd.uniform(5, 10),
                 "gold_light")
@@ -638,9 +633,9 @@ def title_bar(ctx, w, h):
     vertical(ctx, 0, h, (0, "panel_top"), (1, "indigo"))
     ctx.fill()
     ctx.rectangle(0, h - 6, w, 3)
-    _fill(ctx, "gold", 0.9)
+    fill(ctx, "gold", 0.9)
     ctx.rectangle(0, h - 3, w, 3)
-    _fill(ctx, "panel_edge")
+    fill(ctx, "panel_edge")
 
 
 @sprite("UI/lobby/counter_bg", 150, 38, border=(19, 0, 19, 0))
@@ -715,7 +710,7 @@ def option_button(ctx, w, h):
 @sprite("UI/lobby/badge", 30, 30)
 def badge(ctx, w, h):
     circle(ctx, w / 2, h / 2, w / 2 - 1)
-    _fill(ctx, "white")
+    fill(ctx, "white")
     circle(ctx, w / 2, h / 2, w / 2 - 3)
     vertical(ctx, 0, h, (0, 0xFF6A6A), (1, 0xD0202A))
     ctx.fill()
@@ -727,14 +722,14 @@ def avatar_face(ctx, w, h):
     circle(ctx, w / 2, h / 2, w / 2)
     ctx.clip()
     circle(ctx, w / 2, h * 0.95, w * 0.42)
-    _fill(ctx, 0xFF9A1F)
+    fill(ctx, 0xFF9A1F)
     circle(ctx, w / 2, h * 0.45, w * 0.26)
-    _fill(ctx, 0xFFD8B0)
+    fill(ctx, 0xFFD8B0)
     ctx.arc(w / 2, h * 0.4, w * 0.28, math.pi, 0)
-    _fill(ctx, 0x6A3A1E)
+    fill(ctx, 0x6A3A1E)
     for x in (0.41, 0.59):
         circle(ctx, w * x, h * 0.47, 2)
-        _fill(ctx, "night")
+        fill(ctx, "night")
     ctx.arc(w / 2, h * 0.52, 5, 0.2, math.pi - 0.2)
     ctx.set_line_width(1.6)
     ctx.set_source_rgba(*rgb(0x9A1444))
@@ -752,11 +747,11 @@ def round_button(ctx, w, h, colour):
 def _clipboard(ctx, w, h):
     rounded(ctx, w * 0.3, h * 0.22, w * 0.4, h * 0.5, 5)
     _outline(ctx, 0x5A3A1E, 2.5)
-    _fill(ctx, "cream")
+    fill(ctx, "cream")
     for i in range(3):
         y = h * (0.34 + i * 0.11)
         ctx.rectangle(w * 0.37, y, w * 0.26, 3)
-        _fill(ctx, 0x3CC43C if i == 0 else "ink")
+        fill(ctx, 0x3CC43C if i == 0 else "ink")
 
 
 def _wheel(ctx, w, h):
@@ -766,13 +761,13 @@ def _wheel(ctx, w, h):
         ctx.move_to(cx, cy)
         ctx.arc(cx, cy, r, i * math.pi / 3, (i + 1) * math.pi / 3)
         ctx.close_path()
-        _fill(ctx, col)
+        fill(ctx, col)
     circle(ctx, cx, cy, r)
     ctx.set_line_width(3)
     ctx.set_source_rgba(*rgb("gold"))
     ctx.stroke()
     circle(ctx, cx, cy, 5)
-    _fill(ctx, "white")
+    fill(ctx, "white")
 
 
 def _ticket(ctx, w, h):
@@ -781,30 +776,30 @@ def _ticket(ctx, w, h):
     ctx.rotate(-0.3)
     rounded(ctx, -w * 0.25, -h * 0.13, w * 0.5, h * 0.26, 4)
     _outline(ctx, "gold_dark", 2.5)
-    _fill(ctx, "gold")
+    fill(ctx, "gold")
     star_path(ctx, 0, 0, h * 0.08)
-    _fill(ctx, "white")
+    fill(ctx, "white")
     ctx.restore()
 
 
 def _slot(ctx, w, h):
     rounded(ctx, w * 0.26, h * 0.24, w * 0.48, h * 0.42, 6)
     _outline(ctx, 0x9A1444, 2.5)
-    _fill(ctx, "white")
+    fill(ctx, "white")
     for i in range(3):
         x = w * (0.33 + i * 0.12)
         rounded(ctx, x - 4, h * 0.34, 8, h * 0.22, 2)
-        _fill(ctx, 0xFFC531 if i != 1 else 0xFF4F86)
+        fill(ctx, 0xFFC531 if i != 1 else 0xFF4F86)
 
 
 def _calendar(ctx, w, h):
     rounded(ctx, w * 0.28, h * 0.24, w * 0.44, h * 0.44, 5)
     _outline(ctx, 0x5A3A1E, 2.5)
-    _fill(ctx, "cream")
+    fill(ctx, "cream")
     ctx.rectangle(w * 0.28, h * 0.24, w * 0.44, h * 0.1)
-    _fill(ctx, 0xFF4F86)
+    fill(ctx, 0xFF4F86)
     star_path(ctx, w / 2, h * 0.5, w * 0.1)
-    _fill(ctx, "gold")
+    fill(ctx, "gold")
 
 
 def _flag(ctx, w, h):
@@ -817,24 +812,24 @@ def _flag(ctx, w, h):
     ctx.line_to(w * 0.7, h * 0.32)
     ctx.line_to(w * 0.36, h * 0.44)
     ctx.close_path()
-    _fill(ctx, "gold")
+    fill(ctx, "gold")
 
 
 def _chest(ctx, w, h):
     rounded(ctx, w * 0.22, h * 0.36, w * 0.56, h * 0.34, 5)
     _outline(ctx, 0x6A3A1E, 3)
-    _fill(ctx, 0xC8743A)
+    fill(ctx, 0xC8743A)
     ctx.arc(w / 2, h * 0.38, w * 0.28, math.pi, 0)
     _outline(ctx, 0x6A3A1E, 3)
-    _fill(ctx, 0xE08A46)
+    fill(ctx, 0xE08A46)
     rounded(ctx, w * 0.46, h * 0.38, w * 0.08, h * 0.14, 2)
-    _fill(ctx, "gold")
+    fill(ctx, "gold")
     glow(ctx, w / 2, h * 0.3, w * 0.2, "gold_light", 0.6)
 
 
 def _sun(ctx, w, h):
     circle(ctx, w / 2, h * 0.45, w * 0.17)
-    _fill(ctx, "gold")
+    fill(ctx, "gold")
     for i in range(8):
         a = i * math.pi / 4
         ctx.move_to(w / 2 + math.cos(a) * w * 0.22, h * 0.45 + math.sin(a) * w * 0.22)
@@ -847,9 +842,9 @@ def _sun(ctx, w, h):
 def _heart_group(ctx, w, h):
     for dx, col in ((-0.1, 0xFFFFFF), (0.1, 0xFFD36A)):
         circle(ctx, w * (0.5 + dx), h * 0.36, w * 0.09)
-        _fill(ctx, col)
+        fill(ctx, col)
         ctx.arc(w * (0.5 + dx), h * 0.62, w * 0.15, math.pi, 0)
-        _fill(ctx, col)
+        fill(ctx, col)
 
 
 def _icon_button(name, size, colour, icon):
@@ -892,7 +887,7 @@ def free_glow(ctx, w, h):
 @sprite("UI/lobby/free_empty", 84, 84)
 def free_empty(ctx, w, h):
     rounded(ctx, 4, 3, w - 8, h - 9, (w - 8) * 0.3)
-    _fill(ctx, "night", 0.45)
+    fill(ctx, "night", 0.45)
 
 
 @sprite("UI/lobby/btn_shop", 110, 56, border=(20, 20, 20, 24))
@@ -911,7 +906,7 @@ def airship(ctx, w, h):
     vertical(ctx, 0, h * 0.66, (0, 0xFF9AC0), (1, 0xFF4F86))
     ctx.fill()
     rounded(ctx, w * 0.4, h * 0.68, w * 0.2, h * 0.16, 4)
-    _fill(ctx, "gold")
+    fill(ctx, "gold")
 
 
 @sprite("UI/lobby/dropdown_bg", 220, 300, border=(20, 20, 20, 20))
@@ -933,7 +928,7 @@ def banner(ctx, w, h):
 def bubble(ctx, w, h):
     rounded(ctx, 2, 2, w - 4, h - 12, 18)
     _outline(ctx, "panel_edge", 3)
-    _fill(ctx, "cream")
+    fill(ctx, "cream")
 
 
 @sprite("UI/lobby/host", 220, 320)
@@ -946,22 +941,22 @@ def host(ctx, w, h):
     vertical(ctx, h * 0.55, h, (0, "panel_top"), (1, "panel_bottom"))
     ctx.fill()
     circle(ctx, w / 2, h * 0.38, w * 0.22)
-    _fill(ctx, 0x6A3A1E)
+    fill(ctx, 0x6A3A1E)
     circle(ctx, w / 2, h * 0.4, w * 0.17)
-    _fill(ctx, 0xFFD8B0)
+    fill(ctx, 0xFFD8B0)
     ctx.arc(w / 2, h * 0.33, w * 0.19, math.pi, 0)
-    _fill(ctx, 0x6A3A1E)
+    fill(ctx, 0x6A3A1E)
     for x in (0.43, 0.57):
         circle(ctx, w * x, h * 0.41, 3.5)
-        _fill(ctx, "night")
+        fill(ctx, "night")
     ctx.arc(w / 2, h * 0.44, 9, 0.25, math.pi - 0.25)
     ctx.set_line_width(2.5)
     ctx.set_source_rgba(*rgb(0x9A1444))
     ctx.stroke()
     rounded(ctx, w * 0.42, h * 0.52, w * 0.16, h * 0.08, 6)
-    _fill(ctx, 0xFFD8B0)
+    fill(ctx, 0xFFD8B0)
     star_path(ctx, w / 2, h * 0.72, 12)
-    _fill(ctx, "gold")
+    fill(ctx, "gold")
 
 
 _ = (math, R_MEDIUM, coin, gloss, soft_shadow, window)

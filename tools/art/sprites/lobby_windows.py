@@ -3,18 +3,13 @@ prompt's icons and the profile's avatars and tabs."""
 import math
 
 from artlib.registry import sprite
-from artlib.style import (R_MEDIUM, candy, card, circle, mix, rgb, rounded, sparkle,
+from artlib.style import (R_MEDIUM, candy, card, circle, fill, mix, rgb, rounded, sparkle,
                           star_path, vertical, window)
 
 try:
     import cairo
 except ImportError:  # listing the sources needs no cairo
     cairo = None
-
-
-def _fill(ctx, colour, alpha=1.0):
-    ctx.set_source_rgba(*rgb(colour, alpha))
-    ctx.fill()
 
 
 def _stroke(ctx, colour, width):
@@ -46,7 +41,7 @@ def sale_button(ctx, w, h):
     ctx.fill_preserve()
     _stroke(ctx, "gold_dark", 2)
     circle(ctx, w * 0.13, 0, 2.5)
-    _fill(ctx, "gold_dark")
+    fill(ctx, "gold_dark")
     ctx.set_line_width(2.2)
     ctx.set_source_rgba(*rgb(0xD0202A))
     ctx.move_to(-w * 0.02, -h * 0.08)
@@ -54,7 +49,7 @@ def sale_button(ctx, w, h):
     ctx.stroke()
     for dx, dy in ((-0.13, -0.055), (-0.01, 0.055)):
         circle(ctx, w * dx, h * dy, 2.3)
-        _fill(ctx, 0xD0202A)
+        fill(ctx, 0xD0202A)
     ctx.restore()
     sparkle(ctx, w * 0.76, h * 0.2, 5)
 
@@ -81,7 +76,7 @@ def vip_button(ctx, w, h):
     _stroke(ctx, "gold_dark", 2)
     for dx in (-0.25, 0, 0.25):
         circle(ctx, cx + w * dx, h * (0.28 if dx else 0.22), 3)
-        _fill(ctx, 0xFF4F86)
+        fill(ctx, 0xFF4F86)
 
 
 # --- settings switches ---------------------------------------------------------------------
@@ -205,7 +200,7 @@ def chat(ctx, w, h):
     ctx.fill()
     for dx in (0.38, 0.5, 0.62):
         circle(ctx, w * dx, h * 0.41, 3)
-        _fill(ctx, "purple")
+        fill(ctx, "purple")
 
 
 @sprite("UI/Rate/icon_mail", 72, 72)
@@ -293,9 +288,9 @@ def tab_collection(ctx, w, h):
 @sprite("UI/popup/tab_icon013", 40, 40)
 def tab_person(ctx, w, h):
     circle(ctx, w / 2, h * 0.34, w * 0.2)
-    _fill(ctx, "white")
+    fill(ctx, "white")
     ctx.arc(w / 2, h * 0.98, w * 0.4, math.pi, 0)
-    _fill(ctx, "white")
+    fill(ctx, "white")
 
 
 def _popup_bg(tone):
@@ -350,25 +345,25 @@ def _stat_badge(colour):
 @_stat_badge(0xFF4F86)
 def _bingo(ctx, w, h):
     circle(ctx, w / 2, h / 2, w * 0.26)
-    _fill(ctx, "white")
+    fill(ctx, "white")
     star_path(ctx, w / 2, h / 2, w * 0.16)
-    _fill(ctx, 0xFF4F86)
+    fill(ctx, 0xFF4F86)
 
 
 @_stat_badge(0x2F8BFF)
 def _card(ctx, w, h):
     rounded(ctx, w * 0.28, h * 0.22, w * 0.44, h * 0.56, 4)
-    _fill(ctx, "cream")
+    fill(ctx, "cream")
     for i in range(3):
         for k in range(3):
             circle(ctx, w * (0.38 + 0.12 * k), h * (0.36 + 0.14 * i), 2.2)
-            _fill(ctx, "ink")
+            fill(ctx, "ink")
 
 
 @_stat_badge(0x3CC43C)
 def _clock(ctx, w, h):
     circle(ctx, w / 2, h / 2, w * 0.28)
-    _fill(ctx, "white")
+    fill(ctx, "white")
     ctx.move_to(w / 2, h / 2)
     ctx.line_to(w / 2, h * 0.3)
     ctx.move_to(w / 2, h / 2)
@@ -383,22 +378,22 @@ def _island(ctx, w, h):
     ctx.scale(1, 0.5)
     circle(ctx, 0, 0, w * 0.3)
     ctx.restore()
-    _fill(ctx, 0xF4D58A)
+    fill(ctx, 0xF4D58A)
     ctx.move_to(w * 0.5, h * 0.62)
     ctx.line_to(w * 0.5, h * 0.26)
     _stroke(ctx, 0x8A4A00, 2.5)
     ctx.arc(w * 0.5, h * 0.3, w * 0.16, math.pi, 2 * math.pi)
-    _fill(ctx, 0x3CC43C)
+    fill(ctx, 0x3CC43C)
 
 
 @_stat_badge(0xF08C00)
 def _box(ctx, w, h):
     rounded(ctx, w * 0.26, h * 0.36, w * 0.48, h * 0.34, 3)
-    _fill(ctx, 0x8A4A00)
+    fill(ctx, 0x8A4A00)
     rounded(ctx, w * 0.22, h * 0.28, w * 0.56, h * 0.14, 3)
-    _fill(ctx, "gold")
+    fill(ctx, "gold")
     ctx.rectangle(w * 0.46, h * 0.28, w * 0.08, h * 0.42)
-    _fill(ctx, "gold_light")
+    fill(ctx, "gold_light")
 
 
 @_stat_badge(0x8A4DFF)
@@ -407,11 +402,11 @@ def _trophy(ctx, w, h):
     ctx.line_to(w * 0.68, h * 0.26)
     ctx.curve_to(w * 0.68, h * 0.5, w * 0.58, h * 0.56, w * 0.5, h * 0.56)
     ctx.curve_to(w * 0.42, h * 0.56, w * 0.32, h * 0.5, w * 0.32, h * 0.26)
-    _fill(ctx, "gold")
+    fill(ctx, "gold")
     ctx.rectangle(w * 0.46, h * 0.54, w * 0.08, h * 0.12)
-    _fill(ctx, "gold_deep")
+    fill(ctx, "gold_deep")
     rounded(ctx, w * 0.34, h * 0.64, w * 0.32, h * 0.1, 2)
-    _fill(ctx, "gold_deep")
+    fill(ctx, "gold_deep")
 
 
 for _name, _draw in (("icon_bingo", _bingo), ("icon_card", _card), ("icon_time", _clock),
@@ -426,13 +421,13 @@ def piece_cover(ctx, w, h):
     ctx.fill_preserve()
     _stroke(ctx, "violet", 2)
     star_path(ctx, w / 2, h / 2, w * 0.2)
-    _fill(ctx, "orchid", 0.7)
+    fill(ctx, "orchid", 0.7)
 
 
 @sprite("UI/Person/check_box", 40, 40)
 def check_box(ctx, w, h):
     rounded(ctx, 3, 3, w - 6, h - 6, 8)
-    _fill(ctx, "cream")
+    fill(ctx, "cream")
     rounded(ctx, 3, 3, w - 6, h - 6, 8)
     _stroke(ctx, "panel_edge", 3)
 

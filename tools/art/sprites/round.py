@@ -6,9 +6,9 @@ import math
 import random
 
 from artlib.registry import sprite
-from artlib.style import (CANDY, R_MEDIUM, R_SMALL, button, candy, circle, glow, gloss, mix,
-                          pill_fill, pill_track, radial, rgb, ribbon, rounded, soft_shadow, sparkle,
-                          star, star_path, vertical, ball)
+from artlib.style import (CANDY, R_MEDIUM, R_SMALL, ball, button, candy, circle, fill, gloss, glow,
+                          mix, pill_fill, pill_track, radial, rgb, ribbon, rounded, soft_shadow,
+                          sparkle, star, star_path, vertical)
 
 # Per city: sky (top, bottom), accent, the candy colour of its card and its hills (light, dark).
 CITIES = {
@@ -29,11 +29,6 @@ FEATURED = {
 }
 TREASURE = {1: ["stonehenge", "cairo", "amazon", "rio"], 2: ["shanghai", "lasvegas", "moscow", "sydney"]}
 COLUMN_BALLS = ["blue", "pink", "green", "orange", "purple"]
-
-
-def _fill(ctx, colour, alpha=1.0):
-    ctx.set_source_rgba(*rgb(colour, alpha))
-    ctx.fill()
 
 
 # --- backdrops -------------------------------------------------------------------------------
@@ -67,7 +62,7 @@ def _backdrop(ctx, w, h, theme, seed, night=0.0):
             ctx.line_to(x, y)
         ctx.line_to(w, h)
         ctx.close_path()
-        _fill(ctx, col)
+        fill(ctx, col)
     vertical(ctx, 0, h * 0.2, (0, "night", 0.45), (1, "night", 0))
     ctx.rectangle(0, 0, w, h * 0.2)
     ctx.fill()
@@ -98,14 +93,14 @@ def _board(ctx, w, h, colour, accent):
     hi, body, dark = CANDY[colour]
     soft_shadow(ctx, lambda c: rounded(c, 2, 2, w - 4, h - 9, R_MEDIUM))
     rounded(ctx, 2, 2, w - 4, h - 9, R_MEDIUM)
-    _fill(ctx, dark)
+    fill(ctx, dark)
     rounded(ctx, 5, 5, w - 10, h - 15, R_MEDIUM - 3)
     vertical(ctx, 5, h - 10, (0, hi), (0.18, body), (1, mix(body, dark, 0.3)))
     ctx.fill()
     gloss(ctx, 10, 7, w - 20, 16, 8, alpha=0.35)
     # the well of the numbers
     rounded(ctx, 7, 34, w - 14, h - 76, 10)
-    _fill(ctx, dark, 0.55)
+    fill(ctx, dark, 0.55)
     rounded(ctx, 9, 36, w - 18, h - 80, 8)
     vertical(ctx, 36, h - 44, (0, mix("cream_shade", accent, 0.15)), (1, "cream_shade"))
     ctx.fill()
@@ -145,12 +140,12 @@ def _dauber(ctx, w, h, accent):
     """A daub: a round ink blot in the city's colour with a white star."""
     cx, cy, r = w / 2, h / 2, min(w, h) / 2 - 1
     circle(ctx, cx, cy + 1, r)
-    _fill(ctx, mix(accent, "night", 0.55))
+    fill(ctx, mix(accent, "night", 0.55))
     radial(ctx, cx - r * 0.3, cy - r * 0.35, r, (0, mix(accent, "white", 0.35)), (1, accent))
     circle(ctx, cx, cy, r - 1.5)
     ctx.fill()
     star_path(ctx, cx, cy + 0.5, r * 0.58)
-    _fill(ctx, "white", 0.92)
+    fill(ctx, "white", 0.92)
 
 
 def _check(ctx, w, h, accent):
@@ -158,7 +153,7 @@ def _check(ctx, w, h, accent):
     cx, cy, r = w / 2, h / 2, min(w, h) / 2 - 1
     glow(ctx, cx, cy, r + 1, "gold_light", 0.6)
     circle(ctx, cx, cy, r - 2)
-    _fill(ctx, "gold_dark")
+    fill(ctx, "gold_dark")
     radial(ctx, cx - r * 0.3, cy - r * 0.3, r, (0, "gold_light"), (0.7, "gold"), (1, "gold_deep"))
     circle(ctx, cx, cy, r - 3.5)
     ctx.fill()
@@ -178,7 +173,7 @@ _register_boards()
 @sprite("Game/cell", 40, 33)
 def cell(ctx, w, h):
     rounded(ctx, 1, 1, w - 2, h - 2, 7)
-    _fill(ctx, "cream_shade")
+    fill(ctx, "cream_shade")
     rounded(ctx, 2, 1.5, w - 4, h - 5, 6)
     vertical(ctx, 1, h - 4, (0, "white"), (1, "cream"))
     ctx.fill()
@@ -187,7 +182,7 @@ def cell(ctx, w, h):
 @sprite("Game/card_label", 22, 18)
 def card_label(ctx, w, h):
     rounded(ctx, 1, 1, w - 2, h - 2, 6)
-    _fill(ctx, "gold_dark")
+    fill(ctx, "gold_dark")
     rounded(ctx, 2, 2, w - 4, h - 4, 5)
     vertical(ctx, 2, h - 2, (0, "gold_light"), (1, "gold"))
     ctx.fill()
@@ -225,7 +220,7 @@ def bingo_cover(ctx, w, h):
 @sprite("Game/bad_bingo", 221, 247)
 def bad_bingo(ctx, w, h):
     rounded(ctx, 4, 4, w - 8, h - 12, R_MEDIUM)
-    _fill(ctx, "night", 0.72)
+    fill(ctx, "night", 0.72)
 
 
 @sprite("Game/daub_burst", 60, 60)
@@ -240,7 +235,7 @@ def daub_burst(ctx, w, h):
 def wrong_click(ctx, w, h):
     hi, body, dark = CANDY["pink"]
     circle(ctx, w / 2, h / 2, w / 2 - 2)
-    _fill(ctx, dark)
+    fill(ctx, dark)
     circle(ctx, w / 2, h / 2 - 1, w / 2 - 4)
     radial(ctx, w * 0.4, h * 0.35, w / 2, (0, hi), (1, body))
     ctx.fill()
@@ -258,11 +253,11 @@ def wrong_click(ctx, w, h):
 def tip_hand(ctx, w, h):
     # a pointing finger: palm, finger and cuff as rounded shapes
     rounded(ctx, 20, 4, 14, 34, 7)
-    _fill(ctx, "cream")
+    fill(ctx, "cream")
     rounded(ctx, 12, 26, 34, 26, 11)
-    _fill(ctx, "cream")
+    fill(ctx, "cream")
     rounded(ctx, 14, 48, 30, 10, 4)
-    _fill(ctx, "panel_top")
+    fill(ctx, "panel_top")
     for shape in ((20, 4, 14, 34, 7), (12, 26, 34, 26, 11)):
         rounded(ctx, *shape)
         ctx.set_source_rgba(*rgb("ink", 0.8))
@@ -285,7 +280,7 @@ _register_balls()
 @sprite("Game/rail", 96, 470, border=(24, 24, 24, 24))
 def rail(ctx, w, h):
     rounded(ctx, 3, 3, w - 6, h - 6, 22)
-    _fill(ctx, "panel_edge", 0.85)
+    fill(ctx, "panel_edge", 0.85)
     rounded(ctx, 7, 7, w - 14, h - 14, 18)
     vertical(ctx, 0, h, (0, "night", 0.75), (1, "indigo", 0.75))
     ctx.fill()
@@ -303,7 +298,7 @@ def called_panel(ctx, w, h):
 @sprite("Game/called_slot", 34, 34)
 def called_slot(ctx, w, h):
     circle(ctx, w / 2, h / 2, w / 2 - 2)
-    _fill(ctx, "gold_dark")
+    fill(ctx, "gold_dark")
     circle(ctx, w / 2, h / 2 - 0.5, w / 2 - 3.5)
     vertical(ctx, 0, h, (0, "white"), (1, "cream_shade"))
     ctx.fill()
@@ -316,13 +311,13 @@ def called_slot(ctx, w, h):
 def count_badge(ctx, w, h):
     candy(ctx, 2, 2, w - 4, h - 10, 22, "purple")
     rounded(ctx, w - 84, 9, 70, h - 26, 14)
-    _fill(ctx, "night", 0.55)
+    fill(ctx, "night", 0.55)
 
 
 @sprite("Game/rank_bg", 146, 50, border=(24, 20, 24, 20))
 def rank_bg(ctx, w, h):
     rounded(ctx, 2, 2, w - 4, h - 8, 20)
-    _fill(ctx, "panel_edge", 0.9)
+    fill(ctx, "panel_edge", 0.9)
     rounded(ctx, 4, 4, w - 8, h - 12, 18)
     vertical(ctx, 4, h - 8, (0, "panel_top"), (1, "panel_bottom"))
     ctx.fill()
@@ -342,7 +337,7 @@ def _register_medals():
 def _medal(ctx, w, h, colour):
     hi, body, dark = CANDY[colour]
     circle(ctx, w / 2, h / 2, w / 2 - 1)
-    _fill(ctx, dark)
+    fill(ctx, dark)
     radial(ctx, w * 0.4, h * 0.35, w / 2, (0, hi), (1, body))
     circle(ctx, w / 2, h / 2, w / 2 - 3)
     ctx.fill()
@@ -364,7 +359,7 @@ def _head(ctx, w, h, skin, hair, k):
     backs = ["blue", "pink", "green", "orange", "purple", "gold", "blue"]
     hi, body, dark = CANDY[backs[k - 1]]
     circle(ctx, w / 2, h / 2, w / 2 - 1)
-    _fill(ctx, dark)
+    fill(ctx, dark)
     circle(ctx, w / 2, h / 2, w / 2 - 3)
     radial(ctx, w / 2, h * 0.3, w / 2, (0, hi), (1, body))
     ctx.fill()
@@ -372,15 +367,15 @@ def _head(ctx, w, h, skin, hair, k):
     circle(ctx, w / 2, h / 2, w / 2 - 3)
     ctx.clip()
     circle(ctx, w / 2, h + 6, 19)  # shoulders
-    _fill(ctx, mix(body, "night", 0.35))
+    fill(ctx, mix(body, "night", 0.35))
     circle(ctx, w / 2, h * 0.45, 12)
-    _fill(ctx, skin)
+    fill(ctx, skin)
     ctx.arc(w / 2, h * 0.42, 13, math.pi * 1.05, math.pi * 1.95)
     ctx.close_path()
-    _fill(ctx, hair)
+    fill(ctx, hair)
     for dx in (-4.5, 4.5):
         circle(ctx, w / 2 + dx, h * 0.47, 1.6)
-        _fill(ctx, "ink")
+        fill(ctx, "ink")
     ctx.restore()
 
 
@@ -431,7 +426,7 @@ def bar_fill(ctx, w, h):
 def meter_frame(ctx, w, h):
     candy(ctx, 1, 1, w - 2, h - 7, 24, "purple")
     rounded(ctx, 40, 20, 102, 18, 9)
-    _fill(ctx, "night", 0.7)
+    fill(ctx, "night", 0.7)
 
 
 @sprite("Game/meter_fill", 100, 16, border=(8, 0, 8, 0))
@@ -442,7 +437,7 @@ def meter_fill(ctx, w, h):
 @sprite("Game/meter_icon", 44, 44)
 def meter_icon(ctx, w, h):
     circle(ctx, w / 2, h / 2, w / 2 - 1)
-    _fill(ctx, "gold_dark")
+    fill(ctx, "gold_dark")
     circle(ctx, w / 2, h / 2, w / 2 - 3)
     radial(ctx, w * 0.4, h * 0.35, w / 2, (0, "gold_light"), (1, "gold"))
     ctx.fill()
@@ -453,7 +448,7 @@ def meter_icon(ctx, w, h):
     ctx.line_to(w * 0.68, h * 0.44)
     ctx.line_to(w * 0.52, h * 0.44)
     ctx.close_path()
-    _fill(ctx, "white")
+    fill(ctx, "white")
 
 
 @sprite("Game/bulb", 48, 48)
@@ -463,7 +458,7 @@ def bulb(ctx, w, h):
     radial(ctx, w * 0.44, h * 0.36, 14, (0, "white"), (0.5, "gold_light"), (1, "gold"))
     ctx.fill()
     rounded(ctx, w / 2 - 7, h * 0.66, 14, 10, 3)
-    _fill(ctx, "panel_top")
+    fill(ctx, "panel_top")
 
 
 def _ribbon_sprite(ctx, w, h, colour):
@@ -484,18 +479,18 @@ def decor_bell(ctx, w, h):
     ctx.move_to(w * 0.2, h * 0.78)
     ctx.curve_to(w * 0.2, h * 0.2, w * 0.8, h * 0.2, w * 0.8, h * 0.78)
     ctx.close_path()
-    _fill(ctx, "gold")
+    fill(ctx, "gold")
     circle(ctx, w / 2, h * 0.82, 4)
-    _fill(ctx, "gold_dark")
+    fill(ctx, "gold_dark")
 
 
 @sprite("Game/decor_stone", 46, 30)
 def decor_stone(ctx, w, h):
     for x in (4, 18, 32):
         rounded(ctx, x, 6, 10, h - 8, 3)
-        _fill(ctx, 0xA09888)
+        fill(ctx, 0xA09888)
     rounded(ctx, 2, 2, w - 4, 7, 3)
-    _fill(ctx, 0x8A8272)
+    fill(ctx, 0x8A8272)
 
 
 @sprite("Game/decor_garland", 200, 30)
@@ -503,13 +498,13 @@ def decor_garland(ctx, w, h):
     for i in range(9):
         x = 12 + i * 22
         circle(ctx, x, 12 + 6 * math.sin(i), 7)
-        _fill(ctx, ("gold", "pink", "green")[i % 3])
+        fill(ctx, ("gold", "pink", "green")[i % 3])
 
 
 @sprite("Game/decor_strip", 221, 20, border=(10, 0, 10, 0))
 def decor_strip(ctx, w, h):
     rounded(ctx, 2, 2, w - 4, h - 4, 8)
-    _fill(ctx, "panel_bottom")
+    fill(ctx, "panel_bottom")
 
 
 @sprite("Game/treasure4_pos", 40, 40)

@@ -3,12 +3,8 @@ the message panel and the pointer frame of a lesson. Sizes match
 tools/scenes/game_scene.py and tools/scenes/round_panels.py."""
 
 from artlib.registry import sprite
-from artlib.style import button, candy, card, glow, rgb, ribbon, rounded, sparkle, star, window
-
-
-def _fill(ctx, colour, alpha=1.0):
-    ctx.set_source_rgba(*rgb(colour, alpha))
-    ctx.fill()
+from artlib.style import (button, candy, card, fill, glow, rgb, ribbon, rounded, sparkle, star,
+                          window)
 
 
 def _stroke(ctx, colour, width, alpha=1.0):
@@ -27,7 +23,7 @@ def btn_pause(ctx, w, h):
     candy(ctx, 1, 1, w - 2, h - 6, 14, "blue")
     for x in (w * 0.36, w * 0.58):
         rounded(ctx, x - 3.5, h * 0.24, 7, h * 0.4, 3)
-        _fill(ctx, "white")
+        fill(ctx, "white")
 
 
 @sprite("Game/pause_panel", 440, 320, border=(40, 80, 40, 40))

@@ -5,16 +5,11 @@ tools/scenes/treasure_parts.py; a collectible's picture is drawn at its native s
 import math
 
 from artlib.registry import sprite
-from artlib.style import (CANDY, circle, coin, glow, gloss, mix, radial, rgb, rounded, sparkle,
-                          star_path, vertical)
+from artlib.style import (CANDY, circle, coin, fill, gloss, glow, mix, radial, rgb, rounded,
+                          sparkle, star_path, vertical)
 
 ICON = 28  # collectibles, native size
 PIECE = 20  # mode 4's opened pieces
-
-
-def _fill(ctx, colour, alpha=1.0):
-    ctx.set_source_rgba(*rgb(colour, alpha))
-    ctx.fill()
 
 
 def _outline(ctx, colour, width=2.0):
@@ -68,7 +63,7 @@ def amulet(ctx, w, h, stone):
     ctx.line_to(cx + 3, 2)
     ctx.line_to(cx, cy - r)
     ctx.close_path()
-    _fill(ctx, "gold_deep")
+    fill(ctx, "gold_deep")
     _shine(ctx, cx - r * 0.5, cy - r * 0.5, r * 0.3)
 
 
@@ -118,7 +113,7 @@ def scarab(ctx, w, h, colour):
     ctx.fill_preserve()
     _outline(ctx, dark)
     circle(ctx, cx, cy - 13, 4.5)
-    _fill(ctx, dark)
+    fill(ctx, dark)
     ctx.move_to(cx, cy - 10)
     ctx.line_to(cx, cy + 11)
     _outline(ctx, dark, 1.5)
@@ -182,7 +177,7 @@ def mask(ctx, w, h, colour):
         ctx.scale(1.5, 1)
         circle(ctx, 0, 0, 3)
         ctx.restore()
-        _fill(ctx, "night")
+        fill(ctx, "night")
     sparkle(ctx, w * 0.5, cy - 9, 4, "gold_light")
 
 
@@ -237,7 +232,7 @@ def chest(ctx, w, h, colour):
     vertical(ctx, h * 0.14, h * 0.9, (0, hi), (1, body))
     ctx.fill()
     rounded(ctx, w * 0.38, h * 0.4, w * 0.24, h * 0.2, 2)
-    _fill(ctx, dark)
+    fill(ctx, dark)
     glow(ctx, w * 0.5, h * 0.3, w * 0.3, "gold_light", 0.35)
 
 
@@ -257,11 +252,11 @@ def crown(ctx, w, h, colour):
     _outline(ctx, "gold_dark")
     for x in (0.27, 0.5, 0.73):
         circle(ctx, w * x, h * 0.68, 2.6)
-        _fill(ctx, body)
+        fill(ctx, body)
     for x, y in ((3, 0.3), (0.5, 0.18), (-3, 0.3)):
         px = w * x if isinstance(x, float) else (x if x > 0 else w + x)
         circle(ctx, px, h * y, 2.4)
-        _fill(ctx, hi)
+        fill(ctx, hi)
 
 
 def mug(ctx, w, h, colour):
@@ -275,10 +270,10 @@ def mug(ctx, w, h, colour):
     _outline(ctx, "gold_dark", 3)
     for i, (x, r) in enumerate(((0.24, 5), (0.42, 6), (0.6, 5))):
         circle(ctx, w * x, h * 0.28 - (i % 2) * 2, r)
-        _fill(ctx, "cream")
+        fill(ctx, "cream")
     ctx.rectangle(w * 0.28, h * 0.45, 2, h * 0.38)
     ctx.rectangle(w * 0.46, h * 0.45, 2, h * 0.38)
-    _fill(ctx, "white", 0.45)
+    fill(ctx, "white", 0.45)
 
 
 def pretzel(ctx, w, h, colour):
@@ -300,7 +295,7 @@ def pretzel(ctx, w, h, colour):
     ctx.restore()
     for x, y in ((0.22, 0.4), (0.78, 0.4), (0.5, 0.3), (0.36, 0.7), (0.64, 0.7)):
         circle(ctx, w * x, h * y, 1)
-        _fill(ctx, "white")
+        fill(ctx, "white")
 
 
 def hop(ctx, w, h, colour):
@@ -353,9 +348,9 @@ def barrel(ctx, w, h, colour):
     _outline(ctx, 0x3A1E0A)
     for y in (0.25, 0.75):
         ctx.rectangle(w * 0.12, h * y - 1.5, w * 0.76, 3)
-        _fill(ctx, 0x6A6A7A)
+        fill(ctx, 0x6A6A7A)
     circle(ctx, w * 0.5, h * 0.5, 2.5)
-    _fill(ctx, 0x3A1E0A)
+    fill(ctx, 0x3A1E0A)
 
 
 GREEN = CANDY["green"]
@@ -441,7 +436,7 @@ def _flag(ctx, w, h, cloth, pole_x, top, bottom, width):
     vertical(ctx, top, bottom, (0, "gold_light"), (1, "gold_dark"))
     ctx.fill()
     circle(ctx, pole_x, top, 3)
-    _fill(ctx, "gold")
+    fill(ctx, "gold")
     ft = top + 2
     fh = (bottom - top) * 0.45
     ctx.move_to(pole_x + 1, ft)
@@ -455,7 +450,7 @@ def _flag(ctx, w, h, cloth, pole_x, top, bottom, width):
     ctx.fill_preserve()
     _outline(ctx, dark, 1.5)
     star_path(ctx, pole_x + width * 0.42, ft + fh / 2, fh * 0.28)
-    _fill(ctx, "gold_light")
+    fill(ctx, "gold_light")
 
 
 def _standing_flag(ctx, w, h, cloth, margin, base_r, squash):
@@ -465,7 +460,7 @@ def _standing_flag(ctx, w, h, cloth, margin, base_r, squash):
     ctx.scale(1, squash)
     circle(ctx, 0, 0, base_r)
     ctx.restore()
-    _fill(ctx, "shadow", 0.45)
+    fill(ctx, "shadow", 0.45)
     _flag(ctx, w, h, cloth, w * 0.3, margin, h - margin, w * 0.62)
 
 
@@ -520,5 +515,5 @@ def mode4_tray(ctx, w, h):
     ctx.fill_preserve()
     _outline(ctx, "gold_deep", 2.5)
     rounded(ctx, 6, h * 0.55, w - 12, h * 0.3, h * 0.15)
-    _fill(ctx, "night", 0.35)
+    fill(ctx, "night", 0.35)
     gloss(ctx, 4, 3, w - 8, h * 0.4, h * 0.2, alpha=0.18)
