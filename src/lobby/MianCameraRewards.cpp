@@ -23,6 +23,7 @@
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "player/RewardWindowHook.h"
+#include "rewards/RewardGrant.h"
 #include "rewards/freeDropInUI.h"
 
 namespace {
@@ -251,17 +252,11 @@ void flight(bool coins) {
         coins ? Global::SHOW_COINTEXT_ANIMA : Global::SHOW_CHIPTEXT_ANIMA, bundle);
 }
 
-// A reward window entry of the lobby video; paid here when no reward window is installed.
+// A reward window entry of the lobby video; paid here, as the window would, when no reward
+// window is installed.
 void grantThroughWindow(const RewardWindowHook::RewardMap& rewards) {
     if (RewardWindowHook::show(rewards, nullptr)) return;
-    for (const auto& [id, count] : rewards) {
-        if (id == kRewardMoney)
-            PlayerData::addMoney(count, true);
-        else if (id == kRewardChip)
-            PlayerData::addChip(count, true);
-        else if (id >= 0 && id < 10)
-            PlayerData::addItem(id, count, true);
-    }
+    for (const auto& [id, count] : rewards) RewardGrant::grant(id, count);
 }
 
 }  // namespace
