@@ -2,10 +2,9 @@
 
 #include "core/AudioManager.h"
 #include "core/Global.h"
-#include "engine/base/Log.h"
 #include "engine/template/Registry.h"
-#include "engine/template/Templates.h"
 #include "engine/tween/NodeTweens.h"
+#include "lobby/LobbyNodes.h"
 #include "player/NativeMethd.h"
 
 static engine::Registrar<UI_PassBundle> registerPassBundle("UI_PassBundle", [](auto& t) {
@@ -13,13 +12,7 @@ static engine::Registrar<UI_PassBundle> registerPassBundle("UI_PassBundle", [](a
 });
 
 UI_PassBundle* UI_PassBundle::showDialog() {
-    engine::Node* node = engine::Templates::instantiate(kTemplate);
-    auto* pass = node ? node->getComponent<UI_PassBundle>() : nullptr;
-    if (!pass) {
-        engine::Log::error(std::string("cannot open ") + kTemplate);
-        if (node) node->destroy();
-    }
-    return pass;
+    return lobby_nodes::openWindow<UI_PassBundle>(kTemplate);
 }
 
 void UI_PassBundle::keyBuy() {

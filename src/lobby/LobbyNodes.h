@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/template/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -31,6 +34,19 @@ inline void setText(const engine::Node* base, std::string_view path, std::string
 
 inline void setSprite(const engine::Node* base, std::string_view path, std::string_view sprite) {
     if (auto* img = comp<engine::Image>(base, path)) img->setSprite(sprite);
+}
+
+// A copy of the window template at path under parent (the top of the scene without one), as its
+// component T. Null, logged and with nothing left behind, when it cannot be built or lacks T.
+template <class T>
+T* openWindow(std::string_view path, engine::Node* parent = nullptr) {
+    engine::Node* n = engine::Templates::instantiate(path, parent);
+    T* window = n ? n->getComponent<T>() : nullptr;
+    if (!window) {
+        engine::Log::error("cannot open " + std::string(path));
+        if (n) n->destroy();
+    }
+    return window;
 }
 
 // Replaces every tap of the button at path by one action.

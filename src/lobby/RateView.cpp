@@ -3,9 +3,7 @@
 #include "core/AudioManager.h"
 #include "core/Global.h"
 #include "engine/base/Clock.h"
-#include "engine/base/Log.h"
 #include "engine/template/Registry.h"
-#include "engine/template/Templates.h"
 #include "engine/tween/NodeTweens.h"
 #include "lobby/ContactLinks.h"
 #include "lobby/LobbyNodes.h"
@@ -49,13 +47,8 @@ void show(const engine::Ref<engine::Node>& panel, bool on) {
 }  // namespace
 
 RateView* RateView::ShowDialog(engine::Node* parent, bool isChoose, bool _contactUs) {
-    engine::Node* n = engine::Templates::instantiate(kTemplate, parent);
-    auto* prompt = n ? n->getComponent<RateView>() : nullptr;
-    if (!prompt) {
-        engine::Log::error(std::string("cannot open ") + kTemplate);
-        if (n) n->destroy();
-        return nullptr;
-    }
+    auto* prompt = lobby_nodes::openWindow<RateView>(kTemplate, parent);
+    if (!prompt) return nullptr;
     prompt->isShowChoose = isChoose;
     prompt->m_contactUs = _contactUs;
     return prompt;

@@ -10,10 +10,8 @@
 #include "core/Global.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Culture.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/template/Registry.h"
-#include "engine/template/Templates.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
@@ -121,13 +119,9 @@ int32_t UI_ChooseCard::totalPrice() const {
 // --- opening ---
 
 UI_ChooseCard* UI_ChooseCard::showDialog(engine::Node* parent, int32_t id) {
-    engine::Node* node = engine::Templates::instantiate(kTemplate, parent);
-    auto* window = node ? node->getComponent<UI_ChooseCard>() : nullptr;
-    if (!window) {
-        engine::Log::error(std::string("cannot open ") + kTemplate);
-        if (node) node->destroy();
-        return nullptr;
-    }
+    auto* window = lobby_nodes::openWindow<UI_ChooseCard>(kTemplate, parent);
+    if (!window) return nullptr;
+    engine::Node* node = window->node();
     if (auto* fade = comp<engine::Image>(node, "fade"))
         engine::Tweens::color(fade, engine::Color{0, 0, 0, 0}, 1.0f);
     window->levelId = id;

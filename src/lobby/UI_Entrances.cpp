@@ -6,7 +6,6 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/GuidView.h"
-#include "engine/base/Log.h"
 #include "engine/template/Registry.h"
 #include "engine/template/Templates.h"
 #include "engine/tween/NodeTweens.h"
@@ -34,13 +33,8 @@ MissionView* lobbyView() {
 }  // namespace
 
 UI_Entrances* UI_Entrances::showDialog(engine::Node* parent, int32_t teachIdx) {
-    engine::Node* node = engine::Templates::instantiate(kTemplate, parent);
-    auto* panel = node ? node->getComponent<UI_Entrances>() : nullptr;
-    if (!panel) {
-        engine::Log::error(std::string("cannot open ") + kTemplate);
-        if (node) node->destroy();
-        return nullptr;
-    }
+    auto* panel = lobby_nodes::openWindow<UI_Entrances>(kTemplate, parent);
+    if (!panel) return nullptr;
     panel->m_teachIdx = teachIdx;
     return panel;
 }

@@ -8,12 +8,12 @@
 #include "engine/base/Settings.h"
 #include "engine/host/Host.h"
 #include "engine/template/Registry.h"
-#include "engine/template/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "lobby/LobbyNodes.h"
 #include "player/IOSBrige.h"
 
 namespace {
@@ -69,13 +69,7 @@ std::string UI_Notice::PrivacyUrl() {
 }
 
 UI_Notice* UI_Notice::showDialog(engine::Node* parent) {
-    engine::Node* node = engine::Templates::instantiate(kTemplate, parent);
-    UI_Notice* notice = node ? node->getComponent<UI_Notice>() : nullptr;
-    if (!notice) {
-        engine::Log::error(std::string("cannot open ") + kTemplate);
-        if (node) node->destroy();
-    }
-    return notice;
+    return lobby_nodes::openWindow<UI_Notice>(kTemplate, parent);
 }
 
 void UI_Notice::awake() {

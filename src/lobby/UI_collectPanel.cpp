@@ -9,7 +9,6 @@
 #include "engine/base/Culture.h"
 #include "engine/base/Log.h"
 #include "engine/template/Registry.h"
-#include "engine/template/Templates.h"
 #include "engine/tween/NodeTweens.h"
 #include "lobby/LobbyNodes.h"
 #include "lobby/MissionView.h"
@@ -50,13 +49,8 @@ std::string replaceAll(std::string text, std::string_view from, std::string_view
 }  // namespace
 
 UI_collectPanel* UI_collectPanel::showDialog(int32_t city, engine::Node* parent) {
-    engine::Node* node = engine::Templates::instantiate(kTemplate, parent);
-    auto* panel = node ? node->getComponent<UI_collectPanel>() : nullptr;
-    if (!panel) {
-        engine::Log::error(std::string("cannot open ") + kTemplate);
-        if (node) node->destroy();
-        return nullptr;
-    }
+    auto* panel = lobby_nodes::openWindow<UI_collectPanel>(kTemplate, parent);
+    if (!panel) return nullptr;
     panel->levelId = city;
     return panel;
 }

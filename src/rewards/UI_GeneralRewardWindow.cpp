@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "lobby/LobbyNodes.h"
 #include "lobby/MianCamera.h"
 #include "player/PlayerData.h"
 #include "player/RewardWindowHook.h"
@@ -49,13 +50,7 @@ void UI_GeneralRewardWindow::installHook() {
 
 UI_GeneralRewardWindow* UI_GeneralRewardWindow::create() {
     AudioManager::playAudio("se_reward");
-    engine::Node* node = engine::Templates::instantiate(kTemplate);
-    UI_GeneralRewardWindow* window = node ? node->getComponent<UI_GeneralRewardWindow>() : nullptr;
-    if (!window) {
-        engine::Log::error(std::string("cannot open ") + kTemplate);
-        if (node) node->destroy();
-    }
-    return window;
+    return lobby_nodes::openWindow<UI_GeneralRewardWindow>(kTemplate);
 }
 
 UI_GeneralRewardWindow* UI_GeneralRewardWindow::showBeerDialog(const RewardMap& dic,

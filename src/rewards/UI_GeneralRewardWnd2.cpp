@@ -6,7 +6,6 @@
 #include "core/GameData.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Culture.h"
-#include "engine/base/Log.h"
 #include "engine/template/Registry.h"
 #include "engine/template/Templates.h"
 #include "engine/tween/NodeTweens.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "lobby/LobbyNodes.h"
 #include "rewards/ItemIndex.h"
 
 static engine::Registrar<UI_GeneralRewardWnd2> registerRewardWnd2("UI_GeneralRewardWnd2");
@@ -22,11 +22,8 @@ UI_GeneralRewardWnd2* UI_GeneralRewardWnd2::showDialog(const RewardMap& dic,
                                                        std::function<void()> ua,
                                                        bool /*isShowEffect*/, bool addVal) {
     AudioManager::playAudio("se_reward");
-    engine::Node* node = engine::Templates::instantiate(kTemplate);
-    auto* window = node ? node->getComponent<UI_GeneralRewardWnd2>() : nullptr;
+    auto* window = lobby_nodes::openWindow<UI_GeneralRewardWnd2>(kTemplate);
     if (!window) {
-        engine::Log::error(std::string("cannot open ") + kTemplate);
-        if (node) node->destroy();
         if (addVal)
             for (const auto& [id, n] : dic) RewardGrant::grantPieces(id, n);
         if (ua) ua();

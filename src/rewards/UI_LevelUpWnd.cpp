@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "lobby/LobbyNodes.h"
 #include "player/LevelManager.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
@@ -68,13 +69,7 @@ engine::Vec3 scaled(float s) {
 }  // namespace
 
 UI_LevelUpWnd* UI_LevelUpWnd::showDialog() {
-    engine::Node* node = engine::Templates::instantiate(kTemplate);
-    UI_LevelUpWnd* window = node ? node->getComponent<UI_LevelUpWnd>() : nullptr;
-    if (!window) {
-        engine::Log::error(std::string("cannot open ") + kTemplate);
-        if (node) node->destroy();
-    }
-    return window;
+    return lobby_nodes::openWindow<UI_LevelUpWnd>(kTemplate);
 }
 
 void UI_LevelUpWnd::start() {

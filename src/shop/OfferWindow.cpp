@@ -6,7 +6,6 @@
 #include "core/GameData.h"
 #include "engine/base/Culture.h"
 #include "engine/base/Log.h"
-#include "engine/template/Templates.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -42,12 +41,6 @@ void dimIn(engine::Node* window) {
 }
 
 }  // namespace
-
-engine::Node* OfferWindow::instantiate(const char* path, engine::Node* parent) {
-    engine::Node* n = engine::Templates::instantiate(path, parent);
-    if (!n) engine::Log::error(std::string("cannot open ") + path);
-    return n;
-}
 
 engine::Node* OfferWindow::panel() const {
     return node()->find(mPanelPath);

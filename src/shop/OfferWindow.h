@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "lobby/LobbyNodes.h"
 
 // What the offer and gift windows of the lobby share until each has its own contents: a
 // dimmed screen and a dialog that pops in with the offer's title, contents and price, a buy
@@ -53,17 +54,10 @@ class OfferWindow : public engine::Component {
 
     // Creates a window template under parent; null (logged) when it has no component T.
     template <class T>
-    static T* open(const char* path, engine::Node* parent);
-    static engine::Node* instantiate(const char* path, engine::Node* parent);
+    static T* open(const char* path, engine::Node* parent) {
+        return lobby_nodes::openWindow<T>(path, parent);
+    }
 
   private:
     bool closing_ = false;
 };
-
-template <class T>
-T* OfferWindow::open(const char* path, engine::Node* parent) {
-    engine::Node* n = instantiate(path, parent);
-    T* window = n ? n->getComponent<T>() : nullptr;
-    if (n && !window) n->destroy();
-    return window;
-}

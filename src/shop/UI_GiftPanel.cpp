@@ -8,16 +8,15 @@
 #include "core/DataBundle.h"
 #include "core/GameData.h"
 #include "core/Global.h"
-#include "engine/base/Log.h"
 #include "engine/host/Host.h"
 #include "engine/template/Registry.h"
-#include "engine/template/Templates.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "lobby/LobbyNodes.h"
 #include "shop/ShopOffer.h"
 
 static engine::Registrar<UI_GiftPanel> registerGiftPanel("UI_GiftPanel", [](auto& t) {
@@ -37,13 +36,9 @@ void setText(engine::Node* root, std::string_view path, const std::string& value
 }  // namespace
 
 UI_GiftPanel* UI_GiftPanel::showView(engine::Node* parent, int shopId) {
-    engine::Node* node = engine::Templates::instantiate(kTemplate, parent);
-    auto* panel = node ? node->getComponent<UI_GiftPanel>() : nullptr;
-    if (!panel) {
-        engine::Log::error(std::string("cannot open ") + kTemplate);
-        if (node) node->destroy();
-        return nullptr;
-    }
+    auto* panel = lobby_nodes::openWindow<UI_GiftPanel>(kTemplate, parent);
+    if (!panel) return nullptr;
+    engine::Node* node = panel->node();
     node->setLocalScale({1, 1, 1});
     auto* rt = engine::RectTransform::of(node);
     auto* parentRect = engine::RectTransform::of(parent);

@@ -5,26 +5,19 @@
 
 #include "core/AudioManager.h"
 #include "core/Global.h"
-#include "engine/base/Log.h"
 #include "engine/template/Registry.h"
-#include "engine/template/Templates.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
+#include "lobby/LobbyNodes.h"
 
 static engine::Registrar<ui_shopAllItem> registerShop("ui_shopAllItem", [](auto& t) {
     t.handler("keyExit", &ui_shopAllItem::keyExit);
 });
 
 ui_shopAllItem* ui_shopAllItem::showDialog(engine::Node* parent) {
-    engine::Node* node = engine::Templates::instantiate(kTemplate, parent);
-    auto* shop = node ? node->getComponent<ui_shopAllItem>() : nullptr;
-    if (!shop) {
-        engine::Log::error(std::string("cannot open ") + kTemplate);
-        if (node) node->destroy();
-    }
-    return shop;
+    return lobby_nodes::openWindow<ui_shopAllItem>(kTemplate, parent);
 }
 
 void ui_shopAllItem::start() {
