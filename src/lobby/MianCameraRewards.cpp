@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "lobby/LobbyNodes.h"
 #include "lobby/MianCamera.h"
 #include "lobby/MissionView.h"
 #include "lobby/SceneRootHooks.h"
@@ -27,6 +28,9 @@
 #include "rewards/freeDropInUI.h"
 
 namespace {
+
+using lobby_nodes::comp;
+using lobby_nodes::setActive;
 
 constexpr int kBurstPieces = 16;
 constexpr int kFlightPieces = 20;
@@ -54,16 +58,6 @@ bool lobbyOpen() {
     return canvas && canvas->getComponent<MissionView>();
 }
 
-template <class T>
-T* componentAt(engine::Node* root, std::string_view path) {
-    engine::Node* n = root ? root->find(path) : nullptr;
-    return n ? n->getComponent<T>() : nullptr;
-}
-
-void setActive(engine::Node* root, std::string_view path, bool active) {
-    if (engine::Node* n = root ? root->find(path) : nullptr) n->setActive(active);
-}
-
 engine::Node* slot(engine::Node* dialog, int index) {
     engine::Node* rewards = dialog->find("bg/rewards");
     return rewards ? rewards->child(index) : nullptr;
@@ -73,7 +67,7 @@ void setSlotText(engine::Node* dialog, int index, const std::string& text) {
     engine::Node* s = slot(dialog, index);
     if (!s) return;
     s->setActive(true);
-    if (auto* t = componentAt<engine::Text>(s, "Text")) t->setText(text);
+    if (auto* t = comp<engine::Text>(s, "Text")) t->setText(text);
 }
 
 void hideSlot(engine::Node* dialog, int index) {
@@ -82,7 +76,7 @@ void hideSlot(engine::Node* dialog, int index) {
 
 engine::Image* slotIcon(engine::Node* dialog) {
     engine::Node* s = slot(dialog, ItemSlot);
-    return s ? componentAt<engine::Image>(s, "icon") : nullptr;
+    return s ? comp<engine::Image>(s, "icon") : nullptr;
 }
 
 void broadcastItemIds(const std::string& key, const std::string& itemids) {
@@ -109,7 +103,7 @@ engine::Node* createDialog(float bgScale) {
 // away and the dialog goes.
 void wireCollect(engine::Node* dialog, std::function<void()> beforeClose,
                  std::function<void()> afterClose, bool ignoreWhileTweening) {
-    auto* button = componentAt<engine::Button>(dialog, "Button");
+    auto* button = comp<engine::Button>(dialog, "Button");
     if (!button) return;
     engine::NodeRef ref(dialog);
     button->onClick.clear();
@@ -118,7 +112,7 @@ void wireCollect(engine::Node* dialog, std::function<void()> beforeClose,
         engine::Node* bg = d ? d->find("bg") : nullptr;
         if (!bg) return;
         if (ignoreWhileTweening && engine::Tweens::isTweening(bg)) return;
-        if (auto* btn = componentAt<engine::Button>(d, "Button"))
+        if (auto* btn = comp<engine::Button>(d, "Button"))
             btn->onClick.clear();  // one collect per dialog
         if (beforeClose) beforeClose();
         AudioManager::playAudio("se_click");
@@ -128,8 +122,7 @@ void wireCollect(engine::Node* dialog, std::function<void()> beforeClose,
             .onComplete([ref, afterClose] {
                 engine::Node* dlg = ref.get();
                 if (!dlg) return;
-                if (auto* img = componentAt<engine::Image>(dlg, "Button"))
-                    img->raycastTarget = false;
+                if (auto* img = comp<engine::Image>(dlg, "Button")) img->raycastTarget = false;
                 if (afterClose) afterClose();
                 dlg->destroy();
             });
@@ -281,7 +274,7 @@ void MianCamera::showReward(int money, int chip, int itemId, int itemCount,
     const bool windowPays = Global::mIsADs && !Global::mIsFreeChip && inLobby;
     if (dialog && lobbyVideo) dialog->setActive(false);
     if (dialog) {
-        if (auto* panel = componentAt<engine::Image>(dialog, "Panel")) {
+        if (auto* panel = comp<engine::Image>(dialog, "Panel")) {
             panel->color = engine::Color{0, 0, 0, 0};
             engine::Tweens::fade(panel, 0.7f, 0.3f);
         }
@@ -441,9 +434,9 @@ void MianCamera::showReward(const shopItem& sp, const std::string& itemids, bool
         setActive(dialog, "bg/rewardsVip", false);
         setActive(dialog, "bg/rewardsluckScale", true);
         const int second = sp.rewardNums.size() > 1 ? sp.rewardNums[1] : 0;
-        if (auto* t = componentAt<engine::Text>(dialog, "bg/rewardsluckScale/Image (2)/Text"))
+        if (auto* t = comp<engine::Text>(dialog, "bg/rewardsluckScale/Image (2)/Text"))
             t->setText(std::to_string(firstCount));
-        if (auto* t = componentAt<engine::Text>(dialog, "bg/rewardsluckScale/Image (3)/Text"))
+        if (auto* t = comp<engine::Text>(dialog, "bg/rewardsluckScale/Image (3)/Text"))
             t->setText(std::to_string(second));
         boomChipsEffect();
         boomCoinsEffect();

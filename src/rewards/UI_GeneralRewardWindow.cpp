@@ -34,9 +34,7 @@ engine::Image* dimmerOf(engine::Node* window) {
 }
 
 void setText(engine::Node* n, std::string_view path, int32_t value) {
-    engine::Node* t = n ? n->find(path) : nullptr;
-    if (engine::Text* text = t ? t->getComponent<engine::Text>() : nullptr)
-        text->setText(engine::culture::formatInt(value));
+    lobby_nodes::setText(n, path, engine::culture::formatInt(value));
 }
 
 }  // namespace

@@ -49,9 +49,7 @@ engine::Node* UI_GeneralRewardWnd2::showSlot(const char* path, int32_t n, bool r
         s->setAsLastSibling();
     }
     s->setActive(true);
-    if (engine::Node* t = s->find("Text"))
-        if (auto* text = t->getComponent<engine::Text>())
-            text->setText(engine::culture::formatInt(n));
+    lobby_nodes::setText(s, "Text", engine::culture::formatInt(n));
     return s;
 }
 

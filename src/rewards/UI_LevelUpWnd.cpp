@@ -32,6 +32,8 @@ static engine::Registrar<UI_LevelUpWnd> registerLevelUpWnd("UI_LevelUpWnd", [](a
 
 namespace {
 
+using lobby_nodes::comp;
+
 constexpr const char* kContainers[] = {"preReward/part_reward", "curRewardIsland/part_reward",
                                        "curReward/part_reward", "nextReward/part_reward"};
 
@@ -39,14 +41,8 @@ bool isDoubleOffer(int id) {
     return id >= 37 && id <= 39;
 }
 
-template <class T>
-T* componentAt(engine::Node* parent, std::string_view path) {
-    engine::Node* n = parent ? parent->find(path) : nullptr;
-    return n ? n->getComponent<T>() : nullptr;
-}
-
 void setLevelText(engine::Node* parent, std::string_view path, int32_t level) {
-    if (auto* t = componentAt<engine::Text>(parent, path)) t->text = std::to_string(level);
+    if (auto* t = comp<engine::Text>(parent, path)) t->text = std::to_string(level);
 }
 
 // The row of the step from level lv to lv + 1; none below level 1 or without a table.
@@ -103,7 +99,7 @@ void UI_LevelUpWnd::findElements() {
     m_topLeft = m_topPart ? m_topPart->find("img_left") : nullptr;
     m_topRight = m_topPart ? m_topPart->find("img_right") : nullptr;
     m_effect = m_topPart ? m_topPart->find("eff_upgrade") : nullptr;
-    m_curLvTxt = componentAt<engine::Text>(m_topPart.get(), "eff_upgrade/txt_lv");
+    m_curLvTxt = comp<engine::Text>(m_topPart.get(), "eff_upgrade/txt_lv");
     m_prePart = under("preReward");
     m_nextPart = under("nextReward");
     m_preMask = under("img_mask");
@@ -117,11 +113,11 @@ void UI_LevelUpWnd::init() {
     for (engine::Node* n : {m_prePart.get(), m_nextPart.get(), m_topLeft.get(), m_topRight.get()})
         if (n) n->setActive(false);
     if (engine::Node* bar = m_topPart ? m_topPart->find("barBg") : nullptr) bar->setActive(false);
-    if (auto* single = componentAt<engine::Button>(m_underPart.get(), "btn_single")) {
+    if (auto* single = comp<engine::Button>(m_underPart.get(), "btn_single")) {
         single->onClick.clear();
         single->onClick.add([this] { keyCollect(); });
     }
-    if (auto* twice = componentAt<engine::Button>(m_underPart.get(), "btn_double")) {
+    if (auto* twice = comp<engine::Button>(m_underPart.get(), "btn_double")) {
         twice->onClick.clear();
         twice->onClick.add([this] { keyBuy(); });
     }
@@ -151,7 +147,7 @@ void UI_LevelUpWnd::fillRewards(engine::Node* part, const LevelUpReward* row) {
             if (const reward* r = GameData::mRewardTable.find(id)) icon->setSprite(r->icon);
         if (iconNode && (id <= 10 || id == 17))
             if (auto* rt = engine::RectTransform::of(iconNode)) rt->sizeDelta = {44.4f, 42.4f};
-        if (auto* value = componentAt<engine::Text>(item, "icon/value"))
+        if (auto* value = comp<engine::Text>(item, "icon/value"))
             value->text = countText(row->m_rewardNums[i]);
     }
 }
@@ -181,13 +177,13 @@ void UI_LevelUpWnd::updateData() {
         m_curPart->setActive(true);
         curHome_ = m_curPart->localPosition();
         if (island)
-            if (auto* icon = componentAt<engine::Image>(m_curPart.get(), "islandIcon"))
+            if (auto* icon = comp<engine::Image>(m_curPart.get(), "islandIcon"))
                 icon->setSprite(curRow->iconPath);
     }
     fillRewards(m_curPart.get(), curRow);
     fillRewards(m_nextPart.get(), stepRow(L + 1, next));
 
-    if (auto* price = componentAt<engine::Text>(m_underPart.get(), "btn_double/price"))
+    if (auto* price = comp<engine::Text>(m_underPart.get(), "btn_double/price"))
         if (const shopItem* item = curRow ? GameData::mShopList.find(curRow->shopItem) : nullptr)
             price->text = dollarPrice(item->price);
 }

@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "lobby/LobbyNodes.h"
 #include "player/AdsScript.h"
 #include "player/AttributionTokens.h"
 #include "player/MessageDialog.h"
@@ -38,6 +39,9 @@ static engine::Registrar<ui_settleMent> registerSettleMent("ui_settleMent", [](a
 
 namespace {
 
+using lobby_nodes::comp;
+using lobby_nodes::setActive;
+
 constexpr int kFirstFeaturedRoom = 101;
 constexpr int kTokens = 16;
 constexpr int kCoinsId = 11;
@@ -52,16 +56,6 @@ constexpr const char* kFlyIconTemplate = "Prefabs/item/rewarditemwithlight";
 constexpr const char* kVideoDoubleToken = "q7mw4e";
 constexpr const char* kFirstGameDoneToken = "tyxmhd";
 constexpr const char* kTutorialDoneToken = "wncqfo";
-
-template <class T>
-T* componentAt(engine::Node* parent, std::string_view path) {
-    engine::Node* n = parent ? parent->find(path) : nullptr;
-    return n ? n->getComponent<T>() : nullptr;
-}
-
-void setActive(engine::Node* parent, std::string_view path, bool active) {
-    if (engine::Node* n = parent ? parent->find(path) : nullptr) n->setActive(active);
-}
 
 void setText(engine::Text* t, const std::string& s) {
     if (t) t->text = s;
@@ -105,8 +99,8 @@ void ui_settleMent::lookUpElements() {
     mSettlePanel = root->find("settlePanel");
     mTargetPos = root->find("targetPos");
     collectPanel = root->find("collectBg/collect");
-    m_nextBtn = componentAt<engine::Button>(root, "rightPanel/next_btn");
-    m_adsBtn = componentAt<engine::Button>(root, "rightPanel/ads_btn");
+    m_nextBtn = comp<engine::Button>(root, "rightPanel/next_btn");
+    m_adsBtn = comp<engine::Button>(root, "rightPanel/ads_btn");
     if (engine::Node* right = root->find("rightPanel"))
         rightPanelStartX_ = right->localPosition().x;
 }
@@ -207,9 +201,9 @@ void ui_settleMent::showSettlePanel() {
 void ui_settleMent::initData() {
     engine::Node* panel = mSettlePanel.get();
     const int bet = std::max(Global::mRatioNum, 1);
-    playAnimTxt(componentAt<engine::Text>(panel, "title/rewardexp/num"), 0, mExpNonus);
-    auto* gold = componentAt<engine::Text>(panel, "title/rewardgold/num");
-    auto* chip = componentAt<engine::Text>(panel, "title/rewardchip/num");
+    playAnimTxt(comp<engine::Text>(panel, "title/rewardexp/num"), 0, mExpNonus);
+    auto* gold = comp<engine::Text>(panel, "title/rewardgold/num");
+    auto* chip = comp<engine::Text>(panel, "title/rewardchip/num");
     if (Global::mRatioNum < 2 && !initialChip.empty()) {
         setText(gold, "0");
         setText(chip, "0");
@@ -219,8 +213,7 @@ void ui_settleMent::initData() {
     }
     for (size_t i = 0; i < initialChip.size(); ++i)
         if (engine::Node* row = showTierRow(i))
-            setText(componentAt<engine::Text>(row, "chipIcon/num"),
-                    "x" + std::to_string(initialChip[i]));
+            setText(comp<engine::Text>(row, "chipIcon/num"), "x" + std::to_string(initialChip[i]));
     if (int64_t{mExpNonus} + PlayerData::Exp() >= int64_t{PlayerData::mLevel} * 50)
         NativeMethd::onEvent("count_level" + std::to_string(PlayerData::mLevel), "param,1");
     showPuzzlePanel();
@@ -246,10 +239,10 @@ void ui_settleMent::fillSlot(int p, int32_t city) {
     const int32_t max = m_maxArray[static_cast<size_t>(p)];
     int32_t& held = PlayerData::mCollect[key];
     held = std::min(held, max);
-    if (auto* bar = componentAt<engine::Image>(s, "progressBg/progressBar"))
+    if (auto* bar = comp<engine::Image>(s, "progressBg/progressBar"))
         bar->fillAmount = max > 0 ? static_cast<float>(held) / static_cast<float>(max) : 1.0f;
     if (held >= max) setActive(s, "Image/mask", false);
-    setText(componentAt<engine::Text>(s, "Text"), std::to_string(held) + "/" + std::to_string(max));
+    setText(comp<engine::Text>(s, "Text"), std::to_string(held) + "/" + std::to_string(max));
 }
 
 void ui_settleMent::showPuzzlePanel() {
@@ -260,9 +253,8 @@ void ui_settleMent::showPuzzlePanel() {
         engine::Node* s = slot(p);
         const std::string piece = "Sprite/UI/Collection/scene_" + std::to_string(city + 1) +
                                   "_collection_" + std::to_string(p + 1);
-        if (auto* image = componentAt<engine::Image>(s, "Image")) image->setSprite(piece);
-        if (auto* mask = componentAt<engine::Image>(s, "Image/mask"))
-            mask->setSprite(piece + "_mask");
+        if (auto* image = comp<engine::Image>(s, "Image")) image->setSprite(piece);
+        if (auto* mask = comp<engine::Image>(s, "Image/mask")) mask->setSprite(piece + "_mask");
         fillSlot(p, city);
         if (auto* own = s->getComponent<engine::Image>()) own->color.a = 0;
     }
@@ -273,18 +265,18 @@ void ui_settleMent::showBetTiers() {
     engine::Node* root = mRoot.get();
     if (bet >= 2) {
         setActive(root, "spine", true);
-        if (auto* banner = componentAt<engine::SkeletonAnimation>(root, "spine/multiple"))
+        if (auto* banner = comp<engine::SkeletonAnimation>(root, "spine/multiple"))
             banner->setAnimation(0, "become" + betText(bet), false);
-        setText(componentAt<engine::Text>(root, "spine/multiple/Text"), "BET x" + betText(bet));
+        setText(comp<engine::Text>(root, "spine/multiple/Text"), "BET x" + betText(bet));
         AudioManager::playAudio("se_bet_bonus");
         excuteDelay(0.2f, [this, bet] {
             for (size_t i = 0; i < initialChip.size(); ++i) {
                 engine::Node* row = showTierRow(i);
                 if (!row) break;
                 setActive(row, "spine", true);
-                if (auto* s = componentAt<engine::SkeletonAnimation>(row, "spine"))
+                if (auto* s = comp<engine::SkeletonAnimation>(row, "spine"))
                     s->setAnimation(0, "standby" + betText(bet) + "_1", false);
-                playAnimTxt(componentAt<engine::Text>(row, "chipIcon/num"), initialChip[i],
+                playAnimTxt(comp<engine::Text>(row, "chipIcon/num"), initialChip[i],
                             mChipBonus1[i]);
             }
             excuteDelay(1.0f, [this] {
@@ -373,9 +365,9 @@ void ui_settleMent::boomCoinOrChip() {
         engine::Node* panel = mSettlePanel.get();
         const int bet = std::max(Global::mRatioNum, 1);
         const bool fromZero = Global::mRatioNum < 2;
-        playAnimTxt(componentAt<engine::Text>(panel, "title/rewardchip/num"),
+        playAnimTxt(comp<engine::Text>(panel, "title/rewardchip/num"),
                     fromZero ? 0 : mChipBonus / bet, mChipBonus);
-        playAnimTxt(componentAt<engine::Text>(panel, "title/rewardgold/num"),
+        playAnimTxt(comp<engine::Text>(panel, "title/rewardgold/num"),
                     fromZero ? 0 : mMoneyBonus / bet, mMoneyBonus);
     });
 }
@@ -531,8 +523,8 @@ void ui_settleMent::doubleCoinsAnim() {
     }
     excuteDelay(1.7f, [this] {
         const int64_t doubled = int64_t{mMoneyBonus} * 2;
-        playAnimTxt(componentAt<engine::Text>(mSettlePanel.get(), "title/rewardgold/num"),
-                    mMoneyBonus, static_cast<int32_t>(std::min<int64_t>(doubled, INT32_MAX)),
+        playAnimTxt(comp<engine::Text>(mSettlePanel.get(), "title/rewardgold/num"), mMoneyBonus,
+                    static_cast<int32_t>(std::min<int64_t>(doubled, INT32_MAX)),
                     [this] { OpenBox(); });
     });
 }
@@ -606,7 +598,7 @@ void ui_settleMent::flyProp(const std::vector<FlyPropData>& list) {
         item->setLocalPosition({x, d.startPos.y, d.startPos.z});
         setActive(item, "light", true);
         setActive(item, "Text", true);
-        setText(componentAt<engine::Text>(item, "Text"), std::to_string(d.num));
+        setText(comp<engine::Text>(item, "Text"), std::to_string(d.num));
         engine::NodeRef ref(item);
         excuteDelay(2.1f, [this, ref, d] {
             engine::Node* it = ref.get();

@@ -25,13 +25,10 @@ static engine::Registrar<UI_GiftPanel> registerGiftPanel("UI_GiftPanel", [](auto
 
 namespace {
 
+using lobby_nodes::setText;
+
 constexpr float kShrinkSeconds = 0.5f;
 constexpr float kTakenDelay = 0.01f;
-
-void setText(engine::Node* root, std::string_view path, const std::string& value) {
-    engine::Node* n = root ? root->find(path) : nullptr;
-    if (auto* t = n ? n->getComponent<engine::Text>() : nullptr) t->text = value;
-}
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "lobby/LobbyNodes.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "shop/ShopOffer.h"
@@ -28,13 +29,10 @@ static engine::Registrar<shopView> registerShopView("shopView", [](auto& t) {
 
 namespace {
 
+using lobby_nodes::setText;
+
 constexpr int kPowerUpsTab = 2;
 constexpr int kCoinPrice = 1;
-
-void setText(engine::Node* root, std::string_view path, const std::string& value) {
-    engine::Node* n = root ? root->find(path) : nullptr;
-    if (auto* t = n ? n->getComponent<engine::Text>() : nullptr) t->text = value;
-}
 
 }  // namespace
 
