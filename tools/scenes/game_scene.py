@@ -78,6 +78,20 @@ def skeleton(w, data, animation="", loop=False):
     w.comp("SkeletonAnimation", **attrs)
 
 
+def slider(w, name, box, pos, fill_path):
+    """Opens a hidden progress bar whose slider grows its "fill" child; the bar is left open."""
+    w.open(name, active="0")
+    rect(w, box, pos=pos)
+    w.comp("Slider", fillRect=fill_path)
+    w.comp("Image", sprite="Sprite/Game/bar_bg", raycastTarget="0")
+    w.open("fill")
+    # An explicit anchored position: the fill grows from the bar's left edge as its anchors move.
+    w.comp("RectTransform", anchorMin="0,0", anchorMax="0,1", sizeDelta="0,0",
+           anchoredPosition="0,0")
+    w.comp("Image", sprite="Sprite/Game/bar_fill", raycastTarget="0")
+    w.close()
+
+
 # --- card templates ---------------------------------------------------------------------------
 
 def cell(w, i):
@@ -407,15 +421,7 @@ def scene():
     game_extras.bulb(w)
     game_extras.buy_message(w)
     game_extras.badges(w)
-    w.open("overProgress", active="0")
-    rect(w, "420,20", pos="-6,-252")
-    w.comp("Slider", fillRect="Canvas/overProgress/fill")
-    w.comp("Image", sprite="Sprite/Game/bar_bg", raycastTarget="0")
-    w.open("fill")
-    w.comp("RectTransform", anchorMin="0,0", anchorMax="0,1", sizeDelta="0,0",
-           anchoredPosition="0,0")
-    w.comp("Image", sprite="Sprite/Game/bar_fill", raycastTarget="0")
-    w.close()
+    slider(w, "overProgress", "420,20", "-6,-252", "Canvas/overProgress/fill")
     w.close()
     w.open("end_anima", active="0")
     rect(w, "400,90", pos="-6,0")

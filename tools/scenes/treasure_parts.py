@@ -51,16 +51,7 @@ def treasure4_parts(g, w):
         w.comp("Image", sprite="Sprite/Game/t4_pile", raycastTarget="0")
         w.close()
     w.close()
-    w.open("treasure4_Slider", active="0")
-    g.rect(w, "132,12", pos="-16,114")
-    w.comp("Slider", fillRect="treasure4_Slider/fill")
-    w.comp("Image", sprite="Sprite/Game/bar_bg", raycastTarget="0")
-    w.open("fill")
-    # An explicit anchored position: the fill grows from the bar's left edge as its anchors move.
-    w.comp("RectTransform", anchorMin="0,0", anchorMax="0,1", sizeDelta="0,0",
-           anchoredPosition="0,0")
-    w.comp("Image", sprite="Sprite/Game/bar_fill", raycastTarget="0")
-    w.close()
+    g.slider(w, "treasure4_Slider", "132,12", "-16,114", "treasure4_Slider/fill")
     g.text(w, "Text", "0/20", 12, "40,16", pos="88,0", color=g.GOLD)
     w.close()
 
