@@ -64,6 +64,14 @@ def sub_panel(w, name, size):
     image(w, "bg", "Sprite/UI/Common/panel", size, keep_open=True)
 
 
+def close_sub_panel(w, name, box, pos):
+    """Ends a panel opened by sub_panel with the close button at the dialog's corner."""
+    button(w, "btnExit", "Sprite/UI/Common/btn_close", box, pos,
+           "PersonView.keyExitPanel(%s/bg/btnExit)" % name)
+    w.close()
+    w.close()
+
+
 def statistics(w):
     w.open("person")
     full(w)
@@ -123,10 +131,7 @@ def city_panel(w):
                keep_open=True)
         image(w, "Image", "Sprite/UI/Collection/scene_1_collection_%d" % (k + 1), "130,130")
         w.close()
-    button(w, "btnExit", "Sprite/UI/Common/btn_close", "64,64", "300,180",
-           "PersonView.keyExitPanel(collectPanel/bg/btnExit)")
-    w.close()
-    w.close()
+    close_sub_panel(w, "collectPanel", "64,64", "300,180")
 
 
 def detail(w):
@@ -146,10 +151,7 @@ def detail(w):
     text(w, "des", "", 22, "330,150", "0,10", display=False)
     text(w, "getTime", "", 24, "330,40", "0,-110", colour="#FFE98AFF")
     w.close()
-    button(w, "btnExit", "Sprite/UI/Common/btn_close", "80,80", "360,210",
-           "PersonView.keyExitPanel(collectDetail/bg/btnExit)")
-    w.close()
-    w.close()
+    close_sub_panel(w, "collectDetail", "80,80", "360,210")
 
 
 def avatars(w):
@@ -166,10 +168,7 @@ def avatars(w):
         w.close()
         image(w, "lockSpine", "Sprite/UI/map/padlock", "40,48", "30,-30")
         w.close()
-    button(w, "btnExit", "Sprite/UI/Common/btn_close", "64,64", "260,160",
-           "PersonView.keyExitPanel(headPanel/bg/btnExit)")
-    w.close()
-    w.close()
+    close_sub_panel(w, "headPanel", "64,64", "260,160")
 
 
 def unlink(w):
