@@ -4,39 +4,19 @@
 
 #include <string>
 
-#include "LobbyFixture.h"
+#include "ChooserFixture.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "lobby/UI_ChooseCard.h"
 #include "lobby/UI_Entrances.h"
 
 namespace {
 
-constexpr const char* kChooser = "UI_ChooseCard(Clone)";
 constexpr const char* kPanel = "UI_Entrances(Clone)";
 
 }  // namespace
 
-class LobbyEntryTest : public LobbyTest {
-  protected:
-    void SetUp() override {
-        LobbyTest::SetUp();
-        Global::mIsKeyChooseCard = false;
-        Global::mCurFightLevel = -1;
-        Global::mCurGameMode = GameMode_normal;
-        engine::SceneManager::clearForTests();
-        engine::SceneManager::registerScene("Game", [] {});
-    }
-    void TearDown() override {
-        engine::SceneManager::clearForTests();
-        LobbyTest::TearDown();
-    }
-    UI_ChooseCard* chooser() const {
-        engine::Node* n = find(kChooser);
-        return n && !n->destroyRequested() ? n->getComponent<UI_ChooseCard>() : nullptr;
-    }
-};
+class LobbyEntryTest : public ChooserTest {};
 
 TEST_F(LobbyEntryTest, ACityTapOpensItsChooserAndThePlayLeadsIntoTheRound) {
     returningPlayer(3);

@@ -5,31 +5,19 @@
 #include <memory>
 #include <string>
 
-#include "LobbyFixture.h"
+#include "ChooserFixture.h"
 #include "core/GuidView.h"
 #include "engine/host/RecordingHost.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
-#include "lobby/UI_ChooseCard.h"
 #include "player/AdsScript.h"
 #include "player/UI_AdsTipPanel.h"
 #include "rewards/UI_GeneralRewardWindow.h"
 
-namespace {
-
-constexpr const char* kChooser = "UI_ChooseCard(Clone)";
-
-}  // namespace
-
-class ChooserGuideTest : public LobbyTest {
+class ChooserGuideTest : public ChooserTest {
   protected:
     void SetUp() override {
-        LobbyTest::SetUp();
-        Global::mIsKeyChooseCard = false;
-        Global::mCurFightLevel = -1;
-        Global::mCurGameMode = GameMode_normal;
-        engine::SceneManager::clearForTests();
-        engine::SceneManager::registerScene("Game", [] {});
+        ChooserTest::SetUp();
         ads = std::make_shared<engine::RecordingAds>();
         engine::Host::setAds(ads);
         AdsScript::resetForTests();
@@ -37,14 +25,9 @@ class ChooserGuideTest : public LobbyTest {
     }
     void TearDown() override {
         AdsScript::resetForTests();
-        engine::SceneManager::clearForTests();
-        LobbyTest::TearDown();
+        ChooserTest::TearDown();
     }
 
-    UI_ChooseCard* chooser() const {
-        engine::Node* n = find(kChooser);
-        return n && !n->destroyRequested() ? n->getComponent<UI_ChooseCard>() : nullptr;
-    }
     UI_ChooseCard* openCity(int city) {
         if (!lobby && !enterLobby()) return nullptr;
         run(0.6);
@@ -56,7 +39,6 @@ class ChooserGuideTest : public LobbyTest {
         tap(std::string(kChooser) + "/CloseBtn");
         run(1.5);
     }
-    void tapChooser(const std::string& path) { tap(std::string(kChooser) + "/" + path); }
     GuidView* guide() const {
         UI_ChooseCard* c = chooser();
         return c && c->mTeachPanel ? c->mTeachPanel->getComponent<GuidView>() : nullptr;

@@ -4,16 +4,10 @@
 
 #include <string>
 
-#include "LobbyFixture.h"
+#include "ChooserFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "lobby/UI_ChooseCard.h"
-
-namespace {
-
-constexpr const char* kChooser = "UI_ChooseCard(Clone)";
-
-}  // namespace
 
 TEST(UI_ChooseCardPrice, TheDiscountIsTakenInSinglePrecisionAndTruncated) {
     struct Case {
@@ -30,17 +24,8 @@ TEST(UI_ChooseCardPrice, TheDiscountIsTakenInSinglePrecisionAndTruncated) {
     }
 }
 
-class ChooseCardTest : public LobbyTest {
+class ChooseCardTest : public ChooserTest {
   protected:
-    void SetUp() override {
-        LobbyTest::SetUp();
-        Global::mIsKeyChooseCard = false;
-        Global::mCurFightLevel = -1;
-        Global::mCurGameMode = GameMode_normal;
-        engine::SceneManager::clearForTests();
-        engine::SceneManager::registerScene("Game", [] {});
-    }
-
     // The lobby of a returning player and the chooser of a city, past its entrance.
     UI_ChooseCard* openCity(int city) {
         if (!lobby && !enterLobby()) return nullptr;
@@ -49,7 +34,6 @@ class ChooseCardTest : public LobbyTest {
         engine::Node* n = find(kChooser);
         return n ? n->getComponent<UI_ChooseCard>() : nullptr;
     }
-    void tapChooser(const std::string& path) { tap(std::string(kChooser) + "/" + path); }
     std::string chooserText(const std::string& path) const {
         return textAt(std::string(kChooser) + "/" + path);
     }
