@@ -8,51 +8,33 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "support/LogCapture.h"
 
 using zub::DataBundle;
 using zub::DataBundlePtr;
 
 namespace {
 
-// Captures the log lines written while it lives.
-class LogCapture {
-  public:
-    LogCapture() {
-        id_ = engine::Log::addListener([this](engine::LogLevel level, std::string_view text) {
-            lines.push_back({level, std::string(text)});
-        });
-    }
-    ~LogCapture() { engine::Log::removeListener(id_); }
-    struct Line {
-        engine::LogLevel level;
-        std::string text;
-    };
-    std::vector<Line> lines;
-
-  private:
-    int id_ = 0;
-};
-
 TEST(DataBundleTest, RepeatedKeyKeepsTheFirstValueAndLogsAnError) {
-    LogCapture log;
+    testsupport::LogCapture log;
     DataBundle bundle;
     bundle.setValue("payidx", 5).setValue("payidx", 7);
 
     EXPECT_EQ(bundle.getValue("payidx", -1), 5);
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0].level, engine::LogLevel::Error);
-    EXPECT_EQ(log.lines[0].text, "重复的key值");
+    ASSERT_EQ(log.entries().size(), 1u);
+    EXPECT_EQ(log.entries()[0].level, engine::LogLevel::Error);
+    EXPECT_EQ(log.entries()[0].text, "重复的key值");
 }
 
 TEST(DataBundleTest, MissingKeyGivesTheDefaultWithALogLine) {
-    LogCapture log;
+    testsupport::LogCapture log;
     DataBundle bundle;
 
     EXPECT_FLOAT_EQ(bundle.getValue("delaytime", 1.5f), 1.5f);
     EXPECT_EQ(bundle.getValue("itemids", ""), "");
     EXPECT_EQ(bundle.getValue("payidx", -1), -1);
-    ASSERT_EQ(log.lines.size(), 3u);
-    EXPECT_EQ(log.lines[0].text, "没有key值为：delaytime的相关内容");
+    ASSERT_EQ(log.entries().size(), 3u);
+    EXPECT_EQ(log.entries()[0].text, "没有key值为：delaytime的相关内容");
 }
 
 TEST(DataBundleTest, ValuesReadBackInTheirCanonicalType) {

@@ -15,26 +15,12 @@
 #include "engine/base/Log.h"
 #include "engine/host/Host.h"
 #include "engine/host/RecordingHost.h"
+#include "support/LogCapture.h"
 
 using testing_config::ConfigTest;
 using zub::Common::GameLoader;
 
 namespace {
-
-// Collects the error log while it lives.
-class ErrorLog {
-  public:
-    ErrorLog() {
-        id_ = engine::Log::addListener([this](engine::LogLevel level, std::string_view text) {
-            if (level == engine::LogLevel::Error) lines.emplace_back(text);
-        });
-    }
-    ~ErrorLog() { engine::Log::removeListener(id_); }
-    std::vector<std::string> lines;
-
-  private:
-    int id_ = 0;
-};
 
 const char* const kBusKeys[] = {"buy_success",         "buy_success_new",     "buy_gift",
                                 "SHOW_COINTEXT_ANIMA", "SHOW_CHIPTEXT_ANIMA", "FLUSH_RESOURCES",
@@ -128,14 +114,14 @@ TEST_F(GameLoaderInit, AFailingRowStopsTheLoadAndLeavesTheLaterTablesEmpty) {
         "canuse=\"x\" exchange=\"0\"/>");
     bool sdkCreated = false;
     GameLoader::onCreateSdkObject = [&] { sdkCreated = true; };
-    ErrorLog log;
+    testsupport::LogCapture log(engine::LogLevel::Error);
     std::string error;
     EXPECT_FALSE(GameLoader::initData(&error));
     EXPECT_EQ(error,
               "table \"rewardItems\", row 2 (line 4), attribute \"canuse\": not a whole number: "
               "\"x\"");
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0], error);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0], error);
 
     // Earlier tables are complete, the failing one keeps its first row.
     EXPECT_EQ(GameData::mLevelData.size(), 1u);

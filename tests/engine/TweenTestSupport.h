@@ -7,22 +7,13 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
+#include "support/LogCapture.h"
 
 namespace enginetest {
 
 // An engine test that also counts the warnings the tweens log.
 class TweenTest : public EngineTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        listener_ = engine::Log::addListener([this](engine::LogLevel level, std::string_view m) {
-            if (level >= engine::LogLevel::Warning) warnings.emplace_back(m);
-        });
-    }
-    void TearDown() override {
-        engine::Log::removeListener(listener_);
-        EngineTest::TearDown();
-    }
     double now() const { return engine::Engine::get().time(); }
 
     // A float property with a setter that counts its calls.
@@ -40,10 +31,7 @@ class TweenTest : public EngineTest {
         }
     };
 
-    std::vector<std::string> warnings;
-
-  private:
-    int listener_ = 0;
+    testsupport::LogCapture warnings{engine::LogLevel::Warning};
 };
 
 }  // namespace enginetest

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "lobby/LobbyTestSupport.h"
 #include "player/IOSBrige.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -297,7 +298,7 @@ TEST_F(MianCameraTest, OnAndroidQuittingEndsTheProcessFromTheUiThread) {
 TEST_F(MianCameraTest, AFailedSystemExitIsLoggedAndTheGameGoesOn) {
     native->platformValue = engine::HostPlatform::Android;
     native->callError = "no activity";
-    servicetest::ErrorLog errors;
+    testsupport::LogCapture errors(engine::LogLevel::Error);
     MianCamera* root = startRun();
     engine::Input::feedBackKey();
     steps(1);

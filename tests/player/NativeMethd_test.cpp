@@ -41,7 +41,7 @@ TEST_F(NativeMethdTest, OnAndroidEachOperationCallsTheHostByName) {
     for (const HostCallCase& c : hostCalls()) {
         SCOPED_TRACE(c.operation);
         native->calls.clear();
-        servicetest::ErrorLog log;
+        testsupport::LogCapture log(engine::LogLevel::Error);
         c.run();
         EXPECT_EQ(native->calls, Calls{c.call});
         EXPECT_TRUE(log.lines().empty());
@@ -53,7 +53,7 @@ TEST_F(NativeMethdTest, AFailingHostCallIsLoggedUnderTheOperationAndGoesNoFurthe
     native->callError = "no field sContext";
     for (const HostCallCase& c : hostCalls()) {
         SCOPED_TRACE(c.operation);
-        servicetest::ErrorLog log;
+        testsupport::LogCapture log(engine::LogLevel::Error);
         EXPECT_NO_THROW(c.run());
         EXPECT_EQ(log.lines(), Calls{std::string(c.operation) + ", error: no field sContext"});
     }
@@ -63,7 +63,7 @@ TEST_F(NativeMethdTest, OffAndroidNothingIsAskedOfTheHost) {
     native->callError = "no host";
     for (auto platform : {engine::HostPlatform::Desktop, engine::HostPlatform::IPhone}) {
         native->platformValue = platform;
-        servicetest::ErrorLog log;
+        testsupport::LogCapture log(engine::LogLevel::Error);
         for (const HostCallCase& c : hostCalls()) EXPECT_NO_THROW(c.run());
         NativeMethd::showMobileToast("hello");
         engine::MainQueue::drain();

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -17,34 +16,10 @@
 #include "player/FaceBookUtils.h"
 #include "player/IOSBrige.h"
 #include "player/PlayerHooks.h"
+#include "support/LogCapture.h"
 #include "support/TestUserFolder.h"
 
 namespace servicetest {
-
-// Error-log lines written while it lives.
-class ErrorLog {
-  public:
-    ErrorLog() {
-        id_ = engine::Log::addListener([this](engine::LogLevel level, std::string_view msg) {
-            if (level != engine::LogLevel::Error) return;
-            std::lock_guard<std::mutex> lock(mutex_);
-            lines_.emplace_back(msg);
-        });
-    }
-    ~ErrorLog() { engine::Log::removeListener(id_); }
-    ErrorLog(const ErrorLog&) = delete;
-    ErrorLog& operator=(const ErrorLog&) = delete;
-
-    std::vector<std::string> lines() const {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return lines_;
-    }
-
-  private:
-    int id_ = 0;
-    mutable std::mutex mutex_;
-    std::vector<std::string> lines_;
-};
 
 // Recording doubles for every host service, an empty world, a fresh settings store in a
 // temporary user folder, and the platform services back at the state of a fresh run.

@@ -13,6 +13,7 @@
 #include "engine/base/Resources.h"
 #include "engine/template/Registry.h"
 #include "engine/template/Templates.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 using namespace engine;
@@ -30,12 +31,8 @@ class SkeletonTest : public EngineTest {
   <Animation name="jump" duration="0.5"/>
   <Animation name="flash" duration="0"/>
 </Skeleton>)xml");
-        listener_ = Log::addListener([this](LogLevel level, std::string_view m) {
-            if (level >= LogLevel::Warning) logged_.emplace_back(m);
-        });
     }
     void TearDown() override {
-        Log::removeListener(listener_);
         Resources::setDataDir(BINGO_DATA_DIR);
         EngineTest::TearDown();
     }
@@ -55,8 +52,7 @@ class SkeletonTest : public EngineTest {
     }
 
     TempDir tmp_;
-    int listener_ = 0;
-    std::vector<std::string> logged_;
+    testsupport::LogCapture logged_{LogLevel::Warning};
     std::vector<std::string> done_;
 };
 
@@ -118,7 +114,7 @@ TEST_F(SkeletonTest, UnknownNamesAndDataCompleteAtTheNextUpdate) {
     EXPECT_EQ(done_, (std::vector<std::string>{"nope", "flash"}));
     steps(5);
     EXPECT_EQ(done_.size(), 2u);
-    EXPECT_FALSE(logged_.empty());
+    EXPECT_FALSE(logged_.lines().empty());
 
     SkeletonAnimation* lost = make("SpintAnimaton/none/skeleton_SkeletonData");
     EXPECT_EQ(lost->data(), nullptr);
@@ -198,9 +194,11 @@ TEST_F(SkeletonTest, DescriptorProblemsAreLoggedWithLines) {
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->durations.size(), 1u);
     EXPECT_FLOAT_EQ(data->durations.at("a"), 1);
-    ASSERT_EQ(logged_.size(), 4u);
-    EXPECT_NE(logged_[0].find("SpintAnimaton/bad.xml:3"), std::string::npos) << logged_[0];
-    EXPECT_NE(logged_[3].find("SpintAnimaton/bad.xml:6"), std::string::npos) << logged_[3];
+    ASSERT_EQ(logged_.lines().size(), 4u);
+    EXPECT_NE(logged_.lines()[0].find("SpintAnimaton/bad.xml:3"), std::string::npos)
+        << logged_.lines()[0];
+    EXPECT_NE(logged_.lines()[3].find("SpintAnimaton/bad.xml:6"), std::string::npos)
+        << logged_.lines()[3];
     EXPECT_EQ(SkeletonData::parse("x", "<Other/>"), nullptr);
     EXPECT_EQ(SkeletonData::parse("x", "<Skeleton>"), nullptr);
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 using namespace engine;
@@ -99,12 +100,8 @@ class TemplatesTest : public EngineTest {
         EngineTest::SetUp();
         g_awakes = 0;
         Resources::setDataDir(tmp_.path());
-        listener_ = Log::addListener([this](LogLevel level, std::string_view m) {
-            if (level >= LogLevel::Warning) logged_.emplace_back(m);
-        });
     }
     void TearDown() override {
-        Log::removeListener(listener_);
         Resources::setDataDir(BINGO_DATA_DIR);
         EngineTest::TearDown();
     }
@@ -114,20 +111,9 @@ class TemplatesTest : public EngineTest {
         std::filesystem::create_directories(p.parent_path());
         ASSERT_TRUE(Files::writeAtomic(p, text));
     }
-    bool loggedContains(const std::string& part) const {
-        for (auto& m : logged_)
-            if (m.find(part) != std::string::npos) return true;
-        return false;
-    }
-    std::string allLogged() const {
-        std::string s;
-        for (auto& m : logged_) s += m + "\n";
-        return s;
-    }
 
     TempDir tmp_;
-    int listener_ = 0;
-    std::vector<std::string> logged_;
+    testsupport::LogCapture logged_{LogLevel::Warning};
 };
 
 const char* kShop = R"xml(<Template>
@@ -156,7 +142,7 @@ TEST_F(TemplatesTest, InstantiateBuildsTheTreeWithFieldsAndReferencesBeforeAwake
     put("Prefabs/UI_Shop.xml", kShop);
     Node* parent = Node::create("Canvas");
     Node* shop = Templates::instantiate("Prefabs/UI_Shop", parent);
-    ASSERT_NE(shop, nullptr) << allLogged();
+    ASSERT_NE(shop, nullptr) << logged_.joined();
     EXPECT_EQ(shop->name(), "UI_Shop(Clone)");
     EXPECT_EQ(shop->parent(), parent);
     EXPECT_EQ(shop->tag(), "Window");
@@ -184,7 +170,7 @@ TEST_F(TemplatesTest, InstantiateBuildsTheTreeWithFieldsAndReferencesBeforeAwake
 TEST_F(TemplatesTest, BoundHandlersFireWithTheirConstantArgument) {
     put("Prefabs/UI_Shop.xml", kShop);
     Node* shop = Templates::instantiate("Prefabs/UI_Shop");
-    ASSERT_NE(shop, nullptr) << allLogged();
+    ASSERT_NE(shop, nullptr) << logged_.joined();
     auto* panel = shop->getComponent<TplPanel>();
     shop->find("Panel/Btn (1)")->getComponent<TplButton>()->click();  // inactive: still bound
     shop->find("Panel/Btn close")->getComponent<TplButton>()->click();
@@ -200,7 +186,7 @@ TEST_F(TemplatesTest, BoundHandlersFireWithTheirConstantArgument) {
 TEST_F(TemplatesTest, CloneCopiesTheSubtreeAndPointsReferencesAndHandlersIntoTheCopy) {
     put("Prefabs/UI_Shop.xml", kShop);
     Node* shop = Templates::instantiate("Prefabs/UI_Shop");
-    ASSERT_NE(shop, nullptr) << allLogged();
+    ASSERT_NE(shop, nullptr) << logged_.joined();
     Node* outside = Node::create("Outside");
     auto* panel = shop->getComponent<TplPanel>();
     panel->mItems.push_back(outside);
@@ -214,7 +200,7 @@ TEST_F(TemplatesTest, CloneCopiesTheSubtreeAndPointsReferencesAndHandlersIntoThe
     EXPECT_EQ(copy->parent(), holder);
     EXPECT_EQ(copy->tag(), "Window");
     EXPECT_FALSE(copy->find("Panel/Btn (1)")->activeSelf());
-    EXPECT_TRUE(loggedContains("unregistered"));
+    EXPECT_TRUE(logged_.contains("unregistered"));
     EXPECT_EQ(copy->find("Panel")->getComponent<Unregistered>(), nullptr);
 
     auto* copied = copy->getComponent<TplPanel>();
@@ -278,7 +264,7 @@ TEST_F(TemplatesTest, InstancesNestOtherTemplatesWithTheirOwnPaths) {
   </Node>
 </Template>)xml");
     Node* list = Templates::instantiate("Prefabs/List");
-    ASSERT_NE(list, nullptr) << allLogged();
+    ASSERT_NE(list, nullptr) << logged_.joined();
     EXPECT_EQ(list->name(), "List(Clone)");  // the root's name defaults to the file's
     ASSERT_EQ(list->childCount(), 3);
     EXPECT_EQ(list->child(0)->name(), "Item");
@@ -359,7 +345,7 @@ TEST_F(TemplatesTest, ProblemsAreLoggedWithFileAndLineAndLeaveNothingBehind) {
         put("Prefabs/Bad.xml", c.text);
         logged_.clear();
         EXPECT_EQ(Templates::instantiate("Prefabs/Bad"), nullptr);
-        EXPECT_TRUE(loggedContains(c.expected)) << allLogged();
+        EXPECT_TRUE(logged_.contains(c.expected)) << logged_.joined();
         std::vector<std::string> problems;
         EXPECT_FALSE(Templates::validate("Prefabs/Bad", problems));
         EXPECT_FALSE(problems.empty());
@@ -369,7 +355,7 @@ TEST_F(TemplatesTest, ProblemsAreLoggedWithFileAndLineAndLeaveNothingBehind) {
     EXPECT_EQ(g_awakes, 0);
     logged_.clear();
     EXPECT_EQ(Templates::instantiate("Prefabs/Missing"), nullptr);
-    EXPECT_TRUE(loggedContains("Prefabs/Missing.xml: no such file")) << allLogged();
+    EXPECT_TRUE(logged_.contains("Prefabs/Missing.xml: no such file")) << logged_.joined();
 }
 
 TEST_F(TemplatesTest, ValidateBuildsWithoutWakingAndCleansUp) {
@@ -393,7 +379,7 @@ TEST_F(TemplatesTest, SceneFilesBuildSeveralRootsAndRegisterAsScenes) {
   </Node>
 </Scene>)xml");
     std::vector<Node*> roots = Templates::loadSceneFile("Scenes/Mission");
-    ASSERT_EQ(roots.size(), 2u) << allLogged();
+    ASSERT_EQ(roots.size(), 2u) << logged_.joined();
     EXPECT_EQ(roots[0]->name(), "Main Camera");
     auto* panel = roots[1]->getComponent<TplPanel>();
     EXPECT_EQ(panel->mTitle.get(), roots[1]->find("Title"));
@@ -405,7 +391,7 @@ TEST_F(TemplatesTest, SceneFilesBuildSeveralRootsAndRegisterAsScenes) {
     EXPECT_EQ(shop->getComponent<TplPanel>()->mTitle.get(), shop->find("Panel/Title (big)"));
 
     EXPECT_TRUE(Templates::loadSceneFile("Prefabs/UI_Shop").empty());  // not a scene
-    EXPECT_TRUE(loggedContains("a template, not a scene"));
+    EXPECT_TRUE(logged_.contains("a template, not a scene"));
 
     Engine::reset();
     Templates::registerDataScene("TplMission", "Scenes/Mission");
@@ -429,7 +415,7 @@ TEST_F(TemplatesTest, WidgetButtonsCallTheirBoundHandler) {
   </Node>
 </Template>)xml");
     Node* win = Templates::instantiate("Prefabs/UI_Buy");
-    ASSERT_NE(win, nullptr) << allLogged();
+    ASSERT_NE(win, nullptr) << logged_.joined();
     EXPECT_EQ(win->find("Btn")->getComponent<RectTransform>()->sizeDelta, Vec2(200, 50));
     EXPECT_FLOAT_EQ(win->find("Btn")->getComponent<Image>()->color.a, 128 / 255.f);
     win->find("Btn")->getComponent<Button>()->click();

@@ -247,7 +247,7 @@ TEST_F(SequenceTest, ASequenceThatRunsOrIsNestedTakesNothingMore) {
     steps(1);
     Tween late = Tweens::moveLocalY(n, 5, 0.25f);
     s.append(late);
-    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings.lines().size(), 1u);
     EXPECT_DOUBLE_EQ(s.duration(), 0.5);
     steps(16);
     EXPECT_EQ(n->localPosition().y, 5.f);  // refused, so it ran on its own
@@ -257,6 +257,6 @@ TEST_F(SequenceTest, ASequenceThatRunsOrIsNestedTakesNothingMore) {
     outer.append(inner);
     inner.appendInterval(1);
     outer.append(outer);
-    EXPECT_EQ(warnings.size(), 3u);
+    EXPECT_EQ(warnings.lines().size(), 3u);
     EXPECT_DOUBLE_EQ(outer.duration(), 0.0);
 }

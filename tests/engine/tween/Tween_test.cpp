@@ -342,11 +342,11 @@ TEST_F(TweenTest, ZeroDurationTweenCompletesInItsFirstFrame) {
 TEST_F(TweenTest, TimingSettingsAndUnknownEasesAreRefusedWithAWarning) {
     Prop p;
     Tween t = Tweens::to<float>(nullptr, p.get(), p.set(), 1.f, 1.f).setEase("Wobbly");
-    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings.lines().size(), 1u);
     steps(32);
     EXPECT_FLOAT_EQ(p.value, 0.75f);  // still the default ease
     t.setDelay(5).setLoops(3);
-    EXPECT_EQ(warnings.size(), 3u);
+    EXPECT_EQ(warnings.lines().size(), 3u);
     EXPECT_DOUBLE_EQ(t.duration(), 1.0);
 }
 

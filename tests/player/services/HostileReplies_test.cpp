@@ -3,7 +3,6 @@
 #include <httplib.h>
 
 #include <atomic>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -14,6 +13,7 @@
 #include "engine/scene/Node.h"
 #include "player/services/HttpUtils.h"
 #include "player/services/ServiceHosts.h"
+#include "support/LogCapture.h"
 
 using testsupport::stepUntil;
 
@@ -48,30 +48,20 @@ class HostileRepliesTest : public ServicesFixture {
         ASSERT_GT(port, 0);
         thread_ = std::thread([this] { hostile_.listen_after_bind(); });
         pointHostsAt("http://127.0.0.1:" + std::to_string(port));
-        listener_ = engine::Log::addListener([this](engine::LogLevel, std::string_view m) {
-            std::lock_guard lock(mutex_);
-            logged_.emplace_back(m);
-        });
+        log_.emplace();
     }
 
     void TearDown() override {
-        engine::Log::removeListener(listener_);
+        log_.reset();
         engine::HttpClient::shutdown();
         hostile_.stop();
         if (thread_.joinable()) thread_.join();
         ServicesFixture::TearDown();
     }
 
-    std::vector<std::string> logged() {
-        std::lock_guard lock(mutex_);
-        return logged_;
-    }
-
     httplib::Server hostile_;
     std::thread thread_;
-    int listener_ = 0;
-    std::mutex mutex_;
-    std::vector<std::string> logged_;
+    std::optional<testsupport::LogCapture> log_;  // from the end of the set-up on
 };
 
 TEST_F(HostileRepliesTest, ReachTheLogAsShortEscapedExcerpts) {
@@ -99,7 +89,7 @@ TEST_F(HostileRepliesTest, ReachTheLogAsShortEscapedExcerpts) {
     ASSERT_TRUE(stepUntil([&] { return restored.has_value(); }));
     EXPECT_FALSE(*restored);
 
-    const std::vector<std::string> lines = logged();
+    const std::vector<std::string> lines = log_->lines();
     size_t excerpts = 0;
     for (const std::string& line : lines) {
         SCOPED_TRACE(line.substr(0, 300));
