@@ -14,7 +14,7 @@
 #include "engine/template/Registry.h"
 #include "engine/template/Templates.h"
 #include "support/LogCapture.h"
-#include "support/TempDir.h"
+#include "support/TestDataFolder.h"
 
 using namespace engine;
 using enginetest::EngineTest;
@@ -25,24 +25,12 @@ class SkeletonTest : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Resources::setDataDir(tmp_.path());
-        put("SpintAnimaton/cat/skeleton_SkeletonData.xml", R"xml(<Skeleton>
+        data_.put("SpintAnimaton/cat/skeleton_SkeletonData.xml", R"xml(<Skeleton>
   <Animation name="1" duration="1"/>
   <Animation name="jump" duration="0.5"/>
   <Animation name="flash" duration="0"/>
 </Skeleton>)xml");
     }
-    void TearDown() override {
-        Resources::setDataDir(BINGO_DATA_DIR);
-        EngineTest::TearDown();
-    }
-
-    void put(const std::string& rel, const std::string& text) {
-        std::filesystem::path p = tmp_.path() / rel;
-        std::filesystem::create_directories(p.parent_path());
-        ASSERT_TRUE(Files::writeAtomic(p, text));
-    }
-
     // A skeleton on a fresh node recording its completions.
     SkeletonAnimation* make(const std::string& data = "SpintAnimaton/cat/skeleton_SkeletonData") {
         auto* s = Node::create("cat")->addComponent<SkeletonAnimation>();
@@ -51,7 +39,7 @@ class SkeletonTest : public EngineTest {
         return s;
     }
 
-    TempDir tmp_;
+    testsupport::TestDataFolder data_;
     testsupport::LogCapture logged_{LogLevel::Warning};
     std::vector<std::string> done_;
 };
@@ -158,7 +146,7 @@ TEST_F(SkeletonTest, TimeScaleClearRestartAndListenerChanges) {
 }
 
 TEST_F(SkeletonTest, FieldsFromATemplatePlayAtAwakeAndInitializeStartsOver) {
-    put("Prefabs/effect/spine_gold.xml", R"xml(<Template><Node name="spine_gold">
+    data_.put("Prefabs/effect/spine_gold.xml", R"xml(<Template><Node name="spine_gold">
   <SkeletonAnimation dataPath="SpintAnimaton/cat/skeleton_SkeletonData" animationName="jump"
                      loop="1" timeScale="0.5" color="1,1,1,0.25"/>
 </Node></Template>)xml");

@@ -9,7 +9,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Resources.h"
 #include "engine/sdl/SdlSound.h"
-#include "support/TempDir.h"
+#include "support/TestDataFolder.h"
 
 using namespace engine;
 
@@ -37,17 +37,13 @@ std::vector<uint8_t> wav(int samples) {
 class AudioTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::filesystem::create_directories(tmp_.path() / "audio");
+        std::filesystem::create_directories(data_.path() / "audio");
         auto bytes = wav(22050);
-        ASSERT_TRUE(Files::writeAtomic(tmp_.path() / "audio" / "click.wav", bytes));
-        ASSERT_TRUE(Files::writeAtomic(tmp_.path() / "audio" / "bgm_lobby.wav", bytes));
-        Resources::setDataDir(tmp_.path());
+        ASSERT_TRUE(Files::writeAtomic(data_.path() / "audio" / "click.wav", bytes));
+        ASSERT_TRUE(Files::writeAtomic(data_.path() / "audio" / "bgm_lobby.wav", bytes));
     }
-    void TearDown() override {
-        Audio::setBackend(nullptr);
-        Resources::setDataDir(BINGO_DATA_DIR);
-    }
-    TempDir tmp_;
+    void TearDown() override { Audio::setBackend(nullptr); }
+    testsupport::TestDataFolder data_;
 };
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "support/TempDir.h"
+#include "support/TestDataFolder.h"
 
 using namespace engine;
 
@@ -41,25 +41,16 @@ class RendererTest : public uitest::UiTest {
   protected:
     void SetUp() override {
         UiTest::SetUp();
-        Resources::setDataDir(tmp_.path());
         ASSERT_TRUE(target_.ok());
     }
-    void TearDown() override {
-        UiTest::TearDown();
-        Resources::setDataDir(BINGO_DATA_DIR);
-    }
 
-    void put(const std::string& rel, std::string_view text) {
-        std::filesystem::create_directories((tmp_.path() / rel).parent_path());
-        ASSERT_TRUE(Files::writeAtomic(tmp_.path() / rel, text));
-    }
     // A PNG of one colour under the data folder.
     void putPng(const std::string& rel, int w, int h, SDL_Color c) {
-        std::filesystem::create_directories((tmp_.path() / rel).parent_path());
+        std::filesystem::create_directories((data_.path() / rel).parent_path());
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         ASSERT_NE(s, nullptr);
         SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
-        ASSERT_EQ(IMG_SavePNG(s, (tmp_.path() / rel).string().c_str()), 0);
+        ASSERT_EQ(IMG_SavePNG(s, (data_.path() / rel).string().c_str()), 0);
         SDL_FreeSurface(s);
     }
 
@@ -85,7 +76,7 @@ class RendererTest : public uitest::UiTest {
         return img;
     }
 
-    TempDir tmp_;
+    testsupport::TestDataFolder data_;
     OffscreenTarget target_{960, 540};
 };
 
@@ -94,7 +85,7 @@ const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
 }  // namespace
 
 TEST_F(RendererTest, TemplateShowsPlaceholderAndTextOverTheBackground) {
-    put("Prefabs/UI_Test.xml", R"(<Template>
+    data_.put("Prefabs/UI_Test.xml", R"(<Template>
       <Node name="UI_Test">
         <RectTransform sizeDelta="960,540"/>
         <Canvas/>
@@ -246,19 +237,19 @@ void addTextChunk(const std::filesystem::path& file, std::string_view key, std::
 
 TEST_F(RendererTest, SpriteWithABorderKeepsItsEdgesWhenDrawnLarger) {
     // A 30 x 30 picture: a red frame 10 pixels wide round a green middle.
-    std::filesystem::create_directories(tmp_.path() / "Sprite");
+    std::filesystem::create_directories(data_.path() / "Sprite");
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(s, nullptr);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
     SDL_Rect middle{10, 10, 10, 10};
     SDL_FillRect(s, &middle, SDL_MapRGBA(s->format, 0, 255, 0, 255));
     for (const char* name : {"framed", "stretched"})
-        ASSERT_EQ(IMG_SavePNG(s, (tmp_.path() / "Sprite" / (std::string(name) + ".png")).c_str()),
+        ASSERT_EQ(IMG_SavePNG(s, (data_.path() / "Sprite" / (std::string(name) + ".png")).c_str()),
                   0);
     SDL_FreeSurface(s);
-    addTextChunk(tmp_.path() / "Sprite/framed.png", "border", "10,10,10,10");
-    EXPECT_EQ(readSpriteBorder(tmp_.path() / "Sprite/framed.png"), (SpriteBorder{10, 10, 10, 10}));
-    EXPECT_EQ(readSpriteBorder(tmp_.path() / "Sprite/stretched.png"), std::nullopt);
+    addTextChunk(data_.path() / "Sprite/framed.png", "border", "10,10,10,10");
+    EXPECT_EQ(readSpriteBorder(data_.path() / "Sprite/framed.png"), (SpriteBorder{10, 10, 10, 10}));
+    EXPECT_EQ(readSpriteBorder(data_.path() / "Sprite/stretched.png"), std::nullopt);
 
     Node* root = canvas("Canvas");
     image("Framed", root, {300, 90}, {0, 100})->sprite = "Sprite/framed";
@@ -274,12 +265,12 @@ TEST_F(RendererTest, DamagedBorderNotesAreIgnored) {
     const char* values[] = {"10,10,10", "a,b,c,d", "", "1,2,3,4,5", "99999,1,1,1"};
     for (const char* v : values) {
         putPng("Sprite/odd.png", 8, 8, {255, 255, 255, 255});
-        addTextChunk(tmp_.path() / "Sprite/odd.png", "border", v);
-        EXPECT_EQ(readSpriteBorder(tmp_.path() / "Sprite/odd.png"), std::nullopt) << v;
+        addTextChunk(data_.path() / "Sprite/odd.png", "border", v);
+        EXPECT_EQ(readSpriteBorder(data_.path() / "Sprite/odd.png"), std::nullopt) << v;
     }
-    put("Sprite/not_png.png", "hello, world");
-    EXPECT_EQ(readSpriteBorder(tmp_.path() / "Sprite/not_png.png"), std::nullopt);
-    EXPECT_EQ(readSpriteBorder(tmp_.path() / "Sprite/missing.png"), std::nullopt);
+    data_.put("Sprite/not_png.png", "hello, world");
+    EXPECT_EQ(readSpriteBorder(data_.path() / "Sprite/not_png.png"), std::nullopt);
+    EXPECT_EQ(readSpriteBorder(data_.path() / "Sprite/missing.png"), std::nullopt);
 }
 
 TEST_F(RendererTest, ShippedSpritesDrawAsTheirPicturesAtTheirOwnSize) {
@@ -391,7 +382,7 @@ TEST_F(RendererTest, ScreenshotWritesThePicture) {
     Node* root = canvas("Canvas");
     plain("Red", root, {960, 540}, {0, 0}, kRed);
     target_.renderer().render();
-    std::string file = (tmp_.path() / "shot.png").string();
+    std::string file = (data_.path() / "shot.png").string();
     std::string error;
     ASSERT_TRUE(target_.renderer().savePng(file, &error)) << error;
     SDL_Surface* s = IMG_Load(file.c_str());
@@ -403,7 +394,7 @@ TEST_F(RendererTest, ScreenshotWritesThePicture) {
     EXPECT_EQ(p & 0xFFFFFFu, 0xFF0000u);
     SDL_FreeSurface(argb);
     SDL_FreeSurface(s);
-    EXPECT_FALSE(target_.renderer().savePng((tmp_.path() / "no/such/dir/x.png").string(), &error));
+    EXPECT_FALSE(target_.renderer().savePng((data_.path() / "no/such/dir/x.png").string(), &error));
     EXPECT_FALSE(error.empty());
 }
 

@@ -19,7 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "support/LogCapture.h"
-#include "support/TempDir.h"
+#include "support/TestDataFolder.h"
 
 using namespace engine;
 using enginetest::EngineTest;
@@ -99,20 +99,8 @@ class TemplatesTest : public EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         g_awakes = 0;
-        Resources::setDataDir(tmp_.path());
     }
-    void TearDown() override {
-        Resources::setDataDir(BINGO_DATA_DIR);
-        EngineTest::TearDown();
-    }
-
-    void put(const std::string& rel, const std::string& text) {
-        std::filesystem::path p = tmp_.path() / rel;
-        std::filesystem::create_directories(p.parent_path());
-        ASSERT_TRUE(Files::writeAtomic(p, text));
-    }
-
-    TempDir tmp_;
+    testsupport::TestDataFolder data_;
     testsupport::LogCapture logged_{LogLevel::Warning};
 };
 
@@ -139,7 +127,7 @@ const char* kShop = R"xml(<Template>
 )xml";
 
 TEST_F(TemplatesTest, InstantiateBuildsTheTreeWithFieldsAndReferencesBeforeAwake) {
-    put("Prefabs/UI_Shop.xml", kShop);
+    data_.put("Prefabs/UI_Shop.xml", kShop);
     Node* parent = Node::create("Canvas");
     Node* shop = Templates::instantiate("Prefabs/UI_Shop", parent);
     ASSERT_NE(shop, nullptr) << logged_.joined();
@@ -168,7 +156,7 @@ TEST_F(TemplatesTest, InstantiateBuildsTheTreeWithFieldsAndReferencesBeforeAwake
 }
 
 TEST_F(TemplatesTest, BoundHandlersFireWithTheirConstantArgument) {
-    put("Prefabs/UI_Shop.xml", kShop);
+    data_.put("Prefabs/UI_Shop.xml", kShop);
     Node* shop = Templates::instantiate("Prefabs/UI_Shop");
     ASSERT_NE(shop, nullptr) << logged_.joined();
     auto* panel = shop->getComponent<TplPanel>();
@@ -184,7 +172,7 @@ TEST_F(TemplatesTest, BoundHandlersFireWithTheirConstantArgument) {
 }
 
 TEST_F(TemplatesTest, CloneCopiesTheSubtreeAndPointsReferencesAndHandlersIntoTheCopy) {
-    put("Prefabs/UI_Shop.xml", kShop);
+    data_.put("Prefabs/UI_Shop.xml", kShop);
     Node* shop = Templates::instantiate("Prefabs/UI_Shop");
     ASSERT_NE(shop, nullptr) << logged_.joined();
     Node* outside = Node::create("Outside");
@@ -245,13 +233,13 @@ TEST_F(TemplatesTest, CloneOfAPlainNodeKeepsPlacementAndActivity) {
 }
 
 TEST_F(TemplatesTest, InstancesNestOtherTemplatesWithTheirOwnPaths) {
-    put("Prefabs/uiPrefab/Item (x).xml", R"xml(<Template>
+    data_.put("Prefabs/uiPrefab/Item (x).xml", R"xml(<Template>
   <Node name="Item">
     <TplPanel mTitle="Label" mCount="1"/>
     <Node name="Label"><TplLabel text="item"/></Node>
   </Node>
 </Template>)xml");
-    put("Prefabs/List.xml", R"xml(<Template>
+    data_.put("Prefabs/List.xml", R"xml(<Template>
   <Node>
     <TplPanel mTitle="Row (2)/Label" mItems="Row (1)|Row (2)"/>
     <Instance template="Prefabs/uiPrefab/Item (x)"/>
@@ -293,8 +281,8 @@ struct BadCase {
 };
 
 TEST_F(TemplatesTest, ProblemsAreLoggedWithFileAndLineAndLeaveNothingBehind) {
-    put("Prefabs/Loop.xml",
-        R"xml(<Template><Node><Instance template="Prefabs/Loop"/></Node></Template>)xml");
+    data_.put("Prefabs/Loop.xml",
+              R"xml(<Template><Node><Instance template="Prefabs/Loop"/></Node></Template>)xml");
     const BadCase cases[] = {
         {"unknown type", "<Template>\n<Node>\n<NoSuchType/>\n</Node></Template>",
          "Prefabs/Bad.xml:3: unknown component type \"NoSuchType\""},
@@ -342,7 +330,7 @@ TEST_F(TemplatesTest, ProblemsAreLoggedWithFileAndLineAndLeaveNothingBehind) {
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.what);
         Templates::clearCache();
-        put("Prefabs/Bad.xml", c.text);
+        data_.put("Prefabs/Bad.xml", c.text);
         logged_.clear();
         EXPECT_EQ(Templates::instantiate("Prefabs/Bad"), nullptr);
         EXPECT_TRUE(logged_.contains(c.expected)) << logged_.joined();
@@ -359,7 +347,7 @@ TEST_F(TemplatesTest, ProblemsAreLoggedWithFileAndLineAndLeaveNothingBehind) {
 }
 
 TEST_F(TemplatesTest, ValidateBuildsWithoutWakingAndCleansUp) {
-    put("Prefabs/UI_Shop.xml", kShop);
+    data_.put("Prefabs/UI_Shop.xml", kShop);
     std::vector<std::string> problems;
     EXPECT_TRUE(Templates::validate("Prefabs/UI_Shop", problems));
     EXPECT_TRUE(problems.empty());
@@ -369,8 +357,8 @@ TEST_F(TemplatesTest, ValidateBuildsWithoutWakingAndCleansUp) {
 }
 
 TEST_F(TemplatesTest, SceneFilesBuildSeveralRootsAndRegisterAsScenes) {
-    put("Prefabs/UI_Shop.xml", kShop);
-    put("Scenes/Mission.xml", R"xml(<Scene>
+    data_.put("Prefabs/UI_Shop.xml", kShop);
+    data_.put("Scenes/Mission.xml", R"xml(<Scene>
   <Node name="Main Camera"><TplLabel text="cam"/></Node>
   <Node name="Canvas">
     <Node name="Title"/>
@@ -403,7 +391,7 @@ TEST_F(TemplatesTest, SceneFilesBuildSeveralRootsAndRegisterAsScenes) {
 }
 
 TEST_F(TemplatesTest, WidgetButtonsCallTheirBoundHandler) {
-    put("Prefabs/UI_Buy.xml", R"xml(<Template>
+    data_.put("Prefabs/UI_Buy.xml", R"xml(<Template>
   <Node name="UI_Buy">
     <TplPanel/>
     <RectTransform anchorMin="0,0" anchorMax="1,1" sizeDelta="0,0"/>

@@ -1,11 +1,10 @@
 #include "engine/ui/Image.h"
 
 #include <cmath>
-#include <fstream>
 
 #include "UiTestSupport.h"
 #include "engine/base/Resources.h"
-#include "support/TempDir.h"
+#include "support/TestDataFolder.h"
 
 using namespace engine;
 
@@ -139,19 +138,6 @@ TEST_F(ImageTest, SimpleImageIsOneQuadInItsColour) {
 
 class SpriteSizeTest : public ImageTest {
   protected:
-    void SetUp() override {
-        ImageTest::SetUp();
-        Resources::setDataDir(tmp_.path());
-    }
-    void TearDown() override {
-        Resources::setDataDir(BINGO_DATA_DIR);
-        ImageTest::TearDown();
-    }
-    void writeFile(const std::string& rel, const std::string& bytes) {
-        auto p = tmp_.path() / rel;
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << bytes;
-    }
     static std::string pngHeader(uint32_t w, uint32_t h) {
         std::string s("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
         for (uint32_t v : {w, h})
@@ -159,11 +145,11 @@ class SpriteSizeTest : public ImageTest {
                 s += static_cast<char>((v >> shift) & 0xFF);
         return s + std::string("\x08\x06\0\0\0", 5);
     }
-    TempDir tmp_;
+    testsupport::TestDataFolder data_;
 };
 
 TEST_F(SpriteSizeTest, NativeSizeComesFromThePngHeader) {
-    writeFile("Sprite/ui/icon.png", pngHeader(64, 32));
+    data_.put("Sprite/ui/icon.png", pngHeader(64, 32));
     Node* root = canvas("Canvas");
     Image* img = image("Icon", root, {10, 10});
     img->sprite = "Sprite/ui/icon";
@@ -172,7 +158,7 @@ TEST_F(SpriteSizeTest, NativeSizeComesFromThePngHeader) {
 }
 
 TEST_F(SpriteSizeTest, MissingOrDamagedSpriteKeepsTheSize) {
-    writeFile("Sprite/broken.png", "not a picture at all, just text");
+    data_.put("Sprite/broken.png", "not a picture at all, just text");
     Node* root = canvas("Canvas");
     Image* img = image("Icon", root, {10, 20});
     for (const char* path : {"Sprite/missing", "Sprite/broken", "", "../etc/passwd"}) {
@@ -184,7 +170,7 @@ TEST_F(SpriteSizeTest, MissingOrDamagedSpriteKeepsTheSize) {
 }
 
 TEST_F(SpriteSizeTest, PreserveAspectFitsTheSpriteInside) {
-    writeFile("Sprite/wide.png", pngHeader(200, 100));
+    data_.put("Sprite/wide.png", pngHeader(200, 100));
     Node* root = canvas("Canvas");
     Image* img = image("Wide", root, {100, 100});
     img->sprite = "Sprite/wide";
