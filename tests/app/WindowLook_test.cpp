@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -40,6 +38,7 @@
 #include "player/UI_AdsTipPanel.h"
 #include "rewards/UI_GeneralRewardWindow.h"
 #include "shop/ui_luckscale.h"
+#include "support/LookSupport.h"
 
 using engine::Node;
 
@@ -513,10 +512,7 @@ TEST_P(WindowLookTest, DrawsItsPicturesAndFitsItsTexts) {
     ASSERT_NE(root, nullptr);
     run(1.5);  // past every opening animation
     engine::Renderer& renderer = target_.renderer();
-    renderer.render();
-    if (const char* dir = std::getenv("BINGO_LOOK_DIR"))
-        renderer.savePng((std::filesystem::path(dir) / (std::string(c.name) + ".png")).string(),
-                         nullptr);
+    looktest::draw(renderer, c.name);
 
     const engine::Vec2 screen = engine::Screen::canvasSize();
     for (const char* path : c.pictures) {

@@ -4,8 +4,6 @@
 // BINGO_LOOK_DIR=folder writes each picture there to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 
 #include "SettleTestSupport.h"
@@ -16,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "rewards/UI_LevelUpWnd.h"
 #include "rewards/ui_settleMent.h"
+#include "support/LookSupport.h"
 
 namespace {
 
@@ -33,18 +32,9 @@ class SettleLookTest : public settletest::SettleFixture {
 
     // Draws the frame, keeps it when asked, and checks the pictures and texts below root.
     void look(const char* name, Node* root, std::initializer_list<const char*> pictures) {
-        engine::Renderer& renderer = target_.renderer();
-        renderer.render();
-        if (const char* dir = std::getenv("BINGO_LOOK_DIR"))
-            renderer.savePng((std::filesystem::path(dir) / (std::string(name) + ".png")).string(),
-                             nullptr);
-        for (const char* path : pictures) {
-            Node* n = root->find(path);
-            ASSERT_NE(n, nullptr) << path;
-            auto* img = n->getComponent<engine::Image>();
-            ASSERT_NE(img, nullptr) << path;
-            EXPECT_TRUE(renderer.sprites().hasPicture(img->sprite)) << path << ": " << img->sprite;
-        }
+        looktest::draw(target_.renderer(), name);
+        looktest::expectPictures(target_.renderer(), root, pictures);
+        if (HasFatalFailure()) return;
         for (engine::Text* t : root->getComponentsInChildren<engine::Text>()) {
             if (!t->node()->activeInHierarchy() || t->text.empty()) continue;
             engine::Rect r = t->rectTransform()->rect();

@@ -2,8 +2,6 @@
 // meter, the buried items, the coin offer, a blast, the bulb and the two shop windows must all be
 // the art pipeline's pictures. BINGO_LOOK_DIR=folder writes each picture there to look at.
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 #include "engine/sdl/OffscreenTarget.h"
@@ -12,6 +10,7 @@
 #include "round/RoundFixture.h"
 #include "round/ui_tipOnPress.h"
 #include "shop/UI_GiftPanel.h"
+#include "support/LookSupport.h"
 
 namespace {
 
@@ -30,18 +29,8 @@ class ItemsLookTest : public RunningRoundTest {
 
     // Draws the frame, keeps it when asked, and checks that the named parts show real pictures.
     void look(const char* name, std::initializer_list<const char*> pictures) {
-        engine::Renderer& renderer = target_->renderer();
-        renderer.render();
-        if (const char* dir = std::getenv("BINGO_LOOK_DIR"))
-            renderer.savePng((std::filesystem::path(dir) / (std::string(name) + ".png")).string(),
-                             nullptr);
-        for (const char* path : pictures) {
-            engine::Node* n = engine::Node::findInScene(path);
-            ASSERT_NE(n, nullptr) << path;
-            auto* img = n->getComponent<engine::Image>();
-            ASSERT_NE(img, nullptr) << path;
-            EXPECT_TRUE(renderer.sprites().hasPicture(img->sprite)) << path << ": " << img->sprite;
-        }
+        looktest::draw(target_->renderer(), name);
+        looktest::expectPictures(target_->renderer(), nullptr, pictures);
     }
     void markers(std::initializer_list<int> kinds) {
         int col = 0;

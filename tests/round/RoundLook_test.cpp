@@ -5,7 +5,6 @@
 // BINGO_LOOK_DIR=folder writes the four pictures there.
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "engine/sdl/OffscreenTarget.h"
 #include "engine/sdl/Renderer.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "round/RoundFixture.h"
 #include "round/RoundNodes.h"
+#include "support/LookSupport.h"
 
 namespace {
 
@@ -38,12 +38,7 @@ class RoundLookTest : public RoundTest {
 
     engine::Renderer& renderer() { return target_.renderer(); }
 
-    void draw(const char* name) {
-        renderer().render();
-        if (const char* dir = std::getenv("BINGO_LOOK_DIR"))
-            renderer().savePng((std::filesystem::path(dir) / (std::string(name) + ".png")).string(),
-                               nullptr);
-    }
+    void draw(const char* name) { looktest::draw(renderer(), name); }
 
     // The mean colour of a 7 x 7 patch of pixels around a world point.
     Color patch(engine::Vec3 world) {

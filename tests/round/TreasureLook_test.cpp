@@ -2,8 +2,6 @@
 // the collection bar, the flags and the treasure bar must be the art pipeline's pictures.
 // BINGO_LOOK_DIR=folder writes each picture there to look at.
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 #include "engine/sdl/OffscreenTarget.h"
@@ -13,6 +11,7 @@
 #include "round/TreasureModeGameData.h"
 #include "round/TreasureModeGameData2.h"
 #include "round/TreasureModeGameData4.h"
+#include "support/LookSupport.h"
 
 namespace {
 
@@ -37,20 +36,10 @@ class TreasureLookTest : public RoundTest {
 
     // Draws the frame, keeps it when asked, and checks the named pictures of card 0.
     void look(const char* name, std::initializer_list<const char*> pictures) {
-        engine::Renderer& renderer = target_->renderer();
-        renderer.render();
-        if (const char* dir = std::getenv("BINGO_LOOK_DIR"))
-            renderer.savePng((std::filesystem::path(dir) / (std::string(name) + ".png")).string(),
-                             nullptr);
+        looktest::draw(target_->renderer(), name);
         engine::Node* card = gm->cardNode(0);
         ASSERT_NE(card, nullptr);
-        for (const char* path : pictures) {
-            engine::Node* n = card->find(path);
-            ASSERT_NE(n, nullptr) << path;
-            auto* img = n->getComponent<engine::Image>();
-            ASSERT_NE(img, nullptr) << path;
-            EXPECT_TRUE(renderer.sprites().hasPicture(img->sprite)) << path << ": " << img->sprite;
-        }
+        looktest::expectPictures(target_->renderer(), card, pictures);
     }
 
     std::unique_ptr<engine::OffscreenTarget> target_;
