@@ -123,6 +123,14 @@ MissionView* returningLobby(Node* canvas) {
     return view;
 }
 
+// A window opened over that lobby; none without the lobby.
+std::function<Node*(Node*)> overLobby(std::function<Node*(MissionView*)> open) {
+    return [open = std::move(open)](Node* canvas) -> Node* {
+        MissionView* view = returningLobby(canvas);
+        return view ? open(view) : nullptr;
+    };
+}
+
 // The card chooser of a city, opened from the lobby.
 Node* chooserOf(Node* canvas, int city, bool chooseNormal) {
     MissionView* view = returningLobby(canvas);
@@ -308,21 +316,17 @@ std::vector<LookCase> cases() {
          },
          {"UI_ChooseCard(Clone)/UI_welcome(Clone)/catRightAnim"}},
         {"featured_panel",
-         [](Node* canvas) {
-             MissionView* view = returningLobby(canvas);
-             if (!view) return static_cast<Node*>(nullptr);
+         overLobby([](MissionView* view) {
              view->keyModeEntrance(-1);
              return view->node();
-         },
+         }),
          {"UI_Entrances(Clone)/panel", "UI_Entrances(Clone)/panel/content/escape",
           "UI_Entrances(Clone)/panel/content/cook"}},
         {"lobby_options",
-         [](Node* canvas) {
-             MissionView* view = returningLobby(canvas);
-             if (!view) return static_cast<Node*>(nullptr);
+         overLobby([](MissionView* view) {
              view->ISOption(true);
              return view->node();
-         },
+         }),
          {"UI_Choose/optionPanel/panel/BG", "UI_Choose/optionPanel/panel/BG/Item/setting",
           "UI_Choose/optionPanel/panel/BG/Item/fanpanel",
           "UI_Choose/optionPanel/panel/BG/Item/connect"},
@@ -379,64 +383,53 @@ std::vector<LookCase> cases() {
          },
          {"toastbg"}},
         {"settings",
-         [](Node* canvas) {
-             MissionView* view = returningLobby(canvas);
-             if (!view) return static_cast<Node*>(nullptr);
+         overLobby([](MissionView* view) {
              view->keySetting();
              return view->node()->find("UI_Option(Clone)");
-         },
+         }),
          {"bg", "bg/musicBg/Button", "bg/VoiceBg/Button", "bg/btn_rate", "bg/btnExit"}},
         {"rate_question",
-         [](Node* canvas) {
-             MissionView* view = returningLobby(canvas);
-             if (view) view->hideBtns(false);
-             RateView* rate = view ? RateView::ShowDialog(view->node(), true, false) : nullptr;
+         overLobby([](MissionView* view) {
+             view->hideBtns(false);
+             RateView* rate = RateView::ShowDialog(view->node(), true, false);
              return rate ? rate->node() : nullptr;
-         },
+         }),
          {"Panel/root", "Panel/root/panel_choose/btn_like", "Panel/root/panel_choose/stars"}},
         {"rate_contact",
-         [](Node* canvas) {
-             MissionView* view = returningLobby(canvas);
-             if (view) view->hideBtns(false);
-             RateView* rate = view ? RateView::ShowDialog(view->node(), false, true) : nullptr;
+         overLobby([](MissionView* view) {
+             view->hideBtns(false);
+             RateView* rate = RateView::ShowDialog(view->node(), false, true);
              return rate ? rate->node() : nullptr;
-         },
+         }),
          {"Panel/root", "Panel/root/panel_feedback/btn_mail"}},
         {"profile",
-         [](Node* canvas) {
-             MissionView* view = returningLobby(canvas);
-             if (!view) return static_cast<Node*>(nullptr);
+         overLobby([](MissionView* view) {
              view->keyPerson();
              return view->node()->find("UI_Person(Clone)");
-         },
+         }),
          {"bg", "bg/person/headBg", "bg/person/bingoCountIcon/bingoCountIcon", "bg/btnExit"}},
         {"profile_album",
-         [](Node* canvas) {
-             MissionView* view = returningLobby(canvas);
-             if (!view) return static_cast<Node*>(nullptr);
+         overLobby([](MissionView* view) {
              view->keyPerson();
              Node* window = view->node()->find("UI_Person(Clone)");
              frames(1.0);
              if (window) window->getComponent<PersonView>()->keyCollect();
              return window;
-         },
+         }),
          {"bg", "bg/collection/collect/city0", "bg/btnCollect/icon"}},
         {"calendar",
-         [](Node* canvas) {
-             MissionView* view = returningLobby(canvas);
-             if (!view) return static_cast<Node*>(nullptr);
+         overLobby([](MissionView* view) {
              PlayerData::isGetDailySignRew = false;
              view->hideBtns(false);
              return fromTemplate("Prefabs/UI_DailyReward", view->node());
-         },
+         }),
          {"bg", "bg/btnClaim", "bg/icon"}},
         {"sale_offer",
-         [](Node* canvas) {
-             MissionView* view = returningLobby(canvas);
-             if (view) view->hideBtns(false);
-             ui_luckscale* sale = view ? ui_luckscale::showDialog(34, view->node()) : nullptr;
+         overLobby([](MissionView* view) {
+             view->hideBtns(false);
+             ui_luckscale* sale = ui_luckscale::showDialog(34, view->node());
              return sale ? sale->node() : nullptr;
-         },
+         }),
          {"Bg", "Bg/btnBuy", "Bg/btnClose", "Bg/icon"}},
     };
 }
