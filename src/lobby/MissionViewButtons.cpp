@@ -24,7 +24,6 @@
 #include "lobby/PersonView.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
-#include "player/SocialWindowTweens.h"
 #include "player/UI_faceBookGroup.h"
 #include "player/UI_facebookWish.h"
 #include "shop/ui_shopAllItem.h"
@@ -52,9 +51,9 @@ void slideBy(engine::Node* n, engine::Vec2 offset, bool animated) {
 // The settings window leaves as the lobby closes it: the dimmer and the dialog fade, the dialog
 // shrinks, then the window goes.
 void fadeOutWindow(engine::Node* window) {
-    if (auto* dim = comp<engine::Image>(window, "Panel")) social_tweens::fadeGraphic(dim, 0, 0.2f);
+    if (auto* dim = comp<engine::Image>(window, "Panel")) engine::Tweens::fade(dim, 0, 0.2f);
     if (engine::Node* bg = at(window, "bg")) {
-        if (auto* img = bg->getComponent<engine::Image>()) social_tweens::fadeGraphic(img, 0, 0.3f);
+        if (auto* img = bg->getComponent<engine::Image>()) engine::Tweens::fade(img, 0, 0.3f);
         engine::Tweens::scale(bg, 0.75f, 0.4f);
     }
     window->destroy(0.4f);

@@ -12,13 +12,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiTweens.h"
 #include "lobby/ContactLinks.h"
 #include "lobby/LobbyNodes.h"
 #include "player/FaceBookUtils.h"
 #include "player/LevelManager.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
-#include "player/SocialWindowTweens.h"
 
 using namespace lobby_nodes;
 
@@ -146,7 +146,7 @@ void PersonView::start() {
     };
     if (auto* dim = comp<engine::Image>(self, "Panel")) {
         dim->color = engine::Color(0, 0, 0, 0);
-        social_tweens::fadeGraphic(dim, 0.7f, 0.15f).onComplete(enter);
+        engine::Tweens::fade(dim, 0.7f, 0.15f).onComplete(enter);
     } else {
         enter();
     }

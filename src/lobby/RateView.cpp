@@ -5,12 +5,12 @@
 #include "engine/base/Clock.h"
 #include "engine/template/Registry.h"
 #include "engine/tween/NodeTweens.h"
+#include "engine/ui/UiTweens.h"
 #include "lobby/ContactLinks.h"
 #include "lobby/LobbyNodes.h"
 #include "player/FaceBookUtils.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
-#include "player/SocialWindowTweens.h"
 #include "rewards/SettlementServices.h"
 #include "rewards/UI_GeneralRewardWindow.h"
 
@@ -83,7 +83,7 @@ void RateView::start() {
 
     if (auto* dim = comp<engine::Image>(self, "Panel")) {
         dim->color = engine::Color(0, 0, 0, 0);
-        social_tweens::fadeGraphic(dim, 0.7f, 0.15f);
+        engine::Tweens::fade(dim, 0.7f, 0.15f);
     }
     show(m_feedBack, m_contactUs);
     show(m_choosePanel, !m_contactUs && isShowChoose);

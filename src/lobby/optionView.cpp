@@ -8,12 +8,12 @@
 #include "engine/template/Registry.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
 #include "lobby/LobbyNodes.h"
 #include "lobby/MissionView.h"
 #include "player/FaceBookUtils.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
-#include "player/SocialWindowTweens.h"
 
 using namespace lobby_nodes;
 
@@ -70,7 +70,7 @@ void optionView::start() {
     };
     if (auto* dim = comp<engine::Image>(self, "Panel")) {
         dim->color = engine::Color(0, 0, 0, 0);
-        social_tweens::fadeGraphic(dim, kDimAlpha, 0.15f).onComplete(grow);
+        engine::Tweens::fade(dim, kDimAlpha, 0.15f).onComplete(grow);
     } else {
         grow();
     }

@@ -10,8 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "player/NativeMethd.h"
-#include "player/SocialWindowTweens.h"
 #include "shop/ShopOffer.h"
 
 namespace {
@@ -36,7 +36,7 @@ void dimIn(engine::Node* window) {
         auto* dim = n ? n->getComponent<engine::Image>() : nullptr;
         if (!dim) continue;
         dim->color = engine::Color(0, 0, 0, 0);
-        social_tweens::fadeGraphic(dim, 0.7f, 0.15f);
+        engine::Tweens::fade(dim, 0.7f, 0.15f);
     }
 }
 
