@@ -16,24 +16,14 @@
 
 namespace {
 
-void setText(engine::Node* base, const char* path, const std::string& text) {
-    engine::Node* n = base ? base->find(path) : nullptr;
-    if (auto* t = n ? n->getComponent<engine::Text>() : nullptr) t->setText(text);
-}
-
-void bindTap(engine::Node* base, const char* path, std::function<void()> action) {
-    engine::Node* n = base ? base->find(path) : nullptr;
-    if (auto* b = n ? n->getComponent<engine::Button>() : nullptr) {
-        b->onClick.clear();
-        b->onClick.add(std::move(action));
-    }
-}
+using lobby_nodes::comp;
+using lobby_nodes::onTap;
+using lobby_nodes::setText;
 
 // The screen behind dims in as the dialog pops.
 void dimIn(engine::Node* window) {
     for (const char* path : {"Panel", "Canvas/Panel"}) {
-        engine::Node* n = window->find(path);
-        auto* dim = n ? n->getComponent<engine::Image>() : nullptr;
+        auto* dim = comp<engine::Image>(window, path);
         if (!dim) continue;
         dim->color = engine::Color(0, 0, 0, 0);
         engine::Tweens::fade(dim, 0.7f, 0.15f);
@@ -84,9 +74,9 @@ void OfferWindow::start() {
     const bool sells = mShopId >= 0 && GameData::mShopList.find(mShopId);
     if (engine::Node* buy = body->find("btnBuy")) buy->setActive(sells);
     setText(body, "btnBuy/Text", priceText(mShopId));
-    bindTap(body, "btnBuy", [this] { keyBuy(); });
-    bindTap(body, "btnClose", [this] { keyClose(); });
-    bindTap(body, "btnClaim", [this] { keyClaim(); });
+    onTap(body, "btnBuy", [this] { keyBuy(); });
+    onTap(body, "btnClose", [this] { keyClose(); });
+    onTap(body, "btnClaim", [this] { keyClaim(); });
     dimIn(node());
     body->setLocalScale({0.75f, 0.75f, 1});
     engine::Tweens::scale(body, 1.0f, 0.4f).setEase(engine::Ease::OutBack);
