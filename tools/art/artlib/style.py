@@ -115,9 +115,8 @@ def star_path(ctx, cx, cy, r_out, r_in=None, points=5, turn=-math.pi / 2):
 # --- fills -------------------------------------------------------------------------------------
 
 
-def vertical(ctx, y0, y1, *stops):
-    """Sets a top-to-bottom gradient of colours evenly spaced (or (offset, colour[, alpha]))."""
-    g = cairo.LinearGradient(0, y0, 0, y1)
+def _add_stops(g, stops):
+    """Colours evenly spaced, or (offset, colour[, alpha]) tuples."""
     for i, s in enumerate(stops):
         if isinstance(s, tuple):
             off, col = s[0], s[1]
@@ -125,18 +124,19 @@ def vertical(ctx, y0, y1, *stops):
         else:
             off, col, alpha = (i / max(1, len(stops) - 1)), s, 1.0
         g.add_color_stop_rgba(off, *rgb(col, alpha))
+
+
+def vertical(ctx, y0, y1, *stops):
+    """Sets a top-to-bottom gradient of colours evenly spaced (or (offset, colour[, alpha]))."""
+    g = cairo.LinearGradient(0, y0, 0, y1)
+    _add_stops(g, stops)
     ctx.set_source(g)
 
 
 def radial(ctx, cx, cy, r, *stops):
+    """Sets a gradient from the centre (cx, cy) out to radius r, with stops as in vertical."""
     g = cairo.RadialGradient(cx, cy, 0, cx, cy, r)
-    for i, s in enumerate(stops):
-        if isinstance(s, tuple):
-            off, col = s[0], s[1]
-            alpha = s[2] if len(s) > 2 else 1.0
-        else:
-            off, col, alpha = (i / max(1, len(stops) - 1)), s, 1.0
-        g.add_color_stop_rgba(off, *rgb(col, alpha))
+    _add_stops(g, stops)
     ctx.set_source(g)
 
 
