@@ -95,7 +95,7 @@ def slider(w, name, box, pos, fill_path):
 # --- card templates ---------------------------------------------------------------------------
 
 def cell(w, i):
-    col, row = i // 5, i % 5
+    col = i // 5
     w.open("cell (%d)" % i)
     rect(w, "%d,%d" % (CELL_W, CELL_H))
     w.comp("Image", sprite="Sprite/Game/cell")

@@ -4,9 +4,8 @@ buttons, the bet row, the bulb booster, the rules pictures and the city title ri
 import math
 
 from artlib.registry import sprite
-from artlib.style import (CANDY, OUTLINE, R_MEDIUM, SHADOW_MARGIN, ball, button, candy, card,
-                          chip, circle, coin, glow, mix, rgb, ribbon, rounded, sparkle, star,
-                          vertical, window)
+from artlib.style import (CANDY, R_MEDIUM, SHADOW_MARGIN, ball, candy, card, chip, circle, coin,
+                          glow, rgb, ribbon, rounded, sparkle, star, vertical, window)
 
 BASE = "UI/ChooseCard/"
 

@@ -5,9 +5,9 @@ import math
 import random
 
 from artlib.registry import sprite
-from artlib.style import (CANDY, R_MEDIUM, R_SMALL, button, candy, card, circle, coin, fill, gloss,
-                          glow, mix, pill_fill, pill_track, radial, rgb, ribbon, rounded,
-                          soft_shadow, sparkle, star, star_path, vertical, window)
+from artlib.style import (CANDY, R_SMALL, button, candy, card, circle, fill, glow, mix, pill_fill,
+                          pill_track, radial, rgb, ribbon, rounded, sparkle, star, star_path,
+                          vertical)
 
 try:
     import cairo
@@ -957,6 +957,3 @@ def host(ctx, w, h):
     fill(ctx, 0xFFD8B0)
     star_path(ctx, w / 2, h * 0.72, 12)
     fill(ctx, "gold")
-
-
-_ = (math, R_MEDIUM, coin, gloss, soft_shadow, window)

@@ -1,9 +1,7 @@
 """The shared reward window, the island collection panel and the shop and pass windows."""
 
-import math
-
 from artlib.registry import sprite
-from artlib.style import (button, candy, card, circle, coin, glow, rgb, ribbon, rounded, sparkle,
+from artlib.style import (button, candy, card, circle, glow, rgb, ribbon, rounded, sparkle,
                           star_path, window)
 
 try:
@@ -139,6 +137,3 @@ def shop_bg(ctx, w, h):
 @sprite("UI/pass/pass_bg", 800, 440, border=WINDOW_BORDER)
 def pass_bg(ctx, w, h):
     window(ctx, w, h)
-
-
-_ = (math, coin)

@@ -6,9 +6,9 @@ import math
 import random
 
 from artlib.registry import sprite
-from artlib.style import (CANDY, R_MEDIUM, R_SMALL, ball, button, candy, circle, fill, gloss, glow,
-                          mix, pill_fill, pill_track, radial, rgb, ribbon, rounded, soft_shadow,
-                          sparkle, star, star_path, vertical)
+from artlib.style import (CANDY, R_MEDIUM, ball, candy, circle, fill, gloss, glow, mix, pill_fill,
+                          pill_track, radial, rgb, ribbon, rounded, soft_shadow, sparkle, star,
+                          star_path, vertical)
 
 # Per city: sky (top, bottom), accent, the candy colour of its card and its hills (light, dark).
 CITIES = {
