@@ -16,12 +16,8 @@ template <class F>
 void guarded(const char* what, F&& f) {
     try {
         f();
-    } catch (const std::exception& e) {
-        Log::error(std::string(what) + ": " + e.what());
-        if (Engine::get().onUncaughtError) Engine::get().onUncaughtError(e.what());
     } catch (...) {
-        Log::error(std::string(what) + ": unknown exception");
-        if (Engine::get().onUncaughtError) Engine::get().onUncaughtError("unknown exception");
+        Engine::get().reportCurrentException(what);
     }
 }
 
@@ -38,6 +34,18 @@ bool runnable(const Component* c) {
 }
 
 }  // namespace
+
+void Engine::reportCurrentException(std::string_view where) {
+    std::string what = "unknown exception";
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+    }
+    Log::error(std::string(where) + ": " + what);
+    if (onUncaughtError) onUncaughtError(what);
+}
 
 Engine::Engine() = default;
 

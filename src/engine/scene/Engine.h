@@ -64,6 +64,9 @@ class Engine {
 
     // Called with a description of every exception a callback let escape (it is caught and logged).
     std::function<void(const std::string&)> onUncaughtError;
+    // Inside a catch block: logs the exception being handled as "where: what" and passes its
+    // description to onUncaughtError.
+    void reportCurrentException(std::string_view where);
 
     // --- quitting ---
     void quit() { quitRequested_ = true; }

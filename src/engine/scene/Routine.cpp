@@ -1,6 +1,5 @@
 #include "engine/scene/Routine.h"
 
-#include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/RoutineState.h"
 
@@ -14,16 +13,8 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
 }
 
 void Routine::promise_type::unhandled_exception() {
-    std::string what = "unknown exception";
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        what = e.what();
-    } catch (...) {
-    }
-    Log::error("routine stopped by an exception: " + what);
     if (state) state->failed = true;
-    if (Engine::get().onUncaughtError) Engine::get().onUncaughtError(what);
+    Engine::get().reportCurrentException("routine stopped by an exception");
 }
 
 std::coroutine_handle<> Routine::await_suspend(

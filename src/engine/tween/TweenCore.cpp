@@ -2,25 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <limits>
 
-#include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 
 namespace engine {
-
-void TweenCore::reportException(const char* where) {
-    std::string what = "unknown exception";
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        what = e.what();
-    } catch (...) {
-    }
-    Log::error(std::string(where) + ": " + what);
-    if (Engine::get().onUncaughtError) Engine::get().onUncaughtError(what);
-}
 
 void TweenCore::setTarget(Object* target) {
     target_ = Ref<Object>(target);
@@ -82,7 +68,7 @@ void TweenCore::fire(Callback& cb) {
     try {
         running();
     } catch (...) {
-        reportException("tween callback");
+        Engine::get().reportCurrentException("tween callback");
     }
     if (!cb) cb = std::move(running);
 }

@@ -93,10 +93,6 @@ class TweenCore {
     // Runs a callback; an exception is logged, not let into the frame loop.
     void fire(Callback& cb);
 
-  public:
-    // Logs the exception being handled and passes it to Engine::onUncaughtError.
-    static void reportException(const char* where);
-
   private:
     bool ensureStarted(bool fire);
     int lastLoop() const;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/scene/Engine.h"
+
 namespace engine {
 
 TweenManager& TweenManager::get() {
@@ -52,7 +54,7 @@ void TweenManager::onFrame(float dt) {
         try {
             t->advance(t->ignoreTimeScale ? unscaled : scaled);
         } catch (...) {
-            TweenCore::reportException("tween");
+            Engine::get().reportCurrentException("tween");
             t->kill();
         }
     }
