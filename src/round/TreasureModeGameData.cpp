@@ -5,24 +5,6 @@ TreasureModeGameData::TreasureModeGameData(int boardNum, const std::vector<std::
     fill(boardNum, kinds_);
 }
 
-bool TreasureModeGameData::addCollectPos(int boardIdx, int colidx, int rolidx, int collectIndex) {
-    return place(boardIdx, posOf(colidx, rolidx), collectIndex);
-}
-
-int TreasureModeGameData::getCollectIndexInBoardPos(int colidx, int rolidx, int boardIdx) {
-    return kindAt(boardIdx, posOf(colidx, rolidx));
-}
-
-void TreasureModeGameData::collectItem(int boardIdx, int collectIndex, int /*colidx*/,
-                                       int /*rolidx*/) {
-    found(boardIdx, collectIndex);
-}
-
-void TreasureModeGameData::onNumTrigged(int boardIdx, int colidx, int rolidx) {
-    const int kind = getCollectIndexInBoardPos(colidx, rolidx, boardIdx);
-    if (kind >= 0) collectItem(boardIdx, kind, colidx, rolidx);
-}
-
 bool TreasureModeGameData::checkBingo(int boardId) {
     auto card = m_collectedNum.find(boardId);
     if (card == m_collectedNum.end()) return false;  // not a card of this round

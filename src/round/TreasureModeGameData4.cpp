@@ -7,24 +7,6 @@ TreasureModeGameData4::TreasureModeGameData4(int boardNum, const std::vector<std
     fill(boardNum, static_cast<int>(icons.size()));
 }
 
-bool TreasureModeGameData4::addCollectPos(int boardIdx, int colidx, int rolidx, int collectIndex) {
-    return place(boardIdx, posOf(colidx, rolidx), collectIndex);
-}
-
-int TreasureModeGameData4::getCollectIndexInBoardPos(int colidx, int rolidx, int boardIdx) {
-    return kindAt(boardIdx, posOf(colidx, rolidx));
-}
-
-void TreasureModeGameData4::collectItem(int boardIdx, int collectIndex, int /*colidx*/,
-                                        int /*rolidx*/) {
-    found(boardIdx, collectIndex);
-}
-
-void TreasureModeGameData4::onNumTrigged(int boardIdx, int colidx, int rolidx) {
-    const int kind = getCollectIndexInBoardPos(colidx, rolidx, boardIdx);
-    if (kind >= 0) collectItem(boardIdx, kind, colidx, rolidx);
-}
-
 int TreasureModeGameData4::points(int boardId) const {
     auto card = m_collectedNum.find(boardId);
     if (card == m_collectedNum.end()) return 0;

@@ -5,22 +5,17 @@
 #include <vector>
 
 #include "round/CollectibleCards.h"
-#include "round/NewModeGame.h"
 
 // Treasure mode 4: many collectibles under the cells, kind 0 worth one point and every other
 // kind four; a card is complete at 20 points.
-class TreasureModeGameData4 : public NewModeGame, public CollectibleCards {
+class TreasureModeGameData4 : public CollectibleCards {
   public:
     static constexpr int kPiecesPerKind = 4;
 
     TreasureModeGameData4(int boardNum, const std::vector<std::string>& icons);
 
-    bool addCollectPos(int boardIdx, int colidx, int rolidx, int collectIndex) override;
     bool checkBingo(int boardId) override;
     bool checkAllBingo() override;
-    int getCollectIndexInBoardPos(int colidx, int rolidx, int boardIdx) override;
-    void collectItem(int boardIdx, int collectIndex, int colidx, int rolidx) override;
-    void onNumTrigged(int boardIdx, int colidx, int rolidx) override;
 
     // The card's points, at most m_bingoCount.
     int getSingleBoardItemnum(int boardId) const;
