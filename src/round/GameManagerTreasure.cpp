@@ -30,12 +30,7 @@ constexpr float kFlySeconds = 0.5f;
 
 // A picture node for an effect, at scale 0.
 engine::Node* makeIcon(const char* name, engine::Node* parent, const std::string& sprite) {
-    engine::Node* icon = engine::Node::create(name, parent);
-    icon->addComponent<engine::RectTransform>();
-    auto* img = icon->addComponent<engine::Image>();
-    img->sprite = sprite;
-    img->raycastTarget = false;
-    img->setNativeSize();
+    engine::Node* icon = roundnodes::picture(name, parent, sprite);
     icon->setLocalScale({0, 0, 0});
     return icon;
 }

@@ -10,8 +10,6 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "rewards/freeDropInUI.h"
@@ -36,12 +34,7 @@ int drift(int col) {
 
 engine::Node* pictureAt(const char* name, engine::Node* frame, engine::Node* cell,
                         const std::string& sprite, float scale) {
-    engine::Node* n = engine::Node::create(name, frame);
-    n->addComponent<engine::RectTransform>();
-    auto* img = n->addComponent<engine::Image>();
-    img->sprite = sprite;
-    img->raycastTarget = false;
-    img->setNativeSize();
+    engine::Node* n = roundnodes::picture(name, frame, sprite);
     n->setPosition(cell->position());
     n->setLocalScale({scale, scale, scale});
     return n;

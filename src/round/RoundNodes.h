@@ -5,6 +5,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 // Small look-ups of the round's scene objects by path; a missing part gives nullptr or does
@@ -24,6 +25,17 @@ inline void setActive(const engine::Node* root, std::string_view path, bool on) 
 inline bool isShown(const engine::Node* root, std::string_view path) {
     engine::Node* n = root ? root->find(path) : nullptr;
     return n && n->activeSelf();
+}
+
+// A new picture under parent at its sprite's own size; it lets pointer presses through.
+inline engine::Node* picture(const char* name, engine::Node* parent, const std::string& sprite) {
+    engine::Node* n = engine::Node::create(name, parent);
+    n->addComponent<engine::RectTransform>();
+    auto* img = n->addComponent<engine::Image>();
+    img->sprite = sprite;
+    img->raycastTarget = false;
+    img->setNativeSize();
+    return n;
 }
 
 inline void setSprite(engine::Node* n, const std::string& sprite) {
