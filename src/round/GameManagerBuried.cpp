@@ -43,10 +43,7 @@ engine::Node* playOnce(const char* prefab, engine::Node* parent, engine::Vec3 at
         return fx;
     }
     anim->setAnimation(0, animation, false);
-    engine::Ref<engine::Node> ref(fx);
-    anim->addCompleteListener([ref](const std::string&) {
-        if (engine::Node* f = ref.get()) f->destroy();
-    });
+    roundnodes::destroyWhenDone(anim);
     return fx;
 }
 

@@ -145,10 +145,7 @@ void GameManager::acceptDaub(int board, int col, int row) {
     };
     if (engine::Node* fx = effectAtCell(mRightClick.get(), {0.9f, 0.9f, 0})) {
         if (auto* anim = fx->getComponent<engine::SkeletonAnimation>()) {
-            engine::Ref<engine::Node> ref(fx);
-            anim->addCompleteListener([ref](const std::string&) {
-                if (engine::Node* f = ref.get()) f->destroy();
-            });
+            roundnodes::destroyWhenDone(anim);
         } else {
             fx->destroy();
         }
@@ -157,10 +154,7 @@ void GameManager::acceptDaub(int board, int col, int row) {
         if (engine::Node* fx = effectAtCell(mSpecialMode2ClickEffect->node(), {1.2f, 1.2f, 1})) {
             if (auto* anim = fx->getComponent<engine::SkeletonAnimation>()) {
                 anim->setAnimation(0, "move", false);
-                engine::Ref<engine::Node> ref(fx);
-                anim->addCompleteListener([ref](const std::string&) {
-                    if (engine::Node* f = ref.get()) f->destroy();
-                });
+                roundnodes::destroyWhenDone(anim);
             }
         }
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -36,6 +37,14 @@ inline engine::Node* picture(const char* name, engine::Node* parent, const std::
     img->raycastTarget = false;
     img->setNativeSize();
     return n;
+}
+
+// A one-shot effect: the animation's node goes once the animation ends.
+inline void destroyWhenDone(engine::SkeletonAnimation* anim) {
+    engine::Ref<engine::Node> ref(anim->node());
+    anim->addCompleteListener([ref](const std::string&) {
+        if (engine::Node* n = ref.get()) n->destroy();
+    });
 }
 
 inline void setSprite(engine::Node* n, const std::string& sprite) {
