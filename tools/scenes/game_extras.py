@@ -39,10 +39,7 @@ def meter(w):
     w.close()
     w.close()
     gs.text(w, "autoLabel", "AUTO", 11, "40,14", pos="4,-16")
-    w.open("btn_auto")
-    gs.rect(w, "44,22", pos="50,-16")
-    w.comp("Image", sprite="Sprite/Game/itembutton04")
-    w.comp("Button")
+    gs.open_button(w, "btn_auto", "Sprite/Game/itembutton04", "44,22", pos="50,-16")
     gs.image(w, "switch_item", "Sprite/Game/switch_knob", "20,20", pos="-20,1")
     w.close()
     w.open("bruyEffect", active="0")
@@ -52,10 +49,8 @@ def meter(w):
     w.close()
     w.close()
     for name, item, x in (("btn_shopFlash", 6, 338), ("btn_shopCool", 7, 394)):
-        w.open(name)
-        gs.rect(w, "50,44", pos="%d,-172" % x)
-        w.comp("Image", sprite="Sprite/Game/shop_slot")
-        w.comp("Button", onClick="Canvas#GameManager.keyShop(%d)" % item)
+        gs.open_button(w, name, "Sprite/Game/shop_slot", "50,44", pos="%d,-172" % x,
+                       handler="Canvas#GameManager.keyShop(%d)" % item)
         gs.image(w, "icon", "Sprite/Item/item_%d" % item, "34,34", pos="-4,0")
         gs.image(w, "plus", "Sprite/Game/plus_badge", "18,18", pos="17,-12")
         w.close()
@@ -91,17 +86,11 @@ def buy_message(w):
     gs.image(w, "icon", "Sprite/Item/item_0", "44,44")
     w.close()
     gs.text(w, "des", "Buy one now?", 13, "110,20", pos="34,18")
-    w.open("Button")
-    gs.rect(w, "120,44", pos="34,-28")
-    w.comp("Image", sprite="Sprite/UI/Common/btn_green")
-    w.comp("Button")
+    gs.open_button(w, "Button", "Sprite/UI/Common/btn_green", "120,44", pos="34,-28")
     gs.image(w, "coin", "Sprite/UI/Common/money", "24,24", pos="-36,2")
     gs.text(w, "Text", "0", 18, "80,30", pos="12,2")
     w.close()
-    w.open("btnExit")
-    gs.rect(w, "36,36", pos="104,64")
-    w.comp("Image", sprite="Sprite/Game/btn_close")
-    w.comp("Button")
+    gs.open_button(w, "btnExit", "Sprite/Game/btn_close", "36,36", pos="104,64")
     w.close()
     w.close()
     w.close()
@@ -175,10 +164,8 @@ def _window(name, comment, component, title, title_width):
 
 
 def _close_window(w, component, path):
-    w.open("btnExit")
-    gs.rect(w, "56,56", pos="236,140")
-    w.comp("Image", sprite="Sprite/UI/Common/btn_close")
-    w.comp("Button", onClick="%s.keyExit" % component)
+    gs.open_button(w, "btnExit", "Sprite/UI/Common/btn_close", "56,56", pos="236,140",
+                   handler="%s.keyExit" % component)
     w.close()
     w.close()
     w.close()
@@ -186,10 +173,8 @@ def _close_window(w, component, path):
 
 
 def _buy_button(w, component, box, pos, coin=None):
-    w.open("buy")
-    gs.rect(w, box, pos=pos)
-    w.comp("Image", sprite="Sprite/UI/Common/btn_green")
-    w.comp("Button", onClick="%s.keyBuy" % component)
+    gs.open_button(w, "buy", "Sprite/UI/Common/btn_green", box, pos=pos,
+                   handler="%s.keyBuy" % component)
     if coin:
         gs.image(w, "coin", "Sprite/UI/Common/money", "30,30", pos=coin)
     gs.text(w, "Text", "", 26 if not coin else 24, "130,44" if coin else "200,50",

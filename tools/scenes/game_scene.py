@@ -12,7 +12,7 @@ import sys
 from xml.sax.saxutils import quoteattr
 
 import treasure_parts
-from xmlwriter import Writer, fmt, full, rect
+from xmlwriter import Writer, fmt, full, open_button, rect
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DATA = os.path.join(ROOT, "data")
@@ -96,10 +96,7 @@ def slider(w, name, box, pos, fill_path):
 
 def cell(w, i):
     col = i // 5
-    w.open("cell (%d)" % i)
-    rect(w, "%d,%d" % (CELL_W, CELL_H))
-    w.comp("Image", sprite="Sprite/Game/cell")
-    w.comp("Button")
+    open_button(w, "cell (%d)" % i, "Sprite/Game/cell", "%d,%d" % (CELL_W, CELL_H))
     image(w, TIP_MARKS[col], "Sprite/Game/tip_mark", "%d,%d" % (CELL_W, CELL_H), active=False)
     text(w, "Text", "", 20, "%d,%d" % (CELL_W, CELL_H), color=INK, outline=False)
     image(w, "point", "", "34,32", active=False)
@@ -140,10 +137,7 @@ def card(path, variant, extra=None):
     for i in range(25):
         cell(w, i)
     w.close()
-    w.open("btnBingo")
-    rect(w, "110,22", pos="0,-110")
-    w.comp("Image", sprite="")
-    w.comp("Button")
+    open_button(w, "btnBingo", "", "110,22", pos="0,-110")
     text(w, "label", "BINGO", 16, "110,22")
     w.close()
     if extra:
@@ -332,10 +326,7 @@ def called_panel(w):
 
 
 def button(w, name, sprite, label, box, pos, handler=None, active=True, size=18):
-    w.open(name, **({} if active else {"active": "0"}))
-    rect(w, box, pos)
-    w.comp("Image", sprite=sprite)
-    w.comp("Button", **({"onClick": handler} if handler else {}))
+    open_button(w, name, sprite, box, pos, active=active, handler=handler)
     if label:
         text(w, "label", label, size, box)
     w.close()

@@ -8,7 +8,7 @@ stars, buttons) consistent. Run it after changing the layout:  tools/scenes/miss
 import os
 import sys
 
-from xmlwriter import Writer, rect
+from xmlwriter import Writer, open_button, rect
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "data", "Scenes", "Mission.xml")
@@ -73,17 +73,9 @@ def badge(w, name="redPoint", pos="30,30", active=False):
     w.close()
 
 
-def button(w, name, sprite, box, pos=None, anchor=None, pivot=None, active=True, handler=None):
-    """Opens a node whose picture takes touches; it is left open for the node's children."""
-    w.open(name, **({} if active else {"active": "0"}))
-    rect(w, box, pos, anchor=anchor, pivot=pivot)
-    w.comp("Image", sprite=sprite)
-    w.comp("Button", **({"onClick": handler} if handler else {}))
-
-
 def side_button(w, name, sprite, label, pos, handler=None, badge_name=None, spine=True,
                 active=True, size="84,84"):
-    button(w, name, sprite, size, pos, active=active, handler=handler)
+    open_button(w, name, sprite, size, pos, active=active, handler=handler)
     if spine:
         w.open("spine")
         rect(w, size)
@@ -142,7 +134,7 @@ def city_cell(w, i):
     w.close()
     w.close()
     # Star area: three stars; a gift hint while a star reward waits.
-    button(w, "CollectLevel", "Sprite/UI/map/star_glow", "150,44", "0,128")
+    open_button(w, "CollectLevel", "Sprite/UI/map/star_glow", "150,44", "0,128")
     w.open("StarLevel")
     rect(w, "130,40", "0,0")
     for k in range(3):
@@ -205,7 +197,7 @@ def map_view(w):
     w.close()
     w.open("ButtonRealm", active="0")
     rect(w, "220,70", "%d,%d" % (XS[0], FIRST_Y - 190), anchor="0.5,0")
-    button(w, "btn_enter", "Sprite/UI/Common/btn_green", "200,64", active=False)
+    open_button(w, "btn_enter", "Sprite/UI/Common/btn_green", "200,64", active=False)
     text(w, "Text", "PLAY", 28, "180,50")
     w.close()
     w.close()
@@ -254,8 +246,8 @@ def title_bar(w):
     text(w, "Text", "1", 18, "40,30", "-78,0", color="#FFFFFFFF")
     text(w, "expNum", "0%", 16, "120,24", "0,0", color="#FFFFFFFF")
     w.close()
-    button(w, "headBg", "Sprite/UI/Person/box_back00", "58,58", "-95,0",
-           handler="Canvas#MissionView.keyPerson")
+    open_button(w, "headBg", "Sprite/UI/Person/box_back00", "58,58", "-95,0",
+                handler="Canvas#MissionView.keyPerson")
     w.open("headIcon")
     rect(w, "50,50")
     w.comp("Image", sprite="Sprite/UI/Person/head_0", raycastTarget="0")
@@ -275,20 +267,20 @@ def title_bar(w):
         w.close()
         text(w, "Text", "0", 20, "96,30", "6,0", color="#FFFFFFFF")
         if plus_handler:
-            button(w, "plus", "Sprite/UI/lobby/plus", "30,30", "62,0", handler=plus_handler)
+            open_button(w, "plus", "Sprite/UI/lobby/plus", "30,30", "62,0", handler=plus_handler)
             w.close()
         w.close()
 
     counter("moneyBg", "Sprite/UI/Common/money", -120, "Canvas#MissionView.keyShop(0)")
     counter("chipBg", "Sprite/UI/Common/icon_chip", 45, "Canvas#MissionView.keyShop(1)")
     counter("ticketBg", "Sprite/UI/Common/icon_ticket", 205)
-    button(w, "itemBg", "Sprite/UI/lobby/counter_bg", "90,38", "325,0",
-           handler="Canvas#MissionView.showItem")
+    open_button(w, "itemBg", "Sprite/UI/lobby/counter_bg", "90,38", "325,0",
+                handler="Canvas#MissionView.showItem")
     image(w, "icon", "Sprite/UI/lobby/boosters", "40,40", "-30,0")
     w.close()
     text(w, "Text", "0", 20, "50,30", "14,0")
-    button(w, "itemCount", "Sprite/UI/lobby/strip_bg", "420,96", "-160,-80", active=False,
-           handler="Canvas#MissionView.hideItem")
+    open_button(w, "itemCount", "Sprite/UI/lobby/strip_bg", "420,96", "-160,-80", active=False,
+                handler="Canvas#MissionView.hideItem")
     for k in range(10):
         x = -176 + (k % 5) * 88
         y = 22 if k < 5 else -24
@@ -302,7 +294,7 @@ def title_bar(w):
     w.comp("Image", sprite="Sprite/UI/Common/icon_alert")
     text(w, "Text", "0time", 14, "80,24")
     w.close()
-    button(w, "btnOption", "Sprite/UI/lobby/btn_option", "48,48", "430,0")
+    open_button(w, "btnOption", "Sprite/UI/lobby/btn_option", "48,48", "430,0")
     w.close()
     w.close()
 
@@ -347,8 +339,8 @@ def option_panel(w):
 
 def buttons(w):
     # Hangs under the title bar (drawn behind it), so that it slides out of view with it.
-    button(w, "keyShop", "Sprite/UI/lobby/btn_shop", "120,60", "400,-80", anchor="0.5,1",
-           handler="Canvas#MissionView.keyShop(0)")
+    open_button(w, "keyShop", "Sprite/UI/lobby/btn_shop", "120,60", "400,-80", anchor="0.5,1",
+                handler="Canvas#MissionView.keyShop(0)")
     w.open("spine")
     rect(w, "110,56")
     w.comp("SkeletonAnimation", dataPath="SpintAnimaton/lobby_icon", animationName="idle",
@@ -398,7 +390,7 @@ def buttons(w):
                 handler="Canvas#MissionView.keySlotMachine")
     w.close()
     # The new-player sale with its countdown, while the sale runs.
-    button(w, "keypobing", "Sprite/UI/lobby/btn_sale", "76,76", "-105,10", active=False)
+    open_button(w, "keypobing", "Sprite/UI/lobby/btn_sale", "76,76", "-105,10", active=False)
     text(w, "time", "", 15, "100,22", "0,-46", color="#FFF3B0FF")
     w.close()
     w.close()
@@ -417,20 +409,20 @@ def buttons(w):
             text(w, "time", "", 14, "100,20", "0,-62", color="#FFF3B0FF")
         w.close()
 
-    button(w, "key_faceBook", "Sprite/UI/lobby/btn_fans", "70,70", "160,150", anchor="0,0.5",
-           active=False)
+    open_button(w, "key_faceBook", "Sprite/UI/lobby/btn_fans", "70,70", "160,150", anchor="0,0.5",
+                active=False)
     text(w, "time", "", 14, "100,20", "0,-44", color="#FFF3B0FF")
     w.close()
     small("keyLabor", "Sprite/UI/lobby/btn_gift", "Gift", "0,0", active=False)
-    button(w, "keyEaster2023", "Sprite/UI/lobby/btn_summer", "70,70", "0,95", anchor="0,0",
-           pivot="0,0")
+    open_button(w, "keyEaster2023", "Sprite/UI/lobby/btn_summer", "70,70", "0,95", anchor="0,0",
+                pivot="0,0")
     text(w, "label", "Summer", 15, "110,24", "0,-44")
     w.close()
-    button(w, "fbGroup", "Sprite/UI/lobby/btn_group", "70,70", "160,60", anchor="0,0.5",
-           active=False)
+    open_button(w, "fbGroup", "Sprite/UI/lobby/btn_group", "70,70", "160,60", anchor="0,0.5",
+                active=False)
     w.close()
-    button(w, "key_week", "Sprite/UI/lobby/btn_weekend", "80,80", "-170,150", anchor="1,0.5",
-           active=False)
+    open_button(w, "key_week", "Sprite/UI/lobby/btn_weekend", "80,80", "-170,150", anchor="1,0.5",
+                active=False)
     w.open("anim_icon")
     rect(w, "80,80")
     w.comp("SkeletonAnimation", dataPath="SpintAnimaton/lobby_icon", animationName="idle",
@@ -438,10 +430,10 @@ def buttons(w):
     w.close()
     text(w, "time", "", 14, "100,20", "0,-48", color="#FFF3B0FF")
     w.close()
-    button(w, "key_airShipAds", "Sprite/UI/lobby/airship", "140,80", "-300,120", anchor="0.5,0.5",
-           active=False)
+    open_button(w, "key_airShipAds", "Sprite/UI/lobby/airship", "140,80", "-300,120",
+                anchor="0.5,0.5", active=False)
     w.close()
-    button(w, "btn_newGame", "Sprite/UI/lobby/btn_mode", "96,96", "-170,-190", anchor="1,0.5")
+    open_button(w, "btn_newGame", "Sprite/UI/lobby/btn_mode", "96,96", "-170,-190", anchor="1,0.5")
     text(w, "label", "Treasure", 15, "110,24", "0,-54")
     w.close()
 

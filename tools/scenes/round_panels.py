@@ -8,7 +8,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from game_scene import W, button, descriptor, full, image, rect, text  # noqa: E402
+from game_scene import (W, button, descriptor, full, image, open_button, rect,  # noqa: E402
+                        text)
 
 
 def pause_panel():
@@ -54,10 +55,7 @@ def pointer_panel():
     w.open("TeachPanel")
     full(w)
     w.comp("teachView", mPoint="point", mHand="hand")
-    w.open("point")
-    rect(w, "110,22")
-    w.comp("Image", sprite="Sprite/UI/teach/teach_frame")
-    w.comp("Button")
+    open_button(w, "point", "Sprite/UI/teach/teach_frame", "110,22")
     w.close()
     w.open("hand")
     rect(w, "10,10")

@@ -60,3 +60,12 @@ def rect(w, size, pos=None, anchor=None, pivot=None):
     if pos:
         a["anchoredPosition"] = pos
     w.comp("RectTransform", **a)
+
+
+def open_button(w, name, sprite, box, pos=None, anchor=None, pivot=None, active=True,
+                handler=None):
+    """Opens a node whose picture takes touches; it is left open for the node's children."""
+    w.open(name, **({} if active else {"active": "0"}))
+    rect(w, box, pos, anchor=anchor, pivot=pivot)
+    w.comp("Image", sprite=sprite)
+    w.comp("Button", **({"onClick": handler} if handler else {}))
