@@ -5,12 +5,12 @@
 #include <fstream>
 #include <map>
 
-#include "core/BroadcastCenter.h"
 #include "core/GameData.h"
 #include "core/GameLoader.h"
 #include "core/Global.h"
 #include "engine/base/Files.h"
 #include "engine/base/Resources.h"
+#include "support/LoadedState.h"
 
 namespace testing_config {
 
@@ -145,23 +145,12 @@ void ConfigTest::SetUp() {
 }
 
 void ConfigTest::clearLoadedState() {
-    GameData::clearAll();
-    zub::BroadcastCenter::clearAllBroadCasts();
-    zub::Common::GameLoader::onCreateSdkObject = nullptr;
-    zub::Common::GameLoader::useIosShop = false;
-    Global::m_initRes = false;
+    testsupport::clearLoadedState();
     Global::mWritePath.clear();
-    Global::mMaxLevel = 0;
-    Global::m_newGameIdDic.clear();
 }
 
 void ConfigTest::TearDown() {
-    GameData::clearAll();
-    zub::BroadcastCenter::clearAllBroadCasts();
-    zub::Common::GameLoader::onCreateSdkObject = nullptr;
-    zub::Common::GameLoader::useIosShop = false;
-    Global::mMaxLevel = 0;
-    Global::m_newGameIdDic.clear();
+    testsupport::clearLoadedState();
     engine::Resources::setDataDir(previousDataDir_);
     engine::Files::setUserDir({});  // back to the default folder
     std::error_code ec;

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "core/BroadcastCenter.h"
 #include "core/GameData.h"
 #include "core/GameLoader.h"
 #include "core/Global.h"
@@ -23,6 +22,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Files.h"
 #include "engine/base/Resources.h"
+#include "support/LoadedState.h"
 
 using zub::Common::GameLoader;
 
@@ -165,15 +165,7 @@ class ShippedData : public ::testing::Test {
         std::filesystem::remove_all(userDir_, ec);
     }
 
-    static void resetLoaderState() {
-        GameData::clearAll();
-        zub::BroadcastCenter::clearAllBroadCasts();
-        GameLoader::onCreateSdkObject = nullptr;
-        GameLoader::useIosShop = false;
-        Global::m_initRes = false;
-        Global::mMaxLevel = 0;
-        Global::m_newGameIdDic.clear();
-    }
+    static void resetLoaderState() { testsupport::clearLoadedState(); }
 
     void SetUp() override { ASSERT_TRUE(loaded_) << error_; }
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/BroadcastCenter.h"
 #include "core/GameData.h"
 #include "core/GameLoader.h"
 #include "core/Global.h"
@@ -25,6 +24,7 @@
 #include "player/LevelManager.h"
 #include "player/PlayerData.h"
 #include "player/PlayerHooks.h"
+#include "support/LoadedState.h"
 #include "support/TestUserFolder.h"
 
 // The shipped configuration in a temporary user folder, a fixed clock (Wednesday 11 March 2026,
@@ -63,13 +63,8 @@ class LobbyTest : public ::testing::Test {
     }
 
     static void resetShared() {
-        GameData::clearAll();
-        zub::BroadcastCenter::clearAllBroadCasts();
-        zub::Common::GameLoader::onCreateSdkObject = nullptr;
+        testsupport::clearLoadedState();
         PlayerHooks::clear();
-        Global::m_initRes = false;
-        Global::mMaxLevel = 0;
-        Global::m_newGameIdDic.clear();
         Global::needBackUpRecord = false;
         Global::isOpenUIPanel = false;
         Global::isOpenCard = false;

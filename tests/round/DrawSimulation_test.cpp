@@ -11,7 +11,6 @@
 #include <optional>
 #include <vector>
 
-#include "core/BroadcastCenter.h"
 #include "core/GameData.h"
 #include "core/GameLoader.h"
 #include "core/Global.h"
@@ -23,6 +22,7 @@
 #include "engine/scene/Node.h"
 #include "round/DrawSimulation.h"
 #include "round/RandomBallTest.h"
+#include "support/LoadedState.h"
 
 namespace {
 
@@ -344,18 +344,12 @@ class RandomBallTestScene : public ::testing::Test {
         std::filesystem::create_directories(userDir_);
         engine::Files::setUserDir(userDir_);
         engine::Resources::setDataDir(BINGO_DATA_DIR);
-        GameData::clearAll();
-        zub::BroadcastCenter::clearAllBroadCasts();
-        Global::m_newGameIdDic.clear();
+        testsupport::clearLoadedState();
         engine::Engine::reset();
     }
     void TearDown() override {
         engine::Engine::reset();
-        GameData::clearAll();
-        zub::BroadcastCenter::clearAllBroadCasts();
-        Global::m_newGameIdDic.clear();
-        Global::m_initRes = false;
-        Global::mMaxLevel = 0;
+        testsupport::clearLoadedState();
         engine::Files::setUserDir({});
         std::error_code ec;
         std::filesystem::remove_all(userDir_, ec);

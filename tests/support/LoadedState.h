@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/BroadcastCenter.h"
+#include "core/GameData.h"
+#include "core/GameLoader.h"
+#include "core/Global.h"
+
+namespace testsupport {
+
+// The table store, the message bus, the loader's hooks and what a load sets in Global, as before
+// any load.
+inline void clearLoadedState() {
+    GameData::clearAll();
+    zub::BroadcastCenter::clearAllBroadCasts();
+    zub::Common::GameLoader::onCreateSdkObject = nullptr;
+    zub::Common::GameLoader::useIosShop = false;
+    Global::m_initRes = false;
+    Global::mMaxLevel = 0;
+    Global::m_newGameIdDic.clear();
+}
+
+}  // namespace testsupport
