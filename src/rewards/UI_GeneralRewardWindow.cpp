@@ -29,8 +29,7 @@ namespace {
 constexpr float kDimAlpha = 0.7f;
 
 engine::Image* dimmerOf(engine::Node* window) {
-    engine::Node* panel = window->find("Canvas/Panel");
-    return panel ? panel->getComponent<engine::Image>() : nullptr;
+    return lobby_nodes::comp<engine::Image>(window, "Canvas/Panel");
 }
 
 void setText(engine::Node* n, std::string_view path, int32_t value) {
@@ -147,8 +146,8 @@ engine::Node* UI_GeneralRewardWindow::repeatSlot(std::string_view path, int32_t 
 }
 
 void UI_GeneralRewardWindow::setIcon(engine::Node* slotNode, int32_t id, float scale, bool native) {
-    engine::Node* iconNode = slotNode ? slotNode->find("icon") : nullptr;
-    engine::Image* icon = iconNode ? iconNode->getComponent<engine::Image>() : nullptr;
+    engine::Node* iconNode = lobby_nodes::at(slotNode, "icon");
+    auto* icon = lobby_nodes::comp<engine::Image>(iconNode, "");
     const reward* row = GameData::mRewardTable.find(id);
     if (!icon || !row) return;
     icon->setSprite(row->icon);
@@ -272,17 +271,14 @@ void UI_GeneralRewardWindow::openPanel(float dimSeconds) {
         if (engine::Image* dim = dimmerOf(node())) engine::Tweens::fade(dim, kDimAlpha, dimSeconds);
     if (engine::Node* root = panelRoot())
         engine::Tweens::scale(root, 1.0f, 0.5f).setEase(engine::Ease::OutBack);
-    if (engine::Node* title = node()->find("Canvas/Panel/title_anim"))
-        if (auto* anim = title->getComponent<engine::SkeletonAnimation>()) anim->restart();
+    if (auto* anim =
+            lobby_nodes::comp<engine::SkeletonAnimation>(node(), "Canvas/Panel/title_anim"))
+        anim->restart();
     bindClose();
 }
 
 void UI_GeneralRewardWindow::bindClose() {
-    engine::Node* b = node()->find("Canvas/Panel/Button");
-    engine::Button* button = b ? b->getComponent<engine::Button>() : nullptr;
-    if (!button) return;
-    button->onClick.clear();
-    button->onClick.add([this] { keyClose(); });
+    lobby_nodes::onTap(node(), "Canvas/Panel/Button", [this] { keyClose(); });
 }
 
 void UI_GeneralRewardWindow::keyClose() {

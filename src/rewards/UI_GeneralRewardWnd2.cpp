@@ -79,25 +79,17 @@ void UI_GeneralRewardWnd2::init() {
             default:
                 continue;  // boxes by level and unknown kinds: neither shown nor granted
         }
-        if (s)
-            if (engine::Node* iconNode = s->find("icon"))
-                if (auto* icon = iconNode->getComponent<engine::Image>())
-                    if (const reward* row = GameData::mRewardTable.find(id))
-                        icon->setSprite(row->icon);
+        if (const reward* row = s ? GameData::mRewardTable.find(id) : nullptr)
+            lobby_nodes::setSprite(s, "icon", row->icon);
         if (addPlayerVal) RewardGrant::grantPieces(id, n);
     }
-    engine::Node* panel = node()->find("Canvas/Panel");
-    if (auto* dim = panel ? panel->getComponent<engine::Image>() : nullptr)
+    if (auto* dim = lobby_nodes::comp<engine::Image>(node(), "Canvas/Panel"))
         engine::Tweens::fade(dim, 0.7f, 0.3f);
     if (engine::Node* root = node()->find("Canvas/Panel/bg"))
         engine::Tweens::scale(root, 1.0f, 0.5f).setEase(engine::Ease::OutBack);
-    if (engine::Node* b = node()->find("Canvas/Panel/Btn_exit"))
-        if (auto* button = b->getComponent<engine::Button>()) {
-            button->onClick.clear();
-            button->onClick.add([this] { keyClose(); });
-        }
-    if (engine::Node* eff = node()->find("Canvas/Panel/eff"))
-        if (auto* anim = eff->getComponent<engine::SkeletonAnimation>()) anim->restart();
+    lobby_nodes::onTap(node(), "Canvas/Panel/Btn_exit", [this] { keyClose(); });
+    if (auto* anim = lobby_nodes::comp<engine::SkeletonAnimation>(node(), "Canvas/Panel/eff"))
+        anim->restart();
 }
 
 void UI_GeneralRewardWnd2::keyClose() {
@@ -106,8 +98,7 @@ void UI_GeneralRewardWnd2::keyClose() {
     AudioManager::playAudio("se_click");
     if (engine::Node* b = node()->find("Canvas/Panel/Btn_exit"))
         engine::Tweens::scale(b, 0.0f, 0.3f).setEase(engine::Ease::InBack);
-    engine::Node* panel = node()->find("Canvas/Panel");
-    if (auto* dim = panel ? panel->getComponent<engine::Image>() : nullptr)
+    if (auto* dim = lobby_nodes::comp<engine::Image>(node(), "Canvas/Panel"))
         engine::Tweens::fade(dim, 0, 0.3f);
     engine::Ref<UI_GeneralRewardWnd2> self(this);
     auto finish = [self] {
