@@ -8,7 +8,6 @@
 #include "engine/base/Culture.h"
 #include "engine/base/Log.h"
 #include "engine/template/Registry.h"
-#include "engine/template/Templates.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -21,6 +20,7 @@
 #include "player/PlayerData.h"
 #include "player/RewardWindowHook.h"
 #include "rewards/ItemIndex.h"
+#include "rewards/RewardSlots.h"
 
 static engine::Registrar<UI_GeneralRewardWindow> registerRewardWindow("UI_GeneralRewardWindow");
 
@@ -126,23 +126,11 @@ engine::Node* UI_GeneralRewardWindow::slot(std::string_view path) const {
 }
 
 engine::Node* UI_GeneralRewardWindow::showSlot(std::string_view path, int32_t n) {
-    engine::Node* s = slot(path);
-    if (!s) return nullptr;
-    s->setActive(true);
-    setText(s, "Text", n);
-    return s;
+    return reward_slots::show(panelRoot(), path, n, false);
 }
 
 engine::Node* UI_GeneralRewardWindow::repeatSlot(std::string_view path, int32_t n) {
-    engine::Node* s = slot(path);
-    if (!s) return nullptr;
-    if (s->activeSelf()) {
-        s = engine::Templates::clone(s, s->parent());
-        s->setAsLastSibling();
-    }
-    s->setActive(true);
-    setText(s, "Text", n);
-    return s;
+    return reward_slots::show(panelRoot(), path, n, true);
 }
 
 void UI_GeneralRewardWindow::setIcon(engine::Node* slotNode, int32_t id, float scale, bool native) {

@@ -7,7 +7,6 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Culture.h"
 #include "engine/template/Registry.h"
-#include "engine/template/Templates.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/UiTweens.h"
 #include "lobby/LobbyNodes.h"
 #include "rewards/ItemIndex.h"
+#include "rewards/RewardSlots.h"
 
 static engine::Registrar<UI_GeneralRewardWnd2> registerRewardWnd2("UI_GeneralRewardWnd2");
 
@@ -36,21 +36,8 @@ UI_GeneralRewardWnd2* UI_GeneralRewardWnd2::showDialog(const RewardMap& dic,
     return window;
 }
 
-engine::Node* UI_GeneralRewardWnd2::slot(const char* path) const {
-    engine::Node* root = node()->find("Canvas/Panel/bg");
-    return root ? root->find(path) : nullptr;
-}
-
 engine::Node* UI_GeneralRewardWnd2::showSlot(const char* path, int32_t n, bool repeat) {
-    engine::Node* s = slot(path);
-    if (!s) return nullptr;
-    if (repeat && s->activeSelf()) {
-        s = engine::Templates::clone(s, s->parent());
-        s->setAsLastSibling();
-    }
-    s->setActive(true);
-    lobby_nodes::setText(s, "Text", engine::culture::formatInt(n));
-    return s;
+    return reward_slots::show(node()->find("Canvas/Panel/bg"), path, n, repeat);
 }
 
 void UI_GeneralRewardWnd2::init() {

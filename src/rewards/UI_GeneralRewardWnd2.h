@@ -25,7 +25,6 @@ class UI_GeneralRewardWnd2 : public engine::Component {
     void keyClose();
 
   private:
-    engine::Node* slot(const char* path) const;
     engine::Node* showSlot(const char* path, int32_t n, bool repeat);
     bool closing_ = false;
 };
