@@ -21,14 +21,19 @@ def files_under(root, ext):
     return found
 
 
+def pair_up(problems, kind, sources, files, folder, ext, render):
+    """Lists the files that have no source and the sources that have no file."""
+    for name in sorted(files - set(sources)):
+        problems.append(f"{folder}/{name}{ext} has no source in tools/art/{kind}s/")
+    for name in sorted(set(sources) - files):
+        problems.append(f"{kind} {name} ({sources[name].module}) has no {folder}/{name}{ext}; "
+                        f"run {render}")
+
+
 def check_sprites(problems):
     sources = registry.load("sprites")
     pictures = files_under(registry.SPRITE_DIR, ".png")
-    for name in sorted(pictures - set(sources)):
-        problems.append(f"data/Sprite/{name}.png has no source in tools/art/sprites/")
-    for name in sorted(set(sources) - pictures):
-        problems.append(f"sprite {name} ({sources[name].module}) has no data/Sprite/{name}.png; "
-                        "run tools/art/render.py")
+    pair_up(problems, "sprite", sources, pictures, "data/Sprite", ".png", "tools/art/render.py")
     for name in sorted(set(sources) & pictures):
         s = sources[name]
         with open(os.path.join(registry.SPRITE_DIR, *name.split("/")) + ".png", "rb") as f:
@@ -49,11 +54,8 @@ def check_sprites(problems):
 def check_sounds(problems):
     sources = registry.load("sounds")
     clips = files_under(registry.AUDIO_DIR, ".wav")
-    for name in sorted(clips - set(sources)):
-        problems.append(f"data/audio/{name}.wav has no source in tools/art/sounds/")
-    for name in sorted(set(sources) - clips):
-        problems.append(f"sound {name} ({sources[name].module}) has no data/audio/{name}.wav; "
-                        "run tools/art/render.py --sounds")
+    pair_up(problems, "sound", sources, clips, "data/audio", ".wav",
+            "tools/art/render.py --sounds")
     return len(sources)
 
 
