@@ -1,7 +1,7 @@
 """The lobby's music: an unhurried eight-second loop of bells over a warm bass, calmer than a round."""
 
 from artlib.registry import sound
-from artlib.synth import bell, mix, normalise, note, tone
+from artlib.synth import RATE, bell, mix, normalise, note, tone
 
 _BEAT = 1.0 / 3  # 90 beats a minute, in eighths: the map is a place to look around
 _CHORDS = (("F3", ("A4", "C5", "F5", "C5")), ("D3", ("F4", "A4", "D5", "A4")),
@@ -21,4 +21,4 @@ def lobby_music():
             parts.append((t + i * _BEAT, bell(f, 0.7, volume=0.2, decay=0.35)))
         parts.append((t + 5.5 * _BEAT, bell(note(arpeggio[2]) * 2, 0.4, volume=0.08, decay=0.15)))
         t += bar
-    return normalise(mix(*parts)[: int(8.0 * 22050)], 0.55)
+    return normalise(mix(*parts)[: int(8.0 * RATE)], 0.55)

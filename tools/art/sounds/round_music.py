@@ -1,7 +1,7 @@
 """The round's music loops and the claim calls of its bingos (rising with each bingo)."""
 
 from artlib.registry import sound
-from artlib.synth import bell, mix, normalise, note, sequence, tone
+from artlib.synth import RATE, bell, mix, normalise, note, sequence, tone
 
 _BEAT = 0.2  # 150 beats a minute, in eighths: brisker than the title
 
@@ -23,7 +23,7 @@ def _loop(chords, lead_shape, seconds=8.0):
             t += bar
             if t >= seconds - 1e-6:
                 break
-    return normalise(mix(*parts)[: int(seconds * 22050)], 0.55)
+    return normalise(mix(*parts)[: int(seconds * RATE)], 0.55)
 
 
 @sound("bgm_round")

@@ -1,7 +1,7 @@
 """The title's music: a light eight-second loop of bells over a soft bass."""
 
 from artlib.registry import sound
-from artlib.synth import bell, mix, normalise, note, tone
+from artlib.synth import RATE, bell, mix, normalise, note, tone
 
 _BEAT = 0.25  # seconds: 120 beats a minute, in eighths
 _CHORDS = (("C4", ("C5", "E5", "G5", "E5")), ("A3", ("A4", "C5", "E5", "C5")),
@@ -24,4 +24,4 @@ def title_music():
         parts.append((t + 7.5 * _BEAT, bell(note(arpeggio[2]) * 2, 0.3, volume=0.1, decay=0.1)))
         t += 2.0
     loop = mix(*parts)
-    return normalise(loop[: int(8.0 * 22050)], 0.6)
+    return normalise(loop[: int(8.0 * RATE)], 0.6)
