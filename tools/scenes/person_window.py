@@ -5,7 +5,7 @@ account-unlink confirmation. Run it after changing the layout: tools/scenes/pers
 """
 import os
 
-from xmlwriter import Writer, full, rect
+from xmlwriter import Writer, full, open_button, rect
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "data", "Prefabs", "UI_Person.xml")
@@ -43,10 +43,8 @@ def image(w, name, sprite, box, pos="0,0", colour=None, keep_open=False, raycast
 
 
 def button(w, name, sprite, box, pos, handler=None, label=None, keep_open=False, colour=None):
-    w.open(name)
-    rect(w, box, pos)
-    w.comp("Image", **({"sprite": sprite, "color": colour} if colour else {"sprite": sprite}))
-    w.comp("Button", **({"onClick": handler} if handler else {}))
+    open_button(w, name, sprite, box, pos, handler=handler,
+                **({"color": colour} if colour else {}))
     if label:
         text(w, "Text", label, 22, box, "0,2")
     if not keep_open:

@@ -63,9 +63,9 @@ def rect(w, size, pos=None, anchor=None, pivot=None):
 
 
 def open_button(w, name, sprite, box, pos=None, anchor=None, pivot=None, active=True,
-                handler=None):
+                handler=None, **img):
     """Opens a node whose picture takes touches; it is left open for the node's children."""
     w.open(name, **({} if active else {"active": "0"}))
     rect(w, box, pos, anchor=anchor, pivot=pivot)
-    w.comp("Image", sprite=sprite)
+    w.comp("Image", sprite=sprite, **img)
     w.comp("Button", **({"onClick": handler} if handler else {}))
