@@ -39,13 +39,8 @@ engine::OrderedMap<int32_t, int32_t> DailyRewardView::todaysReward() {
 }
 
 std::string DailyRewardView::description() const {
-    std::string out;
-    for (const auto& [id, num] : todaysReward()) {
-        if (!out.empty()) out += " + ";
-        out += std::to_string(num);
-        if (const reward* r = GameData::mRewardTable.find(id)) out += " " + r->name;
-    }
-    return "Day " + std::to_string(PlayerData::continuousSignInDay + 1) + ": " + out;
+    return "Day " + std::to_string(PlayerData::continuousSignInDay + 1) + ": " +
+           rewardsText(todaysReward());
 }
 
 void DailyRewardView::start() {

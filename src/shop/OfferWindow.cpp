@@ -30,6 +30,13 @@ void dimIn(engine::Node* window) {
     }
 }
 
+// "n name", after " + " when the line has entries already.
+void appendReward(std::string& out, int32_t id, int32_t n) {
+    if (!out.empty()) out += " + ";
+    out += engine::culture::formatInt(n);
+    if (const reward* r = GameData::mRewardTable.find(id)) out += " " + r->name;
+}
+
 }  // namespace
 
 engine::Node* OfferWindow::panel() const {
@@ -40,13 +47,14 @@ std::string OfferWindow::contentsText(int32_t shopId) {
     const shopItem* row = GameData::mShopList.find(shopId);
     if (!row) return {};
     std::string out;
-    for (size_t i = 0; i < row->rewardIds.size() && i < row->rewardNums.size(); ++i) {
-        if (row->rewardNums[i] <= 0) continue;
-        const reward* r = GameData::mRewardTable.find(row->rewardIds[i]);
-        if (!out.empty()) out += " + ";
-        out += engine::culture::formatInt(row->rewardNums[i]);
-        if (r) out += " " + r->name;
-    }
+    for (size_t i = 0; i < row->rewardIds.size() && i < row->rewardNums.size(); ++i)
+        if (row->rewardNums[i] > 0) appendReward(out, row->rewardIds[i], row->rewardNums[i]);
+    return out;
+}
+
+std::string OfferWindow::rewardsText(const engine::OrderedMap<int32_t, int32_t>& rewards) {
+    std::string out;
+    for (const auto& [id, n] : rewards) appendReward(out, id, n);
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/OrderedMap.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "lobby/LobbyNodes.h"
@@ -29,6 +30,8 @@ class OfferWindow : public engine::Component {
 
     // The contents of a shop row as a line: "50,000 Coins + 10 Daub Alert".
     static std::string contentsText(int32_t shopId);
+    // The same line for reward id -> amount entries, every entry shown.
+    static std::string rewardsText(const engine::OrderedMap<int32_t, int32_t>& rewards);
     // "$4.99" for a money-priced row.
     static std::string priceText(int32_t shopId);
 

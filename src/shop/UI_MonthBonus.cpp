@@ -37,12 +37,7 @@ engine::OrderedMap<int32_t, int32_t> UI_MonthBonus::todaysBonus() {
 }
 
 std::string UI_MonthBonus::description() const {
-    std::string out;
-    for (const auto& [id, num] : todaysBonus()) {
-        if (!out.empty()) out += " + ";
-        out += std::to_string(num);
-        if (const reward* r = GameData::mRewardTable.find(id)) out += " " + r->name;
-    }
+    const std::string out = rewardsText(todaysBonus());
     return out.empty() ? "Your VIP bonus" : out;
 }
 
