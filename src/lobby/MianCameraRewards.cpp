@@ -134,12 +134,8 @@ void popIn(engine::Node* dialog, float seconds) {
         engine::Tweens::scale(bg, 1.f, seconds).setEase(engine::Ease::OutBack);
 }
 
-const reward* rewardRow(int id) {
-    return GameData::mRewardTable.contains(id) ? &GameData::mRewardTable.at(id) : nullptr;
-}
-
 int rewardKind(int id) {
-    const reward* r = rewardRow(id);
+    const reward* r = GameData::mRewardTable.find(id);
     if (!r) {
         engine::Log::error("shop grant: reward id " + std::to_string(id) + " is not in the table");
         return -1;
@@ -159,11 +155,11 @@ int drawFrom(std::initializer_list<int> pool) {
 int drawUsable() {
     bool any = false;
     for (int k = 0; k < 10; ++k)
-        if (const reward* r = rewardRow(k); r && r->canuse != -1) any = true;
+        if (const reward* r = GameData::mRewardTable.find(k); r && r->canuse != -1) any = true;
     if (!any) return -1;  // no usable power-up in the table: never loop for ever
     for (;;) {
         int k = engine::Random::range(0, 10);
-        if (const reward* r = rewardRow(k); r && r->canuse != -1) return k;
+        if (const reward* r = GameData::mRewardTable.find(k); r && r->canuse != -1) return k;
     }
 }
 
