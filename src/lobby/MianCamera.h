@@ -22,10 +22,7 @@ class MianCamera : public zub::UI::BaseUI {
   public:
     static constexpr const char* kQuitTemplate = "Prefabs/quitcanvas";
     static constexpr const char* kRewardTemplate = "Prefabs/UI_Window";
-    static constexpr const char* kEffectTemplate = "Prefabs/effect/spine_gold";
     static constexpr float kAutosaveSeconds = 60;
-    static constexpr const char* kCoinSprite = "Sprite/UI/Common/money";
-    static constexpr const char* kChipSprite = "Sprite/UI/Common/icon_chip";
 
     int scaleWidth = 0;
     int scaleHeight = 0;

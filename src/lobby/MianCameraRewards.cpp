@@ -7,7 +7,6 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/ShopTables.h"
-#include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/template/Templates.h"
@@ -24,8 +23,8 @@
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "player/RewardWindowHook.h"
+#include "rewards/CurrencyTokens.h"
 #include "rewards/RewardGrant.h"
-#include "rewards/freeDropInUI.h"
 
 namespace {
 
@@ -168,18 +167,11 @@ void burst(bool coins) {
     const std::string prefix = coins ? "gold_" : "stake_";
     for (int i = 0; i < kBurstPieces; ++i) {
         const int k = engine::Random::rangeInclusive(1, 7);
-        engine::Node* piece = engine::Templates::instantiate(MianCamera::kEffectTemplate, canvas);
+        engine::Node* piece = currency_tokens::spawn(canvas, coins, prefix + std::to_string(k));
         if (!piece) return;
-        piece->setActive(true);
-        if (auto* sk = piece->getComponent<engine::SkeletonAnimation>())
-            sk->setAnimation(0, prefix + std::to_string(k), true);
-        if (auto* img = piece->getComponent<engine::Image>())
-            img->setSprite(coins ? MianCamera::kCoinSprite : MianCamera::kChipSprite);
         if (auto* rt = engine::RectTransform::of(piece)) rt->setAnchoredPosition({0, 0});
         piece->setLocalScale({1, 1, 1});
-        const engine::Vec2 v{static_cast<float>(engine::Random::range(-600, 600)),
-                             static_cast<float>(engine::Random::range(0, 1300))};
-        freeDropInUI::create(piece, {0, -2200}, {-9999, -420}, v, 0);
+        currency_tokens::throwOut(piece);
         piece->destroy(kBurstLife);
     }
 }
@@ -204,16 +196,11 @@ void flight(bool coins) {
     const engine::Vec3 p = from ? from->localPosition() : engine::Vec3{};
     engine::NodeRef targetRef(target);
     for (int i = 0; i < kFlightPieces; ++i) {
-        engine::Node* piece = engine::Templates::instantiate(MianCamera::kEffectTemplate, canvas);
+        engine::Node* piece = currency_tokens::spawn(canvas, coins, coins ? "gold_1" : "stake_1");
         if (!piece) return;
-        piece->setActive(true);
         piece->setLocalPosition(p);
         const float s = engine::Random::range(0.5f, 0.7f);
         piece->setLocalScale({s, s, 1});
-        if (auto* sk = piece->getComponent<engine::SkeletonAnimation>())
-            sk->setAnimation(0, coins ? "gold_1" : "stake_1", true);
-        if (auto* img = piece->getComponent<engine::Image>())
-            img->setSprite(coins ? MianCamera::kCoinSprite : MianCamera::kChipSprite);
         const engine::Vec3 spread{static_cast<float>(engine::Random::range(-100, 300)),
                                   static_cast<float>(engine::Random::range(-150, -20)), 0};
         const float first = engine::Random::range(1.f, 2.f);

@@ -8,10 +8,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/template/Registry.h"
 #include "engine/template/Templates.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "lobby/MianCamera.h"
-#include "rewards/freeDropInUI.h"
+#include "rewards/CurrencyTokens.h"
 
 static engine::Registrar<FlyCollection> registerFlyCollection("FlyCollection", [](auto& t) {
     t.field("maxIcon", &FlyCollection::maxIcon)
@@ -139,19 +137,12 @@ engine::Routine FlyCollection::effect(int n, engine::Vec3 to) {
 void FlyCollection::BoomCoin() {
     engine::Node* canvas = engine::Node::findInScene("Canvas");
     for (int i = 0; i < 20; ++i) {
-        engine::Node* token = engine::Templates::instantiate("Prefabs/effect/spine_gold", canvas);
+        const int k = engine::Random::rangeInclusive(1, 7);
+        engine::Node* token = currency_tokens::spawn(canvas, false, "stake_" + std::to_string(k));
         if (!token) return;
-        token->setActive(true);
-        if (auto* anim = token->getComponent<engine::SkeletonAnimation>())
-            anim->setAnimation(0, "stake_" + std::to_string(engine::Random::rangeInclusive(1, 7)),
-                               true);
-        if (auto* img = token->getComponent<engine::Image>())
-            img->setSprite(MianCamera::kChipSprite);
         if (auto* rt = engine::RectTransform::of(token)) rt->setAnchoredPosition({0, 0});
         const float s = engine::Random::range(0.7f, 1.0f);
         token->setLocalScale({s, s, s});
-        const engine::Vec2 v{static_cast<float>(engine::Random::range(-600, 600)),
-                             static_cast<float>(engine::Random::range(0, 1300))};
-        freeDropInUI::create(token, {0, -2200}, {-9999, -420}, v, 0);
+        currency_tokens::throwOut(token);
     }
 }

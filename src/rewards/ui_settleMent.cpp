@@ -28,9 +28,9 @@
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "player/UI_AdsTipPanel.h"
+#include "rewards/CurrencyTokens.h"
 #include "rewards/SettlementServices.h"
 #include "rewards/UI_GeneralRewardWindow.h"
-#include "rewards/freeDropInUI.h"
 
 static engine::Registrar<ui_settleMent> registerSettleMent("ui_settleMent", [](auto& t) {
     t.handler("keyNext", &ui_settleMent::keyNext);
@@ -48,9 +48,6 @@ constexpr int kCoinsId = 11;
 constexpr int kFocusX3 = 5;
 constexpr int kShortOf = 5000;
 constexpr double kInterstitialAgeSeconds = 3 * 86400.0;
-constexpr const char* kTokenTemplate = "Prefabs/effect/spine_gold";
-constexpr const char* kCoinSprite = "Sprite/UI/Common/money";
-constexpr const char* kChipSprite = "Sprite/UI/Common/icon_chip";
 constexpr const char* kFlyIconTemplate = "Prefabs/item/rewarditemwithlight";
 // Attribution tokens of the results screen (configuration, like the other tokens).
 constexpr const char* kVideoDoubleToken = "q7mw4e";
@@ -317,21 +314,13 @@ void ui_settleMent::flyToken(engine::Node* token, int i, engine::Vec3 start, eng
 }
 
 engine::Node* ui_settleMent::makeToken(bool coin, engine::Vec3 at) {
-    engine::Node* token =
-        engine::Templates::instantiate(kTokenTemplate, engine::Node::findInScene("Canvas"));
+    const std::string k = std::to_string(engine::Random::rangeInclusive(1, 7));
+    engine::Node* token = currency_tokens::spawn(engine::Node::findInScene("Canvas"), coin,
+                                                 (coin ? "gold_" : "stake_") + k);
     if (!token) return nullptr;
-    token->setActive(true);
     if (auto* rt = engine::RectTransform::of(token)) rt->setAnchoredPosition({at.x, at.y});
     token->setLocalScale({0.6f, 0.6f, 0.6f});
-    const std::string k = std::to_string(engine::Random::rangeInclusive(1, 7));
-    if (auto* s = token->getComponent<engine::SkeletonAnimation>())
-        s->setAnimation(0, (coin ? "gold_" : "stake_") + k, true);
-    if (auto* image = token->getComponent<engine::Image>())
-        image->setSprite(coin ? kCoinSprite : kChipSprite);
-    // The burst: thrown up and out, falling to the floor without a bounce.
-    const engine::Vec2 v{static_cast<float>(engine::Random::range(-600, 600)),
-                         static_cast<float>(engine::Random::range(0, 1300))};
-    freeDropInUI::create(token, {0, -2200}, {-9999, -420}, v, 0);
+    currency_tokens::throwOut(token);  // the burst
     return token;
 }
 
