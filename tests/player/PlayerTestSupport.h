@@ -14,6 +14,7 @@
 #include "engine/base/Random.h"
 #include "player/PlayerData.h"
 #include "player/PlayerHooks.h"
+#include "support/CityRows.h"
 #include "support/TestUserFolder.h"
 
 // A small world for the player state: four cities of six items with four star levels each, a
@@ -59,25 +60,12 @@ class PlayerFixture : public ::testing::Test {
             levelData room;
             room.mId = c;
             room.mLevel = unlock[c];
-            for (int i = 0; i < 6; ++i) room.mCollectId.push_back(c * 6 + i);
-            GameData::mLevelData.add(c, room);
-            for (int star = 0; star < 4; ++star) {
-                auto row = std::make_shared<CollectReward>();
-                row->m_levelId = c;
-                row->m_starLevel = star;
-                row->m_condition = {1 + star, 2 + star, 3 + star, 1 + star, 2 + star, 3 + star};
-                GameData::mCollectReward[c].push_back(row);
-            }
+            testsupport::addCity(room);
         }
         levelData featured;
         featured.mId = 101;
         featured.mLevel = 1;
         GameData::mLevelData.add(101, featured);
-        for (int i = 0; i < kCities * 6; ++i) {
-            collectData item;
-            item.mCollectId = i;
-            GameData::mCollectData.add(i, item);
-        }
         for (int k = 0; k < kTaskRows; ++k) {
             auto task = std::make_shared<TaskData>();
             task->id = k < kDailyTasks ? k : kAchievementIdBase + k;

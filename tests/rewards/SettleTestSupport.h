@@ -28,6 +28,7 @@
 #include "player/PlayerHooks.h"
 #include "rewards/SettlementServices.h"
 #include "rewards/UI_GeneralRewardWindow.h"
+#include "support/CityRows.h"
 #include "support/TestUserFolder.h"
 
 namespace settletest {
@@ -121,7 +122,6 @@ class SettleFixture : public ::testing::Test {
             room.mPrice = 100;
             room.ratio = 1.5f;
             room.mRewardMoney = 200;
-            for (int i = 0; i < 6; ++i) room.mCollectId.push_back(c * 6 + i);
             if (c == 1) {
                 NewModeConfig mode;
                 mode.m_id = 7;
@@ -132,20 +132,7 @@ class SettleFixture : public ::testing::Test {
                 room.m_newModeData = NewModeConfigMap{};
                 room.m_newModeData->add(7, mode);
             }
-            GameData::mLevelData.add(c, room);
-            for (int star = 0; star < 4; ++star) {
-                auto row = std::make_shared<CollectReward>();
-                row->m_levelId = c;
-                row->m_starLevel = star;
-                row->m_condition = {1 + star, 2 + star, 3 + star, 1 + star, 2 + star, 3 + star};
-                row->m_buffValue = 150;
-                GameData::mCollectReward[c].push_back(row);
-            }
-        }
-        for (int i = 0; i < kCities * 6; ++i) {
-            collectData item;
-            item.mCollectId = i;
-            GameData::mCollectData.add(i, item);
+            testsupport::addCity(room, 150);
         }
         levelData featured;
         featured.mId = 101;
