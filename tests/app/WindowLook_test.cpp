@@ -131,6 +131,15 @@ std::function<Node*(Node*)> overLobby(std::function<Node*(MissionView*)> open) {
     };
 }
 
+// The first city's island panel over the shipped tables.
+UI_collectPanel* islandPanel(Node* canvas) {
+    loadTables();
+    LevelManager::addLevel(0);
+    UI_collectPanel* panel = UI_collectPanel::showDialog(0, canvas);
+    if (panel) panel->init();
+    return panel;
+}
+
 // The card chooser of a city, opened from the lobby.
 Node* chooserOf(Node* canvas, int city, bool chooseNormal) {
     MissionView* view = returningLobby(canvas);
@@ -346,22 +355,15 @@ std::vector<LookCase> cases() {
           "Canvas/Panel/bg/rewards/money/icon", "Canvas/Panel/bg/rewards/ticket/icon"}},
         {"island_panel",
          [](Node* canvas) {
-             loadTables();
-             LevelManager::addLevel(0);
-             UI_collectPanel* panel = UI_collectPanel::showDialog(0, canvas);
-             if (!panel) return static_cast<Node*>(nullptr);
-             panel->init();
-             return panel->node();
+             UI_collectPanel* panel = islandPanel(canvas);
+             return panel ? panel->node() : nullptr;
          },
          {"Panel/bg", "Panel/bg/Btn_Exit", "Panel/bg/Btn_PageIsland",
           "Panel/bg/Panel_Buildings/IslandInfo/Img_Icon"}},
         {"island_collectibles",
          [](Node* canvas) {
-             loadTables();
-             LevelManager::addLevel(0);
-             UI_collectPanel* panel = UI_collectPanel::showDialog(0, canvas);
+             UI_collectPanel* panel = islandPanel(canvas);
              if (!panel) return static_cast<Node*>(nullptr);
-             panel->init();
              panel->keyCollectTab();
              return panel->node();
          },
