@@ -3,8 +3,6 @@
 #include <httplib.h>
 #include <openssl/evp.h>
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
@@ -13,6 +11,7 @@
 #include <iostream>
 #include <optional>
 
+#include "engine/base/Ascii.h"
 #include "engine/base/Excerpt.h"
 
 namespace devserver {
@@ -74,13 +73,6 @@ std::optional<uint64_t> read7BitLength(std::string_view data, size_t& pos) {
     return std::nullopt;
 }
 
-bool equalsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 std::string whatOf(const std::exception_ptr& ep) {
     try {
         if (ep) std::rethrow_exception(ep);
@@ -104,7 +96,8 @@ bool Services::servedHere(std::string_view hostHeader, std::string_view host, in
                                   : hostHeader.size() == served.size() + 1 + portText.size() &&
                                         hostHeader[served.size()] == ':' &&
                                         hostHeader.ends_with(portText);
-        if (samePort && equalsIgnoreCase(hostHeader.substr(0, served.size()), served)) return true;
+        if (samePort && engine::equalsIgnoreCase(hostHeader.substr(0, served.size()), served))
+            return true;
     }
     return false;
 }
