@@ -57,6 +57,15 @@ class BenchRound {
         daubOne();
         engine::Engine::get().step(kFrame);
     }
+    // One timed frame; a round that has ended is started again outside the timing.
+    void timedFrame(benchmark::State& state) {
+        if (over()) {
+            state.PauseTiming();
+            start();
+            state.ResumeTiming();
+        }
+        frame();
+    }
 
   private:
     void daubOne() {
@@ -93,12 +102,7 @@ void BM_RoundFrameStep(benchmark::State& state) {
     BenchRound round;
     if (!prepare(state, scope, round)) return;
     for (auto _ : state) {
-        if (round.over()) {
-            state.PauseTiming();
-            round.start();
-            state.ResumeTiming();
-        }
-        round.frame();
+        round.timedFrame(state);
     }
     state.counters["nodes"] = static_cast<double>(engine::Engine::get().nodeCount());
     engine::Engine::reset();
@@ -121,12 +125,7 @@ void BM_RoundFrameRendered(benchmark::State& state) {
     target.renderer().render();  // warms the caches
     SDL_RenderFlush(target.sdlRenderer());
     for (auto _ : state) {
-        if (round.over()) {
-            state.PauseTiming();
-            round.start();
-            state.ResumeTiming();
-        }
-        round.frame();
+        round.timedFrame(state);
         target.renderer().render();
         SDL_RenderFlush(target.sdlRenderer());
     }
