@@ -50,7 +50,6 @@ struct LevelUpReward {
     int m_ratio = 0;
 };
 
-// A daily task or an achievement (shared record).
 // The action a task counts ("summary" of the task table).
 enum class TaskType : int {
     EarnCoins = 1,
@@ -79,6 +78,7 @@ enum class TaskType : int {
     follow_faceBook = 23,
 };
 
+// A daily task or an achievement (shared record).
 struct TaskData {
     int id = 0;      // not the key: the task table is keyed by row order
     int number = 0;  // target count
@@ -115,7 +115,6 @@ struct FacebookFans {
 
 using FacebookFansMap = engine::OrderedMap<int, std::shared_ptr<FacebookFans>>;
 
-// One step of the bingo pass (shared record).
 // Reward kinds of the bingo pass, a numbering of their own (not reward ids).
 enum class PassBundleType : int32_t {
     RewardTicket = 0,
@@ -126,6 +125,7 @@ enum class PassBundleType : int32_t {
     Max = 5,
 };
 
+// One step of the bingo pass (shared record).
 struct PassBundle {
     int mID = 0;
     int mLevel = 0;
