@@ -38,6 +38,13 @@ engine::Node* createAt(const char* path, engine::Node* parent) {
     return n;
 }
 
+// The new mode's steps aim without the opening animation, which leaves the hole where it was and
+// the mask taking every touch; open the hole on the target so its tap gets through.
+void aimAt(GuidView* guide, engine::Node* target, engine::Component* canvas) {
+    guide->setTargetObject(target, canvas, true);
+    guide->updateClip();
+}
+
 void hostData(engine::Node* host, int32_t city) {
     if (auto* anim = comp<engine::SkeletonAnimation>(host, ""))
         anim->setDataPath("guideGirl/girl_" + std::to_string(city < 0 ? 0 : city));
@@ -150,7 +157,7 @@ void UI_ChooseCard::newModeGuide() {
     if (!panel) return;
     mTeachPanel = panel;
     if (auto* guide = panel->getComponent<GuidView>()) {
-        guide->setTargetObject(at(node(), "choose_mode/btn_treasure"), parentCanvas(), true);
+        aimAt(guide, at(node(), "choose_mode/btn_treasure"), parentCanvas());
         if (guide->mTxtPanel) guide->mTxtPanel->setActive(false);
         guide->setMaskColor(engine::Color{0, 0, 0, 0});
     }
@@ -186,13 +193,12 @@ void UI_ChooseCard::guideOnModeChosen() {
     guide->setTouchEnable(false);
     engine::Ref<GuidView> ref(guide);
     engine::Ref<engine::Node> info(at(node(), "InfoBtn"));
-    guide->setTouchEnable(true);
     delayCall(0.5, [ref] {
         if (ref && ref->mArrow) ref->mArrow->setActive(true);
     });
     if (guide->mTxtPanel) guide->mTxtPanel->setActive(true);
     guide->setDescrib("Here to check the new mode rule!", 0);
-    guide->setTargetObject(info.get(), parentCanvas(), true);
+    aimAt(guide, info.get(), parentCanvas());
 }
 
 void UI_ChooseCard::guideInfoTapped() {
@@ -206,12 +212,11 @@ void UI_ChooseCard::guideInfoTapped() {
 void UI_ChooseCard::guideOnInfo() {
     GuidView* guide = newModeGuideView();
     if (!guide) return;
-    guide->setTouchEnable(true);
     engine::Ref<GuidView> ref(guide);
     delayCall(0.5, [ref] {
         if (ref && ref->mArrow) ref->mArrow->setActive(true);
     });
-    guide->setTargetObject(at(node(), "BackBtn"), engine::RectTransform::of(node()), true);
+    aimAt(guide, at(node(), "BackBtn"), engine::RectTransform::of(node()));
 }
 
 void UI_ChooseCard::guideOnBack() {

@@ -13,6 +13,7 @@
 #include "player/AdsScript.h"
 #include "player/UI_AdsTipPanel.h"
 #include "rewards/UI_GeneralRewardWindow.h"
+#include "support/PointerTap.h"
 
 class ChooserGuideTest : public ChooserTest {
   protected:
@@ -119,6 +120,58 @@ TEST_F(ChooserGuideTest, TheNewModeGuideLeadsThroughTheTreasureRulesAndBack) {
     run(1.0);
     EXPECT_EQ(find("UI_welcome(Clone)"), nullptr);
     EXPECT_EQ(guide(), nullptr);
+}
+
+// The same road with a finger: every tap goes through the event system, so a guide mask that
+// swallows touches it should let through stops the road here.
+TEST_F(ChooserGuideTest, TheNewModeGuideIsPlayedThroughWithRealTaps) {
+    returningPlayer(12);
+    PlayerData::mIsTeachNewMode = false;
+    ASSERT_NE(enterLobby(), nullptr);
+    run(0.6);
+    lobby->keyChooseCard(1);
+    run(0.75);
+    ASSERT_NE(guide(), nullptr);
+    const std::string c = std::string(kChooser) + "/";
+    auto finger = [&](const std::string& path, double settle) {
+        engine::Node* n = find(path);
+        ASSERT_NE(n, nullptr) << path;
+        ASSERT_TRUE(n->activeInHierarchy()) << path;
+        pointertest::tapOn(n);
+        run(settle);
+    };
+
+    run(1.0);  // the welcome's entrance
+    finger("UI_welcome(Clone)/Panel", 0.5);
+    EXPECT_EQ(find("UI_welcome(Clone)"), nullptr);
+    run(1.0);  // the hole settles on the treasure button
+    finger(c + "choose_mode/btn_treasure", 0.1);
+    EXPECT_NE(Global::mCurGameMode, GameMode_normal);
+    ASSERT_NE(guide(), nullptr);
+    EXPECT_EQ(guide()->mTarget.get(), find(c + "InfoBtn"));
+    run(1.0);
+    finger(c + "InfoBtn", 0.1);
+    EXPECT_TRUE(find(c + "BackBtn")->activeSelf());
+    run(1.5);  // the rules slide in and the hole moves to the back button
+    EXPECT_EQ(guide()->mTarget.get(), find(c + "BackBtn"));
+    finger(c + "BackBtn", 0.1);
+    EXPECT_EQ(guide(), nullptr);
+    EXPECT_TRUE(PlayerData::mIsTeachNewMode);
+
+    // The chooser works as usual afterwards, and its close stores the finished guide.
+    run(1.0);
+    finger(c + "CloseBtn", 1.5);
+    EXPECT_EQ(chooser(), nullptr);
+    PlayerData::resetState();
+    PlayerData::loadFromFile();
+    EXPECT_TRUE(PlayerData::mIsTeachNewMode);
+    lobby->keyChooseCard(1);
+    run(1.0);
+    EXPECT_EQ(find("UI_welcome(Clone)"), nullptr);
+    EXPECT_EQ(guide(), nullptr);
+    finger(c + "choose_mode/btn_normal", 0.1);
+    EXPECT_EQ(Global::mCurGameMode, GameMode_normal);
+    EXPECT_TRUE(find(c + "mask/choosecard")->activeInHierarchy());
 }
 
 TEST_F(ChooserGuideTest, AFeaturedEntryNeverShowsTheNewModeGuide) {
