@@ -237,6 +237,8 @@ class GameManager : public engine::Component {
     std::vector<int> mItemList;
     float mItemSpeed = 0.34f;
     float mMeterFill = 0;  // the meter's fill, 0 to 1 (above 1 while the last fill overshoots)
+    float mMeterGoal = 0;  // where the running fill tween ends
+    engine::Tween mFillTween;
     int mTmpIdx = 0;
     bool mIsCreate = false;
     bool mItemReady = false;        // the meter button can be used (a power-up sits on it)
@@ -249,6 +251,10 @@ class GameManager : public engine::Component {
     void setMeterFill(float fill);
     void getBonus();
     bool canAddItemExp() const;
+    // The fill the meter is heading to: the running fill tween's end, else the fill itself.
+    float meterGoal() const;
+    // The meter is full: the next power-up of the list goes on the button.
+    void readyNextItem();
     void createItem(int id);
     void keyItem(int id);
     void useItem(int id, bool isstart);
@@ -331,8 +337,9 @@ class GameManager : public engine::Component {
     // --- treasure modes (GameManagerTreasure*.cpp) ---
     std::unique_ptr<NewModeGame> mNewModeGame;                      // none in the line game
     std::map<int, engine::Ref<engine::Node>> mTreasureModeMoveTrs;  // card -> its flag
-    std::map<int, int> mNewModeMoveFlagPos;       // card -> position of the flag's cell
-    std::bitset<8> mTreasureModeMoveState;        // bit per card while its flag walks
+    std::map<int, int> mNewModeMoveFlagPos;  // card -> position of the flag's cell
+    std::bitset<8> mTreasureModeMoveState;   // bit per card while its flag walks
+    std::bitset<8> mNextWalkQueued;          // bit per card while its flag rests before a next walk
     std::map<int, engine::Vec3> lastPos, offset;  // card -> its flag's last run (mode 3)
 
     void initTreasureMode();
@@ -344,6 +351,8 @@ class GameManager : public engine::Component {
     void treasureMode2MoveToBingo(int boardId, std::vector<int> path, int index);
     void treasureMode4MoveToBingo(int boardId, std::vector<int> path, int index);
     bool isBingoFlagMoving(int boardId) const;
+    // Some card's flag walks, or rests before its next walk.
+    bool flagsWalking() const;
     // A complete card of modes 1, 3 and 4: its presses are refused and hints pass it by.
     bool isTreasureCardClosed(int board) const;
     void playAnimTxt(engine::Slider* slider, int from, int to);

@@ -114,16 +114,21 @@ void GameManager::dropFinishedShakes() {
 }
 
 engine::Routine GameManager::checkToSettProgram() {
-    for (dropFinishedCovers(); !m_boardWithBingoEffect.empty(); dropFinishedCovers())
-        co_await engine::WaitSeconds{1.2};
-    for (dropFinishedShakes(); !m_boardWithShakeTweener.empty(); dropFinishedShakes())
-        co_await engine::WaitSeconds{1.1};
     auto cardMoves = [this](int k) {
         engine::Node* card = cardNode(k);
         return card && engine::Tweens::isTweening(card);
     };
-    for (int k = 0; k < Global::mBoradNum; ++k)
-        while (cardMoves(k)) co_await engine::NextFrame{};
+    // A flag still walking adds a line and its cover when it arrives: the waits start over.
+    for (bool again = true; again;) {
+        for (dropFinishedCovers(); !m_boardWithBingoEffect.empty(); dropFinishedCovers())
+            co_await engine::WaitSeconds{1.2};
+        for (dropFinishedShakes(); !m_boardWithShakeTweener.empty(); dropFinishedShakes())
+            co_await engine::WaitSeconds{1.1};
+        for (int k = 0; k < Global::mBoradNum; ++k)
+            while (cardMoves(k)) co_await engine::NextFrame{};
+        again = flagsWalking();
+        while (flagsWalking()) co_await engine::NextFrame{};
+    }
     co_await engine::WaitSeconds{0.3};
     startExitAnima();
 }

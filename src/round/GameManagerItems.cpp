@@ -91,31 +91,42 @@ void GameManager::setMeterFill(float fill) {
     if (engine::Image* meter = mProgress.get()) meter->fillAmount = std::clamp(fill, 0.0f, 1.0f);
 }
 
+float GameManager::meterGoal() const {
+    return mFillTween.isActive() ? mMeterGoal : mMeterFill;
+}
+
 bool GameManager::canAddItemExp() const {
-    return mMeterFill < 1 && mItemTime <= 0;
+    return !mGameOver && meterGoal() < 1 && mItemTime <= 0;
 }
 
 void GameManager::getBonus() {
     if (!canAddItemExp()) return;
-    const float from = mMeterFill;
-    const float to = from + mItemSpeed;
-    engine::Tweens::value<float>(this, from, to, 0.3f, [this](float v) { setMeterFill(v); })
-        .setEase(engine::Ease::OutBack)
-        .setOwner(this)
-        .onComplete([this, to] {
-            setMeterFill(to);
-            if (mMeterFill < 1) return;
-            if (PlayerData::mTeachGame2 && !Global::mShowFirstBouns) showPowerUpLesson();
-            // Nothing left to offer: the meter stays full until the round ends.
-            if (mItemList.empty()) return;
-            if (mTmpIdx >= static_cast<int>(mItemList.size())) mTmpIdx = 0;
-            int id = mItemList[static_cast<size_t>(mTmpIdx)];
-            ++mTmpIdx;
-            if (id == 9 || id == 8) std::erase(mItemList, id);
-            if (mTmpIdx >= static_cast<int>(mItemList.size())) mTmpIdx = 0;
-            if (PlayerData::mTeachGame2 && !mIsCreate) id = 0;
-            createItem(id);
-        });
+    // Daubs in one frame add up in one tween, so a full meter readies one power-up only.
+    mMeterGoal = meterGoal() + mItemSpeed;
+    const float to = mMeterGoal;
+    mFillTween.kill();
+    mFillTween = engine::Tweens::value<float>(this, mMeterFill, to, 0.3f,
+                                              [this](float v) { setMeterFill(v); })
+                     .setEase(engine::Ease::OutBack)
+                     .setOwner(this)
+                     .onComplete([this, to] {
+                         setMeterFill(to);
+                         if (mMeterFill < 1 || mItemReady || mItemTime > 0 || mGameOver) return;
+                         readyNextItem();
+                     });
+}
+
+void GameManager::readyNextItem() {
+    if (PlayerData::mTeachGame2 && !Global::mShowFirstBouns) showPowerUpLesson();
+    // Nothing left to offer: the meter stays full until the round ends.
+    if (mItemList.empty()) return;
+    if (mTmpIdx >= static_cast<int>(mItemList.size())) mTmpIdx = 0;
+    int id = mItemList[static_cast<size_t>(mTmpIdx)];
+    ++mTmpIdx;
+    if (id == 9 || id == 8) std::erase(mItemList, id);
+    if (mTmpIdx >= static_cast<int>(mItemList.size())) mTmpIdx = 0;
+    if (PlayerData::mTeachGame2 && !mIsCreate) id = 0;
+    createItem(id);
 }
 
 void GameManager::showPowerUpLesson() {
@@ -161,6 +172,7 @@ void GameManager::refreshMeterButton() {
 }
 
 void GameManager::createItem(int id) {
+    if (mGameOver) return;  // the round is over: nothing more is readied
     AudioManager::playAudio("se_charge");
     mItemReady = true;
     mReadyItem = id;
@@ -214,7 +226,7 @@ void GameManager::createItem(int id) {
 }
 
 void GameManager::clickMeterButton() {
-    if (meterAction_) {
+    if (meterAction_ && !mGameOver) {
         auto action = meterAction_;  // the action may replace itself
         action();
     }
@@ -225,6 +237,7 @@ void GameManager::touchMeterButton() {
 }
 
 void GameManager::keyItem(int id) {
+    if (mGameOver) return;
     ++useItemCount;
     engine::Node* icon = meterPart("iconBg/icon");
     if (engine::Node* mask = meterPart("iconBg/iconMask")) {
@@ -257,6 +270,7 @@ void GameManager::keyItem(int id) {
 void GameManager::useItem(int id, bool isstart) {
     if (id < 0 || id >= kItemCount) return;
     if (!mItemReady && !isstart) return;
+    if (mGameOver && !isstart) return;
     if (engine::Node* full = meterPart("full_effect")) full->setActive(false);
     if (!isstart) AudioManager::playAudio("se_item_" + std::to_string(id));
 
@@ -418,7 +432,7 @@ void GameManager::keyAuto() {
 }
 
 void GameManager::AutoUseItem() {
-    if (mItemReady) clickMeterButton();
+    if (mItemReady && !mGameOver) clickMeterButton();
 }
 
 void GameManager::flushAutoUi() {
@@ -471,6 +485,10 @@ void GameManager::keyBuyItem(int idx, int /*spd*/) {
     // One answer per offer: a second tap on its button, however quick, finds it answered.
     if (!mBuyMessageShowing || mOfferItem != idx) return;
     AudioManager::playAudio("se_click");
+    if (mGameOver) {  // too late: the power-up could no longer act, so nothing is paid
+        closeBuyMessage();
+        return;
+    }
     const int price = itemOfferPrice(idx);
     if (price < 0 || PlayerData::Money() < price) {
         auto* canvas = engine::RectTransform::of(node());
@@ -498,7 +516,7 @@ void GameManager::keyBuyItemMessageClose() {
 }
 
 void GameManager::keyShop(int idx) {
-    if (idx < 0 || idx >= kItemCount) return;
+    if (idx < 0 || idx >= kItemCount || mGameOver) return;
     engine::Node* window = engine::Templates::instantiate(shopView::kRoundTemplate, node());
     auto* shop = window ? window->getComponent<shopView>() : nullptr;
     if (!shop) {

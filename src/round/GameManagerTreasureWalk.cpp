@@ -30,6 +30,10 @@ bool GameManager::isBingoFlagMoving(int boardId) const {
            mTreasureModeMoveState.test(static_cast<size_t>(boardId));
 }
 
+bool GameManager::flagsWalking() const {
+    return mTreasureModeMoveState.any() || mNextWalkQueued.any();
+}
+
 engine::Node* GameManager::flagOf(int board) const {
     auto it = mTreasureModeMoveTrs.find(board);
     return it == mTreasureModeMoveTrs.end() ? nullptr : it->second.get();
@@ -122,7 +126,9 @@ void GameManager::treasureMode2MoveToBingo(int boardId, std::vector<int> path, i
     ++lines;
     mBingoBoardNumDic[boardId] = lines;
     playBingoAnimation(boardId);
+    mNextWalkQueued.set(static_cast<size_t>(boardId));
     delayCall(kNextWalkDelay, [this, boardId] {
+        mNextWalkQueued.reset(static_cast<size_t>(boardId));
         auto* mode2 = dynamic_cast<TreasureModeGameData2*>(mNewModeGame.get());
         if (mode2 && mode2->hasBingoWaitEffect(boardId)) newModeMoveFlagStartToBingo(boardId);
     });

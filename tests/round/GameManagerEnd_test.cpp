@@ -173,6 +173,27 @@ TEST_F(RoundEndTest, TheSettlementIsHandedTheRoundsResults) {
     EXPECT_EQ(eventCount("bingo_num"), 1) << "one hand-over";
 }
 
+TEST_F(RoundEndTest, EachDoublingIsHandedOverOnItsOwn) {
+    struct Case {
+        bool exp, money;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}}) {
+        newWorld();
+        play(1);
+        call(number(0, 0, 0));
+        daub(0, 0, 0);
+        gm->mDoubleExp = c.exp;
+        gm->mDoubleMoney = c.money;
+        const int daubs = gm->mKeyNum;
+        ASSERT_GE(daubs, 1);
+        gm->showSettle();
+        ui_settleMent* s = openSettlement();
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->mExpNonus, (c.exp ? 2 : 1) * daubs) << c.exp << c.money;
+        EXPECT_EQ(s->isDoubleMoney, c.money) << c.exp << c.money;
+    }
+}
+
 TEST_F(RoundEndTest, ThePlayCountsByModeAndRoom) {
     struct Case {
         int room;

@@ -101,6 +101,41 @@ TEST_F(ItemTest, AnEmptyListLeavesTheMeterFullWithNothingOffered) {
     EXPECT_FALSE(gm->canAddItemExp());
 }
 
+TEST_F(ItemTest, DaubsInOneFrameAddUpAndAFullMeterReadiesOnePowerUp) {
+    gm->mItemList = {0, 3, 5, 1, 2, 4};
+    gm->setMeterFill(0);
+    gm->getBonus();
+    gm->getBonus();
+    run(0.35);
+    EXPECT_NEAR(gm->mMeterFill, 0.68f, 1e-5) << "both daubs count";
+    EXPECT_FALSE(gm->mItemReady);
+
+    gm->setMeterFill(0.9f);
+    for (int i = 0; i < 4; ++i) gm->getBonus();
+    run(0.35);
+    EXPECT_TRUE(gm->mItemReady);
+    EXPECT_EQ(gm->mReadyItem, 0);
+    EXPECT_EQ(gm->mTmpIdx, 1) << "one power-up per full meter";
+}
+
+TEST_F(ItemTest, ABombChainAtANearlyFullMeterReadiesOnePowerUp) {
+    gm->mItemList = {0, 3, 5, 1, 2, 4};
+    gm->setMeterFill(0.36f);
+    const GameManager::CellRef bomb{0, 1, 3};
+    gm->layItem(3, bomb);
+    call(number(bomb.board, bomb.col, bomb.row));
+    daub(bomb.board, bomb.col, bomb.row);
+    run(1.0);
+    EXPECT_NEAR(gm->mMeterFill, 0.70f, 1e-5);
+    EXPECT_FALSE(gm->mItemReady);
+    run(1.2);  // the four neighbours are daubed in one frame and feed the meter together
+    for (auto [col, row] : {std::pair{2, 3}, {0, 3}, {1, 4}, {1, 2}})
+        EXPECT_TRUE(daubed(0, col, row)) << col << "," << row;
+    EXPECT_TRUE(gm->mItemReady);
+    EXPECT_EQ(gm->mReadyItem, 0);
+    EXPECT_EQ(gm->mTmpIdx, 1);
+}
+
 TEST_F(ItemTest, CoolDownFollowsTimeCdAndFlash) {
     struct Case {
         std::vector<int> before;
@@ -260,6 +295,47 @@ TEST_F(ItemTest, ACoinOfferRefusedOrClosedLosesThePowerUp) {
     EXPECT_FALSE(gm->mBuyMessageShowing);
     EXPECT_GT(gm->mItemTime, 0);
     EXPECT_EQ(textAt(gm->mProgress->node(), "Text"), "COOLDOWN");
+}
+
+// After the round is over nothing can be readied, used or bought in it.
+TEST_F(ItemTest, NothingIsReadiedUsedOrBoughtOnceTheRoundIsOver) {
+    gm->mItemList = {0, 3, 5, 1, 2, 4};
+    gm->mGameOver = true;
+    fillMeter();
+    EXPECT_FALSE(gm->mItemReady) << "a fill ending after the end readies nothing";
+    gm->createItem(1);
+    EXPECT_FALSE(gm->mItemReady);
+    gm->mGameOver = false;
+
+    // readied before the end: a touch, the automatic use and the shop find it over
+    gm->mAutoItem = true;
+    gm->createItem(1);
+    ASSERT_TRUE(gm->mItemReady);
+    gm->mGameOver = true;
+    run(0.6);
+    gm->touchMeterButton();
+    gm->keyItem(1);
+    gm->useItem(1, false);
+    EXPECT_EQ(PlayerData::mItemNum[1], 50);
+    EXPECT_EQ(gm->useItemCount, 0);
+    gm->keyShop(1);
+    EXPECT_EQ(gm->node()->find("UI_ShopView(Clone)"), nullptr);
+    gm->mGameOver = false;
+    gm->mAutoItem = false;
+    gm->checkItemCoolDown();
+
+    // a coin offer left open takes nothing once the round is over
+    PlayerData::mItemNum[4] = 0;
+    PlayerData::setMoney(10000);
+    gm->mItemTime = 0;
+    gm->createItem(4);
+    ASSERT_TRUE(gm->mBuyMessageShowing);
+    gm->mGameOver = true;
+    gm->mBuyMessage->find("bg/Button")->getComponent<engine::Button>()->click();
+    EXPECT_EQ(PlayerData::Money(), 10000);
+    EXPECT_EQ(PlayerData::mItemNum[4], 0);
+    EXPECT_EQ(gm->useItemCount, 0);
+    EXPECT_FALSE(gm->mBuyMessageShowing);
 }
 
 TEST_F(ItemTest, NoOfferAndNoStockSpentInTheTutorialRound) {

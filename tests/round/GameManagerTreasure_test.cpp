@@ -270,6 +270,24 @@ TEST_F(ModeTwoRound, ADaubDuringAWalkQueuesButStartsNoSecondWalk) {
     EXPECT_EQ(gm->mCanBingo[0], 2);
 }
 
+TEST_F(ModeTwoRound, TheResultsWaitForEveryWalkAndItsLine) {
+    for (int pos : {13, 11, 10, 14}) treasureAt(pos);
+    for (int pos : {13, 11, 10, 14}) force(0, pos);
+    ASSERT_TRUE(walking());
+    gm->mGameOver = true;
+    gm->mPause = true;
+    gm->startRoutine(gm->checkToSettProgram());
+    for (int i = 0; i < 64 * 20 && !settlement(); ++i) {
+        steps(1);
+        if (settlement()) break;
+    }
+    ui_settleMent* results = settlement();
+    ASSERT_NE(results, nullptr);
+    EXPECT_FALSE(walking());
+    EXPECT_EQ(gm->mCanBingo[0], 4) << "every treasure was reached before the results";
+    EXPECT_EQ(results->mBingoNum, 4) << "and every line was handed over";
+}
+
 TEST_F(ModeTwoRound, PressesStayPossibleOnEveryCard) {
     treasureAt(13);
     force(0, 13);
