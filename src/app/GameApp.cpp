@@ -11,7 +11,9 @@
 #include "engine/scene/Node.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/template/Templates.h"
+#include "events/ActiveEventManager.h"
 #include "lobby/RateView.h"
+#include "lobby/StartupHooks.h"
 #include "player/PlayerData.h"
 #include "rewards/SettlementServices.h"
 
@@ -58,6 +60,7 @@ int GameApp::run(const std::vector<std::string>& args) {
     DesktopHostUi::install();
     SettlementServices::install();
     RateView::installSettlementPrompt();
+    StartupHooks::initActiveEvents = &ActiveEventManager::init;
     engine::Application::Hooks hooks;
     hooks.registerScenes = &GameApp::registerScenes;
     hooks.checkFolders = &GameApp::checkFolders;

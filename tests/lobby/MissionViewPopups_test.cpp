@@ -478,9 +478,7 @@ TEST_F(MissionViewPopupsTest, AfterTheCalendarAnOpenEventIsAnnounced) {
         ActiveEventManager::clear();
         ActiveEventManager::curActive = 7;  // the last event's kind stays after it ends
         if (open) {
-            ActiveEvent event;
-            event.dataid = 7;
-            ActiveEventManager::registerEvent(event);
+            ActiveEventManager::addActiveEvent(7, ActiveEvent(1, 3, 4, Open_Time, true, 10, 7));
         }
         settledPlayer(3);
         ASSERT_NE(enterLobby(), nullptr);

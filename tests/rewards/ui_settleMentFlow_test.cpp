@@ -496,9 +496,7 @@ TEST_F(SettleGameServicesTest, TheEventItemFliesForTheSchedulersCurrentEvent) {
     s->setBaseBonus(3, {{0, 1}}, false, false, {}, 4);
     EXPECT_TRUE(s->GetFlyActivity().empty());  // no event open
 
-    ActiveEvent merry;
-    merry.dataid = 3;
-    ActiveEventManager::registerEvent(merry);
+    ActiveEventManager::addActiveEvent(3, ActiveEvent(1, 3, 4, Open_Time, true, 10, 3));
     ActiveEventManager::curActive = 3;
     const std::vector<FlyPropData> list = s->GetFlyActivity();
     ActiveEventManager::clear();

@@ -135,7 +135,7 @@ TEST_F(RoundBonusTest, BuildingBonusesApplyByBuildingsAndEndWithTheRound) {
 
 TEST_F(RoundBonusTest, EventMarksLieOnEveryCardAndGivePieces) {
     const auto& [kind, ui] = *GameData::mActiveEventUIData.begin();
-    ActiveEventManager::registerEvent({kind, 2, 4});
+    ActiveEventManager::addActiveEvent(kind, ActiveEvent(1, 2, 4, Open_Time, true, 10, kind));
     ActiveEventManager::curActive = kind;
     noRivals();
     ASSERT_NE(enterRound(4), nullptr);
