@@ -2,9 +2,9 @@
 
 #include "core/AudioManager.h"
 #include "core/Global.h"
+#include "core/Nodes.h"
 #include "engine/template/Registry.h"
 #include "engine/tween/NodeTweens.h"
-#include "lobby/LobbyNodes.h"
 #include "player/NativeMethd.h"
 
 static engine::Registrar<UI_PassBundle> registerPassBundle("UI_PassBundle", [](auto& t) {
@@ -12,7 +12,7 @@ static engine::Registrar<UI_PassBundle> registerPassBundle("UI_PassBundle", [](a
 });
 
 UI_PassBundle* UI_PassBundle::showDialog() {
-    return lobby_nodes::openWindow<UI_PassBundle>(kTemplate);
+    return nodes::openWindow<UI_PassBundle>(kTemplate);
 }
 
 void UI_PassBundle::keyBuy() {

@@ -3,9 +3,11 @@
 
 #include "core/AudioManager.h"
 #include "core/BroadcastCenter.h"
+#include "core/CurrencyTokens.h"
 #include "core/DataBundle.h"
 #include "core/GameData.h"
 #include "core/Global.h"
+#include "core/Nodes.h"
 #include "core/ShopTables.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -16,20 +18,18 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "lobby/LobbyNodes.h"
 #include "lobby/MianCamera.h"
 #include "lobby/MissionView.h"
 #include "lobby/SceneRootHooks.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "player/RewardWindowHook.h"
-#include "rewards/CurrencyTokens.h"
 #include "rewards/RewardGrant.h"
 
 namespace {
 
-using lobby_nodes::comp;
-using lobby_nodes::setActive;
+using nodes::comp;
+using nodes::setActive;
 
 constexpr int kBurstPieces = 16;
 constexpr int kFlightPieces = 20;

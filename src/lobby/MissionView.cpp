@@ -7,6 +7,7 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/GuidView.h"
+#include "core/Nodes.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -18,14 +19,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiTweens.h"
-#include "lobby/LobbyNodes.h"
 #include "lobby/RateView.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "player/services/AccountUtils.h"
 #include "rewards/UI_GeneralRewardWindow.h"
 
-using namespace lobby_nodes;
+using namespace nodes;
 
 static engine::Registrar<MissionView> registerMissionView("MissionView", [](auto& t) {
     t.field("mTitle", &MissionView::mTitle)

@@ -9,6 +9,7 @@
 #include "core/AudioManager.h"
 #include "core/GameData.h"
 #include "core/Global.h"
+#include "core/Nodes.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Culture.h"
 #include "engine/base/Log.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "events/UI_PassBundle.h"
-#include "lobby/LobbyNodes.h"
 #include "lobby/MissionView.h"
 #include "lobby/PersonView.h"
 #include "player/NativeMethd.h"
@@ -28,7 +28,7 @@
 #include "player/UI_facebookWish.h"
 #include "shop/ui_shopAllItem.h"
 
-using namespace lobby_nodes;
+using namespace nodes;
 
 namespace {
 

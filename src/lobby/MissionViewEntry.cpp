@@ -7,17 +7,17 @@
 #include "core/AudioManager.h"
 #include "core/GameData.h"
 #include "core/Global.h"
+#include "core/Nodes.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
-#include "lobby/LobbyNodes.h"
 #include "lobby/MissionView.h"
 #include "lobby/UI_ChooseCard.h"
 #include "lobby/UI_Entrances.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 
-using namespace lobby_nodes;
+using namespace nodes;
 
 namespace {
 

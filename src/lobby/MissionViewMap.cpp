@@ -8,6 +8,7 @@
 #include "core/CityTables.h"
 #include "core/GameData.h"
 #include "core/Global.h"
+#include "core/Nodes.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Random.h"
 #include "engine/template/Templates.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiTweens.h"
-#include "lobby/LobbyNodes.h"
 #include "lobby/MissionView.h"
 #include "lobby/NameCompare.h"
 #include "lobby/UI_collectPanel.h"
@@ -25,7 +25,7 @@
 #include "player/PlayerData.h"
 #include "rewards/UI_GeneralRewardWindow.h"
 
-using namespace lobby_nodes;
+using namespace nodes;
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "core/AudioManager.h"
 #include "core/Global.h"
+#include "core/Nodes.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Settings.h"
@@ -14,7 +15,6 @@
 #include "events/UI_IndependenceGift.h"
 #include "events/UI_activeEventPopUp.h"
 #include "events/UI_christmas2022Gift.h"
-#include "lobby/LobbyNodes.h"
 #include "lobby/MissionView.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
@@ -28,7 +28,7 @@
 #include "shop/UI_summer2023.h"
 #include "shop/ui_luckscale.h"
 
-using namespace lobby_nodes;
+using namespace nodes;
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include "core/AudioManager.h"
 #include "core/Global.h"
+#include "core/Nodes.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/base/Settings.h"
 #include "engine/tween/NodeTweens.h"
-#include "lobby/LobbyNodes.h"
 #include "lobby/MianCamera.h"
 #include "lobby/MissionView.h"
 #include "player/AdsScript.h"

@@ -5,6 +5,7 @@
 #include "core/AudioManager.h"
 #include "core/GameData.h"
 #include "core/Global.h"
+#include "core/Nodes.h"
 #include "engine/base/Culture.h"
 #include "engine/scene/Engine.h"
 #include "engine/template/Registry.h"
@@ -14,13 +15,12 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiTweens.h"
 #include "lobby/ContactLinks.h"
-#include "lobby/LobbyNodes.h"
 #include "player/FaceBookUtils.h"
 #include "player/LevelManager.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 
-using namespace lobby_nodes;
+using namespace nodes;
 
 static engine::Registrar<PersonView> registerPersonView("PersonView", [](auto& t) {
     t.field("mPerson", &PersonView::mPerson)

@@ -2,19 +2,19 @@
 
 #include "core/AudioManager.h"
 #include "core/Global.h"
+#include "core/Nodes.h"
 #include "engine/base/Clock.h"
 #include "engine/template/Registry.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/UiTweens.h"
 #include "lobby/ContactLinks.h"
-#include "lobby/LobbyNodes.h"
 #include "player/FaceBookUtils.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "rewards/SettlementServices.h"
 #include "rewards/UI_GeneralRewardWindow.h"
 
-using namespace lobby_nodes;
+using namespace nodes;
 
 static engine::Registrar<RateView> registerRateView("RateView", [](auto& t) {
     t.handler("keyEMail", &RateView::keyEMail);
@@ -47,7 +47,7 @@ void show(const engine::Ref<engine::Node>& panel, bool on) {
 }  // namespace
 
 RateView* RateView::ShowDialog(engine::Node* parent, bool isChoose, bool _contactUs) {
-    auto* prompt = lobby_nodes::openWindow<RateView>(kTemplate, parent);
+    auto* prompt = nodes::openWindow<RateView>(kTemplate, parent);
     if (!prompt) return nullptr;
     prompt->isShowChoose = isChoose;
     prompt->m_contactUs = _contactUs;

@@ -8,6 +8,7 @@
 #include "core/DailyTables.h"
 #include "core/GameData.h"
 #include "core/Global.h"
+#include "core/Nodes.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Culture.h"
 #include "engine/scene/Engine.h"
@@ -15,12 +16,11 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
-#include "lobby/LobbyNodes.h"
 #include "player/LevelManager.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 
-using namespace lobby_nodes;
+using namespace nodes;
 
 static engine::Registrar<UI_ChooseCard> registerChooseCard("UI_ChooseCard", [](auto& t) {
     t.handler("KeyChooseCard", &UI_ChooseCard::KeyChooseCard)
@@ -119,7 +119,7 @@ int32_t UI_ChooseCard::totalPrice() const {
 // --- opening ---
 
 UI_ChooseCard* UI_ChooseCard::showDialog(engine::Node* parent, int32_t id) {
-    auto* window = lobby_nodes::openWindow<UI_ChooseCard>(kTemplate, parent);
+    auto* window = nodes::openWindow<UI_ChooseCard>(kTemplate, parent);
     if (!window) return nullptr;
     engine::Node* node = window->node();
     if (auto* fade = comp<engine::Image>(node, "fade"))

@@ -8,6 +8,7 @@
 #include "core/BroadcastCenter.h"
 #include "core/DataBundle.h"
 #include "core/Global.h"
+#include "core/Nodes.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
@@ -15,7 +16,6 @@
 #include "engine/template/Templates.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/RectTransform.h"
-#include "lobby/LobbyNodes.h"
 #include "lobby/UI_ChooseCard.h"
 #include "player/AdsScript.h"
 #include "player/MessageDialog.h"
@@ -24,7 +24,7 @@
 #include "player/UI_AdsTipPanel.h"
 #include "rewards/UI_GeneralRewardWindow.h"
 
-using namespace lobby_nodes;
+using namespace nodes;
 
 namespace {
 

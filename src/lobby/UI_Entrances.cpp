@@ -6,18 +6,18 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/GuidView.h"
+#include "core/Nodes.h"
 #include "engine/template/Registry.h"
 #include "engine/template/Templates.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
-#include "lobby/LobbyNodes.h"
 #include "lobby/MissionView.h"
 #include "lobby/UI_ChooseCard.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 
-using namespace lobby_nodes;
+using namespace nodes;
 
 static engine::Registrar<UI_Entrances> registerEntrances("UI_Entrances", [](auto& t) {
     t.handler("keyEntry", &UI_Entrances::keyEntry).handler("keyClose", &UI_Entrances::keyClose);
@@ -33,7 +33,7 @@ MissionView* lobbyView() {
 }  // namespace
 
 UI_Entrances* UI_Entrances::showDialog(engine::Node* parent, int32_t teachIdx) {
-    auto* panel = lobby_nodes::openWindow<UI_Entrances>(kTemplate, parent);
+    auto* panel = nodes::openWindow<UI_Entrances>(kTemplate, parent);
     if (!panel) return nullptr;
     panel->m_teachIdx = teachIdx;
     return panel;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/Nodes.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "engine/host/Host.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
-#include "lobby/LobbyNodes.h"
 #include "player/IOSBrige.h"
 
 namespace {
@@ -69,7 +69,7 @@ std::string UI_Notice::PrivacyUrl() {
 }
 
 UI_Notice* UI_Notice::showDialog(engine::Node* parent) {
-    return lobby_nodes::openWindow<UI_Notice>(kTemplate, parent);
+    return nodes::openWindow<UI_Notice>(kTemplate, parent);
 }
 
 void UI_Notice::awake() {

@@ -6,17 +6,17 @@
 #include "core/CityTables.h"
 #include "core/GameData.h"
 #include "core/Global.h"
+#include "core/Nodes.h"
 #include "engine/base/Culture.h"
 #include "engine/base/Log.h"
 #include "engine/template/Registry.h"
 #include "engine/tween/NodeTweens.h"
-#include "lobby/LobbyNodes.h"
 #include "lobby/MissionView.h"
 #include "player/LevelManager.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 
-using namespace lobby_nodes;
+using namespace nodes;
 
 static engine::Registrar<UI_collectPanel> registerCollectPanel("UI_collectPanel", [](auto& t) {
     t.field("mCollectDetail", &UI_collectPanel::mCollectDetail)
@@ -49,7 +49,7 @@ std::string replaceAll(std::string text, std::string_view from, std::string_view
 }  // namespace
 
 UI_collectPanel* UI_collectPanel::showDialog(int32_t city, engine::Node* parent) {
-    auto* panel = lobby_nodes::openWindow<UI_collectPanel>(kTemplate, parent);
+    auto* panel = nodes::openWindow<UI_collectPanel>(kTemplate, parent);
     if (!panel) return nullptr;
     panel->levelId = city;
     return panel;

@@ -3,19 +3,19 @@
 #include "core/AudioManager.h"
 #include "core/GameData.h"
 #include "core/Global.h"
+#include "core/Nodes.h"
 #include "engine/base/Settings.h"
 #include "engine/scene/Node.h"
 #include "engine/template/Registry.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
-#include "lobby/LobbyNodes.h"
 #include "lobby/MissionView.h"
 #include "player/FaceBookUtils.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 
-using namespace lobby_nodes;
+using namespace nodes;
 
 static engine::Registrar<optionView> registerOptionView("optionView", [](auto& t) {
     t.handler("keyMusic", &optionView::keyMusicTap)

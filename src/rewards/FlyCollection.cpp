@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "core/CurrencyTokens.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Engine.h"
 #include "engine/template/Registry.h"
 #include "engine/template/Templates.h"
 #include "engine/ui/RectTransform.h"
-#include "rewards/CurrencyTokens.h"
 
 static engine::Registrar<FlyCollection> registerFlyCollection("FlyCollection", [](auto& t) {
     t.field("maxIcon", &FlyCollection::maxIcon)

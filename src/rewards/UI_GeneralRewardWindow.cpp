@@ -4,6 +4,7 @@
 
 #include "core/AudioManager.h"
 #include "core/GameData.h"
+#include "core/Nodes.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Culture.h"
 #include "engine/base/Log.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "lobby/LobbyNodes.h"
 #include "lobby/MianCamera.h"
 #include "player/PlayerData.h"
 #include "player/RewardWindowHook.h"
@@ -29,11 +29,11 @@ namespace {
 constexpr float kDimAlpha = 0.7f;
 
 engine::Image* dimmerOf(engine::Node* window) {
-    return lobby_nodes::comp<engine::Image>(window, "Canvas/Panel");
+    return nodes::comp<engine::Image>(window, "Canvas/Panel");
 }
 
 void setText(engine::Node* n, std::string_view path, int32_t value) {
-    lobby_nodes::setText(n, path, engine::culture::formatInt(value));
+    nodes::setText(n, path, engine::culture::formatInt(value));
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ void UI_GeneralRewardWindow::installHook() {
 
 UI_GeneralRewardWindow* UI_GeneralRewardWindow::create() {
     AudioManager::playAudio("se_reward");
-    return lobby_nodes::openWindow<UI_GeneralRewardWindow>(kTemplate);
+    return nodes::openWindow<UI_GeneralRewardWindow>(kTemplate);
 }
 
 UI_GeneralRewardWindow* UI_GeneralRewardWindow::showBeerDialog(const RewardMap& dic,
@@ -134,8 +134,8 @@ engine::Node* UI_GeneralRewardWindow::repeatSlot(std::string_view path, int32_t 
 }
 
 void UI_GeneralRewardWindow::setIcon(engine::Node* slotNode, int32_t id, float scale, bool native) {
-    engine::Node* iconNode = lobby_nodes::at(slotNode, "icon");
-    auto* icon = lobby_nodes::comp<engine::Image>(iconNode, "");
+    engine::Node* iconNode = nodes::at(slotNode, "icon");
+    auto* icon = nodes::comp<engine::Image>(iconNode, "");
     const reward* row = GameData::mRewardTable.find(id);
     if (!icon || !row) return;
     icon->setSprite(row->icon);
@@ -259,14 +259,13 @@ void UI_GeneralRewardWindow::openPanel(float dimSeconds) {
         if (engine::Image* dim = dimmerOf(node())) engine::Tweens::fade(dim, kDimAlpha, dimSeconds);
     if (engine::Node* root = panelRoot())
         engine::Tweens::scale(root, 1.0f, 0.5f).setEase(engine::Ease::OutBack);
-    if (auto* anim =
-            lobby_nodes::comp<engine::SkeletonAnimation>(node(), "Canvas/Panel/title_anim"))
+    if (auto* anim = nodes::comp<engine::SkeletonAnimation>(node(), "Canvas/Panel/title_anim"))
         anim->restart();
     bindClose();
 }
 
 void UI_GeneralRewardWindow::bindClose() {
-    lobby_nodes::onTap(node(), "Canvas/Panel/Button", [this] { keyClose(); });
+    nodes::onTap(node(), "Canvas/Panel/Button", [this] { keyClose(); });
 }
 
 void UI_GeneralRewardWindow::keyClose() {

@@ -4,6 +4,7 @@
 
 #include "core/AudioManager.h"
 #include "core/GameData.h"
+#include "core/Nodes.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Culture.h"
 #include "engine/template/Registry.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "lobby/LobbyNodes.h"
 #include "rewards/ItemIndex.h"
 #include "rewards/RewardSlots.h"
 
@@ -22,7 +22,7 @@ UI_GeneralRewardWnd2* UI_GeneralRewardWnd2::showDialog(const RewardMap& dic,
                                                        std::function<void()> ua,
                                                        bool /*isShowEffect*/, bool addVal) {
     AudioManager::playAudio("se_reward");
-    auto* window = lobby_nodes::openWindow<UI_GeneralRewardWnd2>(kTemplate);
+    auto* window = nodes::openWindow<UI_GeneralRewardWnd2>(kTemplate);
     if (!window) {
         if (addVal)
             for (const auto& [id, n] : dic) RewardGrant::grantPieces(id, n);
@@ -67,15 +67,15 @@ void UI_GeneralRewardWnd2::init() {
                 continue;  // boxes by level and unknown kinds: neither shown nor granted
         }
         if (const reward* row = s ? GameData::mRewardTable.find(id) : nullptr)
-            lobby_nodes::setSprite(s, "icon", row->icon);
+            nodes::setSprite(s, "icon", row->icon);
         if (addPlayerVal) RewardGrant::grantPieces(id, n);
     }
-    if (auto* dim = lobby_nodes::comp<engine::Image>(node(), "Canvas/Panel"))
+    if (auto* dim = nodes::comp<engine::Image>(node(), "Canvas/Panel"))
         engine::Tweens::fade(dim, 0.7f, 0.3f);
     if (engine::Node* root = node()->find("Canvas/Panel/bg"))
         engine::Tweens::scale(root, 1.0f, 0.5f).setEase(engine::Ease::OutBack);
-    lobby_nodes::onTap(node(), "Canvas/Panel/Btn_exit", [this] { keyClose(); });
-    if (auto* anim = lobby_nodes::comp<engine::SkeletonAnimation>(node(), "Canvas/Panel/eff"))
+    nodes::onTap(node(), "Canvas/Panel/Btn_exit", [this] { keyClose(); });
+    if (auto* anim = nodes::comp<engine::SkeletonAnimation>(node(), "Canvas/Panel/eff"))
         anim->restart();
 }
 
@@ -85,7 +85,7 @@ void UI_GeneralRewardWnd2::keyClose() {
     AudioManager::playAudio("se_click");
     if (engine::Node* b = node()->find("Canvas/Panel/Btn_exit"))
         engine::Tweens::scale(b, 0.0f, 0.3f).setEase(engine::Ease::InBack);
-    if (auto* dim = lobby_nodes::comp<engine::Image>(node(), "Canvas/Panel"))
+    if (auto* dim = nodes::comp<engine::Image>(node(), "Canvas/Panel"))
         engine::Tweens::fade(dim, 0, 0.3f);
     engine::Ref<UI_GeneralRewardWnd2> self(this);
     auto finish = [self] {

@@ -8,6 +8,7 @@
 #include "core/DataBundle.h"
 #include "core/GameData.h"
 #include "core/Global.h"
+#include "core/Nodes.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Log.h"
 #include "engine/template/Registry.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "lobby/LobbyNodes.h"
 #include "player/LevelManager.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
@@ -32,7 +32,7 @@ static engine::Registrar<UI_LevelUpWnd> registerLevelUpWnd("UI_LevelUpWnd", [](a
 
 namespace {
 
-using lobby_nodes::comp;
+using nodes::comp;
 
 constexpr const char* kContainers[] = {"preReward/part_reward", "curRewardIsland/part_reward",
                                        "curReward/part_reward", "nextReward/part_reward"};
@@ -65,7 +65,7 @@ engine::Vec3 scaled(float s) {
 }  // namespace
 
 UI_LevelUpWnd* UI_LevelUpWnd::showDialog() {
-    return lobby_nodes::openWindow<UI_LevelUpWnd>(kTemplate);
+    return nodes::openWindow<UI_LevelUpWnd>(kTemplate);
 }
 
 void UI_LevelUpWnd::start() {

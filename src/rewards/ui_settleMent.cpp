@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "core/AudioManager.h"
+#include "core/CurrencyTokens.h"
 #include "core/GameData.h"
 #include "core/Global.h"
+#include "core/Nodes.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -21,14 +23,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "lobby/LobbyNodes.h"
 #include "player/AdsScript.h"
 #include "player/AttributionTokens.h"
 #include "player/MessageDialog.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "player/UI_AdsTipPanel.h"
-#include "rewards/CurrencyTokens.h"
 #include "rewards/SettlementServices.h"
 #include "rewards/UI_GeneralRewardWindow.h"
 
@@ -39,8 +39,8 @@ static engine::Registrar<ui_settleMent> registerSettleMent("ui_settleMent", [](a
 
 namespace {
 
-using lobby_nodes::comp;
-using lobby_nodes::setActive;
+using nodes::comp;
+using nodes::setActive;
 
 constexpr int kFirstFeaturedRoom = 101;
 constexpr int kTokens = 16;

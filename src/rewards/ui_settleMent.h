@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/UsedItem.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "rewards/FlyPropData.h"
-#include "round/UsedItem.h"
 
 namespace engine {
 class Button;

@@ -8,6 +8,7 @@
 #include "core/AudioManager.h"
 #include "core/GameData.h"
 #include "core/Global.h"
+#include "core/Nodes.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -26,7 +27,6 @@
 #include "player/PlayerData.h"
 #include "player/SDKSendEventManager.h"
 #include "round/DrawOrder.h"
-#include "round/RoundNodes.h"
 
 namespace {
 
@@ -96,27 +96,26 @@ void GameManager::awake() {
 
 void GameManager::findParts() {
     engine::Node* root = node();
-    changeBtn = roundnodes::part<engine::Button>(root, "btn_change");
-    btn_ChangeBoard = roundnodes::part<engine::Button>(root, "bg_allballs");
+    changeBtn = nodes::comp<engine::Button>(root, "btn_change");
+    btn_ChangeBoard = nodes::comp<engine::Button>(root, "bg_allballs");
     cardContent = root->find("bg_allballs/content");
-    boardMaskRect = roundnodes::part<engine::RectTransform>(root, "boardMask");
+    boardMaskRect = nodes::comp<engine::RectTransform>(root, "boardMask");
     boardMaskContent = root->find("boardMask/boards");
     allBallsText = root->find("bg_Allball");
-    openAllballs = roundnodes::part<engine::Button>(root, "openAllballs");
-    closeAllballs = roundnodes::part<engine::Button>(root, "closeAllballs");
-    card1 = roundnodes::part<engine::Text>(root, "bg_allballs/text_card1");
-    card2 = roundnodes::part<engine::Text>(root, "bg_allballs/text_card2");
-    mSpecialMode2ClickEffect =
-        roundnodes::part<engine::SkeletonAnimation>(root, "clickEffect_sp_2");
+    openAllballs = nodes::comp<engine::Button>(root, "openAllballs");
+    closeAllballs = nodes::comp<engine::Button>(root, "closeAllballs");
+    card1 = nodes::comp<engine::Text>(root, "bg_allballs/text_card1");
+    card2 = nodes::comp<engine::Text>(root, "bg_allballs/text_card2");
+    mSpecialMode2ClickEffect = nodes::comp<engine::SkeletonAnimation>(root, "clickEffect_sp_2");
 }
 
 void GameManager::findFirstFrameParts() {
     engine::Node* root = node();
-    readyGo = roundnodes::part<engine::SkeletonAnimation>(root, "readGo");
-    overProgress = roundnodes::part<engine::Slider>(root, "overProgress");
-    backgroundImage = roundnodes::part<engine::Image>(root, "bg");
+    readyGo = nodes::comp<engine::SkeletonAnimation>(root, "readGo");
+    overProgress = nodes::comp<engine::Slider>(root, "overProgress");
+    backgroundImage = nodes::comp<engine::Image>(root, "bg");
     mBuyMessage = root->find("buyMessage");
-    boardGridGroup = roundnodes::part<engine::GridLayoutGroup>(root, "boardMask/boards");
+    boardGridGroup = nodes::comp<engine::GridLayoutGroup>(root, "boardMask/boards");
 }
 
 void GameManager::start() {
@@ -257,8 +256,7 @@ void GameManager::setUp() {
     Global::mShowFirstBouns = false;
     Global::mIsKeyChooseCard = false;
     if (PlayerData::mTeachGame2)
-        if (auto* back = roundnodes::part<engine::Button>(node(), "btnBack"))
-            back->interactable = false;
+        if (auto* back = nodes::comp<engine::Button>(node(), "btnBack")) back->interactable = false;
     if (!readRoundRow() || !ranges().valid()) {
         if (!ranges().valid()) logDataProblemOnce("the scene's column ranges cannot fill a card");
         // Nothing sound can be played: back to the lobby, nothing granted.

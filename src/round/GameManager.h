@@ -13,6 +13,7 @@
 
 #include "core/GameMode.h"
 #include "core/RoomTables.h"
+#include "core/UsedItem.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -21,7 +22,6 @@
 #include "round/BingoCard.h"
 #include "round/BingoCondition.h"
 #include "round/NewModeGame.h"
-#include "round/UsedItem.h"
 
 namespace engine {
 class Button;

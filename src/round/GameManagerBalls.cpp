@@ -6,6 +6,8 @@
 
 #include "core/AudioManager.h"
 #include "core/Global.h"
+#include "core/Nodes.h"
+#include "core/freeDropInUI.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/template/Templates.h"
 #include "engine/tween/NodeTweens.h"
@@ -19,9 +21,7 @@
 #include "engine/ui/UiTweens.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
-#include "rewards/freeDropInUI.h"
 #include "round/GameManager.h"
-#include "round/RoundNodes.h"
 
 namespace {
 
@@ -87,8 +87,8 @@ void GameManager::runEndBar() {
     } else {
         delayCall(gameOverDelayTime, finish);
     }
-    roundnodes::setActive(node(), "lasyBingoBg", false);
-    if (auto* end = roundnodes::part<engine::SkeletonAnimation>(node(), "end_anima")) {
+    nodes::setActive(node(), "lasyBingoBg", false);
+    if (auto* end = nodes::comp<engine::SkeletonAnimation>(node(), "end_anima")) {
         end->node()->setActive(true);
         end->timeScale = 3.1f / gameOverDelayTime;
         end->setAnimation(0, "1", false);
@@ -190,9 +190,9 @@ void GameManager::rollRail(int ball) {
     if (!b) return;
     b->setActive(true);
     if (column < static_cast<int>(mBallSprites.size()))
-        roundnodes::setSprite(b, mBallSprites[static_cast<size_t>(column)]);
+        nodes::setSprite(b, mBallSprites[static_cast<size_t>(column)]);
     b->setLocalScale({1, 1, 1});
-    roundnodes::setText(b, "Text", std::to_string(ball));
+    nodes::setText(b, "Text", std::to_string(ball));
     auto* rt = engine::RectTransform::of(b);
     if (!rt) return;
     rt->setAnchoredPosition(kRailRest);
@@ -231,7 +231,7 @@ void GameManager::showColidNumEffect(int colidId) {
         effect->setActive(true);
         if (auto* anim = effect->getComponent<engine::SkeletonAnimation>()) anim->restart();
         engine::Node* card = cardNode(static_cast<int>(k));
-        auto* grid = roundnodes::part<engine::GridLayoutGroup>(card, "numBg");
+        auto* grid = nodes::comp<engine::GridLayoutGroup>(card, "numBg");
         auto* rt = engine::RectTransform::of(effect);
         if (!grid || !rt) continue;
         const float x = (grid->spacing.x + grid->cellSize.x) * static_cast<float>(colidId) - 140;
@@ -240,7 +240,7 @@ void GameManager::showColidNumEffect(int colidId) {
 }
 
 void GameManager::disBallDropEft() {
-    roundnodes::setActive(node(), "ballMask/drop_eft", false);
+    nodes::setActive(node(), "ballMask/drop_eft", false);
 }
 
 void GameManager::showBallDropEft() {
@@ -252,6 +252,6 @@ void GameManager::showBallDropEft() {
 }
 
 void GameManager::showBallStandbyEft() {
-    if (auto* anim = roundnodes::part<engine::SkeletonAnimation>(node(), "ballMask/drop_eft"))
+    if (auto* anim = nodes::comp<engine::SkeletonAnimation>(node(), "ballMask/drop_eft"))
         anim->addAnimation(0, "Standby", true);
 }

@@ -5,6 +5,7 @@
 
 #include "core/AudioManager.h"
 #include "core/Global.h"
+#include "core/Nodes.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/template/Templates.h"
 #include "engine/tween/NodeTweens.h"
@@ -15,7 +16,6 @@
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "round/GameManager.h"
-#include "round/RoundNodes.h"
 
 namespace {
 
@@ -66,9 +66,9 @@ void GameManager::playPointsAnimation(int boardIdx, CardLine line) {
         engine::Node* cell = cellNode(boardIdx, c / 5, c % 5);
         if (!cell) continue;
         engine::Tweens::shakeRotation(cell, 0.2f, 90, 10);
-        roundnodes::setActive(cell, "Text", false);
-        roundnodes::setActive(cell, "point", false);
-        roundnodes::setActive(cell, "check", true);
+        nodes::setActive(cell, "Text", false);
+        nodes::setActive(cell, "point", false);
+        nodes::setActive(cell, "check", true);
     }
     startRoutine(DelayPlayChipAni(boardIdx));
 }
@@ -100,7 +100,7 @@ void GameManager::playBingoAnimation(int idx) {
 
     const int lines = mCanBingo[static_cast<size_t>(idx)];
     const GameMode mode = Global::mCurGameMode;
-    auto* image = roundnodes::part<engine::SkeletonAnimation>(cover, "Image");
+    auto* image = nodes::comp<engine::SkeletonAnimation>(cover, "Image");
     if (image) {
         if ((mode == GameMode_normal || mode == GameMode_treasure2) && lines < 3) {
             image->dataPath = kPlainBingoSkeleton;
@@ -138,8 +138,8 @@ engine::Routine GameManager::playAnimationDelay(float t, std::string animationNa
     engine::Node* cover = mask.get();
     if (cover) {
         cover->setActive(true);
-        roundnodes::setText(cover, "Image/title", coverTitle(animationName));
-        if (auto* image = roundnodes::part<engine::SkeletonAnimation>(cover, "Image")) {
+        nodes::setText(cover, "Image/title", coverTitle(animationName));
+        if (auto* image = nodes::comp<engine::SkeletonAnimation>(cover, "Image")) {
             image->initialize();
             image->setAnimation(0, animationName, false);
             image->addCompleteListener([this, mask](const std::string&) { coverDone(mask); });
@@ -203,8 +203,8 @@ void GameManager::keyBingo(int idx) {
     engine::Node* mask = cardNode(idx) ? cardNode(idx)->find("bingoMask") : nullptr;
     if (mask) {
         mask->setActive(true);
-        roundnodes::setText(mask, "Image/title", coverTitle(bingoAnimationName(lines)));
-        if (auto* image = roundnodes::part<engine::SkeletonAnimation>(mask, "Image")) {
+        nodes::setText(mask, "Image/title", coverTitle(bingoAnimationName(lines)));
+        if (auto* image = nodes::comp<engine::SkeletonAnimation>(mask, "Image")) {
             image->setAnimation(0, bingoAnimationName(lines), false);
             engine::Ref<engine::Node> ref(mask);
             image->addCompleteListener([ref](const std::string&) {
@@ -222,7 +222,7 @@ void GameManager::showBadBingoTimer(int index, int value) {
     engine::Node* bad = cardNode(index) ? cardNode(index)->find("bad_bingo") : nullptr;
     if (!bad) return;
     bad->setActive(value > 0);
-    roundnodes::setText(bad, "timer", std::to_string(value));
+    nodes::setText(bad, "timer", std::to_string(value));
 }
 
 engine::Routine GameManager::BadBingo(int index) {

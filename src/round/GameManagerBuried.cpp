@@ -7,6 +7,7 @@
 #include "core/AudioManager.h"
 #include "core/GameData.h"
 #include "core/Global.h"
+#include "core/Nodes.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Random.h"
 #include "engine/template/Templates.h"
@@ -18,7 +19,6 @@
 #include "events/ActiveEventManager.h"
 #include "player/PlayerData.h"
 #include "round/GameManager.h"
-#include "round/RoundNodes.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ engine::Node* playOnce(const char* prefab, engine::Node* parent, engine::Vec3 at
         return fx;
     }
     anim->setAnimation(0, animation, false);
-    roundnodes::destroyWhenDone(anim);
+    nodes::destroyWhenDone(anim);
     return fx;
 }
 
@@ -112,8 +112,8 @@ void GameManager::layItem(int kind, CellRef trs, const std::string& sprite) {
     marker->setAsFirstSibling();
     marker->setLocalPosition({0, 0, 0});
     marker->setLocalScale({1, 1, 1});
-    roundnodes::setSprite(marker, sprite.empty() ? markerSprite(kind) : sprite);
-    roundnodes::setActive(marker, "Text", false);
+    nodes::setSprite(marker, sprite.empty() ? markerSprite(kind) : sprite);
+    nodes::setActive(marker, "Text", false);
     state.buriedMarker[c] = marker;
 }
 
@@ -180,14 +180,14 @@ void GameManager::activeItem(CellRef trs) {
         if (picture) picture->setEnabled(false);
         if (engine::Node* text = item ? item->find("Text") : nullptr) {
             text->setActive(true);
-            roundnodes::setText(item, "Text", label);
+            nodes::setText(item, "Text", label);
         }
     };
     switch (kind) {
         case kCoinBag: {
             AudioManager::playAudio("se_item_1" + std::to_string(kind));
             const int amount = engine::Random::rangeInclusive(10, 49);
-            reveal("Prefabs/animation/activeGold", roundnodes::numbered("x", amount));
+            reveal("Prefabs/animation/activeGold", nodes::numbered("x", amount));
             usedItemBouns.usedMoneyBouns.push_back(amount);
             break;
         }

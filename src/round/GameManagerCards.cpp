@@ -4,6 +4,7 @@
 
 #include "core/GameData.h"
 #include "core/Global.h"
+#include "core/Nodes.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Random.h"
 #include "engine/template/Templates.h"
@@ -15,7 +16,6 @@
 #include "player/PlayerData.h"
 #include "round/DrawOrder.h"
 #include "round/GameManager.h"
-#include "round/RoundNodes.h"
 
 namespace {
 
@@ -37,8 +37,8 @@ std::string winSkeleton(int room) {
 
 }  // namespace
 
-using roundnodes::setActive;
-using roundnodes::setSprite;
+using nodes::setActive;
+using nodes::setSprite;
 
 engine::Node* GameManager::cardNode(int board) const {
     engine::Node* cell = cellNode(board, 0, 0);
@@ -69,7 +69,7 @@ void GameManager::createBoard(int boardidx) {
     if (!card) return;  // logged by the template loader; the card plays without a look
 
     const int room = Global::mCurFightLevel;
-    if (auto* win = roundnodes::part<engine::SkeletonAnimation>(card, "bingoMask/Image")) {
+    if (auto* win = nodes::comp<engine::SkeletonAnimation>(card, "bingoMask/Image")) {
         win->node()->setLocalScale({0.7f, 0.7f, 1});
         win->setDataPath(winSkeleton(room));
     }
@@ -97,7 +97,7 @@ void GameManager::createBoard(int boardidx) {
         cells[static_cast<size_t>(col)][static_cast<size_t>(row)] = cell;
         if (auto* b = cell->getComponent<engine::Button>())
             b->onClick.add([this, boardidx, col, row] { touchCell(boardidx, col, row); });
-        roundnodes::setText(cell, "Text", std::to_string(state.card.number(col, row)));
+        nodes::setText(cell, "Text", std::to_string(state.card.number(col, row)));
         engine::Node* point = cell->find("point");
         setSprite(point, img_star);
         setSprite(cell->find("check"), img_check);

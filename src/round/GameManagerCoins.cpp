@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core/Global.h"
+#include "core/Nodes.h"
+#include "core/freeDropInUI.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Screen.h"
@@ -17,9 +19,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "rewards/freeDropInUI.h"
 #include "round/GameManager.h"
-#include "round/RoundNodes.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ engine::Routine GameManager::DelayPlayChipAni(int boardIdx) {
     for (int c = 0; c < 25; ++c) {
         engine::Node* cell = cellNode(boardIdx, c / 5, c % 5);
         const bool lineCell = (state.checkShown >> c) & 1u;
-        if (!cell || !(lineCell || roundnodes::isShown(cell, "pointMask"))) continue;
+        if (!cell || !(lineCell || nodes::isShown(cell, "pointMask"))) continue;
         engine::Node* check = cell->find("check");
         if (!check) continue;
         engine::Sequence wobble = engine::Tweens::sequence();

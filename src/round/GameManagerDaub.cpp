@@ -5,6 +5,7 @@
 
 #include "core/AudioManager.h"
 #include "core/Global.h"
+#include "core/Nodes.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/template/Templates.h"
 #include "engine/tween/Ease.h"
@@ -16,7 +17,6 @@
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "round/GameManager.h"
-#include "round/RoundNodes.h"
 
 namespace {
 
@@ -58,10 +58,10 @@ void GameManager::keyNum(int colidx, int rolidx, int boardIdx) {
     engine::Node* cell = cellNode(boardIdx, colidx, rolidx);
     if (state.pointShown & b) {
         state.pointShown &= ~b;
-        roundnodes::setActive(cell, "point", false);
+        nodes::setActive(cell, "point", false);
         return;
     }
-    if (auto* text = roundnodes::part<engine::Text>(cell, "Text")) {
+    if (auto* text = nodes::comp<engine::Text>(cell, "Text")) {
         engine::Tweens::kill(text, true);
         text->node()->setLocalScale({mNumberScale[0], mNumberScale[1], mNumberScale[2]});
         text->color = engine::Color{0, 0, 0, 1};
@@ -78,7 +78,7 @@ void GameManager::wrongDaub(int board, int col, int row) {
     AudioManager::playAudio("wrong_tab");
     CardState& state = mCards[static_cast<size_t>(board)];
     engine::Node* card = cardNode(board);
-    auto* shield = roundnodes::part<engine::Image>(card, "ZheDang");
+    auto* shield = nodes::comp<engine::Image>(card, "ZheDang");
     ++state.shieldCount;
     if (shield) shield->raycastTarget = true;
     // The block ends with the feedback, whatever becomes of the marker.
@@ -86,7 +86,7 @@ void GameManager::wrongDaub(int board, int col, int row) {
         CardState& s = mCards[static_cast<size_t>(board)];
         if (--s.shieldCount > 0) return;
         s.shieldCount = 0;
-        if (auto* sh = roundnodes::part<engine::Image>(cardNode(board), "ZheDang"))
+        if (auto* sh = nodes::comp<engine::Image>(cardNode(board), "ZheDang"))
             sh->raycastTarget = false;
     });
 
@@ -117,8 +117,8 @@ void GameManager::showPointEffect(engine::Node* mark) {
 void GameManager::showCellDaubed(int board, int col, int row) {
     engine::Node* cell = cellNode(board, col, row);
     if (!cell) return;
-    roundnodes::setActive(cell, "point", true);
-    roundnodes::setActive(cell, "Text", false);
+    nodes::setActive(cell, "point", true);
+    nodes::setActive(cell, "Text", false);
     if (auto* button = cell->getComponent<engine::Button>()) button->interactable = false;
 }
 
@@ -145,7 +145,7 @@ void GameManager::acceptDaub(int board, int col, int row) {
     };
     if (engine::Node* fx = effectAtCell(mRightClick.get(), {0.9f, 0.9f, 0})) {
         if (auto* anim = fx->getComponent<engine::SkeletonAnimation>()) {
-            roundnodes::destroyWhenDone(anim);
+            nodes::destroyWhenDone(anim);
         } else {
             fx->destroy();
         }
@@ -154,13 +154,13 @@ void GameManager::acceptDaub(int board, int col, int row) {
         if (engine::Node* fx = effectAtCell(mSpecialMode2ClickEffect->node(), {1.2f, 1.2f, 1})) {
             if (auto* anim = fx->getComponent<engine::SkeletonAnimation>()) {
                 anim->setAnimation(0, "move", false);
-                roundnodes::destroyWhenDone(anim);
+                nodes::destroyWhenDone(anim);
             }
         }
     }
     removeForced(board, col, row);
     activeItem({board, col, row});
-    roundnodes::setActive(cell, kHintMarks[static_cast<size_t>(col)], false);
+    nodes::setActive(cell, kHintMarks[static_cast<size_t>(col)], false);
     feedMeterFromDaub(board, col, row);
     if (isTreasureMode())
         onTreasureDaub(board, col, row);

@@ -9,6 +9,7 @@
 
 #include "core/AudioManager.h"
 #include "core/Global.h"
+#include "core/Nodes.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
@@ -28,7 +29,6 @@
 #include "player/PlayerData.h"
 #include "rewards/ui_settleMent.h"
 #include "round/GameManager.h"
-#include "round/RoundNodes.h"
 #include "shop/UI_GiftPanel.h"
 
 namespace {
@@ -102,7 +102,7 @@ void GameManager::dropFinishedCovers() {
         engine::Node* cover = entry.first.get();
         if (!cover || !entry.second) return true;
         if (!cover->activeSelf()) return false;  // its claim is still to come
-        auto* image = roundnodes::part<engine::SkeletonAnimation>(cover, "Image");
+        auto* image = nodes::comp<engine::SkeletonAnimation>(cover, "Image");
         return image && image->currentAnimation().empty();
     });
 }
@@ -221,7 +221,7 @@ void GameManager::praiseOrHint() {
 }
 
 void GameManager::shrinkCardsAway() {
-    roundnodes::setActive(node(), kPerfectBadge, false);
+    nodes::setActive(node(), kPerfectBadge, false);
     engine::Node* root = boardGridGroup ? boardGridGroup->node() : boardMaskContent.get();
     if (!root) return;
     if (Global::mBoradNum == 1 && root->childCount() > 0) {
@@ -267,7 +267,7 @@ void GameManager::openDaubAlertOffer() {
     offer->mExitCallback = [settleSoon](bool taken) {
         // A purchase shows its reward window: the results wait until it is collected.
         engine::Node* reward = taken ? engine::Node::findInScene(kRewardWindow) : nullptr;
-        auto* collect = reward ? roundnodes::part<engine::Button>(reward, "Button") : nullptr;
+        auto* collect = reward ? nodes::comp<engine::Button>(reward, "Button") : nullptr;
         if (!collect) return settleSoon();
         auto once = std::make_shared<bool>(false);
         collect->onClick.add([settleSoon, once] {
@@ -284,7 +284,7 @@ void GameManager::showSettle() {
     settled_ = true;
     engine::Canvas* canvas = mCanvas.get();
     if (canvas) canvas->sortingOrder = 3;
-    roundnodes::setActive(node(), "lasyBingoBg/endGame", false);
+    nodes::setActive(node(), "lasyBingoBg/endGame", false);
     engine::Node* screen =
         engine::Templates::instantiate(kSettlement, canvas ? canvas->node() : node());
     if (screen) {
@@ -341,7 +341,7 @@ void GameManager::resumeFromPause() {
     if (pausedEndBar_) {
         pausedEndBar_ = false;
         if (mEndBarTween.isActive()) mEndBarTween.play();
-        if (auto* end = roundnodes::part<engine::SkeletonAnimation>(node(), "end_anima"))
+        if (auto* end = nodes::comp<engine::SkeletonAnimation>(node(), "end_anima"))
             end->timeScale = timeScaleInEndanima;
     }
     if (engine::Node* panel = mPausePanel.get()) panel->destroy();
@@ -358,13 +358,13 @@ void GameManager::keyOption() {
     mPause = true;
     mPausePanel = panel;
     for (const char* path : {"bg/btn_rate", "bg/btn_facebook", "bg/btnExit", "bg/face"})
-        roundnodes::setActive(panel, path, false);
+        nodes::setActive(panel, path, false);
     for (const char* path : {"bg/buttonContinue", "bg/buttonQuit"})
-        roundnodes::setActive(panel, path, true);
+        nodes::setActive(panel, path, true);
     if (mEndBarTween.isPlaying()) {
         mEndBarTween.pause();
         pausedEndBar_ = true;
-        if (auto* end = roundnodes::part<engine::SkeletonAnimation>(node(), "end_anima")) {
+        if (auto* end = nodes::comp<engine::SkeletonAnimation>(node(), "end_anima")) {
             timeScaleInEndanima = end->timeScale;
             end->timeScale = 0;
         }
@@ -372,14 +372,14 @@ void GameManager::keyOption() {
 
     engine::Ref<engine::Node> ref(panel);
     auto closing = std::make_shared<bool>(false);
-    if (auto* b = roundnodes::part<engine::Button>(panel, "bg/buttonContinue"))
+    if (auto* b = nodes::comp<engine::Button>(panel, "bg/buttonContinue"))
         b->onClick.add([this, ref, closing] {
             engine::Node* p = ref.get();
             if (!p || *closing) return;
             *closing = true;
             AudioManager::playAudio("se_click");
-            roundnodes::setActive(p, "bg/titleBg", false);
-            if (auto* shade = roundnodes::part<engine::Image>(p, "Panel"))
+            nodes::setActive(p, "bg/titleBg", false);
+            if (auto* shade = nodes::comp<engine::Image>(p, "Panel"))
                 engine::Tweens::fade(shade, 0, 0.2f);
             engine::Node* bg = p->find("bg");
             if (!bg) {
@@ -393,16 +393,16 @@ void GameManager::keyOption() {
                 if (ref.get() == mPausePanel.get()) resumeFromPause();
             });
         });
-    if (auto* b = roundnodes::part<engine::Button>(panel, "bg/btnExit"))
+    if (auto* b = nodes::comp<engine::Button>(panel, "bg/btnExit"))
         b->onClick.add([this, closing] {
             if (*closing) return;
             *closing = true;
             resumeFromPause();
         });
-    if (auto* b = roundnodes::part<engine::Button>(panel, "bg/buttonQuit"))
+    if (auto* b = nodes::comp<engine::Button>(panel, "bg/buttonQuit"))
         b->onClick.add([this] { keyBack(); });
     // How to play: the message panel shows over the pause panel and brings it back on close.
-    if (auto* b = roundnodes::part<engine::Button>(panel, "bg/btnHelp"))
+    if (auto* b = nodes::comp<engine::Button>(panel, "bg/btnHelp"))
         b->onClick.add([this, ref] {
             if (engine::Node* p = ref.get()) p->setActive(false);
             keyShowMessage();

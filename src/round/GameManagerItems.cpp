@@ -10,6 +10,7 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/GuidView.h"
+#include "core/Nodes.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Random.h"
 #include "engine/template/Templates.h"
@@ -26,7 +27,6 @@
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "round/GameManager.h"
-#include "round/RoundNodes.h"
 #include "shop/shopView.h"
 
 namespace {
@@ -143,8 +143,8 @@ void GameManager::showPowerUpLesson() {
         guide->setMaskColor({0, 0, 0, 0});
         guide->setDescrib("Tap to use the power-ups when it Shines!", 0);
     }
-    roundnodes::setActive(panel, "btn_exit", true);
-    roundnodes::setActive(panel, "txtbg/catRight", false);
+    nodes::setActive(panel, "btn_exit", true);
+    nodes::setActive(panel, "txtbg/catRight", false);
     if (engine::Node* cat = panel->find("txtbg/catlLeft")) {
         cat->setActive(true);
         if (auto* anim = cat->getComponent<engine::SkeletonAnimation>())
@@ -180,8 +180,8 @@ void GameManager::createItem(int id) {
     engine::Node* icon = meterPart("iconBg/icon");
     if (icon) {
         icon->setActive(true);
-        roundnodes::setSprite(
-            icon, PlayerData::mTeachGame2 && !mIsCreate ? itemSprite(5) : itemSprite(id));
+        nodes::setSprite(icon,
+                         PlayerData::mTeachGame2 && !mIsCreate ? itemSprite(5) : itemSprite(id));
     }
     if (engine::Node* time = meterPart("iconBg/time")) time->setActive(false);
     if (engine::Node* full = meterPart("full_effect")) {
@@ -331,7 +331,7 @@ void GameManager::useItem(int id, bool isstart) {
             mItemCD = 0.1f;
             mItemSpeed *= 1.5f;
             engine::Node* icon = meterPart("iconBg");
-            roundnodes::setSprite(icon, "Sprite/Game/itemIconBg_3");
+            nodes::setSprite(icon, "Sprite/Game/itemIconBg_3");
             engine::Node* canvas = mCanvas ? mCanvas->node() : node();
             if (engine::Node* fx =
                     speedUp ? engine::Templates::clone(speedUp.get(), canvas) : nullptr) {
@@ -344,8 +344,8 @@ void GameManager::useItem(int id, bool isstart) {
         }
         case 7:
             mItemCD *= 0.5f;
-            roundnodes::setSprite(mProgress ? mProgress->node()->parent() : nullptr,
-                                  "Sprite/Game/itembar");
+            nodes::setSprite(mProgress ? mProgress->node()->parent() : nullptr,
+                             "Sprite/Game/itembar");
             break;
         case 8:
             if (doubleExpTrs && !doubleExpTrs->activeSelf()) {
@@ -417,7 +417,7 @@ void GameManager::checkItemCoolDown() {
     mItemReady = false;
     meterAction_ = nullptr;
     refreshMeterButton();
-    roundnodes::setSprite(meterPart("iconBg/icon"), kCoolDownIcon);
+    nodes::setSprite(meterPart("iconBg/icon"), kCoolDownIcon);
 }
 
 void GameManager::keyAuto() {
@@ -437,7 +437,7 @@ void GameManager::AutoUseItem() {
 
 void GameManager::flushAutoUi() {
     engine::Node* btn = node()->find("itemProg/btn_auto");
-    roundnodes::setSprite(btn, mAutoItem ? "Sprite/Game/itembutton03" : "Sprite/Game/itembutton04");
+    nodes::setSprite(btn, mAutoItem ? "Sprite/Game/itembutton03" : "Sprite/Game/itembutton04");
     if (engine::Node* knob = btn ? btn->find("switch_item") : nullptr)
         knob->setLocalPosition({mAutoItem ? 20.0f : -20.0f, 1, 0});
 }
@@ -452,13 +452,13 @@ void GameManager::showBuyItemMessage(int idx) {
     refreshMeterButton();
     engine::Node* panel = mBuyMessage.get();
     if (!panel) return;
-    roundnodes::setSprite(panel->find("bg/bg_2/icon"), itemSprite(idx));
-    roundnodes::setText(panel, "bg/Button/Text", std::to_string(std::max(price, 0)));
-    if (auto* buy = roundnodes::part<engine::Button>(panel, "bg/Button")) {
+    nodes::setSprite(panel->find("bg/bg_2/icon"), itemSprite(idx));
+    nodes::setText(panel, "bg/Button/Text", std::to_string(std::max(price, 0)));
+    if (auto* buy = nodes::comp<engine::Button>(panel, "bg/Button")) {
         buy->onClick.clear();
         buy->onClick.add([this, idx, row] { keyBuyItem(idx, row); });
     }
-    if (auto* exit = roundnodes::part<engine::Button>(panel, "bg/btnExit")) {
+    if (auto* exit = nodes::comp<engine::Button>(panel, "bg/btnExit")) {
         exit->onClick.clear();
         exit->onClick.add([this] { keyBuyItemMessageClose(); });
     }
@@ -512,7 +512,7 @@ void GameManager::keyBuyItemMessageClose() {
     AudioManager::playAudio("se_click");
     closeBuyMessage();
     startItemCoolDownLook();
-    if (mProgress) roundnodes::setText(mProgress->node(), "Text", "COOLDOWN");
+    if (mProgress) nodes::setText(mProgress->node(), "Text", "COOLDOWN");
 }
 
 void GameManager::keyShop(int idx) {

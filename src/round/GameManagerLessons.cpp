@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GuidView.h"
+#include "core/Nodes.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/template/Templates.h"
 #include "engine/tween/Ease.h"
@@ -15,7 +16,6 @@
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "round/GameManager.h"
-#include "round/RoundNodes.h"
 
 engine::Node* GameManager::openLesson(int col, int row, const std::string& text) {
     engine::Node* cell = cellNode(0, col, row);
@@ -40,9 +40,9 @@ engine::Node* GameManager::openLesson(int col, int row, const std::string& text)
         if (GuidView* g = ref.get()) g->updateClip();
     });
     if (guide) guide->setDescrib(text, 0);
-    roundnodes::setActive(panel, "txtbg", true);
-    roundnodes::setActive(panel, "btn_exit", false);
-    if (auto* cat = roundnodes::part<engine::SkeletonAnimation>(panel, "txtbg/catRight"))
+    nodes::setActive(panel, "txtbg", true);
+    nodes::setActive(panel, "btn_exit", false);
+    if (auto* cat = nodes::comp<engine::SkeletonAnimation>(panel, "txtbg/catRight"))
         cat->setAnimation(0, "1", true);
     mTeach = panel;
     return panel;
@@ -76,8 +76,8 @@ void GameManager::closePowerUpLesson(engine::Ref<engine::Node> ref) {
     if (!panel) return;
     mPause = false;
     for (const char* part : {"txtbg", "txtbg/title"})
-        if (auto* img = roundnodes::part<engine::Image>(panel, part)) img->setEnabled(false);
-    if (auto* text = roundnodes::part<engine::Text>(panel, "txtbg/Text")) text->setEnabled(false);
+        if (auto* img = nodes::comp<engine::Image>(panel, part)) img->setEnabled(false);
+    if (auto* text = nodes::comp<engine::Text>(panel, "txtbg/Text")) text->setEnabled(false);
     engine::Node* cat = panel->find("txtbg/catRight");
     if (!cat) {
         panel->destroy();

@@ -6,6 +6,7 @@
 #include "core/AudioManager.h"
 #include "core/GameData.h"
 #include "core/Global.h"
+#include "core/Nodes.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Random.h"
 #include "engine/template/Templates.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "round/GameManager.h"
-#include "round/RoundNodes.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ engine::Routine GameManager::CountDown(int ballnum) {
 
 void GameManager::flushBingoCount() {
     engine::Node* badge = node()->find("lasyBingoBg");
-    auto* count = roundnodes::part<engine::Text>(badge, "lastBingo");
+    auto* count = nodes::comp<engine::Text>(badge, "lastBingo");
     if (count) count->text = std::to_string(Global::mBingoCount);
     if (Global::mBingoCount > kRedCountFrom || !count) return;
     count->color = kRedCount;
@@ -92,22 +92,21 @@ void GameManager::CreateRankList() {
     if (!entry) return;
     entry->setActive(true);
     entry->setLocalScale({0.5f, 0.5f, 1});
-    if (auto* spine = roundnodes::part<engine::SkeletonAnimation>(entry, "spine")) {
+    if (auto* spine = nodes::comp<engine::SkeletonAnimation>(entry, "spine")) {
         spine->initialize();
         spine->setAnimation(0, "2", false);
     }
-    roundnodes::setSprite(
+    nodes::setSprite(
         entry->find("person"),
         "Sprite/UI/Person/head_" + std::to_string(engine::Random::rangeInclusive(0, 7)));
     const int rank = std::min(rankNum, kRankSprites);
-    roundnodes::setSprite(entry->find("rank"), "Sprite/Game/ranking_0" + std::to_string(rank));
-    roundnodes::setText(entry, "rank/rankText", std::to_string(rankNum));
+    nodes::setSprite(entry->find("rank"), "Sprite/Game/ranking_0" + std::to_string(rank));
+    nodes::setText(entry, "rank/rankText", std::to_string(rankNum));
     const int names = static_cast<int>(GameData::mRobotNameDic.size());
     if (names > 0) {
         const int id = engine::Random::rangeInclusive(0, names - 1);
         const std::string* name = GameData::mRobotNameDic.find(id);
-        roundnodes::setText(entry, "name",
-                            name ? *name : GameData::mRobotNameDic.entryAt(0).second);
+        nodes::setText(entry, "name", name ? *name : GameData::mRobotNameDic.entryAt(0).second);
     }
     engine::Tweens::scale(entry, 1.0f, 0.5f);
     auto* rt = engine::RectTransform::of(entry);

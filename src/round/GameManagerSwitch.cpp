@@ -8,6 +8,7 @@
 #include "core/AudioManager.h"
 #include "core/GameData.h"
 #include "core/Global.h"
+#include "core/Nodes.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Screen.h"
@@ -22,7 +23,6 @@
 #include "events/ActiveEventManager.h"
 #include "player/LevelManager.h"
 #include "round/GameManager.h"
-#include "round/RoundNodes.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ bool GameManager::isCardCovered(int board) const {
     engine::Node* card = cardNode(board);
     if (!card) return false;
     if (keyOfValueInBoardWithBingoEffect(card)) return true;
-    return roundnodes::isShown(card, "bingoMask");
+    return nodes::isShown(card, "bingoMask");
 }
 
 void GameManager::ChangeBoard() {
@@ -153,8 +153,8 @@ void GameManager::keyChangeBoard() {
     const float height = open ? page->size().y + 20 : 0;
     engine::Tweens::sizeDelta(page, {page->size().x, height}, 0.1f);
     engine::Node* icons = node()->find("boardIconBg");
-    roundnodes::setText(icons, "cardIcon1/Text", open ? "Card 3" : "Card 1");
-    roundnodes::setText(icons, "cardIcon2/Text", open ? "Card 4" : "Card 2");
+    nodes::setText(icons, "cardIcon1/Text", open ? "Card 3" : "Card 1");
+    nodes::setText(icons, "cardIcon2/Text", open ? "Card 4" : "Card 2");
 }
 
 void GameManager::openAllBallsPanel() {
@@ -231,9 +231,9 @@ void GameManager::wireExtras() {
     }
     if (openAllballs) openAllballs->onClick.add([this] { openAllBallsPanel(); });
     if (closeAllballs) closeAllballs->onClick.add([this] { closeAllBallsPanel(); });
-    if (auto* meter = roundnodes::part<engine::Button>(meterPart(""), "iconBg"))
+    if (auto* meter = nodes::comp<engine::Button>(meterPart(""), "iconBg"))
         meter->onClick.add([this] { clickMeterButton(); });
-    if (auto* automatic = roundnodes::part<engine::Button>(node(), "itemProg/btn_auto"))
+    if (auto* automatic = nodes::comp<engine::Button>(node(), "itemProg/btn_auto"))
         automatic->onClick.add([this] { keyAuto(); });
     refreshMeterButton();
 }

@@ -10,6 +10,7 @@
 #include "core/AudioManager.h"
 #include "core/Global.h"
 #include "core/GuidView.h"
+#include "core/Nodes.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/template/Templates.h"
 #include "engine/tween/Ease.h"
@@ -23,7 +24,6 @@
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "round/GameManager.h"
-#include "round/RoundNodes.h"
 #include "round/teachView.h"
 
 namespace {
@@ -146,19 +146,18 @@ void GameManager::showDaubTeach() {
     engine::Node* bulb = node()->find("tip_falg");
     engine::Node* panel = openGuide(bulb, kClearMask);
     if (!panel) return;
-    roundnodes::setText(panel, "txtbg/Text", "Click the light bulb to activate Daub Alert!");
-    roundnodes::setActive(panel, "txtbg", true);
-    roundnodes::setActive(panel, "btn_exit", true);
-    if (auto* exit = roundnodes::part<engine::Button>(panel, "btn_exit"))
+    nodes::setText(panel, "txtbg/Text", "Click the light bulb to activate Daub Alert!");
+    nodes::setActive(panel, "txtbg", true);
+    nodes::setActive(panel, "btn_exit", true);
+    if (auto* exit = nodes::comp<engine::Button>(panel, "btn_exit"))
         exit->onClick.add([] {});  // the lesson waits for the bulb
-    roundnodes::setActive(panel, "txtbg/catRight", false);
+    nodes::setActive(panel, "txtbg/catRight", false);
     loopGuide(panel, "txtbg/catlLeft", "1");
     dropTextPanel(panel, bulb);
     engine::Tween ring = closeRingOn(panel, bulb);
     auto done = [this] {
         Global::mShowTeachDaub = false;
-        if (auto* back = roundnodes::part<engine::Button>(node(), "btnBack"))
-            back->interactable = true;
+        if (auto* back = nodes::comp<engine::Button>(node(), "btnBack")) back->interactable = true;
     };
     if (ring)
         ring.setOwner(this).onComplete(done);
@@ -177,7 +176,7 @@ void GameManager::showCheer(const std::string& text, bool fromBelow, const char*
     mPause = true;
     engine::Ref<engine::Node> ref(panel);
 
-    roundnodes::setText(panel, "bg/Text", text);
+    nodes::setText(panel, "bg/Text", text);
     auto* box = engine::RectTransform::of(panel->find("bg"));
     auto slideBox = [box](float from, float to) -> engine::Tween {
         if (!box) return {};
@@ -198,7 +197,7 @@ void GameManager::showCheer(const std::string& text, bool fromBelow, const char*
         engine::Tweens::anchorPos(guide, guideHome, 0.7f);
     }
 
-    auto* shade = roundnodes::part<engine::Image>(panel, "Panel");
+    auto* shade = nodes::comp<engine::Image>(panel, "Panel");
     engine::Node* shadeNode = panel->find("Panel");
     if (!shadeNode) return;
     auto* press = shadeNode->getComponent<engine::Button>();
@@ -210,8 +209,7 @@ void GameManager::showCheer(const std::string& text, bool fromBelow, const char*
             engine::Node* bg = p ? p->find("bg") : nullptr;
             if (!p || *leaving || (bg && engine::Tweens::isTweening(bg))) return;
             *leaving = true;
-            if (auto* title = roundnodes::part<engine::Image>(p, "bg/title"))
-                title->setEnabled(false);
+            if (auto* title = nodes::comp<engine::Image>(p, "bg/title")) title->setEnabled(false);
             slideBox(homeX, homeX + kCheerSlide);
             auto finish = [this, ref] {
                 mPause = false;
@@ -258,13 +256,13 @@ void GameManager::showKeyBingoTeach() {
 void GameManager::showTeachTips(int idx, bool showFirstTeachBoard) {
     for (int k = 0; k < static_cast<int>(mCards.size()); ++k) {
         engine::Node* card = cardNode(k);
-        if (!card || roundnodes::isShown(card, "bingoMask")) continue;
+        if (!card || nodes::isShown(card, "bingoMask")) continue;
         const BingoCard& numbers = mCards[static_cast<size_t>(k)].card;
         for (int c = 0; c < 25; ++c) {
             const int n = numbers.numbers[static_cast<size_t>(c)];
             if (((numbers.daubed >> c) & 1u) || !isCalled(n)) continue;
             engine::Node* cell = cellNode(k, c / 5, c % 5);
-            if (auto* t = roundnodes::part<engine::Text>(cell, "Text")) {
+            if (auto* t = nodes::comp<engine::Text>(cell, "Text")) {
                 engine::Ref<engine::Text> ref(t);
                 engine::Tweens::color(t, {1, 1, 1, 1}, 0.2f)
                     .setEase(engine::Ease::Linear)
@@ -323,7 +321,7 @@ void GameManager::startTeachRound() {
     std::vector<engine::Ref<engine::Text>> numbers;
     for (int k = 0; k < std::min(2, static_cast<int>(mCards.size())); ++k)
         for (int c = 0; c < 25; ++c)
-            if (auto* t = roundnodes::part<engine::Text>(cellNode(k, c / 5, c % 5), "Text")) {
+            if (auto* t = nodes::comp<engine::Text>(cellNode(k, c / 5, c % 5), "Text")) {
                 t->color.a = 0;
                 numbers.emplace_back(t);
             }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Global.h"
+#include "core/Nodes.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/NodeTweens.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/UiTweens.h"
 #include "round/GameManager.h"
 #include "round/NewModeGame.h"
-#include "round/RoundNodes.h"
 
 engine::Routine GameManager::showTipsDelay(float t, int /*idx*/, bool /*showFirstTeachBoard*/) {
     co_await engine::WaitSeconds{t};
@@ -47,7 +47,7 @@ void GameManager::showTips() {
             anim->clearCompleteListeners();
             anim->setAnimation(0, "1", true);
         }
-        if (auto* text = roundnodes::part<engine::Text>(cell, "Text")) {
+        if (auto* text = nodes::comp<engine::Text>(cell, "Text")) {
             engine::Sequence blink = engine::Tweens::sequence();
             blink.append(engine::Tweens::color(text, {1, 1, 1, 1}, 0.35f))
                 .append(engine::Tweens::color(text, mNumberColor, 0.35f))

@@ -6,6 +6,7 @@
 
 #include "core/GameData.h"
 #include "core/Global.h"
+#include "core/Nodes.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Random.h"
 #include "engine/tween/Ease.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/RectTransform.h"
 #include "player/PlayerData.h"
 #include "round/GameManager.h"
-#include "round/RoundNodes.h"
 #include "round/TreasureModeGameData.h"
 #include "round/TreasureModeGameData2.h"
 #include "round/TreasureModeGameData3.h"
@@ -30,14 +30,14 @@ constexpr float kFlySeconds = 0.5f;
 
 // A picture node for an effect, at scale 0.
 engine::Node* makeIcon(const char* name, engine::Node* parent, const std::string& sprite) {
-    engine::Node* icon = roundnodes::picture(name, parent, sprite);
+    engine::Node* icon = nodes::picture(name, parent, sprite);
     icon->setLocalScale({0, 0, 0});
     return icon;
 }
 
 }  // namespace
 
-using roundnodes::setSprite;
+using nodes::setSprite;
 
 const NewModeConfig* GameManager::treasureRow() const {
     const levelData* room = GameData::mLevelData.find(Global::mCurFightLevel);
@@ -88,7 +88,7 @@ void GameManager::initTreasureMode() {
         for (int k = 0; k < kinds; ++k) {
             if (!game->placeKindOffCentre(rng, c, k))
                 logDataProblemOnce("a card has too few cells for every kind of the treasure row");
-            auto* icon = roundnodes::part<engine::Image>(bar, "item" + std::to_string(k) + "/icon");
+            auto* icon = nodes::comp<engine::Image>(bar, "item" + std::to_string(k) + "/icon");
             if (!icon) continue;
             icon->sprite = row->m_icons[static_cast<size_t>(k)];
             icon->setNativeSize();
@@ -268,7 +268,7 @@ void GameManager::showMode1Find(int iconIndex, int boardId, int colId, int rowId
                 engine::Node* found = slotRef.get();
                 if (!found) return;
                 setSprite(found, kFoundSlot);
-                if (auto* img = roundnodes::part<engine::Image>(found, "icon")) img->color = kFull;
+                if (auto* img = nodes::comp<engine::Image>(found, "icon")) img->color = kFull;
             });
     });
 }

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/Global.h"
+#include "core/Nodes.h"
+#include "core/freeDropInUI.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Random.h"
 #include "engine/tween/Ease.h"
@@ -12,9 +14,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "rewards/freeDropInUI.h"
 #include "round/GameManager.h"
-#include "round/RoundNodes.h"
 #include "round/TreasureModeGameData4.h"
 
 namespace {
@@ -34,7 +34,7 @@ int drift(int col) {
 
 engine::Node* pictureAt(const char* name, engine::Node* frame, engine::Node* cell,
                         const std::string& sprite, float scale) {
-    engine::Node* n = roundnodes::picture(name, frame, sprite);
+    engine::Node* n = nodes::picture(name, frame, sprite);
     n->setPosition(cell->position());
     n->setLocalScale({scale, scale, scale});
     return n;
@@ -112,12 +112,12 @@ void GameManager::dropMode4Piece(int boardId, int colId, engine::Node* from, int
 void GameManager::refreshMode4Bar(int boardId) {
     auto* game = dynamic_cast<TreasureModeGameData4*>(mNewModeGame.get());
     engine::Node* frame = cardNode(boardId);
-    auto* slider = roundnodes::part<engine::Slider>(frame, "treasure4_Slider");
+    auto* slider = nodes::comp<engine::Slider>(frame, "treasure4_Slider");
     if (!game || !slider) return;
     const int n = game->getSingleBoardItemnum(boardId);
     const float full = static_cast<float>(game->m_bingoCount);
     slider->setValue(static_cast<float>(n) / full);
-    auto* text = roundnodes::part<engine::Text>(slider->node(), "Text");
+    auto* text = nodes::comp<engine::Text>(slider->node(), "Text");
     int before = 0;
     if (text) {
         const std::string& shown = text->text;

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "core/Global.h"
+#include "core/Nodes.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Settings.h"
 #include "engine/template/Registry.h"
 #include "player/PlayerData.h"
 #include "player/PlayerHooks.h"
 #include "round/GameManager.h"
-#include "round/RoundNodes.h"
 
 static engine::Registrar<ui_tipOnPress> registerBulb("ui_tipOnPress");
 
@@ -32,25 +32,25 @@ void ui_tipOnPress::start() {
     } else {
         if (auto* anim = getComponent<engine::SkeletonAnimation>())
             anim->setAnimation(0, "dengpao_off", true);
-        roundnodes::setSprite(node(), kBulbOff);
+        nodes::setSprite(node(), kBulbOff);
     }
     showCount();
 }
 
 void ui_tipOnPress::showCount() {
-    roundnodes::setText(node(), "numText", roundnodes::numbered("X", PlayerData::mTipTimes));
+    nodes::setText(node(), "numText", nodes::numbered("X", PlayerData::mTipTimes));
 }
 
 void ui_tipOnPress::playOn() {
     auto* anim = getComponent<engine::SkeletonAnimation>();
     if (!anim) {
-        roundnodes::setSprite(node(), kBulbOn);
+        nodes::setSprite(node(), kBulbOn);
         return;
     }
     anim->setEnabled(true);
     anim->setAnimation(0, "dengpao", true);
     anim->addAnimation(0, "dengpao_on", true);
-    roundnodes::setSprite(node(), kBulbOn);
+    nodes::setSprite(node(), kBulbOn);
 }
 
 void ui_tipOnPress::pointerDown(engine::PointerEventData&) {
@@ -77,12 +77,12 @@ void ui_tipOnPress::press() {
     engine::Node* bubble = node()->find("Image");
     if (!bubble || bubble->activeSelf()) return;
     bubble->setActive(true);
-    roundnodes::setText(bubble, "Text", message);
+    nodes::setText(bubble, "Text", message);
     invoke("DelayClose", kBubbleSeconds, [this] { DelayClose(); });
 }
 
 void ui_tipOnPress::DelayClose() {
-    roundnodes::setActive(node(), "Image", false);
+    nodes::setActive(node(), "Image", false);
 }
 
 void ui_tipOnPress::statsEvent() {

@@ -16,9 +16,9 @@
 
 namespace {
 
-using lobby_nodes::comp;
-using lobby_nodes::onTap;
-using lobby_nodes::setText;
+using nodes::comp;
+using nodes::onTap;
+using nodes::setText;
 
 // The screen behind dims in as the dialog pops.
 void dimIn(engine::Node* window) {

@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
+#include "core/Nodes.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
-#include "lobby/LobbyNodes.h"
 
 // What the offer and gift windows of the lobby share until each has its own contents: a
 // dimmed screen and a dialog that pops in with the offer's title, contents and price, a buy
@@ -58,7 +58,7 @@ class OfferWindow : public engine::Component {
     // Creates a window template under parent; null (logged) when it has no component T.
     template <class T>
     static T* open(const char* path, engine::Node* parent) {
-        return lobby_nodes::openWindow<T>(path, parent);
+        return nodes::openWindow<T>(path, parent);
     }
 
   private:

@@ -8,6 +8,7 @@
 #include "core/DataBundle.h"
 #include "core/GameData.h"
 #include "core/Global.h"
+#include "core/Nodes.h"
 #include "engine/host/Host.h"
 #include "engine/template/Registry.h"
 #include "engine/tween/Ease.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "lobby/LobbyNodes.h"
 #include "shop/ShopOffer.h"
 
 static engine::Registrar<UI_GiftPanel> registerGiftPanel("UI_GiftPanel", [](auto& t) {
@@ -25,7 +25,7 @@ static engine::Registrar<UI_GiftPanel> registerGiftPanel("UI_GiftPanel", [](auto
 
 namespace {
 
-using lobby_nodes::setText;
+using nodes::setText;
 
 constexpr float kShrinkSeconds = 0.5f;
 constexpr float kTakenDelay = 0.01f;
@@ -33,7 +33,7 @@ constexpr float kTakenDelay = 0.01f;
 }  // namespace
 
 UI_GiftPanel* UI_GiftPanel::showView(engine::Node* parent, int shopId) {
-    auto* panel = lobby_nodes::openWindow<UI_GiftPanel>(kTemplate, parent);
+    auto* panel = nodes::openWindow<UI_GiftPanel>(kTemplate, parent);
     if (!panel) return nullptr;
     engine::Node* node = panel->node();
     node->setLocalScale({1, 1, 1});

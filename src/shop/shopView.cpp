@@ -8,6 +8,7 @@
 #include "core/BaseUI.h"
 #include "core/GameData.h"
 #include "core/Global.h"
+#include "core/Nodes.h"
 #include "engine/host/Host.h"
 #include "engine/template/Registry.h"
 #include "engine/tween/Ease.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "lobby/LobbyNodes.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "shop/ShopOffer.h"
@@ -29,7 +29,7 @@ static engine::Registrar<shopView> registerShopView("shopView", [](auto& t) {
 
 namespace {
 
-using lobby_nodes::setText;
+using nodes::setText;
 
 constexpr int kPowerUpsTab = 2;
 constexpr int kCoinPrice = 1;

@@ -5,19 +5,19 @@
 
 #include "core/AudioManager.h"
 #include "core/Global.h"
+#include "core/Nodes.h"
 #include "engine/template/Registry.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
-#include "lobby/LobbyNodes.h"
 
 static engine::Registrar<ui_shopAllItem> registerShop("ui_shopAllItem", [](auto& t) {
     t.handler("keyExit", &ui_shopAllItem::keyExit);
 });
 
 ui_shopAllItem* ui_shopAllItem::showDialog(engine::Node* parent) {
-    return lobby_nodes::openWindow<ui_shopAllItem>(kTemplate, parent);
+    return nodes::openWindow<ui_shopAllItem>(kTemplate, parent);
 }
 
 void ui_shopAllItem::start() {

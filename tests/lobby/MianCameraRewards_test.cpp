@@ -9,13 +9,13 @@
 #include "core/BroadcastListener.h"
 #include "core/GameLoader.h"
 #include "core/ShopTables.h"
+#include "core/freeDropInUI.h"
 #include "engine/scene/Engine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "lobby/LobbyTestSupport.h"
-#include "rewards/freeDropInUI.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "core/Nodes.h"
 #include "engine/sdl/OffscreenTarget.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/ui/Button.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "round/RoundFixture.h"
-#include "round/RoundNodes.h"
 #include "support/LookSupport.h"
 
 namespace {
@@ -90,8 +90,7 @@ class RoundLookTest : public RoundTest {
         for (const char* path :
              {"bg", "ballMask", "lasyBingoBg", "btnBack", "btnOption", "openAllballs",
               "overProgress", "end_anima/ribbon", "img_perefectdaub"})
-            if (auto* img = roundnodes::part<engine::Image>(gm->node(), path))
-                images.push_back(img);
+            if (auto* img = nodes::comp<engine::Image>(gm->node(), path)) images.push_back(img);
         for (engine::Node* ball : gm->node()->find("ballMask/ballBg")->children())
             images.push_back(ball->getComponent<engine::Image>());
         for (const char* path : parts) {

@@ -1,10 +1,10 @@
-#include "rewards/CurrencyTokens.h"
+#include "core/CurrencyTokens.h"
 
+#include "core/freeDropInUI.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Random.h"
 #include "engine/template/Templates.h"
 #include "engine/ui/Image.h"
-#include "rewards/freeDropInUI.h"
 
 namespace currency_tokens {
 

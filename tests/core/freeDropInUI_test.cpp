@@ -1,4 +1,4 @@
-#include "rewards/freeDropInUI.h"
+#include "core/freeDropInUI.h"
 
 #include <gtest/gtest.h>
 

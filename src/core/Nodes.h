@@ -3,21 +3,24 @@
 #include <string>
 #include <string_view>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/template/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-// Small lookups of the lobby's scene objects by path; a missing object is simply skipped, so
-// a scene without an optional part still runs.
-namespace lobby_nodes {
+// Small look-ups of scene and window parts by path, shared by every screen. A missing part gives
+// nullptr or does nothing, so a scene without an optional part still runs.
+namespace nodes {
 
 inline engine::Node* at(const engine::Node* base, std::string_view path) {
     return base ? base->find(path) : nullptr;
 }
 
+// The component T of the part at path; an empty path means base itself.
 template <class T>
 T* comp(const engine::Node* base, std::string_view path) {
     engine::Node* n = path.empty() ? const_cast<engine::Node*>(base) : at(base, path);
@@ -28,12 +31,21 @@ inline void setActive(const engine::Node* base, std::string_view path, bool acti
     if (engine::Node* n = at(base, path)) n->setActive(active);
 }
 
+inline bool isShown(const engine::Node* base, std::string_view path) {
+    engine::Node* n = at(base, path);
+    return n && n->activeSelf();
+}
+
 inline void setText(const engine::Node* base, std::string_view path, std::string_view text) {
     if (auto* t = comp<engine::Text>(base, path)) t->setText(text);
 }
 
 inline void setSprite(const engine::Node* base, std::string_view path, std::string_view sprite) {
     if (auto* img = comp<engine::Image>(base, path)) img->setSprite(sprite);
+}
+
+inline void setSprite(engine::Node* n, std::string_view sprite) {
+    if (auto* img = n ? n->getComponent<engine::Image>() : nullptr) img->setSprite(sprite);
 }
 
 // A copy of the window template at path under parent (the top of the scene without one), as its
@@ -64,4 +76,33 @@ void addTap(const engine::Node* base, std::string_view path, F action) {
     if (auto* b = comp<engine::Button>(base, path)) b->onClick.add(std::move(action));
 }
 
-}  // namespace lobby_nodes
+// A new picture under parent at its sprite's own size; it lets pointer presses through.
+inline engine::Node* picture(const char* name, engine::Node* parent, const std::string& sprite) {
+    engine::Node* n = engine::Node::create(name, parent);
+    n->addComponent<engine::RectTransform>();
+    auto* img = n->addComponent<engine::Image>();
+    img->sprite = sprite;
+    img->raycastTarget = false;
+    img->setNativeSize();
+    return n;
+}
+
+// A one-shot effect: the animation's node goes once the animation ends.
+inline void destroyWhenDone(engine::SkeletonAnimation* anim) {
+    engine::Ref<engine::Node> ref(anim->node());
+    anim->addCompleteListener([ref](const std::string&) {
+        if (engine::Node* n = ref.get()) n->destroy();
+    });
+}
+
+// A label and a number ("x" and 12 give "x12"); built by appending, which keeps GCC's string
+// checks quiet.
+inline std::string numbered(std::string_view label, long long n) {
+    std::string out;
+    out.reserve(label.size() + 20);
+    out.append(label);
+    out.append(std::to_string(n));
+    return out;
+}
+
+}  // namespace nodes
