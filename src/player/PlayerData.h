@@ -144,6 +144,15 @@ class PlayerData {
     static std::string savePath();
     // Rewrites the whole file atomically; does nothing while saving is off (see setSaveEnabled).
     static void saveToFile();
+    // Holds every save asked for while it lives and writes the file once when the last one
+    // goes, so a change made of several steps reaches the file whole or not at all.
+    class SaveTogether {
+      public:
+        SaveTogether();
+        ~SaveTogether();
+        SaveTogether(const SaveTogether&) = delete;
+        SaveTogether& operator=(const SaveTogether&) = delete;
+    };
     // The start-up load: an existing file, a new player, or a damaged file copied aside first.
     static void loadFromFile();
     // Replaces the state with a downloaded save file; false (state untouched) when it is damaged.

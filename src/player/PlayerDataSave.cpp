@@ -6,6 +6,7 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "core/Global.h"
 #include "engine/base/BinaryIO.h"
@@ -679,7 +680,25 @@ bool PlayerData::parseSave(std::span<const uint8_t> bytes, SaveImage& image, std
     }
 }
 
+namespace {
+int sSavesHeld = 0;
+bool sSaveAsked = false;
+}  // namespace
+
+PlayerData::SaveTogether::SaveTogether() {
+    ++sSavesHeld;
+}
+
+PlayerData::SaveTogether::~SaveTogether() {
+    if (--sSavesHeld > 0 || !std::exchange(sSaveAsked, false)) return;
+    saveToFile();
+}
+
 void PlayerData::saveToFile() {
+    if (sSavesHeld > 0) {
+        sSaveAsked = true;
+        return;
+    }
     if (!isSaveEnabled()) return;
     saveLastVideoTime();
     prepareForSave(sState);

@@ -291,3 +291,26 @@ TEST_F(SaveFileTest, OlderFileMigrations) {
     EXPECT_EQ(read.player.mTipTime, -1.0);
     EXPECT_EQ(read.player.mTipTimes, 24);
 }
+
+// Saves asked for inside a held step reach the file once, when the outermost hold ends.
+TEST_F(SaveFileTest, ASaveHeldTogetherReachesTheFileWholeWhenTheStepEnds) {
+    PlayerData::setSaveEnabled(true);
+    const auto coinsOnDisk = [] {
+        SaveImage read = freshImage();
+        const auto bytes = engine::Files::readAll(PlayerData::savePath());
+        if (!bytes || !PlayerData::parseSave(*bytes, read)) return -1;
+        return read.player.mMoney.get();
+    };
+    PlayerData::setMoney(100);
+    PlayerData::saveToFile();
+    {
+        PlayerData::SaveTogether outer;
+        PlayerData::addMoney(50, true);
+        {
+            PlayerData::SaveTogether inner;
+            PlayerData::addMoney(25, true);
+        }
+        EXPECT_EQ(coinsOnDisk(), 100) << "an inner hold writes nothing";
+    }
+    EXPECT_EQ(coinsOnDisk(), 175);
+}
