@@ -20,5 +20,6 @@ class UI_MonthFund : public OfferWindow {
   protected:
     void start() override;
 
+    void taken() override;
     void closed() override;
 };

@@ -8,9 +8,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <numeric>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -1022,3 +1025,26 @@ TEST_F(ShippedData, EveryProgressFeatureHasItsMilestones) {
 }
 
 }  // namespace
+
+// Chips are chips on every offer, reward and task a player reads, never "credits".
+TEST_F(ShippedData, EachCurrencyHasOneNameInWhatThePlayerReads) {
+    const std::filesystem::path data = BINGO_DATA_DIR;
+    const std::regex shown(R"re(\b(name|des|title|content|text)="([^"]*)")re");
+    std::vector<std::filesystem::path> files;
+    for (const char* table : {"rewardItems", "shopNew", "shopNew_ios", "taskkey", "Task"})
+        files.push_back(data / "xmlData" / (std::string(table) + ".xml"));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data / "Prefabs"))
+        if (entry.path().extension() == ".xml") files.push_back(entry.path());
+    for (const auto& file : files) {
+        std::ifstream in(file);
+        ASSERT_TRUE(in) << file;
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        for (std::sregex_iterator m(text.begin(), text.end(), shown), end; m != end; ++m) {
+            std::string value = (*m)[2];
+            std::transform(value.begin(), value.end(), value.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
+            EXPECT_EQ(value.find("credit"), std::string::npos)
+                << file.filename() << ": " << (*m)[0];
+        }
+    }
+}

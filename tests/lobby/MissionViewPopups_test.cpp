@@ -472,6 +472,62 @@ TEST_F(MissionViewPopupsTest, TheMonthFundButtonGoesOnceTheFundIsTaken) {
     EXPECT_FALSE(button->activeSelf());
 }
 
+// Taking the fund pays its instant gift through the reward window, once.
+TEST_F(MissionViewPopupsTest, TheMonthFundPaysItsInstantGift) {
+    settledPlayer(12);
+    ASSERT_NE(enterLobby(), nullptr);
+    run(0.6);
+    const int coins = PlayerData::Money(), chips = PlayerData::Chip();
+    const int items = PlayerData::getItemNum();
+    tap("UI_Choose/RightPart/keyGift");
+    engine::Node* window = find("UI_MonthFund(Clone)");
+    ASSERT_NE(window, nullptr);
+    run(0.6);
+    window->find("bg/btnBuy")->getComponent<engine::Button>()->click();
+    run(1.0);
+    const shopItem* fund = GameData::mShopList.find(45);
+    ASSERT_NE(fund, nullptr);
+    ASSERT_EQ(fund->rewardIds, (std::vector<int32_t>{11, 12, 16}));
+    EXPECT_EQ(PlayerData::Money(), coins + fund->rewardNums[0]);
+    EXPECT_EQ(PlayerData::Chip(), chips + fund->rewardNums[1]);
+    EXPECT_EQ(PlayerData::getItemNum(), items + fund->rewardNums[2]);
+    engine::Node* shown = opened("UI_GeneralRewardWindow(Clone)");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getComponent<UI_GeneralRewardWindow>()->m_rewardDic.size(), 3u);
+    EXPECT_EQ(eventCount("monthprime_claim_instant"), 1);
+    // The gift is not paid again by anything else the taking sets off.
+    run(2.0);
+    EXPECT_EQ(PlayerData::Money(), coins + fund->rewardNums[0]);
+}
+
+// The sale's own reward panel shows each amount under its currency's picture.
+TEST_F(MissionViewPopupsTest, TheLuckySaleShowsTheAmountsItPays) {
+    settledPlayer(3);
+    ASSERT_NE(enterLobby(), nullptr);
+    run(0.6);
+    const int coins = PlayerData::Money(), chips = PlayerData::Chip();
+    tap("UI_Choose/RightPart/keypobing");
+    engine::Node* window = find("ui_luckscale(Clone)");
+    ASSERT_NE(window, nullptr);
+    run(0.6);
+    window->find("Bg/btnBuy")->getComponent<engine::Button>()->click();
+    engine::Node* dialog = opened("UI_Window(Clone)");
+    ASSERT_NE(dialog, nullptr);
+    engine::Node* panel = dialog->find("bg/rewardsluckScale");
+    ASSERT_TRUE(panel && panel->activeSelf());
+    auto amountBeside = [&](const std::string& sprite) -> std::string {
+        for (engine::Node* slot : panel->children())
+            if (auto* img = slot->getComponent<engine::Image>(); img && img->sprite == sprite)
+                return slot->find("Text")->getComponent<engine::Text>()->text;
+        return "<no " + sprite + ">";
+    };
+    EXPECT_GT(PlayerData::Money(), coins);
+    EXPECT_GT(PlayerData::Chip(), chips);
+    EXPECT_EQ(amountBeside("Sprite/UI/Common/money"), std::to_string(PlayerData::Money() - coins));
+    EXPECT_EQ(amountBeside("Sprite/UI/Common/icon_chip"),
+              std::to_string(PlayerData::Chip() - chips));
+}
+
 TEST_F(MissionViewPopupsTest, AfterTheCalendarAnOpenEventIsAnnounced) {
     for (bool open : {false, true}) {
         SCOPED_TRACE(open);
