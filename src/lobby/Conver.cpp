@@ -15,6 +15,7 @@
 #include "player/AttributionTokens.h"
 #include "player/FaceBookUtils.h"
 #include "player/IOSBrige.h"
+#include "player/MessageDialog.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "player/SDKSendEventManager.h"
@@ -66,6 +67,12 @@ void Conver::start() {
 engine::Routine Conver::tapRoutine() {
     co_await engine::WaitSeconds{kTapDelay};
     while (mNotice) co_await engine::NextFrame{};
+    // A player file that could not be read is told about once, before anything else goes on.
+    if (!PlayerData::damagedFileNotice().empty()) {
+        engine::Ref<MessageDialog> box(MessageDialog::showDialog(PlayerData::damagedFileNotice()));
+        PlayerData::clearDamagedFileNotice();
+        while (box) co_await engine::NextFrame{};
+    }
     // The choice is made once, when the notice has gone.
     if (PlayerData::mAccountId.empty() || PlayerData::mAccountName.empty() ||
         PlayerData::mAccountType.empty())

@@ -189,6 +189,12 @@ class PlayerData {
     // Back to the static defaults with no city records, a new album and saving off (tests).
     static void resetState();
 
+    // What the player is to be told about this run's player file: empty when it read fine or
+    // there was none; otherwise that it could not be read and where it was kept (or that it
+    // could not be kept and this run saves nothing). The title shows it once.
+    static const std::string& damagedFileNotice();
+    static void clearDamagedFileNotice();
+
     // ---- The fields, by name ----
 
     // Currencies, level and experience

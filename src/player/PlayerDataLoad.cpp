@@ -17,6 +17,7 @@ namespace {
 
 bool gSaveEnabled = false;
 bool gSavingBlocked = false;
+std::string gDamagedNotice;
 
 constexpr double kDefenLifetimeSeconds = 259'200;  // three days
 constexpr double kVideoRestoreSeconds = 86'400;
@@ -51,10 +52,16 @@ bool setAsideDamaged(const std::string& path, const std::string& reason) {
         engine::Log::error("player file " + path + " is damaged (" + reason +
                            ") and could not be copied aside (" + error +
                            "); saving stays off for this run");
+        gDamagedNotice =
+            "Your saved game could not be read or copied. This game starts fresh "
+            "and saves nothing, so the old file stays as it was.";
         return false;
     }
     engine::Log::error("player file " + path + " is damaged (" + reason + "); kept as " + *aside +
                        ", starting as a new player");
+    gDamagedNotice =
+        "Your saved game could not be read, so a new game begins. The old file "
+        "is kept beside it, marked \"damaged\".";
     return true;
 }
 
@@ -210,12 +217,21 @@ void PlayerData::commit(SaveImage image) {
     Collection::Instance() = std::move(image.album);
 }
 
+const std::string& PlayerData::damagedFileNotice() {
+    return gDamagedNotice;
+}
+
+void PlayerData::clearDamagedFileNotice() {
+    gDamagedNotice.clear();
+}
+
 void PlayerData::resetState() {
     sState = PlayerState{};
     LevelManager::clearLevelData();
     Collection::Instance() = Collection{};
     gSaveEnabled = false;
     gSavingBlocked = false;
+    gDamagedNotice.clear();
 }
 
 void PlayerData::loadFromFile() {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
@@ -35,6 +36,7 @@
 #include "player/AdsReward.h"
 #include "player/LevelManager.h"
 #include "player/MessageDialog.h"
+#include "player/PlayerData.h"
 #include "player/UI_AdsTipPanel.h"
 #include "rewards/UI_GeneralRewardWindow.h"
 #include "shop/ui_luckscale.h"
@@ -207,6 +209,18 @@ std::vector<LookCase> cases() {
          [](Node*) {
              MessageDialog* d = MessageDialog::showDialog(
                  "Sorry, the video is not available. Please try again later.");
+             return d ? d->node() : nullptr;
+         },
+         {"Canvas/buyMessage/bg", "Canvas/buyMessage/bg/bg_2", "Canvas/buyMessage/bg/btnExit"}},
+        {"damaged_save_message",
+         [](Node*) {
+             loadTables();
+             {
+                 std::ofstream out(PlayerData::savePath(), std::ios::binary);
+                 out << "not a save";
+             }
+             PlayerData::loadFromFile();
+             MessageDialog* d = MessageDialog::showDialog(PlayerData::damagedFileNotice());
              return d ? d->node() : nullptr;
          },
          {"Canvas/buyMessage/bg", "Canvas/buyMessage/bg/bg_2", "Canvas/buyMessage/bg/btnExit"}},

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 
+#include "engine/base/Files.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "lobby/LobbyTestSupport.h"
 #include "lobby/LogoView.h"
 #include "player/AttributionTokens.h"
@@ -142,6 +145,39 @@ TEST_F(ConverTest, NothingLeadsOnBeforeTheNoticeIsAcceptedAndTwoAndAHalfSecondsP
     run(2.3);
     EXPECT_FALSE(at("Canvas/panel_account"));
     run(0.3);
+    EXPECT_TRUE(at("Canvas/panel_account"));
+}
+
+// A player file that cannot be read is kept aside; the player hears of it on the title, once,
+// before choosing how to go on.
+TEST_F(ConverTest, ADamagedSaveIsToldAboutOnTheTitle) {
+    const std::string file = engine::Files::persistentDataPath() + "/playerDatagamedata.assets";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "not a save";
+    }
+    Conver* title = openTitle();
+    ASSERT_NE(title, nullptr);
+    accept(title);
+    run(2.6);
+    engine::Node* box = at("MsgDialog(Clone)");
+    ASSERT_NE(box, nullptr);
+    const std::string said =
+        box->find("Canvas/buyMessage/bg/bg_2/Text")->getComponent<engine::Text>()->text;
+    EXPECT_NE(said.find("could not be read"), std::string::npos) << said;
+    EXPECT_NE(said.find("kept"), std::string::npos) << said;
+    EXPECT_TRUE(engine::Files::exists(file + ".damaged-20260311-100000")) << "kept aside";
+    EXPECT_FALSE(at("Canvas/panel_account")) << "the choice waits for the message";
+
+    box->find("Canvas/buyMessage/bg/btnExit")->getComponent<engine::Button>()->click();
+    run(1.0);
+    EXPECT_TRUE(at("Canvas/panel_account"));
+
+    // Told once a run: the title of a later visit says nothing more.
+    Conver* again = openTitle();
+    accept(again);
+    run(2.6);
+    EXPECT_FALSE(at("MsgDialog(Clone)"));
     EXPECT_TRUE(at("Canvas/panel_account"));
 }
 
