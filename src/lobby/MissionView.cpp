@@ -300,33 +300,6 @@ void MissionView::returningPlayer() {
     focusMission();
 }
 
-void MissionView::bulbGuide() {
-    focusMission();
-    engine::Node* panel = engine::Templates::instantiate("Prefabs/TeachPanel2", node());
-    if (!panel) return;
-    panel->setLocalPosition({0, 0, 0});
-    panel->setLocalScale({1, 1, 0});
-    mTeachPanel = panel;
-    engine::Node* shop = at(node(), "UI_Choose/keyShop");
-    auto* guide = panel->getComponent<GuidView>();
-    if (guide && shop) {
-        guide->setTargetObject(shop, engine::RectTransform::of(node()), true);
-        guide->setMaskColor(engine::Color{0, 0, 0, 0});
-    }
-    if (shop) {
-        const engine::Vec3 p = shop->localPosition() + engine::Vec3{0, -110, 0};
-        if (engine::Node* focus = at(panel, "focusTarget")) {
-            focus->setLocalPosition(p);
-            focus->setLocalScale({10, 10, 10});
-            focus->setActive(true);
-            engine::Tweens::scale(focus, 0.8f, 1.0f);
-        }
-        if (engine::Node* arrow = at(panel, "animation")) engine::Tweens::moveLocal(arrow, p, 0.5f);
-    }
-    startRoutine(flushGuidView(0.5f, panel));
-    NativeMethd::onEvent("show_bulb", "param,1");
-}
-
 void MissionView::bindFreeBonus() {
     m_freeSpineTrans = at(mLeftPart.get(), "key_free/spine");
     m_emptyImg = at(mLeftPart.get(), "key_free/empty");

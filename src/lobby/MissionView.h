@@ -197,8 +197,6 @@ class MissionView : public zub::UI::BaseUI {
     // The sale countdown's text: whole days, hours and minutes, two digits each ("06:23:59").
     static std::string saleCountdownText(engine::TimeSpan remaining);
     void showVipRewardEffect();
-    void showSpinTeach();
-    void showNewGameTeach(int32_t idx);
 
     // --- the free videos and the airship ---
     bool isAirship = false;
@@ -216,9 +214,40 @@ class MissionView : public zub::UI::BaseUI {
     void showMapFishAnim();
     void showBirdSpineAnima(engine::Node* bird);
     void FlyItem();
+
+    // --- the tutorials ---
+    // The wheel's window, which the wheel's tutorial opens.
+    static inline const char* sWheelWindow = "Prefabs/UI_SpinBonus";
+    // How a tutorial mask aims at its target.
+    struct TeachMask {
+        bool holeTween = false;  // the target may still be moving: the hole opens on re-alignment
+        bool ringJump = true;    // the ring starts ten times its size and shrinks onto the target
+        bool hand = true;        // the hand points at the target
+        bool realign = true;     // the hole is put back on its target after half a second
+        static TeachMask firstCity() { return {false, true, false, false}; }
+        static TeachMask shopButton() { return {true, true, true, true}; }
+        static TeachMask shopItem() { return {false, true, false, true}; }
+        static TeachMask lightPanel() { return {true, true, true, true}; }
+        static TeachMask shopExit() { return {false, true, true, true}; }
+        static TeachMask tasks() { return {false, true, true, true}; }
+        static TeachMask spin() { return {false, false, true, true}; }
+        static TeachMask newMode() { return {false, false, true, true}; }
+    };
+    engine::Ref<engine::Node> mWelcomePanel;  // the first run's second bubble
+    // The host's message bubble: text, host index, action after it closed, an object to destroy
+    // on the tap, dimmed background.
     void showWelcome(const std::string& text, int32_t city, std::function<void()> close,
                      engine::Node* target, bool mask);
+    void showFirstTeach();
+    // The wheel's tutorial can run now: not yet in this visit, and the wheel can open.
+    bool spinTeachReady() const;
+    void showSpinTeach();
+    engine::Routine KeySpinBonusTeach();
+    void showNewGameTeach(int32_t idx);
     engine::Routine flushGuidView(float delay, engine::Node* mask);
+    // Aims a mask at its target; false (nothing aimed) when the target is gone or hidden.
+    bool aimMask(engine::Node* mask, engine::Node* target, const TeachMask& row);
+    void endTeach(engine::Node* mask);
     void showBuyDaubTeach();
     void playSoundDelay(const std::string& name, float delay);
 
@@ -275,5 +304,11 @@ class MissionView : public zub::UI::BaseUI {
     void requestCoinsVideo();
     void requestItemVideo();
     void hostMessage(const std::string& text);
+
+    // Tutorials.
+    void closeWelcome(engine::Node* bubble, engine::Node* target,
+                      const std::function<void()>& close);
+    void firstRunContinuation();
+    bool spinTaught_ = false;
     int coinsVideoId_ = 0, itemVideoId_ = 0;
 };

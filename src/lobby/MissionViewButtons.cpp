@@ -249,9 +249,12 @@ void MissionView::keyDailyReward() {
     hideBtns(true);
 }
 
-void MissionView::keySpinBonus(bool /*isFromTeach*/) {
+void MissionView::keySpinBonus(bool isFromTeach) {
     click();
-    if (Global::isOpenUIPanel) return;
+    if (Global::isOpenUIPanel) {
+        if (isFromTeach) showBigMapDialog3lv();
+        return;
+    }
     if (PlayerData::mLevel < 3) {
         click();
         showWelcome(" This spin will open at level 3", PlayerData::mCityCount - 1, nullptr, nullptr,
@@ -261,7 +264,11 @@ void MissionView::keySpinBonus(bool /*isFromTeach*/) {
     Global::isOpenUIPanel = true;
     NativeMethd::onEvent("count_SPIN", "param,1");
     hideBtns(true);
-    if (!openWindow("Prefabs/UI_SpinBonus", node())) return refuseWindow();
+    if (!openWindow(sWheelWindow, node())) {
+        refuseWindow();
+        // The tutorial's wheel did not open: the pop-up chain goes on without it.
+        if (isFromTeach) showBigMapDialog3lv();
+    }
 }
 
 void MissionView::keySetting() {

@@ -55,7 +55,8 @@ engine::Vec2 worldXY(const engine::Node* n) {
 
 void MissionView::showBigMapDialog3lv() {
     engine::Ref<MissionView> self(this);
-    if (PlayerData::mLevel >= 3 && !PlayerData::mSpinTeach) {
+    // A tutorial that cannot run lets the chain go on to its next rule.
+    if (PlayerData::mLevel >= 3 && !PlayerData::mSpinTeach && spinTeachReady()) {
         if (PlayerData::Ticket() <= 0) PlayerData::setTicket(1);
         focusMission();
         return showSpinTeach();

@@ -77,8 +77,8 @@ class LobbyTest : public ::testing::Test {
         Global::m_serverTime = engine::DateTime::ymd(2000, 1, 1);
     }
 
-    // A player past the tutorial rounds at the given level, with every city up to it unlocked
-    // and announced.
+    // A player past the tutorial rounds at the given level, with every city and featured mode up
+    // to it unlocked and announced.
     static void returningPlayer(int level) {
         PlayerData::mTeach = false;
         PlayerData::mTeachGame2 = false;
@@ -92,6 +92,9 @@ class LobbyTest : public ::testing::Test {
             }
         PlayerData::mCityCount = cities;
         PlayerData::mCityPreviewCount = cities;
+        for (const auto& [bit, room] : Global::m_newGameIdDic)
+            if (const levelData* row = GameData::mLevelData.find(room); row && row->mLevel <= level)
+                PlayerData::m_showOpenNewGame |= 1 << (bit % 32);
     }
 
     // Loads the lobby scene and runs its first frame.

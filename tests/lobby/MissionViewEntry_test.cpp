@@ -117,6 +117,7 @@ TEST_F(LobbyEntryTest, EachFeaturedEntryChecksItsOwnRoomsLevel) {
             engine::Engine::reset();
             Global::isOpenUIPanel = false;
             Global::isOpenCard = false;
+            Global::mCurFightLevel = -1;  // back at the lobby without a round in between
         }
     }
 }
@@ -150,6 +151,8 @@ TEST_F(LobbyEntryTest, TheFirstTwoCitiesClearTheLobbyAtOnceTheOthersSlideIt) {
         leaveLobby();
         engine::Engine::reset();
         Global::isOpenCard = false;
+        Global::isOpenUIPanel = false;
+        Global::mCurFightLevel = -1;  // back at the lobby without a round in between
     }
 }
 

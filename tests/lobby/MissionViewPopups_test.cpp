@@ -183,6 +183,9 @@ TEST_F(MissionViewPopupsTest, BelowLevelThreeOnlyTheLevelUpAndTheMapEventsComeAt
 }
 
 TEST_F(MissionViewPopupsTest, TheSpinTutorialComesFirstWithATicketForAPlayerWithNone) {
+    // Any window stands in for the wheel: the tutorial only needs one that opens.
+    const char* wheel = MissionView::sWheelWindow;
+    MissionView::sWheelWindow = "Prefabs/MsgDialog";
     for (int tickets : {0, 4}) {
         settledPlayer(3);
         PlayerData::mSpinTeach = false;
@@ -190,12 +193,29 @@ TEST_F(MissionViewPopupsTest, TheSpinTutorialComesFirstWithATicketForAPlayerWith
         PlayerData::setTicket(tickets);
         ASSERT_NE(enterLobby(), nullptr);
         EXPECT_TRUE(openWindows().empty());
+        EXPECT_EQ(textAt("UI_welcome(Clone)/bg/Text"), "The lucky spin is coming");
         EXPECT_EQ(PlayerData::Ticket(), tickets == 0 ? 1 : tickets);
         EXPECT_TRUE(PlayerData::m_isLevelUp);
         leaveLobby();
         engine::Engine::reset();
         PlayerData::resetState();
     }
+    MissionView::sWheelWindow = wheel;
+}
+
+// A level-3 player who has not spun the wheel yet still gets the pop-ups when the wheel cannot
+// open: a tutorial that cannot run lets the chain go on.
+TEST_F(MissionViewPopupsTest, WithoutAWheelALevelThreePlayerGetsThePendingLevelUp) {
+    const char* wheel = MissionView::sWheelWindow;
+    MissionView::sWheelWindow = "Prefabs/NoWheelHere";
+    settledPlayer(3);
+    PlayerData::mSpinTeach = false;
+    PlayerData::m_isLevelUp = true;
+    ASSERT_NE(enterLobby(), nullptr);
+    EXPECT_EQ(openWindows(), std::vector<std::string>{"UI_LevelUpWnd(Clone)"});
+    EXPECT_EQ(find("UI_welcome(Clone)"), nullptr);
+    EXPECT_EQ(find("TeachPanel2(Clone)"), nullptr);
+    MissionView::sWheelWindow = wheel;
 }
 
 TEST_F(MissionViewPopupsTest, ClaimingTheVipBonusGrantsItAndOpensTheCalendarAfter) {

@@ -1,0 +1,419 @@
+// The lobby's tutorials: the host's message bubble (also the lobby's message box), the masks that
+// let only one button through, the first run's way to the first city, the wheel's and the new
+// featured mode's introductions.
+
+#include <algorithm>
+#include <string>
+
+#include "core/AudioManager.h"
+#include "core/Global.h"
+#include "core/GuidView.h"
+#include "core/Nodes.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/base/Resources.h"
+#include "engine/template/Registry.h"
+#include "engine/template/Templates.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiTweens.h"
+#include "lobby/LobbyTeachAim.h"
+#include "lobby/MissionView.h"
+#include "player/NativeMethd.h"
+#include "player/PlayerData.h"
+
+using namespace nodes;
+
+namespace {
+
+constexpr const char* kBubble = "Prefabs/UI_welcome";
+constexpr const char* kMask = "Prefabs/TeachPanel2";
+constexpr const char* kPointer = "Prefabs/TeachPanel";
+constexpr int32_t kHosts = 9;  // "guideGirl/girl_0" to "girl_8"
+constexpr float kHostDrop = 450;
+
+// A copy of a template as the last child of parent, at its origin and full size.
+engine::Node* createUnder(const char* path, engine::Node* parent) {
+    engine::Node* n = engine::Templates::instantiate(path, parent);
+    if (!n) {
+        engine::Log::warning(std::string("the lobby cannot show ") + path);
+        return nullptr;
+    }
+    n->setAsLastSibling();
+    n->setLocalPosition({0, 0, 0});
+    n->setLocalScale({1, 1, 1});
+    return n;
+}
+
+bool moving(engine::Node* n) {
+    return n && (engine::Tweens::isTweening(n) ||
+                 engine::Tweens::isTweening(engine::RectTransform::of(n)));
+}
+
+std::string hostSkeleton(int32_t host) {
+    return "guideGirl/girl_" + std::to_string(std::clamp(host, 0, kHosts - 1));
+}
+
+// The host comes up from below (or in from the side) to where the template puts it.
+void bringHost(engine::Node* host, engine::Vec3 from) {
+    if (!host) return;
+    const engine::Vec3 home = host->localPosition();
+    host->setLocalPosition(home + from);
+    host->setActive(true);
+    engine::Tweens::moveLocal(host, home, 0.7f);
+}
+
+// The bubble's speech box slides in from the right.
+void slideIn(engine::Node* bg) {
+    auto* rt = engine::RectTransform::of(bg);
+    if (!rt) return;
+    bg->setActive(true);
+    const engine::Vec2 home = rt->anchoredPosition();
+    rt->setAnchoredPosition(home + engine::Vec2{300, 0});
+    engine::Tweens::anchorPosX(rt, home.x, 0.4f).setEase(engine::Ease::OutBack);
+}
+
+// The bubble's speech box pops up from nothing.
+engine::Tween popIn(engine::Node* bg) {
+    bg->setActive(true);
+    bg->setLocalScale({0, 0, 1});
+    return engine::Tweens::scale(bg, 1.0f, 0.3f).setEase(engine::Ease::OutBack);
+}
+
+void titleOff(engine::Node* bg) {
+    if (auto* title = comp<engine::Image>(bg, "title")) title->setEnabled(false);
+}
+
+// The ring and the hand of a mask, on the target as it is on screen now.
+void placeRingAndHand(engine::Node* mask, engine::Node* target, bool ringJump, bool hand,
+                      bool animate) {
+    lobby_teach::Aim aim;
+    if (!lobby_teach::aimAt(target, mask, aim)) return;
+    if (engine::Node* ring = at(mask, "focusTarget")) {
+        ring->setLocalPosition({aim.centre.x, aim.centre.y, 0});
+        if (auto* rt = engine::RectTransform::of(ring))
+            rt->setSize(aim.size + engine::Vec2{20, 20});
+        if (animate) {
+            if (ringJump) ring->setLocalScale({10, 10, 10});
+            ring->setActive(true);
+            engine::Tweens::scale(ring, 1.0f, 1.0f);
+        }
+    }
+    engine::Node* pointer = at(mask, "animation");
+    if (!pointer) return;
+    pointer->setActive(hand);
+    if (!hand) return;
+    const engine::Vec2 c = lobby_teach::handCentre(aim);
+    engine::Tweens::kill(pointer, false);
+    engine::Tweens::moveLocal(pointer, {c.x, c.y, 0}, animate ? 0.5f : 0.2f);
+}
+
+// The pointer panel's frame over a button with its hand beside it.
+void pointAt(engine::Node* pointer, engine::Node* target) {
+    engine::Node* frame = at(pointer, "point");
+    lobby_teach::Aim aim;
+    if (!frame || !lobby_teach::aimAt(target, frame->parent(), aim)) return;
+    frame->setLocalPosition({aim.centre.x, aim.centre.y, 0});
+    if (auto* rt = engine::RectTransform::of(frame)) rt->setSize(aim.size);
+    if (engine::Node* hand = at(pointer, "hand")) {
+        const engine::Vec2 c = lobby_teach::handCentre(aim);
+        hand->setLocalPosition({c.x - 40, c.y + 60, 0});  // its picture hangs at (40, -60)
+    }
+}
+
+// The components of a window that could take a handler by this name.
+void callHandler(engine::Node* window, const char* name) {
+    if (!window) return;
+    for (const auto& c : window->components())
+        if (const engine::TypeInfo* type = engine::Registry::of(*c))
+            if (const engine::HandlerSpec* h = type->handler(name)) return h->call(*c, "");
+}
+
+}  // namespace
+
+// --- the host's bubble ---
+
+void MissionView::showWelcome(const std::string& text, int32_t city, std::function<void()> close,
+                              engine::Node* target, bool mask) {
+    hideBtns(true);
+    engine::Node* bubble = createUnder(kBubble, node());
+    if (!bubble) {
+        // Nothing to read: the flow goes on as if it had been read.
+        if (target) target->destroy();
+        if (close) close();
+        return;
+    }
+    engine::Node* host = at(bubble, "catRightAnim");
+    if (auto* anim = comp<engine::SkeletonAnimation>(host, ""))
+        anim->setDataPath(hostSkeleton(city));
+    if (host) host->setActive(false);
+    engine::Node* bg = at(bubble, "bg");
+    setText(bg, "Text", text);
+    slideIn(bg);
+    bringHost(host, {0, -kHostDrop, 0});
+
+    engine::Ref<MissionView> self(this);
+    engine::Ref<engine::Node> ref(bubble);
+    engine::Ref<engine::Node> extra(target);
+    auto tapped = [self, ref, extra, close = std::move(close)] {
+        if (self && ref) self->closeWelcome(ref.get(), extra.get(), close);
+    };
+    auto* shade = comp<engine::Image>(bubble, "Panel");
+    if (!shade) return onTap(bubble, "Panel", tapped);
+    // A tap during the entrance is ignored: the bubble takes taps once its shade has settled.
+    onTap(bubble, "Panel", [] {});
+    engine::Tweens::fade(shade, mask ? 0.3f : 0.0f, 1.0f).onComplete([ref, tapped] {
+        if (ref) onTap(ref.get(), "Panel", tapped);
+    });
+}
+
+void MissionView::closeWelcome(engine::Node* bubble, engine::Node* target,
+                               const std::function<void()>& close) {
+    AudioManager::playAudio("se_click");
+    if (!PlayerData::mTeach && !PlayerData::mTeachGame2 && !Global::isOpenCard) showBtns(true);
+    if (target) target->destroy();
+    engine::Node* bg = at(bubble, "bg");
+    if (moving(bg)) return;
+    titleOff(bg);
+    if (engine::Node* host = at(bubble, "catRightAnim"))
+        engine::Tweens::moveLocal(host, host->localPosition() - engine::Vec3{0, kHostDrop, 0},
+                                  0.5f);
+    auto* rt = engine::RectTransform::of(bg);
+    engine::Ref<MissionView> self(this);
+    engine::Ref<engine::Node> ref(bubble);
+    auto done = [self, ref, close] {
+        if (close) close();
+        if (ref) ref->destroy();
+        if (!self) return;
+        if (PlayerData::mTeachGame2 && !self->mMoveMap && self->mAfterMove)
+            self->firstRunContinuation();
+    };
+    if (!rt) return done();
+    engine::Tweens::anchorPosX(rt, rt->anchoredPosition().x + 300, 0.3f).onComplete(done);
+}
+
+// --- the first run ---
+
+void MissionView::firstRunContinuation() {
+    // Once per visit: the first city's mask and the second bubble last until a city is entered.
+    if (mWelcomePanel) return;
+    showFirstTeach();
+    engine::Node* bubble = createUnder(kBubble, node());
+    if (!bubble) return;
+    mWelcomePanel = bubble;
+    setActive(bubble, "Panel", false);
+    engine::Node* host = at(bubble, "catRightAnim");
+    if (host) host->setActive(false);
+    engine::Node* bg = at(bubble, "bg");
+    // The first city and its PLAY button sit at the lower left: the words go to the right.
+    if (auto* rt = engine::RectTransform::of(bg)) rt->setAnchoredPosition({200, 40});
+    if (host) host->setLocalPosition({330, -150, 0});
+    setText(bg, "Text", "Let's head to Kyoto! Tap on the island!");
+    slideIn(bg);
+    bringHost(host, {0, -kHostDrop, 0});
+    NativeMethd::onEvent("show_kyoto", "param,1");
+}
+
+void MissionView::showFirstTeach() {
+    if (auto* scroll = missionScroll.get()) {
+        scroll->horizontal = false;
+        scroll->vertical = false;
+        if (auto* img = scroll->node()->getComponent<engine::Image>()) img->raycastTarget = false;
+    }
+    if (auto* content = mapContent())
+        if (auto* img = content->node()->getComponent<engine::Image>()) img->raycastTarget = false;
+    engine::Node* mask = createUnder(kMask, node());
+    if (!mask) return;
+    mTeachPanel = mask;
+    // The first city's PLAY button is what the new player taps; the city itself is locked for
+    // the first run.
+    engine::Node* realm = mMissionBg ? mMissionBg->parent() : nullptr;
+    engine::Node* play = at(realm, "ButtonRealm/btn_enter");
+    if (!aimMask(mask, play, TeachMask::firstCity())) return endTeach(mask);
+    engine::Node* circle = at(mask, "animationCircle");
+    if (auto* guide = mask->getComponent<GuidView>(); guide && circle) {
+        guide->mArrow = circle;
+        lobby_teach::Aim aim;
+        if (lobby_teach::aimAt(play, mask, aim))
+            circle->setLocalPosition({aim.centre.x, aim.centre.y, 0});
+        circle->setLocalScale({10, 10, 10});
+        circle->setActive(true);
+        engine::Tweens::scale(circle, 1.0f, 1.0f);
+    }
+}
+
+// --- masks ---
+
+bool MissionView::aimMask(engine::Node* mask, engine::Node* target, const TeachMask& row) {
+    auto* guide = mask ? mask->getComponent<GuidView>() : nullptr;
+    if (!guide || !target || !target->activeInHierarchy()) return false;
+    guide->setTargetObject(target, engine::RectTransform::of(node()), row.holeTween);
+    guide->setMaskColor(engine::Color{0, 0, 0, 0});
+    if (guide->mTxtPanel) guide->mTxtPanel->setActive(false);
+    // The mask's own button would cover the middle of the screen; no lobby step uses it.
+    setActive(mask, "Button", false);
+    placeRingAndHand(mask, target, row.ringJump, row.hand, true);
+    if (row.realign) startRoutine(flushGuidView(0.5f, mask));
+    return true;
+}
+
+// A mask whose target has gone ends its step instead of blocking the screen.
+void MissionView::endTeach(engine::Node* mask) {
+    if (!mask) return;
+    if (mTeachPanel.get() == mask) mTeachPanel = {};
+    mask->destroy();
+}
+
+// The hole is placed while the buttons may still be sliding in; after the wait it is put back on
+// its target, or the full-screen mask would swallow every tap. A mask closed meanwhile is
+// skipped; a mask whose target went meanwhile goes too.
+engine::Routine MissionView::flushGuidView(float delay, engine::Node* mask) {
+    engine::Ref<engine::Node> ref(mask);
+    co_await engine::WaitSeconds{delay};
+    engine::Node* m = ref.get();
+    auto* guide = m ? m->getComponent<GuidView>() : nullptr;
+    if (!guide) co_return;
+    engine::Node* target = guide->mTarget.get();
+    if (!target || !target->activeInHierarchy()) {
+        endTeach(m);
+        co_return;
+    }
+    guide->updateClip();
+    engine::Node* hand = at(m, "animation");
+    placeRingAndHand(m, target, false, hand && hand->activeSelf(), false);
+}
+
+// --- the wheel ---
+
+bool MissionView::spinTeachReady() const {
+    // The tutorial ends with the wheel's first spin; without a wheel to open it cannot end.
+    return !spinTaught_ && m_spinBtn && m_spinBtn->activeInHierarchy() &&
+           engine::Resources::templateFile(sWheelWindow).has_value();
+}
+
+void MissionView::showSpinTeach() {
+    spinTaught_ = true;
+    engine::Node* mask = createUnder(kMask, node());
+    engine::Ref<engine::Node> maskRef(mask);
+    if (mask && !aimMask(mask, m_spinBtn.get(), TeachMask::spin())) {
+        endTeach(mask);
+        return showBigMapDialog3lv();
+    }
+    engine::Node* bubble = createUnder(kBubble, node());
+    if (!bubble) {
+        endTeach(maskRef.get());
+        return showBigMapDialog3lv();
+    }
+    engine::Node* host = at(bubble, "catRightAnim");
+    if (host) host->setActive(false);
+    engine::Node* bg = at(bubble, "bg");
+    setText(bg, "Text", "The lucky spin is coming");
+    engine::Ref<engine::Node> hostRef(host);
+    if (bg)
+        popIn(bg).onComplete([hostRef] {
+            if (hostRef) bringHost(hostRef.get(), {0, -kHostDrop, 0});
+        });
+    engine::Ref<MissionView> self(this);
+    engine::Ref<engine::Node> ref(bubble);
+    onTap(bubble, "Panel", [self, ref, maskRef] {
+        engine::Node* b = ref.get();
+        engine::Node* box = at(b, "bg");
+        if (!self || !b || !box || engine::Tweens::isTweening(box)) return;
+        AudioManager::playAudio("se_click");
+        engine::Node* h = at(b, "catRightAnim");
+        PlayerData::saveToFile();
+        auto shut = [self, ref, maskRef] {
+            engine::Node* box2 = at(ref.get(), "bg");
+            auto end = [self, ref, maskRef] {
+                if (ref) ref->destroy();
+                if (maskRef) maskRef->destroy();
+                if (!self) return;
+                self->keySpinBonus(true);
+                self->startRoutine(self->KeySpinBonusTeach());
+            };
+            if (!box2) return end();
+            engine::Tweens::scale(box2, 0.0f, 0.3f).onComplete(end);
+        };
+        if (!h) return shut();
+        engine::Tweens::moveLocal(h, h->localPosition() - engine::Vec3{0, kHostDrop, 0}, 0.5f)
+            .onComplete(shut);
+    });
+}
+
+engine::Routine MissionView::KeySpinBonusTeach() {
+    co_await engine::WaitSeconds{2.8f};
+    engine::Node* wheel = at(node(), "UI_SpinBonus(Clone)");
+    // The wheel did not open or was closed meanwhile: nothing to point at.
+    if (!wheel) co_return;
+    engine::Node* pointer = createUnder(kPointer, node());
+    if (!pointer) co_return;
+    pointAt(pointer, at(wheel, "btnSpin"));
+    engine::Ref<engine::Node> wheelRef(wheel);
+    engine::Ref<engine::Node> ref(pointer);
+    onTap(pointer, "point", [wheelRef, ref] {
+        callHandler(wheelRef.get(), "keyPointToStartSpin");
+        if (ref) ref->destroy();
+    });
+}
+
+// --- the bulbs ---
+
+void MissionView::bulbGuide() {
+    focusMission();
+    engine::Node* mask = createUnder(kMask, node());
+    if (!mask) return;
+    mTeachPanel = mask;
+    if (!aimMask(mask, at(node(), "UI_Choose/keyShop"), TeachMask::shopButton()))
+        return endTeach(mask);
+    NativeMethd::onEvent("show_bulb", "param,1");
+}
+
+// --- a featured mode newly open ---
+
+void MissionView::showNewGameTeach(int32_t idx) {
+    engine::Node* mask = createUnder(kMask, node());
+    engine::Ref<engine::Node> maskRef(mask);
+    if (mask && !aimMask(mask, m_newGameBtn.get(), TeachMask::newMode())) endTeach(mask);
+    engine::Node* bubble = createUnder(kBubble, node());
+    if (!bubble) {
+        if (maskRef) maskRef->destroy();
+        return;
+    }
+    engine::Node* host = at(bubble, "catRightAnim");
+    if (host) host->setActive(false);
+    engine::Node* bg = at(bubble, "bg");
+    setText(bg, "Text", "A special mode opened! Check it!");
+    // The mode button is at the right: the words come in from the left.
+    if (auto* rt = engine::RectTransform::of(bg)) rt->setAnchoredPosition({-60, -60});
+    engine::Ref<engine::Node> hostRef(host);
+    if (bg)
+        popIn(bg).onComplete([hostRef] {
+            if (hostRef) bringHost(hostRef.get(), {-kHostDrop, 0, 0});
+        });
+    engine::Ref<MissionView> self(this);
+    engine::Ref<engine::Node> ref(bubble);
+    onTap(bubble, "Panel", [self, ref, maskRef, idx] {
+        engine::Node* b = ref.get();
+        engine::Node* box = at(b, "bg");
+        if (!self || !b || !box || engine::Tweens::isTweening(box)) return;
+        AudioManager::playAudio("se_click");
+        auto shut = [self, ref, maskRef, idx] {
+            auto end = [self, ref, maskRef, idx] {
+                if (ref) ref->destroy();
+                if (maskRef) maskRef->destroy();
+                if (!self) return;
+                self->keyModeEntrance(idx);
+                NativeMethd::onEvent("teach_featured_" + std::to_string(idx + 1) + "_tap",
+                                     "param,1");
+            };
+            engine::Node* box2 = at(ref.get(), "bg");
+            if (!box2) return end();
+            engine::Tweens::scale(box2, 0.0f, 0.3f).onComplete(end);
+        };
+        engine::Node* h = at(b, "catRightAnim");
+        if (!h) return shut();
+        engine::Tweens::moveLocal(h, h->localPosition() - engine::Vec3{kHostDrop, 0, 0}, 0.5f)
+            .onComplete(shut);
+    });
+}
