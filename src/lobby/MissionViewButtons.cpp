@@ -26,6 +26,7 @@
 #include "player/PlayerData.h"
 #include "player/UI_faceBookGroup.h"
 #include "player/UI_facebookWish.h"
+#include "rewards/DailyRewardView.h"
 #include "shop/ui_shopAllItem.h"
 
 using namespace nodes;
@@ -245,7 +246,12 @@ void MissionView::keyDailyReward() {
     click();
     Global::isOpenUIPanel = true;
     NativeMethd::onEvent("tap_DAILY", "param,1");
-    if (!openWindow("Prefabs/UI_DailyReward", node())) return refuseWindow();
+    DailyRewardView* calendar = createCalendar();
+    if (!calendar) return refuseWindow();
+    engine::Ref<MissionView> self(this);
+    calendar->addExit([self] {
+        if (self) self->showBtns(true);
+    });
     hideBtns(true);
 }
 

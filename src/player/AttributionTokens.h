@@ -11,6 +11,9 @@ struct AttributionTokens {
     static inline std::string secondCity = "c2nx7h";    // the second city unlocks
     static inline std::string round10 = "g10r3p";       // the tenth round starts
     static inline std::string titleTap = "t4pgo6";      // the title's tap to continue
+    static inline std::string signInDay1 = "t3wn8e";    // the sign-in claims of days 1, 2, 7
+    static inline std::string signInDay2 = "h9pj2r";
+    static inline std::string signInDay7 = "z5gk1f";
     // One per attributed level (2, 4, 5, 7, 10, 12, 15, 20 and 25).
     static inline std::string level2 = "l2ka9s";
     static inline std::string level4 = "l4mz3e";

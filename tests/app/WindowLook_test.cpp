@@ -439,7 +439,8 @@ std::vector<LookCase> cases() {
              view->hideBtns(false);
              return fromTemplate("Prefabs/UI_DailyReward", view->node());
          }),
-         {"bg", "bg/btnClaim", "bg/icon"}},
+         {"bg", "bg/btn_single", "bg/btn_ads", "bg/ScrollView/Content/day1/bg",
+          "bg/ScrollView/Content/day7/bg/icon"}},
         {"sale_offer",
          overLobby([](MissionView* view) {
              view->hideBtns(false);

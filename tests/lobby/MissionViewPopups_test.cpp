@@ -252,14 +252,16 @@ TEST_F(MissionViewPopupsTest, TheCalendarClaimsTodayOnceAndLeadsToTheSummerGiftT
         settledPlayer(3);
         PlayerData::isGetDailySignRew = false;
         Global::m_isFromConver = true;
+        Global::m_serverTime = engine::DateTime::ymd(2026, 3, 11);
         const int money = PlayerData::Money();
         ASSERT_NE(enterLobby(), nullptr);
         EXPECT_EQ(engine::Settings::getInt("popEaster2023DailyCount", 0), std::min(showing + 1, 2));
         run(0.5);
-        tap("UI_DailyReward(Clone)/bg/btnClaim");
+        tap("UI_DailyReward(Clone)/bg/btn_single");
+        tap("UI_DailyReward(Clone)/bg/btn_single");
         EXPECT_TRUE(PlayerData::isGetDailySignRew);
-        EXPECT_EQ(PlayerData::Money(), money + 1000);  // day 1
-        run(1.0);
+        EXPECT_EQ(PlayerData::Money(), money + 1000);  // day 1, once
+        run(8.0);  // the coins fly into the counter, then the calendar closes
         const bool summer = opened("UI_summer2023(Clone)") != nullptr;
         EXPECT_EQ(summer, showing < 2);
         // Without a current event only the button groups return.
