@@ -159,8 +159,7 @@ void MissionView::start() {
     RefreshDailyTaskNum();
     setActive(mTitle.get(), "tipIcon", false);
 
-    if (PlayerData::mNewPlayerShopTime == engine::DateTime::ymd(1998, 1, 1))
-        PlayerData::mNewPlayerShopTime = engine::Clock::now();
+    // The new-player sale's week is started by its own window, not by the lobby.
     isShowLuckScale();
     bindFreeBonus();
     addListeners();

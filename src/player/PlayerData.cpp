@@ -372,7 +372,25 @@ int64_t offerBit(int32_t shopId) {
 }  // namespace
 
 bool PlayerData::isBuyShopItem(int32_t shopId) {
-    return (mGift & offerBit(shopId)) != 0;
+    if (shopId < 0) return false;
+    if (shopId < 64) return (mGift & offerBit(shopId)) != 0;
+    const auto word = static_cast<size_t>(shopId - 64) / 64;
+    if (word >= mGiftHigh.size()) return false;
+    return ((mGiftHigh[word] >> ((shopId - 64) % 64)) & 1u) != 0;
+}
+
+void PlayerData::setBuyShopItem(int32_t shopId) {
+    if (shopId < 0) return;
+    if (shopId < 64) {
+        mGift |= offerBit(shopId);
+        return;
+    }
+    const auto word = static_cast<size_t>(shopId - 64) / 64;
+    if (word >= mGiftHigh.size()) {
+        engine::Log::error("no one-time bit for shop id " + std::to_string(shopId));
+        return;
+    }
+    mGiftHigh[word] |= uint64_t{1} << ((shopId - 64) % 64);
 }
 
 bool PlayerData::HadDoubleBuy(int32_t shopId) {

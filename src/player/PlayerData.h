@@ -128,7 +128,10 @@ class PlayerData {
     static void setSpinReceiveState();
     static void setUseTicket(int32_t ratio);
     static void setCountTime();
+    // The one-time bit of an offer: ids below 64 in mGift, the others in their own group, so
+    // no two offers share a bit. Ids outside the table's range read as not taken.
     static bool isBuyShopItem(int32_t shopId);
+    static void setBuyShopItem(int32_t shopId);
     static bool HadDoubleBuy(int32_t shopId);
     static void SetDoubleBuy(int32_t shopId);
     static void resetWeekGift();
@@ -386,6 +389,7 @@ class PlayerData {
 
     // Offers and one-time bits
     static inline int64_t& mGift = sState.mGift;
+    static inline std::array<uint64_t, 2>& mGiftHigh = sState.mGiftHigh;
     static inline int64_t& mHadDoubleBuy = sState.mHadDoubleBuy;
     static inline int32_t& m_payCount = sState.m_payCount;
     static inline int32_t& giftbag = sState.giftbag;

@@ -24,6 +24,7 @@ namespace {
 
 // Upper bound of a list whose length only the data limits.
 constexpr int32_t kMaxEntries = 1 << 22;
+constexpr int32_t kMaxGiftWords = 1024;  // far beyond any shop table
 
 // ---- encodings ----
 
@@ -335,6 +336,8 @@ void writeRows96To145(BinaryWriter& w, const PlayerState& s) {
     w.writeI32(s.mSummerGiftUnlockCount);
     w.writeBool(s.mIsShopDailyFreeGiftGet);
     w.writeI32(s.mTodayGiftId);
+    w.writeI32(static_cast<int32_t>(s.mGiftHigh.size()));
+    for (uint64_t word : s.mGiftHigh) w.writeI64(static_cast<int64_t>(word));
 }
 
 // ---- reader ----
@@ -483,6 +486,16 @@ void readRows87To94(BinaryReader& r, PlayerState& s) {
     if (!r.atEnd()) appendChecked(r, s.mOverFlowCollect);
 }
 
+// The one-time bits of ids from 64 on: a word count, then the words. A later build may keep
+// more words than this one knows: they are read past and left out.
+void readGiftHigh(BinaryReader& r, PlayerState& s) {
+    const int32_t n = r.readCount(kMaxGiftWords, 8);
+    for (int32_t i = 0; i < n; ++i) {
+        const auto word = static_cast<uint64_t>(r.readI64());
+        if (static_cast<size_t>(i) < s.mGiftHigh.size()) s.mGiftHigh[static_cast<size_t>(i)] = word;
+    }
+}
+
 void readRows96To145(BinaryReader& r, PlayerState& s) {
     if (!r.atEnd()) s.m_tradePuzzle = r.readI32();
     if (!r.atEnd()) s.m_round = r.readI32();
@@ -554,6 +567,7 @@ void readRows96To145(BinaryReader& r, PlayerState& s) {
         s.mIsShopDailyFreeGiftGet = r.readBool();
         s.mTodayGiftId = r.readI32();
     }
+    if (!r.atEnd()) readGiftHigh(r, s);
 }
 
 void writeSave(BinaryWriter& w, const PlayerState& s, const LevelMap& levels,

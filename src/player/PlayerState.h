@@ -203,7 +203,9 @@ struct PlayerState {
     int32_t m_shopPopInterval = 0;
 
     // Offers and one-time bits
-    int64_t mGift = 0;
+    int64_t mGift = 0;  // ids 0 to 63
+    // One-time bits of the ids from 64 on, 64 ids per word; an optional group at the file's end.
+    std::array<uint64_t, 2> mGiftHigh{};
     int64_t mHadDoubleBuy = 0;
     int32_t m_payCount = 0;
     int32_t giftbag = -1;

@@ -23,7 +23,8 @@
 #include "player/PlayerData.h"
 #include "rewards/LevelUpRecord.h"
 #include "rewards/UI_GeneralRewardWindow.h"
-#include "shop/ShopOffer.h"
+#include "shop/PriceText.h"
+#include "shop/ShopUtils.h"
 
 static engine::Registrar<UI_LevelUpWnd> registerLevelUpWnd("UI_LevelUpWnd", [](auto& t) {
     t.handler("keyCollect", &UI_LevelUpWnd::keyCollect);
@@ -307,7 +308,7 @@ void UI_LevelUpWnd::keyBuy() {
                            std::to_string(row.shopItem) + ", not a level-up offer");
         return;
     }
-    takeOffer(row.shopItem);
+    ShopUtils::takeOffer(row.shopItem);
 }
 
 void UI_LevelUpWnd::buySuccess(const std::string& /*key*/, zub::DataBundle* db) {

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "player/NativeMethd.h"
-#include "shop/ShopOffer.h"
+#include "shop/PriceText.h"
 
 namespace {
 
@@ -91,12 +91,14 @@ void OfferWindow::start() {
 }
 
 void OfferWindow::keyBuy() {
-    if (closing_ || mShopId < 0) return;
+    if (closing_ || mShopId < 0 || purchase_.pending()) return;
     AudioManager::playAudio("se_click");
     if (!tdEvent_buy.empty()) NativeMethd::onEvent(tdEvent_buy, "param,1");
-    takeOffer(mShopId);
-    taken();
-    keyClose();
+    purchase_.start(this, mShopId, [this](engine::PurchaseStatus status) {
+        if (status != engine::PurchaseStatus::Completed) return;
+        taken();
+        keyClose();
+    });
 }
 
 void OfferWindow::keyClose() {

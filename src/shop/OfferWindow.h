@@ -8,6 +8,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "shop/OfferPurchase.h"
 
 // What the offer and gift windows of the lobby share until each has its own contents: a
 // dimmed screen and a dialog that pops in with the offer's title, contents and price, a buy
@@ -63,4 +64,5 @@ class OfferWindow : public engine::Component {
 
   private:
     bool closing_ = false;
+    OfferPurchase purchase_;
 };

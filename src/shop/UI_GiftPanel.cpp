@@ -17,7 +17,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "shop/ShopOffer.h"
+#include "shop/PriceText.h"
+#include "shop/ShopUtils.h"
 
 static engine::Registrar<UI_GiftPanel> registerGiftPanel("UI_GiftPanel", [](auto& t) {
     t.handler("keyBuy", &UI_GiftPanel::keyBuy).handler("keyExit", &UI_GiftPanel::keyExit);
@@ -79,7 +80,7 @@ void UI_GiftPanel::keyBuy() {
     engine::Host::store().purchase(row->sku, [self, id](const engine::PurchaseResult& result) {
         if (UI_GiftPanel* panel = self.get()) panel->buying_ = false;
         // The taking broadcasts "buy_success_new", which closes the window.
-        if (result.status == engine::PurchaseStatus::Completed) takeOffer(id);
+        if (result.status == engine::PurchaseStatus::Completed) ShopUtils::takeOffer(id);
     });
 }
 

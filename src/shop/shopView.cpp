@@ -19,7 +19,8 @@
 #include "engine/ui/Text.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
-#include "shop/ShopOffer.h"
+#include "shop/PriceText.h"
+#include "shop/ShopUtils.h"
 
 static engine::Registrar<shopView> registerShopView("shopView", [](auto& t) {
     t.field("offerItem", &shopView::offerItem)
@@ -105,7 +106,7 @@ void shopView::keyBuy() {
         shopView* shop = self.get();
         if (shop) shop->buying_ = false;
         if (result.status != engine::PurchaseStatus::Completed) return;
-        takeOffer(id);
+        ShopUtils::takeOffer(id);
         if (shop) shop->keyExit();
     });
 }

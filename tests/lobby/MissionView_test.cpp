@@ -297,12 +297,18 @@ TEST_F(MissionViewTest, AStarClaimGrantsItsRewardOnceEvenWhenTappedTwice) {
 TEST_F(MissionViewTest, TheEntrySavesWhatItChangedBeforeTheBackupTurn) {
     returningPlayer(2);
     Global::needBackUpRecord = true;
+    PlayerData::m_payCount = 77;  // changed in memory only
     ASSERT_NE(enterLobby(), nullptr);
-    const engine::DateTime started = PlayerData::mNewPlayerShopTime;
-    EXPECT_EQ(started, engine::Clock::now());
-    PlayerData::mNewPlayerShopTime = engine::DateTime::ymd(1998, 1, 1);
+    PlayerData::m_payCount = 0;
     PlayerData::loadFromFile();
-    EXPECT_EQ(PlayerData::mNewPlayerShopTime, started);
+    EXPECT_EQ(PlayerData::m_payCount, 77);
+}
+
+TEST_F(MissionViewTest, TheEntryDoesNotStartTheNewPlayerSale) {
+    returningPlayer(2);
+    PlayerData::mNewPlayerShopTime = engine::DateTime::ymd(1998, 1, 1);
+    ASSERT_NE(enterLobby(), nullptr);
+    EXPECT_EQ(PlayerData::mNewPlayerShopTime, engine::DateTime::ymd(1998, 1, 1));
 }
 
 TEST_F(MissionViewTest, ButtonGroupsSlideOnceAndRefuseWhileSliding) {

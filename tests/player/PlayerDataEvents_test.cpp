@@ -76,11 +76,16 @@ TEST_F(EventStateTest, WheelGiftSlots) {
     EXPECT_EQ(PlayerData::m_spinReceiveState, (std::array<bool, 5>{}));
 }
 
-TEST_F(EventStateTest, OfferBitsWrapAtSixtyFour) {
+TEST_F(EventStateTest, OfferBitsNeverAliasButDoublingBitsWrapAtSixtyFour) {
     PlayerData::mGift = int64_t{1} << 2;
-    EXPECT_TRUE(PlayerData::isBuyShopItem(66));
+    EXPECT_FALSE(PlayerData::isBuyShopItem(66));
     EXPECT_TRUE(PlayerData::isBuyShopItem(2));
     EXPECT_FALSE(PlayerData::isBuyShopItem(3));
+    PlayerData::setBuyShopItem(66);
+    EXPECT_TRUE(PlayerData::isBuyShopItem(66));
+    EXPECT_EQ(PlayerData::mGift, int64_t{1} << 2);
+    EXPECT_FALSE(PlayerData::isBuyShopItem(-1));
+    EXPECT_FALSE(PlayerData::isBuyShopItem(500));
     PlayerData::SetDoubleBuy(63);
     EXPECT_TRUE(PlayerData::HadDoubleBuy(127));
     EXPECT_FALSE(PlayerData::HadDoubleBuy(62));

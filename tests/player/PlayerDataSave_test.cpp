@@ -40,7 +40,7 @@ TEST_F(SaveFileTest, AnEmptyImageHasRoomForEveryCityItem) {
 
 TEST_F(SaveFileTest, SmallStateHasTheGoldenLayout) {
     const std::vector<uint8_t> bytes = PlayerData::encodeSave(goldenImage());
-    const std::vector<uint8_t> golden = goldenBytesThrough(145);
+    const std::vector<uint8_t> golden = goldenBytesThrough(146);
     ASSERT_EQ(bytes.size(), golden.size());
     // Name the first row that differs, so a drift is easy to find.
     size_t offset = 0;
@@ -313,4 +313,34 @@ TEST_F(SaveFileTest, ASaveHeldTogetherReachesTheFileWholeWhenTheStepEnds) {
         EXPECT_EQ(coinsOnDisk(), 100) << "an inner hold writes nothing";
     }
     EXPECT_EQ(coinsOnDisk(), 175);
+}
+
+TEST_F(SaveFileTest, OfferBitsFromSixtyFourOnKeepTheirOwnPlace) {
+    SaveImage source = goldenImage();
+    PlayerData::resetState();
+    for (int id : {63, 64, 70}) PlayerData::setBuyShopItem(id);
+    source.player.mGift = PlayerData::mGift;
+    source.player.mGiftHigh = PlayerData::mGiftHigh;
+    SaveImage read = freshImage();
+    ASSERT_TRUE(PlayerData::parseSave(PlayerData::encodeSave(source), read));
+    PlayerData::mGift = read.player.mGift;
+    PlayerData::mGiftHigh = read.player.mGiftHigh;
+    for (int id : {63, 64, 70}) EXPECT_TRUE(PlayerData::isBuyShopItem(id)) << id;
+    // 64 and 70 no longer stand for bits 0 and 6, nor does 63 for anything above it.
+    for (int id : {0, 6, 127, 128, 134}) EXPECT_FALSE(PlayerData::isBuyShopItem(id)) << id;
+    EXPECT_EQ(static_cast<uint64_t>(read.player.mGift), uint64_t{1} << 63);
+
+    // A file from before the group: no offer from 64 on is taken.
+    SaveImage older = freshImage();
+    ASSERT_TRUE(PlayerData::parseSave(goldenBytesThrough(145), older));
+    EXPECT_EQ(older.player.mGiftHigh, (std::array<uint64_t, 2>{}));
+
+    // A later file with more words than this build keeps: the known words are read.
+    const std::vector<uint8_t> longer =
+        cat({goldenBytesThrough(145), h("03000000"), h("0100000000000000"), h("0200000000000000"),
+             h("0400000000000000")});
+    SaveImage later = freshImage();
+    ASSERT_TRUE(PlayerData::parseSave(longer, later));
+    EXPECT_EQ(later.player.mGiftHigh, (std::array<uint64_t, 2>{1, 2}));
+    PlayerData::resetState();
 }

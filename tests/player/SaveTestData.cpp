@@ -138,6 +138,7 @@ PlayerState populatedState() {
     s.m_mapGiftInterval = 5;
     s.m_shopPopInterval = 6;
     s.mGift = static_cast<int64_t>(0x8000'0004'0000'0101ull);
+    s.mGiftHigh = {0x41ull, 0x8000ull};
     s.mHadDoubleBuy = 0x0000'7000'0000'0003;
     s.m_payCount = 1999;
     s.giftbag = 45;
@@ -414,6 +415,9 @@ std::vector<Row> goldenRows() {
         {143, h("00000000")},                                         // summer ladder
         {144, h("00")},                                               // shop free gift taken
         {145, h("ffffffff")},                                         // no free gift today
+        {146, h("02000000"
+                "0000000000000000"
+                "0000000000000000")},  // offers from id 64
     };
 }
 

@@ -12,6 +12,8 @@
 #include "engine/base/Random.h"
 #include "engine/base/Resources.h"
 #include "engine/base/Settings.h"
+#include "engine/host/DesktopStore.h"
+#include "engine/host/Host.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/QuitSignals.h"
 
@@ -102,6 +104,8 @@ int Application::run(const std::vector<std::string>& args, const Hooks& hooks) {
     }
     if (!setUpFolders(cl, hooks) || !setUpClock(cl)) return 2;
     Settings::load();
+    if (cl.store)
+        Host::setStore(std::make_shared<DesktopStore>(*DesktopStore::parseOutcome(*cl.store)));
 
     // Before the backend, so that a window's platform keeps them too.
     QuitSignals quitSignals;

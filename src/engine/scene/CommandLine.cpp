@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/base/Culture.h"
+#include "engine/host/DesktopStore.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ std::string CommandLine::usage() {
            "                      (default: ~/.local/share/bingo)\n"
            "  --scene NAME        start in this scene\n"
            "  --screenshot FILE   write the last frame as PNG\n"
+           "  --store END         every purchase ends completed (default), cancelled or failed\n"
            "  --help              show this text\n";
 }
 
@@ -59,6 +61,10 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
         {"--data-dir", [&](const std::string& v) { return !v.empty() && (cl.dataDir = v, true); }},
         {"--user-dir", [&](const std::string& v) { return !v.empty() && (cl.userDir = v, true); }},
         {"--scene", [&](const std::string& v) { return !v.empty() && (cl.scene = v, true); }},
+        {"--store",
+         [&](const std::string& v) {
+             return DesktopStore::parseOutcome(v).has_value() && (cl.store = v, true);
+         }},
         {"--screenshot",
          [&](const std::string& v) { return !v.empty() && (cl.screenshot = v, true); }},
     };

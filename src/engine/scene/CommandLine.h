@@ -19,6 +19,7 @@ struct CommandLine {
     std::optional<std::string> userDir;
     std::optional<std::string> scene;
     std::optional<std::string> screenshot;  // PNG written after the last frame
+    std::optional<std::string> store;       // how purchases end: completed, cancelled, failed
 
     // Parses argv; on a bad flag returns nullopt and sets *error.
     static std::optional<CommandLine> parse(const std::vector<std::string>& args,

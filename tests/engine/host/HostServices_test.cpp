@@ -237,3 +237,18 @@ TEST_F(HostServicesTest, StoresCompleteAtOnceOrWhenConfirmed) {
     EXPECT_EQ(results, (std::vector<std::string>{"coins_1:0", "pack_a:1", "pack_b:0"}));
     EXPECT_EQ(store.calls, (std::vector<std::string>{"purchase:pack_a", "purchase:pack_b"}));
 }
+
+TEST_F(HostServicesTest, TheDesktopStoreEndsPurchasesTheWayItIsTold) {
+    for (PurchaseStatus end :
+         {PurchaseStatus::Completed, PurchaseStatus::Cancelled, PurchaseStatus::Failed}) {
+        DesktopStore desktop(end);
+        std::optional<PurchaseResult> got;
+        desktop.purchase("pack", [&](const PurchaseResult& r) { got = r; });
+        ASSERT_TRUE(got.has_value());
+        EXPECT_EQ(got->status, end);
+        EXPECT_EQ(got->sku, "pack");
+        EXPECT_EQ(got->error.empty(), end != PurchaseStatus::Failed);
+    }
+    EXPECT_EQ(DesktopStore::parseOutcome("cancelled"), PurchaseStatus::Cancelled);
+    EXPECT_EQ(DesktopStore::parseOutcome("Completed"), std::nullopt);
+}

@@ -6,10 +6,11 @@ using engine::CommandLine;
 
 TEST(CommandLineTest, ParsesEveryFlag) {
     std::string err;
-    auto cl = CommandLine::parse({"--headless", "--frames", "120", "--dt=0.015625", "--seed", "42",
-                                  "--now", "1/5/2027 1:07:09 PM", "--data-dir", "d", "--user-dir",
-                                  "u", "--scene", "Mission", "--screenshot", "s.png"},
-                                 &err);
+    auto cl =
+        CommandLine::parse({"--headless", "--frames", "120", "--dt=0.015625", "--seed", "42",
+                            "--now", "1/5/2027 1:07:09 PM", "--data-dir", "d", "--user-dir", "u",
+                            "--scene", "Mission", "--screenshot", "s.png", "--store", "failed"},
+                           &err);
     ASSERT_TRUE(cl) << err;
     EXPECT_TRUE(cl->headless);
     EXPECT_EQ(cl->frames, 120);
@@ -20,12 +21,14 @@ TEST(CommandLineTest, ParsesEveryFlag) {
     EXPECT_EQ(cl->userDir, "u");
     EXPECT_EQ(cl->scene, "Mission");
     EXPECT_EQ(cl->screenshot, "s.png");
+    EXPECT_EQ(cl->store, "failed");
 }
 
 TEST(CommandLineTest, RejectsBadFlags) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"},      {"--frames", "-3"}, {"--frames", "x"}, {"--dt", "0"},
-        {"--seed", "1.5"}, {"--bogus"},        {"--headless=1"},  {"--scene", ""},
+        {"--frames"},     {"--frames", "-3"}, {"--frames", "x"},
+        {"--dt", "0"},    {"--seed", "1.5"},  {"--bogus"},
+        {"--headless=1"}, {"--scene", ""},    {"--store", "maybe"},
     };
     for (const auto& args : bad) {
         std::string err;
