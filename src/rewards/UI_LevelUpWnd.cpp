@@ -9,6 +9,7 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
+#include "core/PriceText.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Log.h"
 #include "engine/template/Registry.h"
@@ -23,7 +24,6 @@
 #include "player/PlayerData.h"
 #include "rewards/LevelUpRecord.h"
 #include "rewards/UI_GeneralRewardWindow.h"
-#include "shop/PriceText.h"
 #include "shop/ShopUtils.h"
 
 static engine::Registrar<UI_LevelUpWnd> registerLevelUpWnd("UI_LevelUpWnd", [](auto& t) {

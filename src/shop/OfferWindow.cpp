@@ -4,6 +4,7 @@
 
 #include "core/AudioManager.h"
 #include "core/GameData.h"
+#include "core/PriceText.h"
 #include "engine/base/Culture.h"
 #include "engine/base/Log.h"
 #include "engine/tween/NodeTweens.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "player/NativeMethd.h"
-#include "shop/PriceText.h"
 
 namespace {
 

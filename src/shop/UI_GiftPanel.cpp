@@ -9,6 +9,7 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
+#include "core/PriceText.h"
 #include "engine/host/Host.h"
 #include "engine/template/Registry.h"
 #include "engine/tween/Ease.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "shop/PriceText.h"
 #include "shop/ShopUtils.h"
 
 static engine::Registrar<UI_GiftPanel> registerGiftPanel("UI_GiftPanel", [](auto& t) {

@@ -9,6 +9,7 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
+#include "core/PriceText.h"
 #include "engine/host/Host.h"
 #include "engine/template/Registry.h"
 #include "engine/tween/Ease.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/Text.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
-#include "shop/PriceText.h"
 #include "shop/ShopUtils.h"
 
 static engine::Registrar<shopView> registerShopView("shopView", [](auto& t) {

@@ -12,12 +12,12 @@
 #include "core/DataBundle.h"
 #include "core/GameData.h"
 #include "core/Global.h"
+#include "core/PriceText.h"
 #include "engine/host/Host.h"
 #include "engine/host/RecordingHost.h"
 #include "lobby/LobbyFixture.h"
 #include "player/PlayerData.h"
 #include "shop/OfferPurchase.h"
-#include "shop/PriceText.h"
 #include "shop/ShopUtils.h"
 #include "support/LogCapture.h"
 

@@ -1,4 +1,4 @@
-#include "shop/PriceText.h"
+#include "core/PriceText.h"
 
 #include "engine/base/Log.h"
 
