@@ -83,7 +83,12 @@ void GuidView::startHoleScale(Node* obj) {
     RectTransform* holeRt = holeRect();
     if (!hole || !holeRt) return;
     hole->setPosition(obj->position());
+    // Sizes as drawn: a target inside a scaled card is smaller than its own rectangle says.
     Vec2 target = RectTransform::of(obj) ? RectTransform::of(obj)->size() : Vec2{};
+    const Vec3 targetScale = obj->lossyScale();
+    const Vec3 holeSpace = hole->parent() ? hole->parent()->lossyScale() : Vec3{1, 1, 1};
+    if (holeSpace.x != 0) target.x *= targetScale.x / holeSpace.x;
+    if (holeSpace.y != 0) target.y *= targetScale.y / holeSpace.y;
     Vec2 own = holeRt->size();
     // A hole without size cannot be scaled onto anything; leave it at its own size.
     float sx = own.x != 0 ? target.x / own.x : 1.f;

@@ -323,6 +323,11 @@ class GameManager : public engine::Component {
     bool mIsBingo = false;  // the cheer at the first bingo was shown
     engine::Ref<engine::Node> mMessage;
     void showDaubTeach();
+    // Ends the daub-alert lesson (the bulb's press or the lesson's OK): false when it is not up.
+    bool closeDaubLesson();
+    // A window lies over the round (its shop, an offer, the pause panel, a message): lessons
+    // wait for it to close, since their mask would cover its buttons.
+    bool windowOpen() const;
     engine::Routine flushGuidView(float dt, engine::Ref<GuidView> gv);
     void showWelcomePanel();
     void showKeyBingoTeach();
@@ -450,6 +455,13 @@ class GameManager : public engine::Component {
     void resumeFromPause();
     // lessons
     engine::Node* openGuide(engine::Node* target, engine::Color mask);
+    // A lesson panel on target with its text, ring, hand and guide (on the text's left or
+    // right); the hole settles 0.5 s later, ringClosed runs when the ring has closed in.
+    engine::Node* openLessonOn(engine::Node* target, const std::string& text, bool guideOnLeft,
+                               std::function<void()> ringClosed = {});
+    // The meter's lesson ends (its power-up pressed, or its OK): the daub-alert lesson follows.
+    void endMeterLesson();
+    engine::Ref<engine::Node> mMeterLesson, mDaubLesson;
     void showCheer(const std::string& text, bool fromBelow, const char* guideAnimation);
 
     void logDataProblemOnce(const std::string& what);

@@ -129,41 +129,6 @@ void GameManager::readyNextItem() {
     createItem(id);
 }
 
-void GameManager::showPowerUpLesson() {
-    mPause = true;
-    Global::mShowTeachDaub = true;
-    NativeMethd::onEvent("show_powerups", "param,1");
-    engine::Node* target = node()->find("itemProg/itembg");
-    engine::Node* panel = engine::Templates::instantiate(kLessonPanel, node());
-    if (!panel || !target) return;
-    panel->setLocalPosition({0, 0, 0});
-    panel->setLocalScale({1, 1, 1});
-    if (auto* guide = panel->getComponent<GuidView>()) {
-        guide->setTargetObject(target, mCanvas.get(), false);
-        guide->setMaskColor({0, 0, 0, 0});
-        guide->setDescrib("Tap to use the power-ups when it Shines!", 0);
-    }
-    nodes::setActive(panel, "btn_exit", true);
-    nodes::setActive(panel, "txtbg/catRight", false);
-    if (engine::Node* cat = panel->find("txtbg/catlLeft")) {
-        cat->setActive(true);
-        if (auto* anim = cat->getComponent<engine::SkeletonAnimation>())
-            anim->setAnimation(0, "1", true);
-    }
-    if (engine::Node* text = panel->find("txtbg")) {
-        text->setActive(true);
-        const engine::Vec3 home = text->localPosition();
-        text->setLocalPosition(home + engine::Vec3{0, 600, 0});
-        engine::Tweens::moveLocal(text, home, 0.5f).setEase(engine::Ease::OutBack);
-    }
-    if (engine::Node* focus = panel->find("focusTarget")) {
-        focus->setLocalPosition(target->localPosition() + engine::Vec3{450, -30, 0});
-        focus->setLocalScale({10, 10, 1});
-        focus->setActive(true);
-        engine::Tweens::scale(focus, 1.2f, 1.0f);
-    }
-}
-
 void GameManager::refreshMeterButton() {
     engine::Node* icon = meterPart("iconBg");
     if (!icon) return;
@@ -208,13 +173,7 @@ void GameManager::createItem(int id) {
         m_tipsUseItemTime = m_tipsDelta;
     }
     meterAction_ = [this, id] {
-        if (PlayerData::mTeachGame2 && !Global::mShowFirstBouns) {
-            mPause = false;
-            Global::mShowTeachDaub = false;  // the lesson is over: the bulb answers again
-            if (engine::Node* teach = engine::Node::findInScene("TeachPanel2(Clone)"))
-                teach->destroy();
-            delayCall(1.5, [this] { showDaubTeach(); });
-        }
+        if (PlayerData::mTeachGame2) endMeterLesson();
         keyItem(id);
         iconPulse_.kill();
         if (engine::Node* i = meterPart("iconBg/icon")) {

@@ -18,48 +18,27 @@
 #include "round/GameManager.h"
 
 engine::Node* GameManager::openLesson(int col, int row, const std::string& text) {
-    engine::Node* cell = cellNode(0, col, row);
-    engine::Node* panel = cell ? engine::Templates::instantiate(kLessonPanel, node()) : nullptr;
+    engine::Node* panel = openLessonOn(cellNode(0, col, row), text, false);
     if (!panel) return nullptr;
-    panel->setLocalPosition({0, 0, 0});
-    panel->setLocalScale({1, 1, 1});
     mPause = true;
-    auto* guide = panel->getComponent<GuidView>();
-    if (guide) {
-        guide->setTargetObject(cell, mCanvas.get(), false);
-        guide->setMaskColor({0, 0, 0, 0});
-    }
-    if (engine::Node* focus = panel->find("focusTarget")) {
-        focus->setPosition(cell->position());
-        focus->setLocalScale({10, 10, 1});
-        focus->setActive(true);
-        engine::Tweens::scale(focus, 1.2f, 1.0f);
-    }
-    engine::Ref<GuidView> ref(guide);
-    delayCall(0.5, [ref] {
-        if (GuidView* g = ref.get()) g->updateClip();
-    });
-    if (guide) guide->setDescrib(text, 0);
-    nodes::setActive(panel, "txtbg", true);
-    nodes::setActive(panel, "btn_exit", false);
-    if (auto* cat = nodes::comp<engine::SkeletonAnimation>(panel, "txtbg/catRight"))
-        cat->setAnimation(0, "1", true);
     mTeach = panel;
     return panel;
 }
 
 void GameManager::runBallLessons() {
     if (!PlayerData::mTeachGame2) return;
+    // A lesson's mask over an open window would leave neither usable: it waits for a later ball.
+    const bool blocked = windowOpen();
     if (showFirstBallTeach) {
         NativeMethd::onEvent("show_tapnumbers", "param,1");
-        if (!mTeach) {
+        if (!mTeach && !blocked) {
             showFirstBallTeach = false;
             openLesson(0, 0, "Daub the numbers when they've been called.");
         }
     }
     if (mShowFouthBallTeach) {
         NativeMethd::onEvent("show_daubs", "param,1");
-        if (!mTeach) {
+        if (!mTeach && !blocked) {
             engine::Node* panel =
                 openLesson(3, 2, "Power-ups provide more chances to fill the cards faster!");
             engine::Node* exit = panel ? panel->find("btn_exit") : nullptr;
@@ -77,7 +56,8 @@ void GameManager::closePowerUpLesson(engine::Ref<engine::Node> ref) {
     mPause = false;
     for (const char* part : {"txtbg", "txtbg/title"})
         if (auto* img = nodes::comp<engine::Image>(panel, part)) img->setEnabled(false);
-    if (auto* text = nodes::comp<engine::Text>(panel, "txtbg/Text")) text->setEnabled(false);
+    for (const char* part : {"txtbg/Text", "txtbg/title/label"})
+        if (auto* text = nodes::comp<engine::Text>(panel, part)) text->setEnabled(false);
     engine::Node* cat = panel->find("txtbg/catRight");
     if (!cat) {
         panel->destroy();

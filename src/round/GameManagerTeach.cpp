@@ -25,6 +25,8 @@
 #include "player/PlayerData.h"
 #include "round/GameManager.h"
 #include "round/teachView.h"
+#include "shop/UI_GiftPanel.h"
+#include "shop/shopView.h"
 
 namespace {
 
@@ -38,6 +40,7 @@ constexpr float kCheerSlide = 300, kGuideTravel = 450;
 constexpr const char* kGuide = "SpintAnimaton/round/guide";
 constexpr const char* kGuidePicture = "Sprite/UI/lobby/host";  // the game's host
 constexpr engine::Vec2 kGuideSize{120, 150};
+constexpr double kWindowRetry = 0.25;  // how often a waiting lesson looks for the window gone
 
 // The target's size on screen, in the panel's units.
 engine::Vec2 sizeIn(engine::Node* panel, engine::Node* target) {
@@ -47,16 +50,25 @@ engine::Vec2 sizeIn(engine::Node* panel, engine::Node* target) {
     return {rt->size().x * t.x / (p.x != 0 ? p.x : 1), rt->size().y * t.y / (p.y != 0 ? p.y : 1)};
 }
 
+// The middle of the target's rectangle in the panel's space (its pivot may lie elsewhere).
+engine::Vec3 centreIn(engine::Node* panel, engine::Node* target) {
+    auto* rt = engine::RectTransform::of(target);
+    if (!rt) return panel->worldToLocal(target->position());
+    const auto c = rt->worldCorners();
+    engine::Vec3 local = panel->worldToLocal((c[0] + c[2]) * 0.5f);
+    local.z = 0;
+    return local;
+}
+
 // The focus ring closes in on the target: from ten times its size to a little over it.
 engine::Tween closeRingOn(engine::Node* panel, engine::Node* target) {
     engine::Node* ring = panel->find("focusTarget");
     if (!ring || !target) return {};
     if (auto* rt = engine::RectTransform::of(ring)) {
         const engine::Vec2 size = sizeIn(panel, target);
-        const float side = std::max(size.x, size.y);
-        if (side > 0) rt->sizeDelta = {side, side};
+        if (size.x > 0 && size.y > 0) rt->sizeDelta = size;
     }
-    ring->setLocalPosition(panel->worldToLocal(target->position()));
+    ring->setLocalPosition(centreIn(panel, target));
     ring->setLocalScale({10, 10, 10});
     ring->setActive(true);
     return engine::Tweens::scale(ring, 1.2f, 1.0f);
@@ -83,19 +95,25 @@ void loopGuide(engine::Node* panel, const char* path, const char* animation) {
     if (anim) anim->setAnimation(0, animation, true);
 }
 
-// The lesson's hand points at the target from below right; a target at the screen's lower edge
-// has only its ring (the hand would be off screen).
+// The lesson's hand points at the target from below right; a target near the screen's lower
+// edge gets it from above, turned to point down.
 void pointHandAt(engine::Node* panel, engine::Node* target) {
     engine::Node* hand = panel->find("animation");
     if (!hand || !target) return;
     const engine::Vec2 size = sizeIn(panel, target);
-    const engine::Vec3 at = panel->worldToLocal(target->position()) +
-                            engine::Vec3{size.x / 2 + 20, -size.y / 2 - 30, 0};
-    hand->setLocalPosition(at);
+    const engine::Vec3 centre = centreIn(panel, target);
     const engine::Vec2 area = engine::RectTransform::of(panel)
                                   ? engine::RectTransform::of(panel)->size()
                                   : engine::Vec2{960, 540};
-    hand->setActive(at.y - kHandReach > -area.y / 2 && at.x + kHandReach < area.x / 2);
+    engine::Vec3 at = centre + engine::Vec3{size.x / 2 + 20, -size.y / 2 - 30, 0};
+    const bool below = at.y - kHandReach > -area.y / 2;
+    if (!below) at = centre + engine::Vec3{size.x / 2 + 20, size.y / 2 + 30, 0};
+    // A target at the right edge is pointed at from its left.
+    const bool right = at.x + kHandReach < area.x / 2;
+    if (!right) at.x = centre.x - size.x / 2 - 20;
+    hand->setLocalPosition(at);
+    hand->setLocalScale({right ? 1.f : -1.f, below ? 1.f : -1.f, 1});
+    hand->setActive(true);
 }
 
 // The text panel drops in from above to its place: its usual one, or above the target when the
@@ -106,7 +124,7 @@ void dropTextPanel(engine::Node* panel, engine::Node* target) {
     if (!rt) return;
     engine::Vec2 home = rt->anchoredPosition();
     if (target) {
-        const float targetY = panel->worldToLocal(target->position()).y;
+        const float targetY = centreIn(panel, target).y;
         if (targetY < 0) {
             const float lift = targetY + kTextAboveTarget - home.y;
             home.y += lift;
@@ -133,36 +151,117 @@ engine::Node* GameManager::openGuide(engine::Node* target, engine::Color mask) {
     return panel;
 }
 
+engine::Node* GameManager::openLessonOn(engine::Node* target, const std::string& text,
+                                        bool guideOnLeft, std::function<void()> ringClosed) {
+    engine::Node* panel = target ? openGuide(target, kClearMask) : nullptr;
+    if (!panel) return nullptr;
+    nodes::setText(panel, "txtbg/Text", text);
+    nodes::setActive(panel, "txtbg", true);
+    nodes::setActive(panel, "btn_exit", false);
+    nodes::setActive(panel, guideOnLeft ? "txtbg/catRight" : "txtbg/catlLeft", false);
+    loopGuide(panel, guideOnLeft ? "txtbg/catlLeft" : "txtbg/catRight", "1");
+    dropTextPanel(panel, target);
+    engine::Tween ring = closeRingOn(panel, target);
+    if (ring && ringClosed)
+        ring.setOwner(this).onComplete(std::move(ringClosed));
+    else if (ringClosed)
+        ringClosed();
+    // The target may still be settling (a card sliding in): the hole follows it once it rests.
+    if (auto* guide = panel->getComponent<GuidView>())
+        startRoutine(flushGuidView(0.5f, engine::Ref<GuidView>(guide)));
+    return panel;
+}
+
 engine::Routine GameManager::flushGuidView(float dt, engine::Ref<GuidView> gv) {
     co_await engine::WaitSeconds{dt};
     if (GuidView* view = gv.get()) view->updateClip();
 }
 
+bool GameManager::windowOpen() const {
+    if (mBuyMessageShowing) return true;
+    for (const engine::Ref<engine::Node>& ref : {mPausePanel, mMessage})
+        if (engine::Node* n = ref.get(); n && n->activeInHierarchy()) return true;
+    for (engine::Node* child : node()->children())
+        if (!child->destroyRequested() &&
+            (child->getComponent<shopView>() || child->getComponent<UI_GiftPanel>()))
+            return true;
+    return false;
+}
+
+// --- the power-up meter's lesson ---
+
+void GameManager::showPowerUpLesson() {
+    if (mMeterLesson || mDaubLesson || mGameOver) return;
+    if (windowOpen()) {
+        // The lesson comes once the window has gone, while its power-up is still unused.
+        delayCall(kWindowRetry, [this] {
+            if (!Global::mShowFirstBouns && mItemReady) showPowerUpLesson();
+        });
+        return;
+    }
+    mPause = true;
+    Global::mShowTeachDaub = true;  // the bulb waits for this lesson
+    NativeMethd::onEvent("show_powerups", "param,1");
+    engine::Node* target = node()->find("itemProg/itembg");
+    engine::Node* panel = openLessonOn(target, "Tap to use the power-ups when it Shines!", true);
+    if (!panel) return;
+    nodes::setActive(panel, "btn_exit", true);
+    if (auto* exit = nodes::comp<engine::Button>(panel, "btn_exit"))
+        exit->onClick.add([this] { endMeterLesson(); });
+    mMeterLesson = panel;
+}
+
+void GameManager::endMeterLesson() {
+    engine::Node* panel = mMeterLesson.get();
+    if (!panel) return;
+    mMeterLesson.reset();
+    panel->destroy();
+    mPause = false;
+    Global::mShowTeachDaub = false;  // the lesson is over: the bulb answers again
+    delayCall(1.5, [this] { showDaubTeach(); });
+}
+
 // --- the daub-alert lesson ---
 
 void GameManager::showDaubTeach() {
+    if (mDaubLesson || Global::mShowFirstBouns || mGameOver) return;
+    if (windowOpen()) {
+        delayCall(kWindowRetry, [this] { showDaubTeach(); });
+        return;
+    }
     mPause = true;
     Global::mShowTeachDaub = true;  // the bulb waits until the ring has closed in
     engine::Node* bulb = node()->find("tip_falg");
-    engine::Node* panel = openGuide(bulb, kClearMask);
-    if (!panel) return;
-    nodes::setText(panel, "txtbg/Text", "Click the light bulb to activate Daub Alert!");
-    nodes::setActive(panel, "txtbg", true);
-    nodes::setActive(panel, "btn_exit", true);
-    if (auto* exit = nodes::comp<engine::Button>(panel, "btn_exit"))
-        exit->onClick.add([] {});  // the lesson waits for the bulb
-    nodes::setActive(panel, "txtbg/catRight", false);
-    loopGuide(panel, "txtbg/catlLeft", "1");
-    dropTextPanel(panel, bulb);
-    engine::Tween ring = closeRingOn(panel, bulb);
-    auto done = [this] {
+    auto ringClosed = [this] {
         Global::mShowTeachDaub = false;
         if (auto* back = nodes::comp<engine::Button>(node(), "btnBack")) back->interactable = true;
     };
-    if (ring)
-        ring.setOwner(this).onComplete(done);
-    else
-        done();
+    engine::Node* panel =
+        openLessonOn(bulb, "Click the light bulb to activate Daub Alert!", true, ringClosed);
+    if (!panel) {
+        Global::mShowTeachDaub = false;
+        mPause = false;
+        return;
+    }
+    mDaubLesson = panel;
+    // Its OK is the way out for a player who has no alert to switch on or does not want one.
+    nodes::setActive(panel, "btn_exit", true);
+    if (auto* exit = nodes::comp<engine::Button>(panel, "btn_exit"))
+        exit->onClick.add([this] {
+            if (!Global::mShowTeachDaub) closeDaubLesson();
+        });
+}
+
+bool GameManager::closeDaubLesson() {
+    engine::Node* panel = mDaubLesson.get();
+    if (!panel) return false;
+    mDaubLesson.reset();
+    panel->destroy();
+    Global::mShowFirstBouns = true;
+    Global::mShowTeachDaub = false;
+    mPause = false;
+    if (auto* back = nodes::comp<engine::Button>(node(), "btnBack")) back->interactable = true;
+    return true;
 }
 
 // --- cheers ---
@@ -203,6 +302,8 @@ void GameManager::showCheer(const std::string& text, bool fromBelow, const char*
     auto* press = shadeNode->getComponent<engine::Button>();
     if (!press) press = shadeNode->addComponent<engine::Button>();
     auto listen = [this, ref, press, guide, guideAway, slideBox, homeX] {
+        // The round waits for this tap: say so.
+        if (engine::Node* p = ref.get()) nodes::setActive(p, "bg/tapHint", true);
         auto leaving = std::make_shared<bool>(false);
         press->onClick.add([this, ref, guide, guideAway, slideBox, homeX, leaving] {
             engine::Node* p = ref.get();

@@ -20,9 +20,9 @@ constexpr float kBubbleSeconds = 1.5f;
 constexpr const char* kBulbOn = "Sprite/Game/bulb";
 constexpr const char* kBulbOff = "Sprite/Game/bulb_off";
 constexpr const char* kAlreadyOn =
-    "Daub Alert has been activated! With daub alert you'll never miss a daub again!";
-constexpr const char* kSwitchedOn =
     "Daub Alert is already activated! With daub alert you'll never miss a daub again!";
+constexpr const char* kSwitchedOn =
+    "Daub Alert has been activated! With daub alert you'll never miss a daub again!";
 
 }  // namespace
 
@@ -59,11 +59,9 @@ void ui_tipOnPress::pointerDown(engine::PointerEventData&) {
 
 void ui_tipOnPress::press() {
     if (Global::mShowTeachDaub) return;
-    if (!PlayerData::mTeach && PlayerData::mTeachGame2 && !Global::mShowFirstBouns) {
-        Global::mShowFirstBouns = true;
-        if (engine::Node* teach = engine::Node::findInScene("TeachPanel2(Clone)")) teach->destroy();
-        GameManager::getInstance()->Pause(false);
-    }
+    // Only the daub-alert lesson ends here: a press before it leaves the tutorial's lessons due.
+    if (!PlayerData::mTeach && PlayerData::mTeachGame2 && !Global::mShowFirstBouns)
+        if (GameManager* gm = GameManager::getInstance()) gm->closeDaubLesson();
     const char* message = kAlreadyOn;
     if (!PlayerData::isOpenTip) {
         if (PlayerData::mTipTimes <= 0) return;

@@ -5,6 +5,8 @@
 #include "engine/ui/Text.h"
 #include "round/RoundFixture.h"
 #include "round/ui_tipOnPress.h"
+#include "shop/shopView.h"
+#include "support/PointerTap.h"
 
 namespace {
 
@@ -29,6 +31,31 @@ class TeachRoundTest : public RoundTest {
         const size_t before = gm->mAllNum.size();
         for (int i = 0; i < 30 * 64 && gm->mAllNum.size() == before; ++i) steps(1);
         return gm->mAllNum.size() > before ? gm->mAllNum.back() : -1;
+    }
+
+    static engine::Node* lesson() { return engine::Node::findInScene("Canvas/TeachPanel2(Clone)"); }
+    // Frames until a lesson panel is up (at most the given seconds).
+    engine::Node* awaitLesson(double seconds) {
+        for (int i = 0; i < seconds * 64 && !lesson(); ++i) steps(1);
+        return lesson();
+    }
+    // A finger's tap on a part of the round, through the event system.
+    void finger(engine::Node* n) {
+        ASSERT_NE(n, nullptr);
+        pointertest::tapOn(n);
+        steps(1);
+    }
+    bool quitWorks() const {
+        return gm->node()->find("btnBack")->getComponent<engine::Button>()->interactable;
+    }
+    // From the round's start to the meter's lesson: the daub lesson is played through.
+    void upToTheMeterLesson() {
+        skipReady();
+        ASSERT_NE(awaitLesson(10), nullptr);
+        run(1.5);
+        finger(gm->cellNode(0, 0, 0));
+        ASSERT_NE(awaitLesson(10), nullptr) << "the meter's lesson";
+        run(1.5);
     }
 
     static int panels(const char* name) {
@@ -66,9 +93,11 @@ TEST_F(TeachRoundTest, OneCheerAtTheFirstBingos) {
     auto* press = cheer->find("Panel")->getComponent<engine::Button>();
     ASSERT_NE(press, nullptr);
     run(0.5);
+    EXPECT_FALSE(cheer->find("bg/tapHint")->activeSelf());
     press->click();  // still fading in: nothing
     run(1);
     EXPECT_EQ(panels("UI_welcome(Clone)"), 1);
+    EXPECT_TRUE(cheer->find("bg/tapHint")->activeSelf()) << "the round waits: it says to tap";
     press->click();
     run(0.6);
     EXPECT_TRUE(gm->mPause);
@@ -142,6 +171,72 @@ TEST_F(TeachRoundTest, TheLessonsFollowOneAnother) {
     EXPECT_TRUE(Global::mShowFirstBouns);
     EXPECT_EQ(engine::Node::findInScene("TeachPanel2(Clone)"), nullptr);
     EXPECT_TRUE(gm->node()->find("btnBack")->getComponent<engine::Button>()->interactable);
+}
+
+// A bulb pressed before its lesson switches the alert on and leaves the lessons due: the meter's
+// lesson and the bulb's still come, and the bulb's gives the quit button back.
+TEST_F(TeachRoundTest, ABulbPressedEarlyLeavesTheLessonsAndTheQuitButton) {
+    PlayerData::mTipTimes = 2;
+    skipReady();
+    EXPECT_FALSE(quitWorks());
+    finger(gm->node()->find("tip_falg"));
+    EXPECT_TRUE(PlayerData::isOpenTip);
+    EXPECT_FALSE(Global::mShowFirstBouns);
+    ASSERT_NE(awaitLesson(10), nullptr);
+    run(1.5);
+    finger(gm->cellNode(0, 0, 0));
+    ASSERT_NE(awaitLesson(10), nullptr) << "the meter's lesson still comes";
+    run(1.5);
+    finger(gm->node()->find("itemProg/iconBg"));
+    run(0.2);
+    ASSERT_NE(awaitLesson(3), nullptr) << "the bulb's lesson still comes";
+    run(1.5);
+    finger(gm->node()->find("tip_falg"));
+    run(0.1);
+    EXPECT_EQ(lesson(), nullptr);
+    EXPECT_FALSE(gm->mPause);
+    EXPECT_TRUE(quitWorks());
+    EXPECT_EQ(PlayerData::mTipTimes, 1) << "one alert for the round";
+}
+
+// The bulb's lesson waits for the round's shop to close rather than cover it, and its OK ends it
+// for a player who does not press the bulb.
+TEST_F(TeachRoundTest, TheBulbsLessonWaitsForAnOpenWindowAndItsOkEndsIt) {
+    upToTheMeterLesson();
+    finger(gm->node()->find("itemProg/iconBg"));
+    gm->keyShop(1);  // the player opens the power-up shop before the next lesson
+    run(3.0);
+    EXPECT_EQ(lesson(), nullptr) << "no lesson over the shop";
+    engine::Node* shop = gm->node()->find("UI_ShopView(Clone)");
+    ASSERT_NE(shop, nullptr);
+    shop->getComponent<shopView>()->keyExit();
+    run(1.5);
+    ASSERT_NE(lesson(), nullptr) << "the lesson follows once the shop has gone";
+    EXPECT_TRUE(gm->mPause);
+    run(1.2);
+    finger(lesson()->find("btn_exit"));
+    run(0.1);
+    EXPECT_EQ(lesson(), nullptr);
+    EXPECT_FALSE(gm->mPause);
+    EXPECT_TRUE(Global::mShowFirstBouns);
+    EXPECT_TRUE(quitWorks());
+}
+
+// The meter's lesson has its way out too: its OK goes on to the bulb's lesson.
+TEST_F(TeachRoundTest, TheMeterLessonsOkGoesOnToTheBulb) {
+    upToTheMeterLesson();
+    finger(lesson()->find("btn_exit"));
+    run(0.1);
+    EXPECT_EQ(lesson(), nullptr);
+    EXPECT_FALSE(gm->mPause);
+    ASSERT_NE(awaitLesson(2), nullptr);
+    EXPECT_EQ(textAt(lesson(), "txtbg/Text"), "Click the light bulb to activate Daub Alert!");
+    // The power-up, used later, starts no second bulb lesson.
+    run(1.5);
+    finger(lesson()->find("btn_exit"));
+    finger(gm->node()->find("itemProg/iconBg"));
+    run(2.0);
+    EXPECT_EQ(lesson(), nullptr);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST_F(BulbTest, ATouchSpendsOneAlertAndSwitchesTheHintOn) {
     EXPECT_EQ(textAt(gm->node(), "tip_falg/numText"), "X2");
     ASSERT_TRUE(bubble()->activeSelf());
     const std::string first = textAt(bubble(), "Text");
-    EXPECT_NE(first.find("Daub Alert is already activated!"), std::string::npos);
+    EXPECT_NE(first.find("Daub Alert has been activated!"), std::string::npos) << first;
     run(1.0);
     bulb()->press();  // while the bubble shows: the same text and timer
     EXPECT_EQ(textAt(bubble(), "Text"), first);
@@ -32,7 +32,7 @@ TEST_F(BulbTest, ATouchSpendsOneAlertAndSwitchesTheHintOn) {
     run(0.55);
     EXPECT_FALSE(bubble()->activeSelf());
     bulb()->press();
-    EXPECT_NE(textAt(bubble(), "Text").find("has been activated"), std::string::npos);
+    EXPECT_NE(textAt(bubble(), "Text").find("is already activated"), std::string::npos);
     EXPECT_EQ(PlayerData::mTipTimes, 2);
     steps(1);
     EXPECT_TRUE(gm->misUseTips);

@@ -451,14 +451,52 @@ def meter_icon(ctx, w, h):
     fill(ctx, "white")
 
 
+def bulb_shape(ctx, w, h):
+    """The glass of a light bulb: a round top narrowing to a neck above the screw base."""
+    cx, cy, r = w / 2, h * 0.38, w * 0.3
+    neck = w * 0.13
+    ctx.new_sub_path()
+    ctx.arc(cx, cy, r, math.pi * 0.8, math.pi * 2.2)
+    ctx.curve_to(cx + r * 0.7, cy + r * 1.05, cx + neck, cy + r * 1.1, cx + neck, h * 0.7)
+    ctx.line_to(cx - neck, h * 0.7)
+    ctx.curve_to(cx - neck, cy + r * 1.1, cx - r * 0.7, cy + r * 1.05,
+                 cx + r * math.cos(math.pi * 0.8), cy + r * math.sin(math.pi * 0.8))
+    ctx.close_path()
+
+
+def bulb_base(ctx, w, h, body, ridge):
+    """The screw base: three ridged bands and the contact below them."""
+    for i in range(3):
+        rounded(ctx, w / 2 - 8, h * 0.7 + i * 4, 16, 4.5, 2)
+        fill(ctx, body if i % 2 == 0 else ridge)
+    rounded(ctx, w / 2 - 4, h * 0.7 + 12, 8, 4, 2)
+    fill(ctx, ridge)
+
+
+def filament(ctx, w, h, colour, alpha=1.0):
+    ctx.move_to(w / 2 - 4, h * 0.68)
+    ctx.line_to(w / 2 - 4, h * 0.48)
+    ctx.curve_to(w / 2 - 3, h * 0.38, w / 2 + 3, h * 0.38, w / 2 + 4, h * 0.48)
+    ctx.line_to(w / 2 + 4, h * 0.68)
+    ctx.set_source_rgba(*rgb(colour, alpha))
+    ctx.set_line_width(1.6)
+    ctx.stroke()
+
+
 @sprite("Game/bulb", 48, 48)
 def bulb(ctx, w, h):
-    glow(ctx, w / 2, h * 0.42, w / 2, "gold_light", 0.5)
-    circle(ctx, w / 2, h * 0.42, 14)
-    radial(ctx, w * 0.44, h * 0.36, 14, (0, "white"), (0.5, "gold_light"), (1, "gold"))
-    ctx.fill()
-    rounded(ctx, w / 2 - 7, h * 0.66, 14, 10, 3)
-    fill(ctx, "panel_top")
+    """The daub-alert bulb, lit: a glowing gold bulb on a screw base."""
+    glow(ctx, w / 2, h * 0.38, w / 2, "gold_light", 0.6)
+    bulb_shape(ctx, w, h)
+    radial(ctx, w * 0.42, h * 0.3, w * 0.36, (0, "white"), (0.45, "gold_light"), (1, "gold"))
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*rgb("gold_dark"))
+    ctx.set_line_width(2)
+    ctx.stroke()
+    filament(ctx, w, h, "gold_deep")
+    bulb_base(ctx, w, h, 0xC8C2D8, 0x7C7496)
+    circle(ctx, w * 0.4, h * 0.27, 3.2)
+    fill(ctx, "white", 0.85)
 
 
 def _ribbon_sprite(ctx, w, h, colour):

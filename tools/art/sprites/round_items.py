@@ -319,16 +319,22 @@ def burst_bomb(ctx, w, h):
 
 @sprite("Game/bulb_off", 48, 48)
 def bulb_off(ctx, w, h):
-    """The bulb while the daub alert is off: the lit bulb, dimmed."""
-    import cairo
+    """The bulb while the daub alert is off: clear glass over a dark filament, clearly a bulb
+    waiting to be switched on."""
+    from artlib.style import fill
+    from sprites.round import bulb_base, bulb_shape, filament
 
-    ctx.push_group()
-    SPRITES["Game/bulb"].draw(ctx, w, h)
-    ctx.set_operator(cairo.OPERATOR_ATOP)
-    ctx.set_source_rgba(*rgb("indigo", 0.55))
-    ctx.paint()
-    ctx.pop_group_to_source()
-    ctx.paint()
+    bulb_shape(ctx, w, h)
+    radial(ctx, w * 0.42, h * 0.3, w * 0.36, (0, "white", 0.95), (0.6, 0xD8E4F4, 0.9),
+           (1, 0x9FB2D6, 0.9))
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*rgb("panel_edge"))
+    ctx.set_line_width(2)
+    ctx.stroke()
+    filament(ctx, w, h, "panel_edge", 0.8)
+    bulb_base(ctx, w, h, 0xC8C2D8, 0x7C7496)
+    circle(ctx, w * 0.4, h * 0.27, 3.2)
+    fill(ctx, "white", 0.9)
 
 
 @sprite("UI/Gift/gift_daubalert", 120, 120)
