@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/DesktopHostUi.h"
+#include "app/GameHooks.h"
 #include "engine/base/Files.h"
 #include "engine/base/Resources.h"
 #include "engine/net/HttpClient.h"
@@ -11,11 +12,7 @@
 #include "engine/scene/Node.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/template/Templates.h"
-#include "events/ActiveEventManager.h"
-#include "lobby/RateView.h"
-#include "lobby/StartupHooks.h"
 #include "player/PlayerData.h"
-#include "rewards/SettlementServices.h"
 
 void GameApp::registerScenes() {
     engine::Templates::registerDataScene("Logo", "Scenes/Logo");
@@ -58,9 +55,7 @@ bool GameApp::checkFolders(std::string* error) {
 int GameApp::run(const std::vector<std::string>& args) {
     engine::Application::setBackendFactory(engine::makeSdlBackend);
     DesktopHostUi::install();
-    SettlementServices::install();
-    RateView::installSettlementPrompt();
-    StartupHooks::initActiveEvents = &ActiveEventManager::init;
+    installGameHooks();
     engine::Application::Hooks hooks;
     hooks.registerScenes = &GameApp::registerScenes;
     hooks.checkFolders = &GameApp::checkFolders;

@@ -6,6 +6,7 @@
 
 #include "core/BroadcastCenter.h"
 #include "core/Global.h"
+#include "core/Hooks.h"
 #include "core/TableReader.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -13,7 +14,6 @@
 
 namespace zub::Common {
 
-std::function<void()> GameLoader::onCreateSdkObject;
 bool GameLoader::useIosShop = false;
 
 namespace {
@@ -721,7 +721,7 @@ bool GameLoader::initData(std::string* error) {
                         ParserDailyFreeGift(GameData::mDailyFreeGiftData, error);
     if (!loaded) return false;
 
-    if (onCreateSdkObject) onCreateSdkObject();
+    StartupHooks::createSdkObject();
     registerBusKeys();
     return true;
 }

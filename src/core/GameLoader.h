@@ -23,9 +23,6 @@ class GameLoader {
     // second call fails on the first repeated room.
     static bool initData(std::string* error = nullptr);
 
-    // Creates the persistent "sdk" object with the analytics sink; set by the analytics code.
-    // When unset nothing is created.
-    static std::function<void()> onCreateSdkObject;
     // The iPhone build reads its offers from "shopNew_ios"; set to read them on another host.
     static bool useIosShop;
 

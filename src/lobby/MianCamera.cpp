@@ -7,6 +7,7 @@
 #include "core/AudioManager.h"
 #include "core/GameLoader.h"
 #include "core/Global.h"
+#include "core/Hooks.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "lobby/ServerDateRequest.h"
-#include "lobby/StartupHooks.h"
 #include "player/AdsScript.h"
 #include "player/AnalyticsEventSink.h"
 #include "player/AndroidUtil.h"
@@ -138,7 +138,6 @@ bool MianCamera::runStartup() {
     const engine::TimeSpan utcOffset = engine::Clock::utcOffset();
     setUpAds();
 
-    AnalyticsEventSink::installHooks();
     std::string error;
     if (!zub::Common::GameLoader::initData(&error)) {
         startupError_ = error.empty() ? "the configuration did not load" : error;
@@ -150,11 +149,10 @@ bool MianCamera::runStartup() {
     PlayerData::loadFromFile();
     if (engine::Host::native().isIPhone()) IOSBrige::init();
     AccountUtils::init();
-    if (StartupHooks::initActiveEvents) StartupHooks::initActiveEvents();
-    if (StartupHooks::setUpAttribution)
-        StartupHooks::setUpAttribution(
-            engine::Settings::getString(kAttributionDevKeySetting, kAttributionDevKey),
-            engine::Settings::getString(kAttributionAppIdSetting, kAttributionAppId));
+    StartupHooks::initActiveEvents();
+    StartupHooks::setUpAttribution(
+        engine::Settings::getString(kAttributionDevKeySetting, kAttributionDevKey),
+        engine::Settings::getString(kAttributionAppIdSetting, kAttributionAppId));
     FaceBookUtils::Instance().FBInit();
     return true;
 }

@@ -7,6 +7,7 @@
 #include "core/DataBundle.h"
 #include "core/GameData.h"
 #include "core/Global.h"
+#include "core/Hooks.h"
 #include "core/Nodes.h"
 #include "core/ShopTables.h"
 #include "engine/base/Log.h"
@@ -20,10 +21,8 @@
 #include "engine/ui/UiTweens.h"
 #include "lobby/MianCamera.h"
 #include "lobby/MissionView.h"
-#include "lobby/SceneRootHooks.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
-#include "player/RewardWindowHook.h"
 #include "rewards/RewardGrant.h"
 
 namespace {
@@ -297,7 +296,7 @@ void MianCamera::showReward(int money, int chip, int itemId, int itemCount,
         }
     }
     if (dialog && !lobbyVideo) popIn(dialog, 0.4f);
-    if (Global::mIsADs && SceneRootHooks::lobbyBoomCoin) SceneRootHooks::lobbyBoomCoin();
+    if (Global::mIsADs) SceneRootHooks::lobbyBoomCoin();
     // A dialog hidden for a lobby video is never collected: it must not stay behind.
     if (dialog && lobbyVideo) dialog->destroy();
 }

@@ -77,7 +77,6 @@ std::string& MissionView::flushTime(engine::TimeSpan remaining, std::string& bui
 }
 
 void MissionView::start() {
-    UI_GeneralRewardWindow::installHook();
     NativeMethd::onEvent("roundsum_num", "param," + std::to_string(PlayerData::GetPlayMatches(1)));
     checkNewGameOpen();
     // Timed events: none is current until the event scheduler is part of the game.

@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/Global.h"
+#include "core/Hooks.h"
 #include "core/Nodes.h"
 #include "engine/base/Clock.h"
 #include "engine/template/Registry.h"
@@ -11,7 +12,6 @@
 #include "player/FaceBookUtils.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
-#include "rewards/SettlementServices.h"
 #include "rewards/UI_GeneralRewardWindow.h"
 
 using namespace nodes;
@@ -52,16 +52,6 @@ RateView* RateView::ShowDialog(engine::Node* parent, bool isChoose, bool _contac
     prompt->isShowChoose = isChoose;
     prompt->m_contactUs = _contactUs;
     return prompt;
-}
-
-void RateView::installSettlementPrompt() {
-    SettlementServices::showRatePrompt = [](engine::Node* parent, bool isChoose,
-                                            std::function<void()> onExit) {
-        RateView* prompt = ShowDialog(parent, isChoose, false);
-        if (!prompt) return false;
-        prompt->mCallBack = std::move(onExit);
-        return true;
-    };
 }
 
 void RateView::start() {

@@ -29,8 +29,6 @@ class RateView : public zub::UI::BaseUI {
 
     // The prompt under parent with the two flags set; null (logged) when it cannot open.
     static RateView* ShowDialog(engine::Node* parent, bool isChoose, bool _contactUs);
-    // Lets the results screen ask through this prompt.
-    static void installSettlementPrompt();
 
     void closePanel();
     // Moves the dialog up out of view, runs the action, then moves it back in.

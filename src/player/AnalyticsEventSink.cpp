@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/GameLoader.h"
+#include "core/Hooks.h"
 #include "engine/base/Log.h"
 #include "engine/host/Host.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 #include "player/AttributionTokens.h"
 #include "player/NativeMethd.h"
-#include "player/PlayerHooks.h"
 #include "player/SDKSendEventManager.h"
 
 engine::TextPairs AnalyticsEventSink::parseParams(std::string_view param) {
@@ -84,18 +84,4 @@ void AnalyticsEventSink::createSdkObject() {
     engine::Node* sdk = engine::Node::create("sdk");
     sdk->dontDestroyOnLoad();
     sdk->addComponent<AnalyticsEventSink>();
-}
-
-void AnalyticsEventSink::installHooks() {
-    zub::Common::GameLoader::onCreateSdkObject = &AnalyticsEventSink::createSdkObject;
-    PlayerHooks::onEvent = [](std::string_view key, std::string_view param) {
-        NativeMethd::onEvent(key, param);
-    };
-    PlayerHooks::afLevelUp = [](std::string_view event, std::string_view value) {
-        SDKSendEventManager::AFLevelUpEvent(event, value);
-    };
-    PlayerHooks::afVideoCount = [] { SDKSendEventManager::AFVideoCountEvent(); };
-    PlayerHooks::attributionMilestone = [](std::string_view milestone) {
-        AttributionTokens::send(AttributionTokens::milestone(milestone));
-    };
 }

@@ -37,9 +37,6 @@ class AnalyticsEventSink : public engine::Component {
 
     // Creates the persistent "sdk" object with a sink.
     static void createSdkObject();
-    // Start-up wiring: the loader's "sdk" object and the player state's analytics and
-    // attribution hooks. Call once, before the configuration is loaded.
-    static void installHooks();
 
   protected:
     void awake() override;

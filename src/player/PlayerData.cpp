@@ -6,13 +6,13 @@
 
 #include "core/GameData.h"
 #include "core/Global.h"
+#include "core/Hooks.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Culture.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Settings.h"
 #include "player/PlayerDataDetail.h"
-#include "player/PlayerHooks.h"
 
 using player_detail::addClamped;
 using player_detail::addFloored;
@@ -76,15 +76,15 @@ void padPerCityLists(PlayerState& s) {
 }
 
 void sendEvent(std::string_view key, std::string_view param) {
-    if (PlayerHooks::onEvent) PlayerHooks::onEvent(key, param);
+    PlayerHooks::onEvent(key, param);
 }
 
 void sendMilestone(std::string_view milestone) {
-    if (PlayerHooks::attributionMilestone) PlayerHooks::attributionMilestone(milestone);
+    PlayerHooks::attributionMilestone(milestone);
 }
 
 void sendStatsEvent(std::string_view name) {
-    if (Global::statsEnable && PlayerHooks::statsEvent) PlayerHooks::statsEvent(name);
+    if (Global::statsEnable) PlayerHooks::statsEvent(name);
 }
 
 }  // namespace player_detail
@@ -117,8 +117,7 @@ void unlockNextCity(int level) {
 
 void onLevelReached(int level) {
     const std::string n = std::to_string(level);
-    if (level >= 2 && level <= 10 && PlayerHooks::afLevelUp)
-        PlayerHooks::afLevelUp("af_levelup_" + n, n);
+    if (level >= 2 && level <= 10) PlayerHooks::afLevelUp("af_levelup_" + n, n);
     if (isAttributedLevel(level)) player_detail::sendMilestone("level_" + n);
     player_detail::sendStatsEvent("f_level_" + n);
     unlockNextCity(level);

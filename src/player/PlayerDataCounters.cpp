@@ -3,9 +3,9 @@
 #include <numeric>
 
 #include "core/Global.h"
+#include "core/Hooks.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataDetail.h"
-#include "player/PlayerHooks.h"
 
 using player_detail::addClamped;
 
@@ -158,7 +158,7 @@ void PlayerData::AddWatchAdsTime() {
     if (t_WatchAdsTimes != 5) return;
     player_detail::sendMilestone("video_5");
     player_detail::sendStatsEvent("f_video_5");
-    if (PlayerHooks::afVideoCount) PlayerHooks::afVideoCount();
+    PlayerHooks::afVideoCount();
 }
 
 void PlayerData::ClearDailyData() {

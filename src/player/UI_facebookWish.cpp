@@ -6,6 +6,7 @@
 #include "core/AudioManager.h"
 #include "core/GameData.h"
 #include "core/Global.h"
+#include "core/Hooks.h"
 #include "engine/base/Culture.h"
 #include "engine/base/Excerpt.h"
 #include "engine/base/Log.h"
@@ -16,7 +17,6 @@
 #include "player/FaceBookUtils.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
-#include "player/RewardWindowHook.h"
 #include "player/SocialWindowTweens.h"
 #include "player/services/HttpUtils.h"
 #include "player/services/ServiceHosts.h"
@@ -142,7 +142,7 @@ void UI_facebookWish::fillRewardRows() {
 void UI_facebookWish::followPage() {
     AudioManager::playAudio("se_click");
     FaceBookUtils::FollowFaceBook();
-    if (PlayerData::faceBookDailyReward > 0 && RewardWindowHook::showBeerDialog) {
+    if (PlayerData::faceBookDailyReward > 0 && RewardWindowHook::showBeerDialog.ready()) {
         PlayerData::faceBookDailyReward -= 1;
         PlayerData::saveToFile();
         RewardWindowHook::RewardMap rewards;
@@ -252,7 +252,7 @@ void UI_facebookWish::showReceive(int32_t state) {
                            std::to_string(s));
         return hideMask();
     }
-    if (!RewardWindowHook::showBeerDialog) {
+    if (!RewardWindowHook::showBeerDialog.ready()) {
         engine::Log::warning("no reward window: fan-count stage " + std::to_string(s) +
                              " stays unpaid");
         return hideMask();

@@ -4,6 +4,7 @@
 
 #include "core/AudioManager.h"
 #include "core/GameData.h"
+#include "core/Hooks.h"
 #include "core/Nodes.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Culture.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/UiTweens.h"
 #include "lobby/MianCamera.h"
 #include "player/PlayerData.h"
-#include "player/RewardWindowHook.h"
 #include "rewards/ItemIndex.h"
 #include "rewards/RewardSlots.h"
 
@@ -37,13 +37,6 @@ void setText(engine::Node* n, std::string_view path, int32_t value) {
 }
 
 }  // namespace
-
-void UI_GeneralRewardWindow::installHook() {
-    RewardWindowHook::showBeerDialog = [](const RewardWindowHook::RewardMap& rewards,
-                                          std::function<void()> onClosed) {
-        showBeerDialog(rewards, std::move(onClosed), false, true);
-    };
-}
 
 UI_GeneralRewardWindow* UI_GeneralRewardWindow::create() {
     AudioManager::playAudio("se_reward");

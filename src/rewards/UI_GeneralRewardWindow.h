@@ -38,9 +38,6 @@ class UI_GeneralRewardWindow : public engine::Component {
     // Daub alerts, chips and coins, shown and granted.
     static UI_GeneralRewardWindow* showSpinDialog(const std::vector<int32_t>& rewardList);
 
-    // Makes this window the one the social windows pay their rewards through.
-    static void installHook();
-
     void initBeerHoliday();
     void ZF_init();
     void init();

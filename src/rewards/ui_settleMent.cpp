@@ -8,6 +8,7 @@
 #include "core/CurrencyTokens.h"
 #include "core/GameData.h"
 #include "core/Global.h"
+#include "core/Hooks.h"
 #include "core/Nodes.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Clock.h"
@@ -29,7 +30,6 @@
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "player/UI_AdsTipPanel.h"
-#include "rewards/SettlementServices.h"
 #include "rewards/UI_GeneralRewardWindow.h"
 
 static engine::Registrar<ui_settleMent> registerSettleMent("ui_settleMent", [](auto& t) {
@@ -640,7 +640,7 @@ void ui_settleMent::PopUpControl() {
         if (self) self->backMain();
     };
     if (!PlayerData::noMoreRateToday && !PlayerData::noMoreRateForever && mBingoNum >= 4 &&
-        PlayerData::maybeLaterCounter <= 0 && SettlementServices::showRatePrompt) {
+        PlayerData::maybeLaterCounter <= 0 && SettlementServices::showRatePrompt.ready()) {
         const bool isChoose = !PlayerData::m_hasPopChooseRate;
         if (SettlementServices::showRatePrompt(node(), isChoose, back)) {
             PlayerData::m_hasPopChooseRate = true;
@@ -651,7 +651,7 @@ void ui_settleMent::PopUpControl() {
     const bool shortOfSomething = PlayerData::Money() < kShortOf || PlayerData::Chip() < kShortOf ||
                                   PlayerData::mItemNum[kFocusX3] <= 0;
     if (PlayerData::m_settleGiftInterval >= 3 && shortOfSomething &&
-        SettlementServices::showCouponOffer) {
+        SettlementServices::showCouponOffer.ready()) {
         PlayerData::m_settleGiftInterval = 0;
         PopGift();
         return;

@@ -4,13 +4,13 @@
 
 #include "core/GameData.h"
 #include "core/Global.h"
+#include "core/Hooks.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "player/LevelManager.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "rewards/LevelUpRecord.h"
-#include "rewards/SettlementServices.h"
 #include "rewards/ui_settleMent.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/Global.h"
+#include "core/Hooks.h"
 #include "core/Nodes.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Settings.h"
 #include "engine/template/Registry.h"
 #include "player/PlayerData.h"
-#include "player/PlayerHooks.h"
 #include "round/GameManager.h"
 
 static engine::Registrar<ui_tipOnPress> registerBulb("ui_tipOnPress");
@@ -88,6 +88,5 @@ void ui_tipOnPress::statsEvent() {
     if (used >= kUseCounterMax) return;
     engine::Settings::setInt(kUseCounter, used + 1);
     engine::Settings::save();
-    if (used == kUseCounterMax - 1 && Global::statsEnable && PlayerHooks::statsEvent)
-        PlayerHooks::statsEvent("use_bulb_10");
+    if (used == kUseCounterMax - 1 && Global::statsEnable) PlayerHooks::statsEvent("use_bulb_10");
 }

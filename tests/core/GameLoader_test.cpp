@@ -1,4 +1,5 @@
 #include "core/GameLoader.h"
+#include "core/Hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ class GameLoaderInit : public ConfigTest {};
 TEST_F(GameLoaderInit, LoadsEveryTableThenCreatesTheSdkObjectAndRegistersTheBusKeys) {
     writeAllSampleTables();
     int sdkCreated = 0;
-    GameLoader::onCreateSdkObject = [&] {
+    StartupHooks::createSdkObject = [&] {
         // The tables are complete before the analytics object exists.
         EXPECT_EQ(GameData::mDailyFreeGiftData.size(), 1u);
         EXPECT_FALSE(zub::BroadcastCenter::isRegistered("buy_success"));
@@ -113,7 +114,7 @@ TEST_F(GameLoaderInit, AFailingRowStopsTheLoadAndLeavesTheLaterTablesEmpty) {
         "<Item id=\"12\" name=\"Chips\" des=\"\" rewardType=\"1\" icon=\"c\" sheetIndexs=\"\" "
         "canuse=\"x\" exchange=\"0\"/>");
     bool sdkCreated = false;
-    GameLoader::onCreateSdkObject = [&] { sdkCreated = true; };
+    StartupHooks::createSdkObject = [&] { sdkCreated = true; };
     testsupport::LogCapture log(engine::LogLevel::Error);
     std::string error;
     EXPECT_FALSE(GameLoader::initData(&error));
@@ -168,7 +169,7 @@ TEST_F(GameLoaderInit, ATableThatIsNotWellFormedStopsTheLoadNamingLineAndColumn)
         writeAllSampleTables();
         writeRows("rewardItems", "rewardItems", row + "\n" + c.rows);
         bool sdkCreated = false;
-        GameLoader::onCreateSdkObject = [&] { sdkCreated = true; };
+        StartupHooks::createSdkObject = [&] { sdkCreated = true; };
         std::string error;
         EXPECT_FALSE(GameLoader::initData(&error));
         const std::string head = "table \"rewardItems\": not well-formed XML: " + c.where + ": ";

@@ -9,6 +9,7 @@
 #include "core/GameData.h"
 #include "core/GameLoader.h"
 #include "core/Global.h"
+#include "core/Hooks.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/base/Resources.h"
@@ -23,7 +24,6 @@
 #include "player/AnalyticsEventSink.h"
 #include "player/LevelManager.h"
 #include "player/PlayerData.h"
-#include "player/PlayerHooks.h"
 #include "support/LoadedState.h"
 #include "support/TestUserFolder.h"
 

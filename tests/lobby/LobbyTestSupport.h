@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "app/GameHooks.h"
 #include "core/AudioManager.h"
 #include "core/BroadcastCenter.h"
 #include "core/GameData.h"
 #include "core/Global.h"
+#include "core/Hooks.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
@@ -19,11 +21,8 @@
 #include "engine/scene/Screen.h"
 #include "engine/template/Templates.h"
 #include "lobby/MianCamera.h"
-#include "lobby/SceneRootHooks.h"
 #include "lobby/ServerDateRequest.h"
-#include "lobby/StartupHooks.h"
 #include "player/PlayerData.h"
-#include "player/RewardWindowHook.h"
 #include "player/ServicesTestSupport.h"
 #include "player/services/AccountUtils.h"
 
@@ -51,6 +50,10 @@ class LobbyTest : public servicetest::HostServicesTest {
         for (const char* key : {"serverTimeHost", "backupHost", "fansHost", "giftCodeHost"})
             engine::Settings::setString(key, "http://127.0.0.1:1");
         resetRun();
+        // The game's own wiring, as start-up fills it; the event scheduler stays out, so that no
+        // test meets a seasonal event by the date.
+        installGameHooks();
+        StartupHooks::initActiveEvents = nullptr;
         ServerDateRequest::fetch = [this](std::string url, HttpUtils::httpCallBack done) {
             dateRequests.push_back(url);
             return answer(dateState, dateReply, std::move(done));
@@ -71,9 +74,7 @@ class LobbyTest : public servicetest::HostServicesTest {
 
     static void resetRun() {
         MianCamera::resetForTests();
-        StartupHooks::clear();
-        SceneRootHooks::clear();
-        RewardWindowHook::showBeerDialog = nullptr;
+        clearGameHooks();
         GameData::clearAll();
         zub::BroadcastCenter::clearAllBroadCasts();
         Global::m_initRes = false;

@@ -3,8 +3,9 @@
 
 #include "lobby/RateView.h"
 #include "LobbyWindowFixture.h"
+#include "app/GameHooks.h"
+#include "core/Hooks.h"
 #include "engine/base/Settings.h"
-#include "rewards/SettlementServices.h"
 #include "rewards/UI_GeneralRewardWindow.h"
 
 class RateViewTest : public LobbyWindowTest {
@@ -187,7 +188,7 @@ TEST_F(RateViewTest, AChatLinkSettingThatIsNotAPlainHttpsLinkIsNotOpened) {
 
 TEST_F(RateViewTest, TheResultsScreenAsksThroughThePromptAndGoesOnOnceItCloses) {
     ASSERT_NE(quietLobby(), nullptr);
-    RateView::installSettlementPrompt();
+    installGameHooks();
     int goesOn = 0;
     ASSERT_TRUE(SettlementServices::showRatePrompt(lobby->node(), true, [&] { ++goesOn; }));
     steps(1);

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "ServicesTestSupport.h"
+#include "app/GameHooks.h"
 #include "core/GameLoader.h"
+#include "core/Hooks.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 #include "player/AttributionTokens.h"
 #include "player/NativeMethd.h"
-#include "player/PlayerHooks.h"
 #include "player/SDKSendEventManager.h"
 
 namespace {
@@ -44,18 +45,14 @@ TEST(AnalyticsParams, PairsKeepTheirOrderAndOddPiecesNeverStopTheSender) {
 
 class AnalyticsSinkTest : public servicetest::HostServicesTest {
   protected:
-    void SetUp() override {
-        HostServicesTest::SetUp();
-        saved_ = zub::Common::GameLoader::onCreateSdkObject;
-    }
     void TearDown() override {
-        zub::Common::GameLoader::onCreateSdkObject = saved_;
+        clearGameHooks();
         HostServicesTest::TearDown();
     }
 
     AnalyticsEventSink* startSink() {
-        AnalyticsEventSink::installHooks();
-        zub::Common::GameLoader::onCreateSdkObject();
+        installGameHooks();
+        StartupHooks::createSdkObject();
         steps(1);
         return AnalyticsEventSink::m_Instance.get();
     }
@@ -68,7 +65,6 @@ class AnalyticsSinkTest : public servicetest::HostServicesTest {
     }
 
   private:
-    std::function<void()> saved_;
 };
 
 TEST_F(AnalyticsSinkTest, TheLoadersSdkObjectCarriesTheSinkAcrossScenes) {

@@ -9,11 +9,11 @@
 
 #include "core/GameData.h"
 #include "core/Global.h"
+#include "core/Hooks.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
 #include "player/PlayerData.h"
-#include "player/PlayerHooks.h"
 #include "support/CityRows.h"
 #include "support/TestUserFolder.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Hooks.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainQueue.h"
 #include "engine/host/Host.h"
@@ -15,7 +16,6 @@
 #include "player/AndroidUtil.h"
 #include "player/FaceBookUtils.h"
 #include "player/IOSBrige.h"
-#include "player/PlayerHooks.h"
 #include "support/LogCapture.h"
 #include "support/TestUserFolder.h"
 

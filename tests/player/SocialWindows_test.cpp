@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Hooks.h"
 #include "engine/base/Resources.h"
 #include "engine/host/Host.h"
 #include "engine/host/RecordingHost.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Button.h"
 #include "player/AnalyticsEventSink.h"
 #include "player/FaceBookUtils.h"
-#include "player/RewardWindowHook.h"
 #include "player/UI_faceBookGroup.h"
 #include "player/UI_facebookWish.h"
 #include "player/ui_facebook.h"

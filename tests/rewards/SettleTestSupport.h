@@ -9,6 +9,7 @@
 
 #include "core/GameData.h"
 #include "core/Global.h"
+#include "core/Hooks.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/base/MainQueue.h"
@@ -25,8 +26,6 @@
 #include "player/AnalyticsEventSink.h"
 #include "player/LevelManager.h"
 #include "player/PlayerData.h"
-#include "player/PlayerHooks.h"
-#include "rewards/SettlementServices.h"
 #include "rewards/UI_GeneralRewardWindow.h"
 #include "support/CityRows.h"
 #include "support/TestUserFolder.h"

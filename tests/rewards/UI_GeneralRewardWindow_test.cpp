@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "app/GameHooks.h"
+#include "core/Hooks.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "lobby/LobbyFixture.h"
-#include "player/RewardWindowHook.h"
 #include "rewards/UI_GeneralRewardWindow.h"
 #include "rewards/UI_GeneralRewardWnd2.h"
 
@@ -213,8 +214,7 @@ TEST_F(RewardWindowTest, DisplayOnlyWindowsGrantNothingAndBurstTheirCurrency) {
 }
 
 TEST_F(RewardWindowTest, TheSocialWindowsPayThroughTheInstalledWindow) {
-    RewardWindowHook::showBeerDialog = nullptr;
-    UI_GeneralRewardWindow::installHook();
+    installGameHooks();
     PlayerData::setChip(0);
     bool closed = false;
     ASSERT_TRUE(RewardWindowHook::show(rewards({{12, 200}}), [&] { closed = true; }));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SettleTestSupport.h"
+#include "app/GameHooks.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -452,7 +453,7 @@ class SettleGameServicesTest : public settletest::SettleFixture {
   protected:
     void SetUp() override {
         SettleFixture::SetUp();
-        SettlementServices::install();
+        installGameHooks();
     }
 };
 

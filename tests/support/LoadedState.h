@@ -4,6 +4,7 @@
 #include "core/GameData.h"
 #include "core/GameLoader.h"
 #include "core/Global.h"
+#include "core/Hooks.h"
 
 namespace testsupport {
 
@@ -12,7 +13,7 @@ namespace testsupport {
 inline void clearLoadedState() {
     GameData::clearAll();
     zub::BroadcastCenter::clearAllBroadCasts();
-    zub::Common::GameLoader::onCreateSdkObject = nullptr;
+    StartupHooks::createSdkObject = nullptr;
     zub::Common::GameLoader::useIosShop = false;
     Global::m_initRes = false;
     Global::mMaxLevel = 0;

@@ -39,7 +39,6 @@ ALLOWED = {
     "lobby/MianCamera.h": "the lobby scene's reward dialog and coin bursts after a grant",
     "rewards/DailyRewardView.h": "the lobby opens the daily reward window",
     "rewards/RewardGrant.h": "pays a reward and opens its window",
-    "rewards/SettlementServices.h": "the results' services, filled at start-up",
     "rewards/UI_GeneralRewardWindow.h": "the reward window, opened after a grant",
     "rewards/UI_LevelUpWnd.h": "the lobby opens the level-up window",
     "rewards/ui_settleMent.h": "the round opens the results",
