@@ -12,7 +12,7 @@ import sys
 from xml.sax.saxutils import quoteattr
 
 import treasure_parts
-from xmlwriter import Writer, fmt, full, open_button, rect
+from xmlwriter import Writer, fmt, full, open_button, rect, written_by
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DATA = os.path.join(ROOT, "data")
@@ -216,7 +216,7 @@ def tip_hand():
 
 
 def descriptor(path, animations):
-    lines = ['<?xml version="1.0" encoding="utf-8"?>', "<Skeleton>"]
+    lines = ['<?xml version="1.0" encoding="utf-8"?>', "<!-- %s -->" % written_by(), "<Skeleton>"]
     for name, seconds in animations:
         lines.append('  <Animation name="%s" duration="%s"/>' % (name, seconds))
     lines.append("</Skeleton>")

@@ -1,7 +1,14 @@
 """The small XML writer the scene and template scripts share: indented nodes and components,
 attributes quoted, a trailing "_" dropped from a name so Python keywords can be attributes."""
 
+import os
+import sys
 from xml.sax.saxutils import quoteattr
+
+
+def written_by():
+    """The line every generated file carries: the script that was run to write it."""
+    return "Written by tools/scenes/%s." % os.path.basename(sys.argv[0])
 
 
 def fmt(attrs):
@@ -20,6 +27,8 @@ class Writer:
     def begin(self, root_tag, comment):
         """Starts a document: the declaration, a comment on what it holds and the root element."""
         self.root_tag = root_tag
+        if "Written by" not in comment:
+            comment = "%s %s" % (comment, written_by())
         self.lines += ['<?xml version="1.0" encoding="utf-8"?>', "<!-- %s -->" % comment,
                        "<%s>" % root_tag]
         self.depth = 1
