@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/GameData.h"
+#include "core/GameLoader.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "player/PlayerData.h"
@@ -99,6 +100,25 @@ void ActiveEventManager::updateActiveEvent() {
         PlayerData::saveToFile();
     }
     curActive = chosen;
+}
+
+const ActiveEvent* ActiveEventManager::enterLobby() {
+    updateActiveEvent();
+    const ActiveEvent* event = getActiveEvent(curActive);
+    if (!event || !isAlbumKind(curActive)) return event;
+    // The album store holds exactly this event's rounds; a page that cannot be read leaves
+    // the album closed for this entry and the lobby as it is.
+    CollectionActivityDataMap rounds;
+    std::string error;
+    if (!zub::Common::GameLoader::ParserCollectionActivityData(rounds, event->dataid, &error) ||
+        rounds.empty()) {
+        engine::Log::warning("the album of event kind " + std::to_string(event->dataid) +
+                             " cannot be read: " + (error.empty() ? "no rounds" : error));
+        GameData::mCollectionActivityData.clear();
+        return nullptr;
+    }
+    GameData::mCollectionActivityData = std::move(rounds);
+    return event;
 }
 
 int ActiveEventManager::chooseCurrent() {

@@ -20,6 +20,11 @@ class ActiveEventManager {
     // Takes the loaded event table and evaluates it.
     static void init();
     static void updateActiveEvent();
+    // A lobby entry: evaluates, then reads the album rounds of a current album event. The
+    // current event, or nullptr when none is on or its album cannot be read.
+    static const ActiveEvent* enterLobby();
+    // Whether the kind plays an album (the others play the trade board).
+    static bool isAlbumKind(int kind) { return kind == 1 || kind == 3 || kind == 4; }
 
     // The open event of that kind, or nullptr.
     static const ActiveEvent* getActiveEvent(int eventId);

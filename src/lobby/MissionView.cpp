@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiTweens.h"
+#include "events/ActiveEventManager.h"
 #include "lobby/RateView.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
@@ -79,8 +80,7 @@ std::string& MissionView::flushTime(engine::TimeSpan remaining, std::string& bui
 void MissionView::start() {
     NativeMethd::onEvent("roundsum_num", "param," + std::to_string(PlayerData::GetPlayMatches(1)));
     checkNewGameOpen();
-    // Timed events: none is current until the event scheduler is part of the game.
-    curActiveEvent = nullptr;
+    curActiveEvent = ActiveEventManager::enterLobby();
     AudioManager::playMusic(AudioManager::m_commonPlayer, "bgm_level");
     uploadBackup_ = takeBackupTurn();
 
@@ -107,7 +107,17 @@ void MissionView::start() {
     hideBtns(false);
     if (!PlayerData::mTeachGame2) showBtns(true);
 
-    if (engine::Node* eventBtn = m_activeEventIcon.get()) eventBtn->setActive(curActiveEvent);
+    if (engine::Node* eventBtn = m_activeEventIcon.get()) {
+        eventBtn->setActive(curActiveEvent);
+        if (curActiveEvent) {
+            if (auto* icon = comp<engine::Image>(eventBtn, "icon")) {
+                icon->setSprite(curActiveEvent->getIconPath());
+                icon->setNativeSize();
+            }
+            onTap(eventBtn, "",
+                  [this, kind = ActiveEventManager::curActive] { keyOpenActiveEvent(kind); });
+        }
+    }
     onTap(m_fbFansIcon.get(), "", [this] {
         AudioManager::playAudio("se_click");
         keyFbFansPage();
@@ -338,8 +348,15 @@ void MissionView::update(float /*dt*/) {
 
 void MissionView::updateCountdowns() {
     const engine::DateTime now = engine::Clock::now();
-    if (engine::Node* eventBtn = m_activeEventIcon.get(); eventBtn && !curActiveEvent)
+    if (engine::Node* eventBtn = m_activeEventIcon.get(); eventBtn && curActiveEvent) {
+        const engine::TimeSpan left = curActiveEvent->getCloseTime() - now;
+        if (left.totalSeconds() <= 0)
+            eventBtn->setActive(false);
+        else
+            setText(eventBtn, "time", flushTime(left, sbHolidayTime));
+    } else if (eventBtn) {
         eventBtn->setActive(false);
+    }
 
     if (engine::Node* fans = m_fbFansIcon.get()) {
         const bool on = now >= fbStartTime && now < fbEndTime && !ischange;

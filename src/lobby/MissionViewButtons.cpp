@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "events/UI_PassBundle.h"
+#include "events/UI_tradePanel.h"
 #include "lobby/MissionView.h"
 #include "lobby/PersonView.h"
 #include "player/NativeMethd.h"
@@ -196,11 +197,41 @@ void MissionView::OpenFbGroupPage() {
     };
 }
 
-void MissionView::keyOpenActiveEvent(int /*type*/) {
+void MissionView::keyOpenActiveEvent(int type) {
     if (Global::isOpenUIPanel) return;
     click();
-    // The event boards and albums open here with the events; without a current event of a
-    // known kind the button does nothing.
+    if (!curActiveEvent) return;
+    const char* shown = nullptr;
+    switch (type) {
+        case 0:
+            shown = "mapto_event2_show";
+            break;
+        case 2:
+        case 6:
+            shown = "mapto_event4_show";
+            break;
+        case 5:
+        case 9:
+        case 10:
+        case 11:
+            shown = "mapto_event9_show";
+            break;
+        default:
+            return;  // no window for the kind: the button does nothing
+    }
+    Global::isOpenUIPanel = true;
+    UI_tradePanel* board = UI_tradePanel::showDialog(*curActiveEvent);
+    if (!board) return refuseWindow();
+    chooserOut();
+    hideBtns(true);
+    NativeMethd::onEvent(shown, "param,1");
+    board->m_closeCallBack = [self = engine::Ref<MissionView>(this)] {
+        if (!self) return;
+        self->redPointControl();
+        self->chooserBack();
+        self->showBtns(true);
+        self->flushTitle();
+    };
 }
 
 void MissionView::keyFbFansPage() {

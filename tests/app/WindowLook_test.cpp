@@ -26,6 +26,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/ActiveEventManager.h"
 #include "lobby/LobbyTestSupport.h"
 #include "lobby/MissionView.h"
 #include "lobby/PersonView.h"
@@ -441,6 +442,20 @@ std::vector<LookCase> cases() {
          }),
          {"bg", "bg/btn_single", "bg/btn_ads", "bg/ScrollView/Content/day1/bg",
           "bg/ScrollView/Content/day7/bg/icon"}},
+        {"trade_board",
+         overLobby([](MissionView* view) {
+             PlayerData::m_tradePuzzle = 25;
+             PlayerData::m_receiveState = 0b11;  // two boxes bought
+             view->keyOpenActiveEvent(ActiveEventManager::curActive);
+             Node* board = lastRootNamed("UI_tradePanel(Clone)");
+             frames(0.1);
+             return board;
+         }),
+         {"Canvas/Panel/Bg/img_bg", "Canvas/Panel/Bg/btn_close",
+          "Canvas/Panel/Bg/imgGroup_middle/trade_board(Clone)/board",
+          "Canvas/Panel/Bg/imgGroup_middle/trade_board(Clone)/board/btn_trade",
+          "Canvas/Panel/Bg/imgGroup_middle/trade_board(Clone)/board/imgGroup_items/cell0/img_box",
+          "Canvas/Panel/Bg/imgGroup_middle/trade_board(Clone)/board/img_puzzleBg/img_icon"}},
         {"sale_offer",
          overLobby([](MissionView* view) {
              view->hideBtns(false);

@@ -20,6 +20,7 @@
 #include "engine/template/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "events/ActiveEventManager.h"
 #include "lobby/MissionView.h"
 #include "player/AnalyticsEventSink.h"
 #include "player/LevelManager.h"
@@ -75,6 +76,7 @@ class LobbyTest : public ::testing::Test {
         Global::CompleteTaskList.clear();
         Global::mShowFlyChip = false;
         Global::m_serverTime = engine::DateTime::ymd(2000, 1, 1);
+        ActiveEventManager::clear();
     }
 
     // A player past the tutorial rounds at the given level, with every city and featured mode up

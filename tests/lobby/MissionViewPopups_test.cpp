@@ -554,11 +554,11 @@ TEST_F(MissionViewPopupsTest, AfterTheCalendarAnOpenEventIsAnnounced) {
     for (bool open : {false, true}) {
         SCOPED_TRACE(open);
         ActiveEventManager::clear();
-        ActiveEventManager::curActive = 7;  // the last event's kind stays after it ends
         if (open) {
             ActiveEventManager::addActiveEvent(7, ActiveEvent(1, 3, 4, Open_Time, true, 10, 7));
         }
         settledPlayer(3);
+        GameData::mActiveEventData.clear();  // only the event registered here is open
         ASSERT_NE(enterLobby(), nullptr);
         run(0.6);
         lobby->hideBtns(false);

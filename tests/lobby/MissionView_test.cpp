@@ -12,6 +12,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "events/ActiveEventManager.h"
 #include "events/UI_PassBundle.h"
 #include "rewards/UI_GeneralRewardWindow.h"
 
@@ -531,6 +532,8 @@ TEST_F(MissionViewTest, ADailyTaskReadyToClaimIsAnnouncedOncePerRun) {
 
 TEST_F(MissionViewTest, TheSummerOfferSitsAtTheLeftWithoutAnEventAndHidesOnceBought) {
     returningPlayer(3);
+    GameData::mActiveEventData.clear();  // no event on
+    ActiveEventManager::clear();
     ASSERT_NE(enterLobby(), nullptr);
     run(0.6);  // the groups have slid in
     auto* summer = engine::RectTransform::of(find("UI_Choose/keyEaster2023"));

@@ -353,8 +353,10 @@ def buttons(w):
     w.open("LeftPart")
     w.comp("RectTransform", anchorMin="0,0.5", anchorMax="0,0.5", sizeDelta="110,400",
            anchoredPosition="62,50")
-    side_button(w, "activeEvent", "Sprite/UI/lobby/btn_event", "Event", "0,170", spine=False,
+    side_button(w, "activeEvent", "Sprite/UI/lobby/btn_event", "Event", "0,-195", spine=False,
                 active=False)
+    image(w, "icon", "Sprite/UI/event/halloween_entrance", "84,84", "0,0")  # the event's own
+    w.close()
     text(w, "time", "", 14, "100,20", "0,-62")
     badge(w)
     w.close()

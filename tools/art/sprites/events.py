@@ -1,0 +1,210 @@
+"""The timed events: each event's lobby button, banner, backdrop and card mark, the trade
+board's chrome and the albums' collectibles. Every event takes its motif from its piece icon
+("Sprite/Item/item_<id>") and a colour theme of its own."""
+import math
+import random
+
+from artlib.registry import sprite
+from artlib.style import (CANDY, OUTLINE, R_MEDIUM, candy, card, circle, fill, glow, mix, rgb,
+                          rounded, soft_shadow, sparkle, vertical, window)
+from sprites import items
+
+# name: (motif drawn in a 90 x 90 box, backdrop top, backdrop bottom, candy colour of the badge)
+THEMES = {
+    "halloween": (items.pumpkin, 0x2A0F4A, 0x5C1E6E, "orange"),
+    "pet": (items.bone, 0x1D4E8C, 0x43A6D8, "blue"),
+    "thanksgiving": (items.acorn, 0x5A2A10, 0xB5651D, "orange"),
+    "christmas": (items.christmas_bell, 0x0E4D2E, 0x1F8A4C, "pink"),
+    "pet2": (items.bone, 0x155E63, 0x3FB8AF, "green"),
+    "labor": (items.gear, 0x1E3A5F, 0x4A78A8, "blue"),
+    "thanksgiving2": (items.acorn, 0x4A1F0C, 0xA5501A, "gold"),
+    "thanksgiving3": (items.acorn, 0x3C2A12, 0x9A6B2A, "orange"),
+    "thanksgiving4": (items.acorn, 0x512214, 0xC0622E, "gold"),
+    "patrick": (items.shamrock, 0x0F4A25, 0x2E9E4F, "green"),
+    "summer": (items.volleyball, 0x1B7FC4, 0xF2C45A, "orange"),
+    "journey": (items.compass, 0x15485C, 0x3A9C9A, "blue"),
+}
+
+
+def motif(ctx, draw, cx, cy, size):
+    """The theme's piece icon centred at (cx, cy), size pixels across."""
+    ctx.save()
+    ctx.translate(cx - size / 2, cy - size / 2)
+    ctx.scale(size / 90.0, size / 90.0)
+    draw(ctx, 90, 90)
+    ctx.restore()
+
+
+def backdrop(ctx, w, h, top, bottom, draw, seed):
+    vertical(ctx, 0, h, (0, top), (1, bottom))
+    ctx.rectangle(0, 0, w, h)
+    ctx.fill()
+    glow(ctx, w * 0.5, h * 0.42, h * 0.7, "white", 0.16)
+    rnd = random.Random(seed)
+    ctx.push_group()
+    for _ in range(26):
+        motif(ctx, draw, rnd.uniform(0, w), rnd.uniform(0, h), rnd.uniform(40, 90))
+    ctx.pop_group_to_source()
+    ctx.paint_with_alpha(0.12)
+    for _ in range(30):
+        sparkle(ctx, rnd.uniform(0, w), rnd.uniform(0, h), rnd.uniform(3, 8), alpha=0.5)
+
+
+def _register(name, draw, top, bottom, colour, seed):
+    @sprite(f"UI/event/{name}_entrance", 84, 84)
+    def entrance(ctx, w, h):
+        candy(ctx, 4, 3, w - 8, h - 10, (w - 8) / 2, colour)
+        glow(ctx, w / 2, h * 0.44, w * 0.36, "white", 0.5)
+        motif(ctx, draw, w / 2, h * 0.45, w * 0.62)
+        sparkle(ctx, w * 0.78, h * 0.2, 6)
+
+    @sprite(f"UI/event/{name}_banner", 520, 260)
+    def banner(ctx, w, h):
+        m, r = 6, 28
+        soft_shadow(ctx, lambda c: rounded(c, m, m, w - 2 * m, h - 2 * m - 6, r))
+        rounded(ctx, m, m, w - 2 * m, h - 2 * m - 6, r)
+        vertical(ctx, m, h - m, (0, "gold_light"), (0.5, "gold"), (1, "gold_deep"))
+        ctx.fill()
+        x, y, bw, bh = m + 6, m + 6, w - 2 * m - 12, h - 2 * m - 18
+        rounded(ctx, x, y, bw, bh, r - 6)
+        ctx.save()
+        ctx.clip()
+        backdrop(ctx, w, h, top, bottom, draw, seed)
+        ctx.restore()
+        glow(ctx, w / 2, h * 0.5, h * 0.55, "gold_light", 0.55)
+        for dx, size in ((-150, 84), (150, 84), (0, 150)):
+            motif(ctx, draw, w / 2 + dx, h * 0.52, size)
+        for sx, sy in ((0.12, 0.2), (0.88, 0.24), (0.3, 0.82), (0.72, 0.8)):
+            sparkle(ctx, w * sx, h * sy, 10)
+
+    @sprite(f"UI/event/{name}_bg", 960, 540)
+    def bg(ctx, w, h):
+        backdrop(ctx, w, h, top, bottom, draw, seed)
+
+    @sprite(f"Game/mark_{name}", 64, 64)
+    def mark(ctx, w, h):
+        glow(ctx, w / 2, h / 2, w * 0.5, "gold_light", 0.75)
+        motif(ctx, draw, w / 2, h / 2, w * 0.82)
+
+
+for _seed, (_name, (_draw, _top, _bottom, _colour)) in enumerate(THEMES.items()):
+    _register(_name, _draw, _top, _bottom, _colour, _seed)
+
+
+# --- the trade board ---------------------------------------------------------------------------
+
+@sprite("UI/event/board_panel", 840, 450, border=(48, 80, 48, 48))
+def board_panel(ctx, w, h):
+    window(ctx, w, h, header=72)
+
+
+@sprite("UI/event/trade_cell", 124, 176, border=(18, 18, 18, 18))
+def trade_cell(ctx, w, h):
+    card(ctx, 2, 2, w - 4, h - 8, R_MEDIUM, tone="dark")
+
+
+def _gift_box(ctx, w, h, open_):
+    hi, body, dark = CANDY["pink"]
+    bx, by, bw, bh = w * 0.14, h * 0.42, w * 0.72, h * 0.5
+    soft_shadow(ctx, lambda c: rounded(c, bx, by, bw, bh, 8))
+    rounded(ctx, bx, by, bw, bh, 8)
+    vertical(ctx, by, by + bh, (0, hi), (0.5, body), (1, dark))
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*rgb(dark))
+    ctx.set_line_width(OUTLINE)
+    ctx.stroke()
+    ctx.rectangle(w / 2 - 6, by, 12, bh)
+    fill(ctx, "gold")
+    if open_:
+        glow(ctx, w / 2, by, w * 0.42, "gold_light", 0.95)
+        for a in range(7):
+            ang = -math.pi / 2 + (a - 3) * 0.33
+            ctx.move_to(w / 2, by)
+            ctx.line_to(w / 2 + math.cos(ang) * w * 0.42, by + math.sin(ang) * h * 0.42)
+        ctx.set_source_rgba(*rgb("gold_light", 0.8))
+        ctx.set_line_width(3)
+        ctx.stroke()
+        ctx.save()
+        ctx.translate(w * 0.2, h * 0.12)
+        ctx.rotate(-0.45)
+        rounded(ctx, 0, 0, w * 0.62, h * 0.16, 6)
+        ctx.restore()
+    else:
+        rounded(ctx, bx - 5, by - h * 0.14, bw + 10, h * 0.17, 6)
+    vertical(ctx, 0, h * 0.5, (0, hi), (1, body))
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*rgb(dark))
+    ctx.set_line_width(OUTLINE)
+    ctx.stroke()
+    if not open_:
+        ctx.rectangle(w / 2 - 6, by - h * 0.14, 12, h * 0.17)
+        fill(ctx, "gold")
+        for side in (-1, 1):
+            ctx.save()
+            ctx.translate(w / 2, by - h * 0.15)
+            ctx.scale(side, 1)
+            ctx.move_to(0, 0)
+            ctx.curve_to(w * 0.1, -h * 0.22, w * 0.3, -h * 0.06, 0, 0)
+            ctx.restore()
+        fill(ctx, "gold")
+
+
+@sprite("UI/event/trade_box", 96, 84)
+def trade_box(ctx, w, h):
+    _gift_box(ctx, w, h, False)
+
+
+@sprite("UI/event/trade_box_open", 96, 84)
+def trade_box_open(ctx, w, h):
+    _gift_box(ctx, w, h, True)
+
+
+@sprite("UI/event/mark_done", 52, 52)
+def mark_done(ctx, w, h):
+    candy(ctx, 3, 2, w - 6, h - 8, (w - 6) / 2, "green")
+    ctx.move_to(w * 0.28, h * 0.46)
+    ctx.line_to(w * 0.45, h * 0.62)
+    ctx.line_to(w * 0.74, h * 0.3)
+    ctx.set_line_cap(1)
+    ctx.set_line_join(1)
+    ctx.set_source_rgba(1, 1, 1, 1)
+    ctx.set_line_width(6)
+    ctx.stroke()
+
+
+@sprite("UI/event/pill", 180, 44, border=(22, 0, 22, 0))
+def pill(ctx, w, h):
+    rounded(ctx, 0, 0, w, h, h / 2)
+    ctx.set_source_rgba(*rgb("panel_edge"))
+    ctx.fill()
+    rounded(ctx, 2, 2, w - 4, h - 4, h / 2 - 2)
+    vertical(ctx, 2, h - 2, (0, "night"), (1, "indigo"))
+    ctx.fill()
+
+
+@sprite("UI/event/clock", 34, 34)
+def clock(ctx, w, h):
+    circle(ctx, w / 2, h / 2, w / 2 - 2)
+    fill(ctx, "gold_dark")
+    circle(ctx, w / 2, h / 2, w / 2 - 5)
+    fill(ctx, "cream")
+    ctx.move_to(w / 2, h / 2)
+    ctx.line_to(w / 2, h * 0.24)
+    ctx.move_to(w / 2, h / 2)
+    ctx.line_to(w * 0.7, h * 0.58)
+    ctx.set_source_rgba(*rgb("ink"))
+    ctx.set_line_width(2.5)
+    ctx.set_line_cap(1)
+    ctx.stroke()
+
+
+@sprite("UI/event/btn_round", 56, 56)
+def btn_round(ctx, w, h):
+    candy(ctx, 3, 2, w - 6, h - 9, (w - 6) / 2, "blue")
+
+
+@sprite("UI/halloween/halloween_gifticon", 100, 100)
+def halloween_gift(ctx, w, h):
+    candy(ctx, 4, 3, w - 8, h - 10, (w - 8) / 2, "purple")
+    _gift_box(ctx, w, h * 0.9, False)
+    motif(ctx, items.pumpkin, w * 0.72, h * 0.7, w * 0.4)
