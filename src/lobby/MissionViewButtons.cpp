@@ -28,6 +28,7 @@
 #include "player/UI_faceBookGroup.h"
 #include "player/UI_facebookWish.h"
 #include "rewards/DailyRewardView.h"
+#include "rewards/UI_SpinBonus.h"
 #include "shop/ui_shopAllItem.h"
 
 using namespace nodes;
@@ -301,11 +302,23 @@ void MissionView::keySpinBonus(bool isFromTeach) {
     Global::isOpenUIPanel = true;
     NativeMethd::onEvent("count_SPIN", "param,1");
     hideBtns(true);
-    if (!openWindow(sWheelWindow, node())) {
+    engine::Node* window = openWindow(sWheelWindow, node());
+    if (!window) {
         refuseWindow();
         // The tutorial's wheel did not open: the pop-up chain goes on without it.
         if (isFromTeach) showBigMapDialog3lv();
+        return;
     }
+    auto* wheel = window->getComponent<UI_SpinBonus>();
+    if (!wheel) return;
+    engine::Ref<MissionView> self(this);
+    wheel->m_closeBack = [self, isFromTeach] {
+        if (!self) return;
+        self->redPointControl();
+        self->showBtns(true);
+        if (isFromTeach) self->showBigMapDialog3lv();
+        self->flushTitle();
+    };
 }
 
 void MissionView::keySetting() {

@@ -463,6 +463,18 @@ std::vector<LookCase> cases() {
              return sale ? sale->node() : nullptr;
          }),
          {"Bg", "Bg/btnBuy", "Bg/btnClose", "Bg/icon"}},
+        {"bonus_wheel",
+         overLobby([](MissionView* view) {
+             PlayerData::setTicket(12);
+             PlayerData::m_spinScoreNum = 45;
+             PlayerData::m_spinReceiveState[0] = true;
+             view->keySpinBonus(false);
+             frames(3.0);  // past the wheel's entry
+             return view->node()->find("UI_SpinBonus(Clone)");
+         }),
+         {"MainPanel/spinTableBg", "MainPanel/spinTableBg/spinTable", "MainPanel/pointer",
+          "MainPanel/btn_rotate", "MainPanel/AddRatio/Add", "MainPanel/img_Jackpot",
+          "MainPanel/group_gift/0", "MainPanel/btn_ads", "Title/btnExit", "Title/moneyBg/icon"}},
     };
 }
 

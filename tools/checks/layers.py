@@ -46,6 +46,7 @@ ALLOWED = {
     "rewards/UI_GeneralRewardWindow.h": "the reward window, opened after a grant",
     "rewards/UI_GeneralRewardWnd2.h": "the reward window of the trade board and the albums",
     "rewards/UI_LevelUpWnd.h": "the lobby opens the level-up window",
+    "rewards/UI_SpinBonus.h": "the lobby opens the bonus wheel",
     "rewards/ui_settleMent.h": "the round opens the results",
     "shop/OfferWindow.h": "event and daily offers are windows of the shop's offer kind",
     "shop/OfferPurchase.h": "a window sells one of the shop's offers through the store",
