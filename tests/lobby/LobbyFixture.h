@@ -79,9 +79,10 @@ class LobbyTest : public ::testing::Test {
         ActiveEventManager::clear();
     }
 
-    // A player past the tutorial rounds at the given level, with every city and featured mode up
-    // to it unlocked and announced.
+    // A player past the tutorial rounds and the wheel's at the given level, with every city and
+    // featured mode up to it unlocked and announced.
     static void returningPlayer(int level) {
+        PlayerData::mSpinTeach = true;
         PlayerData::mTeach = false;
         PlayerData::mTeachGame2 = false;
         PlayerData::mTeachLastStep = true;
