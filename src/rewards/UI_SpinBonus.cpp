@@ -10,6 +10,7 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
+#include "core/PriceText.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Clock.h"
@@ -29,7 +30,7 @@
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "rewards/UI_GeneralRewardWindow.h"
-#include "shop/ShopOffer.h"
+#include "shop/OfferPurchase.h"
 #include "shop/UI_CommonGiftWnd.h"
 
 static engine::Registrar<UI_SpinBonus> registerSpinBonus("UI_SpinBonus", [](auto& t) {
@@ -381,7 +382,8 @@ void UI_SpinBonus::keyPointToStartSpin() {
     if (mIsRotate || closing_) return;
     const SpinWheel::Pay pay = SpinWheel::paymentFor(m_curRatio);
     if (pay == SpinWheel::Pay::Offer) {
-        takeOffer(SpinWheel::offerFor(m_curRatio));
+        // The turn comes with the offer's "buy_success_new" once the store has confirmed it.
+        purchase_.start(this, SpinWheel::offerFor(m_curRatio));
     } else {
         turn(pay, m_curRatio);
     }

@@ -10,6 +10,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Object.h"
 #include "rewards/SpinWheel.h"
+#include "shop/OfferPurchase.h"
 
 namespace engine {
 class AudioSource;
@@ -107,4 +108,5 @@ class UI_SpinBonus : public zub::UI::BaseUI {
     int32_t ticketsBefore_ = 0;
     engine::Ref<engine::Node> centerTrs_;
     engine::Ref<engine::AudioSource> m_aduioSource;
+    OfferPurchase purchase_;  // a turn offer being paid
 };

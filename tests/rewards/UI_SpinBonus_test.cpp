@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/host/Host.h"
+#include "engine/host/RecordingHost.h"
 #include "engine/scene/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -151,6 +153,31 @@ TEST_F(SpinBonusTest, WithTooFewTicketsTheSpinButtonBuysTheTurnOfItsBet) {
     EXPECT_EQ(PlayerData::m_spinScoreNum, 10);
     EXPECT_EQ(PlayerData::m_usedTicketList[0], 10);
     EXPECT_EQ(eventCount("spin_by_ten"), 0);
+}
+
+TEST_F(SpinBonusTest, ATurnWhosePaymentIsCancelledOrFailsNeitherTurnsNorCounts) {
+    PlayerData::setTicket(0);
+    PlayerData::m_freeRotateSpin = 0;
+    auto store = std::make_shared<engine::RecordingStore>();
+    store->completeAtOnce.reset();
+    engine::Host::setStore(store);
+    UI_SpinBonus* wheel = openWheel();
+    ASSERT_NE(wheel, nullptr);
+    for (auto status : {engine::PurchaseStatus::Cancelled, engine::PurchaseStatus::Failed}) {
+        press(wheelPath("MainPanel/btn_rotate"));
+        press(wheelPath("MainPanel/btn_rotate"));  // a second tap while the store answers
+        EXPECT_EQ(store->waiting(), 1u);
+        ASSERT_TRUE(store->complete(status));
+        steps(1);
+        EXPECT_FALSE(wheel->mIsRotate);
+        EXPECT_EQ(PlayerData::m_spinScoreNum, 0);
+        EXPECT_EQ(PlayerData::m_payCount, 0);
+    }
+    press(wheelPath("MainPanel/btn_rotate"));
+    ASSERT_TRUE(store->complete(engine::PurchaseStatus::Completed));
+    steps(1);
+    EXPECT_TRUE(wheel->mIsRotate);
+    EXPECT_EQ(PlayerData::m_spinScoreNum, 1);
 }
 
 TEST_F(SpinBonusTest, BetButtonsStopAtTheirLimitsAndScaleTheCells) {
