@@ -7,7 +7,7 @@ changing a layout: tools/scenes/bonus_windows.py
 """
 import os
 
-from xmlwriter import Writer, full, rect
+from xmlwriter import Writer, full, rect, written_by
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 PREFABS = os.path.join(ROOT, "data", "Prefabs")
@@ -52,7 +52,7 @@ def write(path, text_):
 
 
 def descriptor(name, animations):
-    lines = ['<?xml version="1.0" encoding="utf-8"?>', "<Skeleton>"]
+    lines = ['<?xml version="1.0" encoding="utf-8"?>', "<!-- %s -->" % written_by(), "<Skeleton>"]
     lines += ['  <Animation name="%s" duration="%s"/>' % a for a in animations]
     lines.append("</Skeleton>")
     write(os.path.join(ANIMATIONS, name + ".xml"), "\n".join(lines) + "\n")
