@@ -20,6 +20,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiTweens.h"
 #include "events/ActiveEventManager.h"
+#include "lobby/LobbyGuideSteps.h"
 #include "lobby/RateView.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
@@ -45,6 +46,9 @@ static engine::Registrar<MissionView> registerMissionView("MissionView", [](auto
 });
 
 namespace {
+
+constexpr float kPlaneIn = 0.6f;
+constexpr float kFlight = 0.9f;
 
 constexpr const char* kFirstRunWelcome =
     "Welcome my friend, \nI am Mirae, \nyour Execultive Host. \nI will show you how to play!";
@@ -104,6 +108,7 @@ void MissionView::start() {
     addTap(m_bingoPassBtn.get(), "", [this] { keyPassBundle(false); });
     if (PlayerData::mTeachLastStep) setActive(mRoot.get(), "scrollView/content/CoudAnim", false);
 
+    titleStays_ = PlayerData::mTeachGame2;
     hideBtns(false);
     if (!PlayerData::mTeachGame2) showBtns(true);
 
@@ -249,17 +254,21 @@ void MissionView::firstRun() {
     PlayerData::setChip(1000);
     PlayerData::saveToFile();
     PlayerData::mTipTimes = 25;
+    lobby_guide::reset();
     if (mMask) mMask->setActive(true);
+    // A new player starts over the first city, not at the far end of the map: the flight is a
+    // short greeting, not a wait.
+    focusMission(0);
 
     engine::Node* plane = mPlane.get();
     if (!plane) return;
     engine::Ref<MissionView> self(this);
-    engine::Tweens::scale(plane, 1.0f, 2.2f).onComplete([self] {
+    engine::Tweens::scale(plane, 1.0f, kPlaneIn).onComplete([self] {
         if (!self) return;
         self->mMoveMap = true;
         engine::RectTransform* content = self->mapContent();
         const engine::Vec2 from = content ? content->anchoredPosition() : engine::Vec2{};
-        self->moveMap(from, {0, 0}, 2.9f, [self] {
+        self->moveMap(from, {0, 0}, kFlight, [self] {
             if (!self) return;
             self->mMoveMap = false;
             self->mAfterMove = true;
@@ -279,8 +288,8 @@ void MissionView::firstRun() {
         auto* planeRect = engine::RectTransform::of(plane);
         if (firstRect && planeRect) {
             const float y = firstRect->anchoredPosition().y + firstRect->rect().h * 0.5f;
-            engine::Tweens::anchorPosY(planeRect, y, 3.5f)
-                .setDelay(1.5f)
+            engine::Tweens::anchorPosY(planeRect, y, kPlaneIn + kFlight)
+                .setDelay(0.3f)
                 .setEase(engine::Ease::Linear);
         }
     }

@@ -227,7 +227,7 @@ class MissionView : public zub::UI::BaseUI {
         static TeachMask firstCity() { return {false, true, false, false}; }
         static TeachMask shopButton() { return {true, true, true, true}; }
         static TeachMask shopItem() { return {false, true, false, true}; }
-        static TeachMask lightPanel() { return {true, true, true, true}; }
+        static TeachMask lightPanel() { return {true, true, true, false}; }
         static TeachMask shopExit() { return {false, true, true, true}; }
         static TeachMask tasks() { return {false, true, true, true}; }
         static TeachMask spin() { return {false, false, true, true}; }
@@ -249,6 +249,9 @@ class MissionView : public zub::UI::BaseUI {
     bool aimMask(engine::Node* mask, engine::Node* target, const TeachMask& row);
     void endTeach(engine::Node* mask);
     void showBuyDaubTeach();
+    void showTaskTeach();
+    // The shop's pointer is up: the player is between the tutorial round and the bulbs.
+    static bool shopTeachDue();
     void playSoundDelay(const std::string& name, float delay);
 
   protected:
@@ -309,6 +312,8 @@ class MissionView : public zub::UI::BaseUI {
     void closeWelcome(engine::Node* bubble, engine::Node* target,
                       const std::function<void()>& close);
     void firstRunContinuation();
+    void lightPanel();
     bool spinTaught_ = false;
+    bool titleStays_ = false;  // a first run keeps the title bar on screen
     int coinsVideoId_ = 0, itemVideoId_ = 0;
 };

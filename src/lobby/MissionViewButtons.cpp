@@ -21,6 +21,7 @@
 #include "engine/ui/UiTweens.h"
 #include "events/UI_PassBundle.h"
 #include "events/UI_tradePanel.h"
+#include "lobby/LobbyGuideSteps.h"
 #include "lobby/MissionView.h"
 #include "lobby/PersonView.h"
 #include "player/NativeMethd.h"
@@ -36,6 +37,7 @@ using namespace nodes;
 namespace {
 
 constexpr float kSlideSeconds = 0.5f;
+constexpr int kBoostersPage = 2;
 
 void click() {
     AudioManager::playAudio("se_click");
@@ -122,20 +124,26 @@ void MissionView::keyShop(int idx) {
     chooserOut();
     ui_shopAllItem* shop = ui_shopAllItem::showDialog(node());
     if (!shop) return refuseWindow();
+    const bool teach = shopTeachDue();
+    // The bulbs are on the power-ups page.
+    if (teach) idx = kBoostersPage;
     engine::Ref<ui_shopAllItem> shopRef(shop);
     shop->mOpenCallback = [shopRef, idx] {
         if (shopRef) shopRef->keyChange(idx, false);
     };
-    if (Global::mFirstTimeAfterTeach) {
+    if (teach) {
         NativeMethd::onEvent("tap_shop", "param,1");
         if (mTeachPanel) mTeachPanel->destroy();
+        mTeachPanel = {};
+        lobby_guide::shopUsed();
         excuteDelay(2, [this] { showBuyDaubTeach(); });
     }
-    shop->mCloseCallback.push_back([this] {
+    shop->mCloseCallback.push_back([this, teach] {
         showBtns(true);
         chooserBack();
         isShowLuckScale();
         loadGiftIcon();
+        if (teach) excuteDelay(1, [this] { showTaskTeach(); });
     });
 }
 
@@ -262,10 +270,12 @@ void MissionView::keyTask() {
     click();
     if (Global::isOpenUIPanel) return;
     Global::isOpenUIPanel = true;
-    if (Global::mFirstTimeAfterTeach) {
+    if (Global::mFirstTimeAfterTeach && lobby_guide::current() == lobby_guide::Step::Tasks) {
         NativeMethd::onEvent("tap_tasks", "param,1");
         if (engine::Node* t = at(node(), "TeachPanel2(Clone)")) t->destroy();
         if (engine::Node* w = at(node(), "UI_welcome(Clone)")) w->destroy();
+        mTeachPanel = {};
+        lobby_guide::tasksUsed();
     }
     if (Global::isOpenCard) NativeMethd::onEvent("card_tasks", "param,1");
     if (!openWindow("Prefabs/UI_Daily", node())) return refuseWindow();
@@ -352,12 +362,14 @@ void MissionView::keyCheat() {
 std::vector<std::pair<engine::Node*, engine::Vec2>> MissionView::groupSlides() const {
     engine::Node* root = mRoot.get();
     std::vector<std::pair<engine::Node*, engine::Vec2>> slides = {
-        {at(root, "keyShop"), {0, 100}}, {at(root, "Title"), {0, 100}},
-        {mLeftPart.get(), {-300, 0}},    {m_fbFansIcon.get(), {-400, 0}},
-        {mBtnLabor.get(), {-400, 0}},    {mBtnEaster2023.get(), {-400, 0}},
-        {mFbGroupBtn.get(), {-400, 0}},  {mRightPart.get(), {300, 0}},
-        {m_newGameBtn.get(), {300, 0}},
+        {at(root, "keyShop"), {0, 100}},   {mLeftPart.get(), {-300, 0}},
+        {m_fbFansIcon.get(), {-400, 0}},   {mBtnLabor.get(), {-400, 0}},
+        {mBtnEaster2023.get(), {-400, 0}}, {mFbGroupBtn.get(), {-400, 0}},
+        {mRightPart.get(), {300, 0}},      {m_newGameBtn.get(), {300, 0}},
     };
+    // A new player sees their coins and chips from the start; the buttons come after the
+    // tutorial round.
+    if (!titleStays_) slides.push_back({at(root, "Title"), {0, 100}});
     // The weekend button stays where the card chooser has put it.
     if (!Global::isOpenCard) slides.push_back({m_weekBtn.get(), {300, 0}});
     return slides;

@@ -80,6 +80,8 @@ void MissionView::keyChooseCard(int city) {
     if (Global::isOpenUIPanel || Global::isOpenCard) return;
     if (mTeachPanel) mTeachPanel->destroy();
     mTeachPanel = {};
+    if (mWelcomePanel) mWelcomePanel->destroy();
+    mWelcomePanel = {};
     const levelData* row = GameData::mLevelData.find(city);
     if (!row) return;
     if (PlayerData::mLevel < row->mLevel) {

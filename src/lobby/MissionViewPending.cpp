@@ -12,4 +12,3 @@ void MissionView::showIconAnim() {}
 void MissionView::showMapFishAnim() {}
 void MissionView::showBirdSpineAnima(engine::Node* /*bird*/) {}
 void MissionView::FlyItem() {}
-void MissionView::showBuyDaubTeach() {}

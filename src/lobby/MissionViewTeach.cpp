@@ -18,8 +18,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiTweens.h"
+#include "lobby/LobbyGuideSteps.h"
 #include "lobby/LobbyTeachAim.h"
 #include "lobby/MissionView.h"
+#include "lobby/ui_spot.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 
@@ -32,6 +34,7 @@ constexpr const char* kMask = "Prefabs/TeachPanel2";
 constexpr const char* kPointer = "Prefabs/TeachPanel";
 constexpr int32_t kHosts = 9;  // "guideGirl/girl_0" to "girl_8"
 constexpr float kHostDrop = 450;
+constexpr float kHoleDelay = 0.2f;
 
 // A copy of a template as the last child of parent, at its origin and full size.
 engine::Node* createUnder(const char* path, engine::Node* parent) {
@@ -248,6 +251,8 @@ void MissionView::showFirstTeach() {
 bool MissionView::aimMask(engine::Node* mask, engine::Node* target, const TeachMask& row) {
     auto* guide = mask ? mask->getComponent<GuidView>() : nullptr;
     if (!guide || !target || !target->activeInHierarchy()) return false;
+    // The ring already draws the eye: the hole need not wait long before it lets a tap through.
+    guide->delatTime = kHoleDelay;
     guide->setTargetObject(target, engine::RectTransform::of(node()), row.holeTween);
     guide->setMaskColor(engine::Color{0, 0, 0, 0});
     if (guide->mTxtPanel) guide->mTxtPanel->setActive(false);
@@ -361,12 +366,117 @@ engine::Routine MissionView::KeySpinBonusTeach() {
 
 void MissionView::bulbGuide() {
     focusMission();
+    switch (lobby_guide::current()) {
+        case lobby_guide::Step::Shop:
+            break;
+        case lobby_guide::Step::Tasks:
+            return showTaskTeach();
+        case lobby_guide::Step::Done:
+            return;
+    }
     engine::Node* mask = createUnder(kMask, node());
     if (!mask) return;
     mTeachPanel = mask;
     if (!aimMask(mask, at(node(), "UI_Choose/keyShop"), TeachMask::shopButton()))
         return endTeach(mask);
     NativeMethd::onEvent("show_bulb", "param,1");
+}
+
+bool MissionView::shopTeachDue() {
+    return Global::mFirstTimeAfterTeach && !PlayerData::mTeach && !PlayerData::mTeachGame2 &&
+           lobby_guide::current() == lobby_guide::Step::Shop;
+}
+
+void MissionView::showBuyDaubTeach() {
+    engine::Node* shop = at(node(), "UI_Shop(Clone)");
+    engine::Node* item = at(shop, "bg/ScrollView/Content/boosters");
+    if (!item) item = at(shop, "bg/ScrollView/Content");
+    if (item && item->childCount() > 3 && item->name() == "Content") item = item->child(3);
+    // The shop was closed before its bulbs came into view: the tasks step follows its close.
+    if (!item) return;
+    engine::Node* mask = createUnder(kMask, node());
+    if (!mask) return;
+    mTeachPanel = mask;
+    if (!aimMask(mask, item, TeachMask::shopItem())) return endTeach(mask);
+
+    engine::Node* bubble = createUnder(kBubble, node());
+    if (!bubble) return lightPanel();
+    engine::Node* bg = at(bubble, "bg");
+    engine::Node* host = at(bubble, "catRightAnim");
+    setText(bg, "Text", "The light bulb indicates the mark prompt.");
+    engine::Ref<engine::Node> hostRef(host);
+    if (bg) {
+        bg->setActive(true);
+        bg->setLocalScale({0, 0, 1});
+        engine::Tweens::scale(bg, 1.0f, 0.1f).onComplete([hostRef] {
+            engine::Node* h = hostRef.get();
+            if (!h) return;
+            if (auto* anim = h->getComponent<engine::SkeletonAnimation>())
+                anim->setAnimation(0, "1", true);
+            bringHost(h, {kHostDrop, 0, 0});
+        });
+    }
+    engine::Ref<MissionView> self(this);
+    engine::Ref<engine::Node> ref(bubble);
+    auto tapped = [self, ref] {
+        engine::Node* b = ref.get();
+        engine::Node* box = at(b, "bg");
+        if (!self || !b || !box || engine::Tweens::isTweening(box)) return;
+        AudioManager::playAudio("se_click");
+        titleOff(box);
+        engine::Tweens::scale(box, 0.0f, 0.3f).onComplete([self, ref] {
+            engine::Node* h = at(ref.get(), "catRightAnim");
+            auto next = [self, ref] {
+                if (ref) ref->destroy();
+                if (self) self->lightPanel();
+            };
+            if (!h) return next();
+            engine::Tweens::moveLocal(h, h->localPosition() + engine::Vec3{kHostDrop, 0, 0}, 0.7f)
+                .onComplete(next);
+        });
+    };
+    onTap(bubble, "Panel", [] {});
+    if (auto* shade = comp<engine::Image>(bubble, "Panel"))
+        engine::Tweens::fade(shade, 0.0f, 1.0f).onComplete([ref, tapped] {
+            if (ref) onTap(ref.get(), "Panel", tapped);
+        });
+}
+
+// The light panel with its mask on the panel's button.
+void MissionView::lightPanel() {
+    if (mTeachPanel) mTeachPanel->destroy();
+    mTeachPanel = {};
+    engine::Node* panel = createUnder(ui_spot::kTemplate, node());
+    auto* spot = panel ? panel->getComponent<ui_spot>() : nullptr;
+    if (!spot) return;
+    engine::Node* mask = createUnder(kMask, node());
+    if (!mask) return;
+    mTeachPanel = mask;
+    engine::Ref<MissionView> self(this);
+    spot->m_closeCallback = [self] {
+        if (!self || !self->mTeachPanel) return;
+        self->mTeachPanel->destroy();
+        self->mTeachPanel = {};
+    };
+    if (!aimMask(mask, at(panel, "Panel/bg/Button"), TeachMask::lightPanel()))
+        return endTeach(mask);
+    // The card pops in: the hole goes on its button once it has settled.
+    startRoutine(flushGuidView(0.7f, mask));
+}
+
+// The tasks step: after the shop, or on a later start when the shop step is done.
+void MissionView::showTaskTeach() {
+    if (!Global::mFirstTimeAfterTeach || lobby_guide::current() != lobby_guide::Step::Tasks) return;
+    if (engine::Node* spot = at(node(), "UI_lightPanle(Clone)")) spot->destroy();
+    if (mTeachPanel) mTeachPanel->destroy();
+    engine::Node* mask = createUnder(kMask, node());
+    if (!mask) return;
+    mTeachPanel = mask;
+    if (!aimMask(mask, m_tasks.get(), TeachMask::tasks())) return endTeach(mask);
+    if (auto* guide = mask->getComponent<GuidView>(); guide && guide->mTxtPanel) {
+        guide->mTxtPanel->setActive(true);
+        guide->setDescrib("Here to Get Huge Rewards and excellent achievements!", 0);
+    }
 }
 
 // --- a featured mode newly open ---

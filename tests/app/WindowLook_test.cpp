@@ -22,6 +22,7 @@
 #include "engine/sdl/OffscreenTarget.h"
 #include "engine/sdl/PlaceholderColor.h"
 #include "engine/template/Templates.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -111,6 +112,9 @@ MissionView* returningLobby(Node* canvas) {
     engine::Engine::get().step(1.0 / 64);
     auto* view = lobby ? lobby->getComponent<MissionView>() : nullptr;
     if (!view) return nullptr;
+    // The lobby started as a new player's: its greeting flight stops here.
+    engine::Tweens::kill(view->mPlane.get(), false);
+    if (view->mMask) view->mMask->setActive(false);
     Global::isOpenCard = Global::isOpenUIPanel = false;
     PlayerData::mTeachGame2 = false;
     PlayerData::mTeach = false;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "LobbyFixture.h"
+#include "TeachFixture.h"
 #include "core/GuidView.h"
 #include "engine/base/Settings.h"
 #include "engine/scene/Input.h"
@@ -12,62 +12,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "lobby/LobbyTeachAim.h"
-
-namespace {
-
-constexpr const char* kBubble = "UI_welcome(Clone)";
-constexpr const char* kMask = "TeachPanel2(Clone)";
-
-engine::Vec2 screenCentre(engine::Node* n) {
-    auto c = engine::RectTransform::of(n)->worldCorners();
-    return engine::Screen::worldToScreen({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
-}
-
-}  // namespace
-
-class MissionViewTeachTest : public LobbyTest {
-  protected:
-    void SetUp() override {
-        LobbyTest::SetUp();
-        engine::EventSystem::install();
-        wheel_ = MissionView::sWheelWindow;
-        Global::mCurFightLevel = -1;
-        Global::m_isFromConver = false;
-    }
-    void TearDown() override {
-        MissionView::sWheelWindow = wheel_;
-        LobbyTest::TearDown();
-    }
-
-    // A press and release at a screen point, then one frame.
-    void tapScreen(engine::Vec2 at) {
-        engine::Input::feedPointerPress(at);
-        engine::Input::feedPointerRelease(at);
-        steps(1);
-    }
-    // A tap where the control is on screen.
-    void press(const std::string& path) {
-        engine::Node* n = find(path);
-        ASSERT_NE(n, nullptr) << path;
-        tapScreen(screenCentre(n));
-    }
-
-    // A player of the given level who has seen every tutorial.
-    static void settledPlayer(int level) {
-        returningPlayer(level);
-        PlayerData::mSpinTeach = true;
-        PlayerData::mFollowFacebook = true;
-        PlayerData::isGetDailySignRew = true;
-    }
-
-    float shadeAlpha() const {
-        auto* img = find(std::string(kBubble) + "/Panel")->getComponent<engine::Image>();
-        return img->color.a;
-    }
-
-    const char* wheel_ = nullptr;
-};
 
 // Every refusal of the lobby speaks through the host's bubble; its tap closes it and gives the
 // lobby back, so the next tap reaches the lobby again.
@@ -203,4 +149,134 @@ TEST_F(MissionViewTeachTest, ANewFeaturedModeIsAnnouncedOnceAndOpensItsEntrance)
     EXPECT_EQ(PlayerData::m_showOpenNewGame & 1, 1);
     ASSERT_NE(enterLobby(), nullptr);
     EXPECT_EQ(find(kBubble), nullptr);
+}
+
+// A new player's first lobby: the coins are on screen at once and the host speaks within about
+// two seconds; then only the first city's PLAY button takes a tap, and it opens the chooser.
+TEST_F(MissionViewTeachTest, TheFirstRunLeadsToTheFirstCityWithinSeconds) {
+    ASSERT_NE(enterLobby(), nullptr);
+    EXPECT_EQ(textAt("UI_Choose/Title/moneyBg/Text"), "500");
+    auto* title = engine::RectTransform::of(find("UI_Choose/Title"));
+    EXPECT_NEAR(title->anchoredPosition().y, 0, 1e-3) << "the title bar is on screen";
+    EXPECT_NEAR(lobby->missionScroll->content->anchoredPosition().y, 0, 1e-3)
+        << "the map starts on the first city";
+    run(2.1);
+    ASSERT_NE(find(kBubble), nullptr);
+    EXPECT_EQ(textAt(std::string(kBubble) + "/bg/Text"),
+              "Welcome my friend, \nI am Mirae, \nyour Execultive Host. \nI will show you how to "
+              "play!");
+    run(1.0);
+    tapScreen({480, 270});
+    run(1.0);
+    ASSERT_NE(lobby->mWelcomePanel.get(), nullptr);
+    EXPECT_EQ(textAt(std::string(kBubble) + "/bg/Text"), "Let's head to Kyoto! Tap on the island!");
+    EXPECT_EQ(eventCount("show_kyoto"), 1);
+    ASSERT_NE(lobby->mTeachPanel.get(), nullptr);
+    const std::string play = "UI_Choose/scrollView/content/ButtonRealm/btn_enter";
+    EXPECT_EQ(lobby->mTeachPanel->getComponent<GuidView>()->mTarget.get(), find(play));
+    run(0.5);  // the ring has closed on its target
+    // Elsewhere the mask takes the tap: the coin counter's shop button does nothing.
+    press("UI_Choose/Title/moneyBg/plus");
+    EXPECT_EQ(find("UI_Shop(Clone)"), nullptr);
+    press(play);
+    EXPECT_NE(find("UI_ChooseCard(Clone)"), nullptr);
+    EXPECT_EQ(lobby->mWelcomePanel.get(), nullptr);
+    EXPECT_EQ(lobby->mTeachPanel.get(), nullptr);
+}
+
+// The whole road from the shop's pointer to the tasks, tapped where a finger goes; each step
+// ends when its target is used and never comes back on a later start.
+TEST_F(LobbyBulbTutorialTest, TheBulbStepsLeadThroughTheShopToTheTasksOnce) {
+    ASSERT_NE(enterLobby(), nullptr);
+    EXPECT_EQ(maskTarget(), "keyShop");
+    run(1.5);
+    press("UI_Choose/keyShop");
+    ASSERT_NE(find("UI_Shop(Clone)"), nullptr);
+    EXPECT_EQ(eventCount("tap_shop"), 1);
+    EXPECT_EQ(find(kMask), nullptr);
+    run(2.1);
+    EXPECT_EQ(maskTarget(), "boosters");
+    EXPECT_EQ(textAt(std::string(kBubble) + "/bg/Text"),
+              "The light bulb indicates the mark prompt.");
+    run(1.1);
+    tapScreen({480, 270});
+    run(1.2);
+    EXPECT_EQ(find(kBubble), nullptr);
+    ASSERT_NE(find("UI_lightPanle(Clone)"), nullptr);
+    EXPECT_EQ(maskTarget(), "Button");
+    run(1.8);
+    // The mask lets nothing else through: the shop's close button under it stays.
+    press("UI_Shop(Clone)/bg/btnExit");
+    EXPECT_NE(find("UI_Shop(Clone)"), nullptr);
+    press("UI_lightPanle(Clone)/Panel/bg/Button");
+    run(0.1);
+    EXPECT_EQ(find("UI_lightPanle(Clone)"), nullptr);
+    EXPECT_EQ(eventCount("tap_claim"), 1);
+    EXPECT_EQ(maskTarget(), "btnExit");
+    run(1.2);
+    press("UI_Shop(Clone)/bg/btnExit");
+    EXPECT_EQ(find("UI_Shop(Clone)"), nullptr);
+    EXPECT_EQ(find(kMask), nullptr);
+    run(1.2);
+    EXPECT_EQ(maskTarget(), "key_tasks");
+    EXPECT_EQ(textAt(std::string(kMask) + "/txtbg/Text"),
+              "Here to Get Huge Rewards and excellent achievements!");
+    run(1.2);
+    press("UI_Choose/LeftPart/key_tasks");
+    EXPECT_EQ(eventCount("tap_tasks"), 1);
+    EXPECT_EQ(find(kMask), nullptr);
+    Global::isOpenUIPanel = false;
+    if (engine::Node* daily = find("UI_Daily(Clone)")) daily->destroy();
+    steps(1);
+
+    // Nothing points anywhere on the next start, and the shop opens as a shop.
+    reenter();
+    EXPECT_EQ(find(kMask), nullptr);
+    run(1.0);
+    press("UI_Choose/keyShop");
+    ASSERT_NE(find("UI_Shop(Clone)"), nullptr);
+    run(2.5);
+    EXPECT_EQ(find(kMask), nullptr);
+    EXPECT_EQ(find(kBubble), nullptr);
+}
+
+TEST_F(LobbyBulbTutorialTest, AQuitAfterTheShopResumesAtTheTasks) {
+    ASSERT_NE(enterLobby(), nullptr);
+    run(1.5);
+    press("UI_Choose/keyShop");
+    ASSERT_NE(find("UI_Shop(Clone)"), nullptr);
+    reenter();  // the game was closed in the shop
+    EXPECT_EQ(maskTarget(), "key_tasks");
+    run(1.2);
+    press("UI_Choose/LeftPart/key_tasks");
+    EXPECT_EQ(find(kMask), nullptr);
+    reenter();
+    EXPECT_EQ(find(kMask), nullptr);
+}
+
+// The shop closed before its bulbs were pointed at: no mask is left on a shop that is gone, and
+// the tasks step follows.
+TEST_F(LobbyBulbTutorialTest, AShopClosedEarlyLeavesNoMaskAndTheTasksFollow) {
+    ASSERT_NE(enterLobby(), nullptr);
+    run(1.5);
+    press("UI_Choose/keyShop");
+    run(0.5);
+    press("UI_Shop(Clone)/bg/btnExit");
+    EXPECT_EQ(find("UI_Shop(Clone)"), nullptr);
+    run(2.0);
+    EXPECT_EQ(find(kBubble), nullptr);
+    EXPECT_EQ(maskTarget(), "key_tasks");
+}
+
+// A mask whose target went away before it was aligned ends: nothing blocks the lobby.
+TEST_F(LobbyBulbTutorialTest, AMaskWhoseTargetIsGoneEndsAndTheLobbyTakesTaps) {
+    ASSERT_NE(enterLobby(), nullptr);
+    ASSERT_NE(find(kMask), nullptr);
+    find("UI_Choose/keyShop")->setActive(false);
+    run(0.6);
+    EXPECT_EQ(find(kMask), nullptr);
+    EXPECT_EQ(lobby->mTeachPanel.get(), nullptr);
+    run(0.5);
+    press("UI_Choose/Title/exp/headBg");
+    EXPECT_NE(find("UI_Person(Clone)"), nullptr);
 }

@@ -1,0 +1,93 @@
+#pragma once
+
+// The lobby's tutorials on the real lobby scene, played with taps at the controls' screen
+// positions through the event system, as a finger would.
+
+#include <string>
+
+#include "LobbyFixture.h"
+#include "core/GuidView.h"
+#include "engine/scene/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+class MissionViewTeachTest : public LobbyTest {
+  protected:
+    static constexpr const char* kBubble = "UI_welcome(Clone)";
+    static constexpr const char* kMask = "TeachPanel2(Clone)";
+
+    static engine::Vec2 screenCentre(engine::Node* n) {
+        auto c = engine::RectTransform::of(n)->worldCorners();
+        return engine::Screen::worldToScreen({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+    }
+
+    void SetUp() override {
+        LobbyTest::SetUp();
+        engine::EventSystem::install();
+        wheel_ = MissionView::sWheelWindow;
+        Global::mCurFightLevel = -1;
+        Global::m_isFromConver = false;
+    }
+    void TearDown() override {
+        MissionView::sWheelWindow = wheel_;
+        LobbyTest::TearDown();
+    }
+
+    // A press and release at a screen point, then one frame.
+    void tapScreen(engine::Vec2 at) {
+        engine::Input::feedPointerPress(at);
+        engine::Input::feedPointerRelease(at);
+        steps(1);
+    }
+    // A tap where the control is on screen.
+    void press(const std::string& path) {
+        engine::Node* n = find(path);
+        ASSERT_NE(n, nullptr) << path;
+        tapScreen(screenCentre(n));
+    }
+
+    // Back from the tutorial round: the guided steps after it are still to come.
+    static void backFromTutorialRound() {
+        returningPlayer(1);
+        PlayerData::mTeachLastStep = false;
+        PlayerData::mSpinTeach = true;
+        PlayerData::saveToFile();
+    }
+
+    // A player of the given level who has seen every tutorial.
+    static void settledPlayer(int level) {
+        returningPlayer(level);
+        PlayerData::mSpinTeach = true;
+        PlayerData::mFollowFacebook = true;
+        PlayerData::isGetDailySignRew = true;
+    }
+
+    float shadeAlpha() const {
+        auto* img = find(std::string(kBubble) + "/Panel")->getComponent<engine::Image>();
+        return img->color.a;
+    }
+
+    const char* wheel_ = nullptr;
+};
+
+class LobbyBulbTutorialTest : public MissionViewTeachTest {
+  protected:
+    void SetUp() override {
+        MissionViewTeachTest::SetUp();
+        backFromTutorialRound();
+    }
+    void reenter() {
+        leaveLobby();
+        Global::isOpenUIPanel = false;
+        Global::mFirstTimeAfterTeach = false;
+        engine::Engine::reset();
+        engine::EventSystem::install();
+        ASSERT_NE(enterLobby(), nullptr);
+    }
+    std::string maskTarget() const {
+        engine::Node* m = find(kMask);
+        GuidView* g = m ? m->getComponent<GuidView>() : nullptr;
+        return g && g->mTarget ? g->mTarget->name() : "";
+    }
+};
