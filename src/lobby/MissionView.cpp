@@ -25,6 +25,7 @@
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "player/services/AccountUtils.h"
+#include "rewards/UI_DailyTask.h"
 #include "rewards/UI_GeneralRewardWindow.h"
 
 using namespace nodes;
@@ -167,9 +168,14 @@ void MissionView::start() {
     addTap(m_newGameBtn.get(), "", [this] { keyModeEntrance(-1); });
 
     // The daily tasks window is built once early, so its first opening is quick.
+    // Making it refreshes the task states, the badges and the tasks ready to claim; it is
+    // never seen.
     if (engine::Resources::templateFile("Prefabs/UI_Daily"))
-        if (engine::Node* daily = engine::Templates::instantiate("Prefabs/UI_Daily"))
+        if (engine::Node* daily = engine::Templates::instantiate("Prefabs/UI_Daily")) {
+            daily->setLocalScale({0, 0, 0});
+            if (auto* tasks = daily->getComponent<UI_DailyTask>()) tasks->ownsPanelFlag = false;
             daily->destroy(2);
+        }
     RefreshDailyTaskNum();
     setActive(mTitle.get(), "tipIcon", false);
 
@@ -320,11 +326,13 @@ void MissionView::returningPlayer() {
 void MissionView::bindFreeBonus() {
     m_freeSpineTrans = at(mLeftPart.get(), "key_free/spine");
     m_emptyImg = at(mLeftPart.get(), "key_free/empty");
-    onTap(m_freeBonus.get(), "", [] {
-        AudioManager::playAudio("se_click");
-        // The free bonus hub opens here, with the button groups out of its way, once it is part
-        // of the game.
-    });
+    onTap(m_freeBonus.get(), "", [this] { openFreeBonus(); });
+}
+
+void MissionView::openFreeBonus() {
+    AudioManager::playAudio("se_click");
+    // The free bonus hub opens here, with the button groups out of its way, once it is part of
+    // the game.
 }
 
 void MissionView::addListeners() {

@@ -136,6 +136,8 @@ class MissionView : public zub::UI::BaseUI {
     void keyFbFansPage();
     void ISOption(bool isopen);
     void keyTask();
+    // The free bonus hub, from the free-bonus button and the tasks window's video task.
+    void openFreeBonus();
     void keyDailyReward();
     void keySpinBonus(bool isFromTeach);
     void keySpinBonusTap() { keySpinBonus(false); }

@@ -29,6 +29,7 @@
 #include "player/UI_faceBookGroup.h"
 #include "player/UI_facebookWish.h"
 #include "rewards/DailyRewardView.h"
+#include "rewards/UI_DailyTask.h"
 #include "rewards/UI_SpinBonus.h"
 #include "shop/ui_shopAllItem.h"
 
@@ -278,7 +279,21 @@ void MissionView::keyTask() {
         lobby_guide::tasksUsed();
     }
     if (Global::isOpenCard) NativeMethd::onEvent("card_tasks", "param,1");
-    if (!openWindow("Prefabs/UI_Daily", node())) return refuseWindow();
+    auto* tasks = nodes::openWindow<UI_DailyTask>(UI_DailyTask::kTemplate, node());
+    if (!tasks) return refuseWindow();
+    engine::Ref<MissionView> self(this);
+    tasks->ExitUI = [self] {
+        if (!self) return;
+        self->chooserBack();
+        self->showBtns(true);
+        self->RefreshDailyTaskNum();
+    };
+    tasks->act = [self](int32_t city) {
+        if (self) self->moveToTargetCity(city);
+    };
+    tasks->mOpenEvent = [self] {
+        if (self) self->openFreeBonus();
+    };
     chooserOut();
     hideBtns(true);
 }

@@ -338,7 +338,12 @@ TEST_F(MissionViewTest, ButtonGroupsSlideOnceAndRefuseWhileSliding) {
 
 TEST_F(MissionViewTest, BadgesCountWhatWaitsToBeClaimed) {
     returningPlayer(3);
+    // Two of the day's tasks done (3 rounds, 3 bingos), one running, one claimed; the tasks
+    // window made at the entry reads them from the counters.
+    PlayerData::taskList = {1, 3, 12, 4, 0, 0, 0, 0};
     PlayerData::taskListState = {1, 1, 0, 2, 0, 0, 0, 0};
+    PlayerData::AddPlaymatchs(0, 3);
+    PlayerData::AddDaubBingos(0, 3);
     PlayerData::newachievementListState.set(1005, 1);
     PlayerData::newachievementListState.set(1006, 2);
     EXPECT_EQ(MissionView::taskBadgeCount(), 3);
@@ -493,10 +498,6 @@ TEST_F(MissionViewTest, RefusedButtonsLeaveTheLobbyAsItWas) {
     EXPECT_EQ(engine::Node::findInScene("UI_facebookWish(Clone)"), nullptr);
     lobby->keySpinBonus(false);
     EXPECT_EQ(eventCount("count_SPIN"), 0);
-    lobby->keyTask();
-    run(0.6);
-    EXPECT_FALSE(Global::isOpenUIPanel);
-    EXPECT_TRUE(lobby->m_btnIsShow);
     lobby->keyOpenActiveEvent(7);
     EXPECT_FALSE(Global::isOpenUIPanel);
 }

@@ -119,8 +119,158 @@ def calendar():
     w.write("Prefabs/UI_DailyReward.xml")
 
 
+def bar(w, name, box, pos, fill_name):
+    """A pill track with its horizontal fill, left open for labels."""
+    w.open(name)
+    rect(w, box, pos)
+    w.comp("Image", sprite="Sprite/UI/Common/bar_bg", raycastTarget="0")
+    w.open(fill_name)
+    full(w)
+    w.comp("Image", sprite="Sprite/UI/Common/bar_fill", type="Filled", fillMethod="Horizontal",
+           fillAmount="0", raycastTarget="0")
+    w.close()
+
+
+def list_view(w, path, box, pos, vertical_scroll=True):
+    """A masked list whose rows the window places under "Viewport/Content" from the top; path
+    is the list's own path from the template's root."""
+    w.open(path.rsplit("/", 1)[-1])
+    rect(w, box, pos)
+    if vertical_scroll:
+        w.comp("ScrollRect", content=path + "/Viewport/Content", viewport=path + "/Viewport",
+               horizontal="0", vertical="1", movementType="Clamped")
+    w.open("Viewport")
+    full(w)
+    w.comp("Image", color="0,0,0,0.01")
+    w.comp("Mask")
+    w.open("Content")
+    w.comp("RectTransform", anchorMin="0.5,1", anchorMax="0.5,1", pivot="0.5,1",
+           sizeDelta="%s,0" % box.split(",")[0], anchoredPosition="0,0")
+    w.close()
+    w.close()
+    w.close()
+
+
+def task_row():
+    w = W("Template")
+    w.head("One task of the tasks window: what to do, the progress, the rewards and the claim "
+           "or go button. Written by tools/scenes/daily_windows.py.")
+    w.open("ui_taskbg")
+    rect(w, "740,66")
+    w.comp("Image", sprite=D + "task_row", raycastTarget="0")
+    text(w, "taskDescribe", "", 18, "330,28", pos="-185,12", color=INK, align="MiddleLeft",
+         outline=False, font="")
+    bar(w, "taskProgressBG", "300,20", "-195,-14", "taskProgress")
+    text(w, "Text", "0/1", 14, "200,20", pos="0,0")
+    w.close()
+    w.open("Reward1")
+    rect(w, "100,50", "90,0")
+    image(w, "rewardimg", "Sprite/Item/item_11", "40,40", pos="-26,0")
+    text(w, "rewordNum_Text", "", 18, "64,28", pos="22,0", color=INK, align="MiddleLeft",
+         outline=False)
+    w.close()
+    w.open("Reward2")
+    rect(w, "90,50", "185,0")
+    image(w, "icon", D + "star_badge", "32,32", pos="-24,0")
+    text(w, "rewordNum_Text", "", 18, "56,28", pos="18,0", color=INK, align="MiddleLeft",
+         outline=False)
+    w.close()
+    w.open("Right")
+    rect(w, "120,56", "300,0")
+    button(w, "btn_Collect", "Sprite/UI/Common/btn_green", "", "110,48", "0,2")
+    button(w, "btn_go", D + "btn_go", "GO", "110,48", "0,2", size=22)
+    image(w, "ReceivedImg", D + "check", "44,44", pos="0,0")
+    text(w, "Text", "CLAIM", 22, "100,36", pos="0,5")
+    w.close()
+    w.close()
+    w.write("Prefabs/uiPrefab/ui_taskbg.xml")
+
+
+def tasks():
+    w = W("Template")
+    w.head("The tasks window: the day's four tasks with the four-task gift and the weekly "
+           "chests, the achievements and the gift-code page. Written by "
+           "tools/scenes/daily_windows.py.")
+    w.open("UI_Daily")
+    full(w)
+    w.comp("Canvas", overrideSorting="1", sortingOrder="20")
+    w.comp("UI_DailyTask")
+    dim(w, "0.6")
+    w.open("bg")
+    rect(w, "820,500", "0,-12")
+    w.comp("Image", sprite=D + "daily_bg", raycastTarget="1")
+    w.comp("CanvasGroup")
+    for i, (name, label) in enumerate([("btn_DailyTasks", "DAILY TASKS"),
+                                       ("btn_Achievements", "ACHIEVEMENTS"),
+                                       ("btn_eventCode", "GIFT CODE")]):
+        open_button(w, name, D + "tab_off", "210,50", "%d,212" % (-230 + 230 * i),
+                    handler="UI_DailyTask.keyTab(%d)" % i)
+        text(w, "Text", label, 20, "190,36", pos="0,2", outline=False)
+        if name == "btn_Achievements":
+            w.open("reddot", active="0")
+            rect(w, "30,30", "98,18")
+            w.comp("Image", sprite="Sprite/UI/lobby/badge", raycastTarget="0")
+            text(w, "num", "0", 16, "30,30")
+            w.close()
+        w.close()
+    button(w, "btn_close", "Sprite/UI/Common/btn_close", "", "60,60", "392,232",
+           "UI_DailyTask.keyClose")
+    w.open("bg1")
+    full(w)
+    w.open("DailyTasks")
+    full(w)
+    w.open("cumulativeRewards")
+    rect(w, "760,56", "0,150")
+    text(w, "label", "Finish all 4 tasks", 20, "230,30", pos="-255,0", align="MiddleLeft")
+    w.open("taskProgress")
+    full(w)
+    bar(w, "barBG", "240,24", "20,0", "barProgress")
+    text(w, "taskCompletePregress", "0/4", 16, "100,22", pos="0,0")
+    w.close()
+    image(w, "gift", "Sprite/UI/Common/icon_gift", "48,48", pos="180,2")
+    button(w, "btn_Collect", "Sprite/UI/Common/btn_green", "CLAIM", "130,48", "290,2", size=22)
+    image(w, "ReceivedImg", D + "check", "44,44", pos="290,2", active=False)
+    w.close()
+    w.close()
+    list_view(w, "bg/bg1/DailyTasks/DailyTask", "760,290", "0,-8", vertical_scroll=False)
+    w.open("weekly")
+    rect(w, "760,80", "0,-200")
+    image(w, "icon", D + "star_badge", "40,40", pos="-355,4")
+    text(w, "label", "Weekly", 18, "90,24", pos="-285,16", align="MiddleLeft")
+    w.open("weeklyProgress")
+    full(w)
+    bar(w, "barBG", "460,22", "60,4", "barProgress")
+    text(w, "allProgress0", "0/2800", 16, "110,22", pos="-285,-14", align="MiddleLeft")
+    for i, x in enumerate((0, 230)):
+        image(w, "shanguang%d" % (i + 1), "Sprite/UI/Common/glow", "110,110",
+              pos="%d,4" % x, active=False)
+        open_button(w, "btn_gift%d" % i, D + "chest_%d" % i, "64,64", "%d,8" % x)
+        image(w, "check", D + "check", "30,30", pos="20,-18", active=False)
+        w.close()
+        text(w, "allProgress%d" % (i + 1), "0/0", 14, "110,20", pos="%d,-30" % x)
+    w.close()
+    w.close()
+    w.close()
+    w.close()
+    w.open("Achievements", active="0")
+    full(w)
+    list_view(w, "bg/bg1/Achievements/ScrollRect", "760,400", "0,-30")
+    w.close()
+    w.open("gift", active="0")
+    full(w)
+    text(w, "Text", "Gift codes are redeemed here.", 22, "600,40", pos="0,0", outline=False,
+         font="")
+    w.close()
+    w.close()
+    w.close()
+    w.close()
+    w.write("Prefabs/UI_Daily.xml")
+
+
 def main():
     calendar()
+    task_row()
+    tasks()
 
 
 if __name__ == "__main__":

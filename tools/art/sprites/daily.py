@@ -173,3 +173,43 @@ def star_badge(ctx, w, h):
     star_path(ctx, w / 2, h / 2 + 1, w * 0.38)
     vertical(ctx, 0, h, (0, "gold_light"), (1, "gold"))
     ctx.fill()
+
+
+@sprite(BASE + "tab_on", 210, 50, border=(20, 20, 20, 20))
+def tab_on(ctx, w, h):
+    candy(ctx, 2, 2, w - 4, h - 9, 16, "orange")
+
+
+@sprite(BASE + "tab_off", 210, 50, border=(20, 20, 20, 20))
+def tab_off(ctx, w, h):
+    rounded(ctx, 2, 4, w - 4, h - 10, 16)
+    ctx.set_source_rgba(*rgb("panel_edge", 0.8))
+    ctx.fill()
+    rounded(ctx, 4, 6, w - 8, h - 14, 14)
+    vertical(ctx, 6, h - 8, (0, "cream"), (1, "cream_shade"))
+    ctx.fill()
+
+
+@sprite(BASE + "task_row", 740, 66, border=(20, 20, 20, 20))
+def task_row(ctx, w, h):
+    card(ctx, 2, 2, w - 4, h - 6)
+
+
+@sprite(BASE + "btn_go", 110, 48, border=(18, 18, 18, 18))
+def btn_go(ctx, w, h):
+    candy(ctx, 2, 1, w - 4, h - 8, 16, "orange")
+
+
+def _weekly_chest(ctx, w, h, lid, body):
+    glow(ctx, w / 2, h / 2, w * 0.48, "gold_light", 0.35)
+    chest(ctx, w / 2, h / 2 + 2, w * 0.78, lid, body)
+
+
+@sprite(BASE + "chest_0", 64, 64)
+def chest_silver(ctx, w, h):
+    _weekly_chest(ctx, w, h, (0xC9D6F2, 0x7F8FB8), (0xA7B4D6, 0x5C6A92))
+
+
+@sprite(BASE + "chest_1", 64, 64)
+def chest_gold(ctx, w, h):
+    _weekly_chest(ctx, w, h, (0xFFE27A, 0xE0A020), (0xF0B840, 0xA86A10))

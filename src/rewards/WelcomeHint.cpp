@@ -1,0 +1,71 @@
+#include "rewards/WelcomeHint.h"
+
+#include "core/Nodes.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
+
+namespace welcome_hint {
+
+namespace {
+
+constexpr float kHostSlide = 450;
+
+void dismiss(engine::NodeRef hint, const std::function<void()>& onDismissed) {
+    engine::Node* bg = nodes::at(hint.get(), "bg");
+    if (bg && engine::Tweens::isTweening(bg)) return;
+    nodes::onTap(hint.get(), "Panel", [] {});
+    nodes::setActive(bg, "title", false);
+    auto finish = [hint, onDismissed] {
+        engine::Node* host = nodes::at(hint.get(), "catRightAnim");
+        auto done = [hint, onDismissed] {
+            if (onDismissed) onDismissed();
+            if (hint) hint->destroy();
+        };
+        if (!host) return done();
+        engine::Tweens::moveBy(host, {kHostSlide, 0, 0}, 0.7f).onComplete(done);
+    };
+    if (auto* rt = engine::RectTransform::of(bg))
+        engine::Tweens::sizeDelta(rt, {0, 0}, 0.3f).onComplete(finish);
+    else
+        finish();
+}
+
+}  // namespace
+
+engine::Node* show(engine::Node* canvas, std::function<void()> onDismissed) {
+    engine::Node* hint = engine::Templates::instantiate(kTemplate, canvas);
+    if (!hint) {
+        // Nothing to read: the flow goes on as if it had been read.
+        if (onDismissed) onDismissed();
+        return nullptr;
+    }
+    hint->setLocalPosition({0, 0, 0});
+    engine::Node* bg = nodes::at(hint, "bg");
+    nodes::setActive(hint, "bg", true);
+    nodes::setText(bg, "Text", kText);
+    engine::NodeRef ref(hint);
+    if (bg) {
+        bg->setLocalScale({0.2f, 0.2f, 1});
+        engine::Tweens::scale(bg, 1.0f, 0.1f).onComplete([ref] {
+            engine::Node* host = nodes::at(ref.get(), "catRightAnim");
+            if (!host) return;
+            const engine::Vec3 home = host->localPosition();
+            host->setLocalPosition(home + engine::Vec3{kHostSlide, 0, 0});
+            host->setActive(true);
+            engine::Tweens::moveLocal(host, home, 0.7f);
+        });
+    }
+    nodes::onTap(hint, "Panel", [] {});
+    auto tapped = [ref, onDismissed] { dismiss(ref, onDismissed); };
+    if (auto* shade = nodes::comp<engine::Image>(hint, "Panel"))
+        engine::Tweens::fade(shade, 0.3f, 1.0f).onComplete([ref, tapped] {
+            if (ref) nodes::onTap(ref.get(), "Panel", tapped);
+        });
+    else
+        nodes::onTap(hint, "Panel", tapped);
+    return hint;
+}
+
+}  // namespace welcome_hint
