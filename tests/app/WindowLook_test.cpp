@@ -17,6 +17,7 @@
 #include "core/GameLoader.h"
 #include "core/ShopTables.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/base/Random.h"
 #include "engine/base/Resources.h"
 #include "engine/host/HostUi.h"
 #include "engine/sdl/OffscreenTarget.h"
@@ -40,6 +41,7 @@
 #include "player/MessageDialog.h"
 #include "player/PlayerData.h"
 #include "player/UI_AdsTipPanel.h"
+#include "rewards/SlotMachineView.h"
 #include "rewards/UI_GeneralRewardWindow.h"
 #include "shop/ui_luckscale.h"
 #include "support/LookSupport.h"
@@ -479,6 +481,41 @@ std::vector<LookCase> cases() {
          {"MainPanel/spinTableBg", "MainPanel/spinTableBg/spinTable", "MainPanel/pointer",
           "MainPanel/btn_rotate", "MainPanel/AddRatio/Add", "MainPanel/img_Jackpot",
           "MainPanel/group_gift/0", "MainPanel/btn_ads", "Title/btnExit", "Title/moneyBg/icon"}},
+        {"slot_machine",
+         overLobby([](MissionView* view) {
+             PlayerData::setMoney(25000);
+             view->keySlotMachine();
+             return view->node()->find("UI_SlotMachine(Clone)");
+         }),
+         {"bg", "bg/slotMachine", "bg/slotMachine/board/0",
+          "bg/slotMachine/board/4/Content/slotItem(Clone)/icon", "bg/slotMachine/Go",
+          "bg/totleBet/add", "bg/maxBet", "bg/playerMoney/add", "bg/btnExit", "bg/infoButton"}},
+        {"slot_machine_win",
+         overLobby([](MissionView* view) {
+             PlayerData::setMoney(25000);
+             view->keySlotMachine();
+             Node* slot = view->node()->find("UI_SlotMachine(Clone)");
+             for (uint64_t seed = 1; slot; ++seed) {
+                 engine::Random::seed(seed);
+                 frames(0.1);
+                 slot->getComponent<SlotMachineView>()->keyStartScroll();
+                 frames(5.0);  // the reels have stopped and the win is counted
+                 if (slot->find("bg/settle")->activeSelf()) break;
+                 frames(1.5);
+             }
+             return slot;
+         }),
+         {"bg/settle/bg", "bg/settle/bg/icon",
+          "bg/slotMachine/board/2/Content/slotItem(Clone)/icon"}},
+        {"slot_odds",
+         overLobby([](MissionView* view) {
+             view->keySlotMachine();
+             Node* slot = view->node()->find("UI_SlotMachine(Clone)");
+             if (slot) slot->getComponent<SlotMachineView>()->keyInfo();
+             return slot;
+         }),
+         {"slotTable/bg", "slotTable/bg/title", "slotTable/bg/toggle", "slotTable/bg/close",
+          "slotTable/bg/bg2/table/sym_1/icon", "slotTable/bg/bg2/table/sym_9/icon"}},
     };
 }
 

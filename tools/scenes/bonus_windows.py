@@ -268,11 +268,185 @@ def milestone_item():
     write(os.path.join(PREFABS, "item", "spinItem.xml"), w.finish())
 
 
+# --- the slot machine --------------------------------------------------------------------------
+
+REEL_X = [-232 + 116 * k for k in range(5)]
+SYMBOL_GRID = [(-210 + 210 * (i % 3), 100 - 100 * (i // 3)) for i in range(9)]
+RULES = ("Each spin costs your bet once. The three lines win on their own: the same symbol on "
+         "the reels from the left pays your bet times its multiplier, and the wins of the lines "
+         "add up. The rainbow star stands in for any symbol inside a run.")
+
+
+def bet_row(w):
+    w.open("totleBet")
+    rect(w, "250,60", "0,-230")
+    button(w, "sub", "Sprite/UI/Spin/btn_round_blue", "52,58", "-100,0")
+    image(w, "Image", "Sprite/UI/Spin/glyph_minus", "24,24", "0,3")
+    w.close()
+    w.close()
+    image(w, "plate", "Sprite/UI/Spin/bet_plate", "130,52")
+    w.close()
+    text(w, "Text", "500", 26, "120,44", "0,2", colour=GOLD)
+    button(w, "add", "Sprite/UI/Spin/btn_round_green", "52,58", "100,0")
+    image(w, "Image", "Sprite/UI/Spin/glyph_plus", "24,24", "0,3")
+    w.close()
+    w.close()
+    text(w, "label", "BET", 16, "80,22", "0,38")
+    w.close()
+    for name, sprite, label, x in (("minBet", "btn_blue", "MIN BET", -250),
+                                   ("maxBet", "btn_green", "MAX BET", 250)):
+        button(w, name, "Sprite/UI/Common/" + sprite, "150,54", "%d,-230" % x)
+        text(w, "Text", label, 20, "140,40", "0,3")
+        w.close()
+
+
+def reels(w):
+    w.open("slotMachine")
+    rect(w, "760,400", "0,2")
+    w.comp("Image", sprite="Sprite/UI/Slot/machine", raycastTarget="0")
+    image(w, "board", "Sprite/UI/Slot/reels_window", "580,330", "-55,0")
+    for k, x in enumerate(REEL_X):
+        image(w, str(k), "Sprite/UI/Slot/reel_bg", "106,315", "%d,0" % x)
+        w.comp("RectMask2D")
+        w.open("Content")
+        w.comp("RectTransform", anchorMin="0.5,1", anchorMax="0.5,1", pivot="0.5,1",
+               sizeDelta="106,315", anchoredPosition="0,0")
+        w.close()
+        w.close()
+    w.close()
+    button(w, "Go", "Sprite/UI/Slot/btn_go", "130,130", "300,-6")
+    text(w, "Text", "GO", 40, "110,60", "0,6")
+    w.close()
+    w.open("animeMask")
+    rect(w, "10,10")
+    skeleton(w, "SpintAnimaton/slot_machine", "1")
+    w.close()
+    image(w, "settleAnime", "Sprite/UI/Common/glow", "700,360", active=False)
+    skeleton(w, "SpintAnimaton/slot_machine")
+    w.close()
+    w.close()
+
+
+def settle_banner(w):
+    w.open("settle", active="0")
+    rect(w, "460,200", "-55,0")
+    image(w, "bg", "Sprite/UI/Slot/settle_bg", "460,200")
+    image(w, "icon", "Sprite/Item/item_11", "64,64", "-130,-4", preserveAspect="1")
+    w.close()
+    text(w, "Text", "0", 44, "240,60", "40,-4", colour=GOLD)
+    text(w, "label", "YOU WIN!", 26, "220,36", "0,70")
+    w.close()
+    w.close()
+
+
+def odds_table(w):
+    w.open("Panel2", active="0")
+    full(w)
+    w.comp("Image", color="#0C0628B8")
+    w.close()
+    w.open("slotTable", active="0")
+    full(w)
+    image(w, "bg", "Sprite/UI/reward/reward_bg", "720,440", "0,-10")
+    image(w, "title", "Sprite/UI/Slot/title_odds", "320,64", "0,196")
+    text(w, "Text", "ODDS", 28, "200,44", "0,4")
+    w.close()
+    button(w, "toggle", "Sprite/UI/xk/xk_16", "96,44", "-270,150",
+           handler="SlotMachineView.keyChange")
+    w.close()
+    button(w, "close", "Sprite/UI/Common/btn_close", "52,52", "330,190",
+           handler="SlotMachineView.keyCloseTable")
+    w.close()
+    w.open("bg2")
+    rect(w, "660,320", "0,-30")
+    w.comp("RectMask2D")
+    w.open("table")
+    rect(w, "660,320")
+    for i, (x, y) in enumerate(SYMBOL_GRID):
+        w.open("sym_%d" % (i + 1))
+        rect(w, "200,96", "%d,%d" % (x, y))
+        image(w, "icon", "Sprite/UI/Slot/food_%d" % (i + 1), "64,64", "-62,0")
+        w.close()
+        text(w, "Text", "", 13, "124,90", "38,0", align="MiddleLeft", display=False)
+        w.close()
+    w.close()
+    w.open("rule")
+    rect(w, "660,320", "760,0")
+    image(w, "wild", "Sprite/UI/Slot/food_10", "80,80", "0,90")
+    w.close()
+    text(w, "Text", RULES, 20, "560,150", "0,-40", display=False)
+    w.close()
+    w.close()
+    w.close()
+    w.close()
+
+
+def slot_window():
+    w = Writer()
+    w.begin("Template", "Slot machine: the coins with the shop button, the bet row, the machine "
+            "with its five reels, the win banner \"settle\" and the odds table under \"bg\".")
+    w.open("UI_SlotMachine")
+    full(w)
+    w.comp("Canvas", overrideSorting="1", sortingOrder="30")
+    w.comp("SlotMachineView")
+    w.comp("AudioSource")
+    w.open("bg")
+    full(w)
+    w.comp("Image", sprite="Sprite/UI/Slot/bg")
+    image(w, "playerMoney", "Sprite/UI/lobby/counter_bg", "230,44", "-300,236")
+    image(w, "icon", "Sprite/Item/item_11", "44,44", "-96,0", preserveAspect="1")
+    w.close()
+    text(w, "money", "0", 22, "150,36", "2,0")
+    button(w, "add", "Sprite/UI/Spin/btn_round_green", "40,44", "100,2")
+    image(w, "Image", "Sprite/UI/Spin/glyph_plus", "18,18", "0,3")
+    w.close()
+    w.close()
+    w.close()
+    button(w, "infoButton", "Sprite/UI/Slot/btn_info", "48,54", "366,236")
+    w.close()
+    button(w, "btnExit", "Sprite/UI/Common/btn_close", "52,52", "432,236")
+    w.close()
+    reels(w)
+    settle_banner(w)
+    bet_row(w)
+    w.close()
+    odds_table(w)
+    w.close()
+    write(os.path.join(PREFABS, "UI_SlotMachine.xml"), w.finish())
+
+
+def slot_cell():
+    w = Writer()
+    w.begin("Template", "One cell of a slot machine reel, 105 high: its symbol.")
+    w.open("slotItem")
+    w.comp("RectTransform", anchorMin="0.5,1", anchorMax="0.5,1", sizeDelta="100,105")
+    image(w, "icon", "Sprite/UI/Slot/food_1", "88,88")
+    w.close()
+    w.close()
+    write(os.path.join(PREFABS, "slotItem.xml"), w.finish())
+
+
+def fly_coin():
+    w = Writer()
+    w.begin("Template", "A coin flying from the slot machine's win to the coin counter.")
+    w.open("flyAnimation")
+    rect(w, "44,44")
+    w.comp("Image", sprite="Sprite/Item/item_11", raycastTarget="0", preserveAspect="1")
+    skeleton(w, "SpintAnimaton/fly_coin", "2")
+    w.close()
+    write(os.path.join(PREFABS, "animation", "flyAnimation.xml"), w.finish())
+
+
 def main():
     spin_window()
     spin_cell()
     milestone_item()
     descriptor("spin_wheel", [("1", "0.6")])
+    slot_window()
+    slot_cell()
+    fly_coin()
+    descriptor("slot_machine", [("1", "1.0"), ("2", "0.5"), ("3", "0.83"), ("5", "1.5"),
+                                ("6", "1.5"), ("7", "1.5")])
+    descriptor("fly_coin", [("2", "0.4")])
 
 
 if __name__ == "__main__":

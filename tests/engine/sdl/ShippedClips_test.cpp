@@ -26,7 +26,9 @@ TEST(ShippedClips, EveryClipLoadsAndIsAShortEffect) {
         Mix_Chunk* c = Mix_LoadWAV(clip.string().c_str());
         ASSERT_NE(c, nullptr) << clip << ": " << Mix_GetError();
         double seconds = static_cast<double>(c->alen) / (kRate * 2 * 2);
-        const bool music = clip.filename().string().starts_with("bgm");
+        // Music is "bgm_..." or a window's own "..._bgm".
+        const std::string stem = clip.stem().string();
+        const bool music = stem.starts_with("bgm") || stem.ends_with("_bgm");
         EXPECT_GT(seconds, 0.03) << clip;
         EXPECT_LT(seconds, music ? 60 : 2.5)
             << clip << (music ? " is a short loop" : " is an effect");

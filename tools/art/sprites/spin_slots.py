@@ -336,7 +336,7 @@ def reels_window(ctx, w, h):
     ctx.set_source_rgba(*rgb("gold_dark"))
     ctx.fill()
     rounded(ctx, 4, 4, w - 8, h - 8, 18)
-    ctx.set_source_rgba(*rgb("night"))
+    vertical(ctx, 4, h - 4, (0, "indigo"), (0.5, "violet"), (1, "indigo"))
     ctx.fill()
 
 
