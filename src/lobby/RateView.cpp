@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "core/Hooks.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "engine/base/Clock.h"
 #include "engine/template/Registry.h"
 #include "engine/tween/NodeTweens.h"
@@ -21,6 +22,32 @@ static engine::Registrar<RateView> registerRateView("RateView", [](auto& t) {
 });
 
 namespace {
+
+namespace part {
+constexpr std::string_view dim = "Panel";
+constexpr std::string_view root = "Panel/root";
+constexpr std::string_view choose = "Panel/root/panel_choose";
+constexpr std::string_view rate = "Panel/root/panel_rate";
+constexpr std::string_view feedback = "Panel/root/panel_feedback";
+constexpr std::string_view support = "Panel/root/panel_support";
+constexpr std::string_view rateUs = "Panel/root/panel_rate/btn_rate";
+constexpr std::string_view noThanks = "Panel/root/panel_rate/btn_no";
+constexpr std::string_view later = "Panel/root/panel_rate/btn_late";
+constexpr std::string_view rateClose = "Panel/root/panel_rate/closeBtn";
+constexpr std::string_view like = "Panel/root/panel_choose/btn_like";
+constexpr std::string_view dislike = "Panel/root/panel_choose/btn_dislike";
+constexpr std::string_view chooseClose = "Panel/root/panel_choose/closeBtn";
+constexpr std::string_view discord = "Panel/root/panel_feedback/btn_discord";
+constexpr std::string_view facebook = "Panel/root/panel_feedback/btn_fb";
+constexpr std::string_view feedbackClose = "Panel/root/panel_feedback/closeBtn";
+constexpr std::string_view receive = "Panel/root/panel_support/btn_receive";
+}  // namespace part
+
+const PartList kParts("RateView", RateView::kTemplate, "",
+                      {part::dim, part::root, part::choose, part::rate, part::feedback,
+                       part::support, part::rateUs, part::noThanks, part::later, part::rateClose,
+                       part::like, part::dislike, part::chooseClose, part::discord, part::facebook,
+                       part::feedbackClose, part::receive});
 
 constexpr float kAway = 800;
 constexpr int32_t kDaubAlerts = 10;  // reward id and count of the like reward
@@ -56,22 +83,21 @@ RateView* RateView::ShowDialog(engine::Node* parent, bool isChoose, bool _contac
 
 void RateView::start() {
     engine::Node* self = node();
-    m_root = at(self, "Panel/root");
-    engine::Node* root = m_root.get();
-    m_choosePanel = at(root, "panel_choose");
-    m_ratePanel = at(root, "panel_rate");
-    m_feedBack = at(root, "panel_feedback");
-    m_rewardPanel = at(root, "panel_support");
-    m_rateUs = comp<engine::Button>(m_ratePanel.get(), "btn_rate");
-    m_noThx = comp<engine::Button>(m_ratePanel.get(), "btn_no");
-    m_maybeLater = comp<engine::Button>(m_ratePanel.get(), "btn_late");
-    m_like = comp<engine::Button>(m_choosePanel.get(), "btn_like");
-    m_dislike = comp<engine::Button>(m_choosePanel.get(), "btn_dislike");
-    m_discord = comp<engine::Button>(m_feedBack.get(), "btn_discord");
-    m_faceBook = comp<engine::Button>(m_feedBack.get(), "btn_fb");
-    m_receive = comp<engine::Button>(m_rewardPanel.get(), "btn_receive");
+    m_root = kParts.at(self, part::root);
+    m_choosePanel = kParts.at(self, part::choose);
+    m_ratePanel = kParts.at(self, part::rate);
+    m_feedBack = kParts.at(self, part::feedback);
+    m_rewardPanel = kParts.at(self, part::support);
+    m_rateUs = kParts.comp<engine::Button>(self, part::rateUs);
+    m_noThx = kParts.comp<engine::Button>(self, part::noThanks);
+    m_maybeLater = kParts.comp<engine::Button>(self, part::later);
+    m_like = kParts.comp<engine::Button>(self, part::like);
+    m_dislike = kParts.comp<engine::Button>(self, part::dislike);
+    m_discord = kParts.comp<engine::Button>(self, part::discord);
+    m_faceBook = kParts.comp<engine::Button>(self, part::facebook);
+    m_receive = kParts.comp<engine::Button>(self, part::receive);
 
-    if (auto* dim = comp<engine::Image>(self, "Panel")) {
+    if (auto* dim = kParts.comp<engine::Image>(self, part::dim)) {
         dim->color = engine::Color(0, 0, 0, 0);
         engine::Tweens::fade(dim, 0.7f, 0.15f);
     }
@@ -80,10 +106,10 @@ void RateView::start() {
     show(m_ratePanel, !m_contactUs && !isShowChoose);
     show(m_rewardPanel, false);
 
-    bind(comp<engine::Button>(m_choosePanel.get(), "closeBtn"), [this] { closePanel(); });
-    bind(comp<engine::Button>(m_ratePanel.get(), "closeBtn"),
+    bind(kParts.comp<engine::Button>(self, part::chooseClose), [this] { closePanel(); });
+    bind(kParts.comp<engine::Button>(self, part::rateClose),
          [this] { closeWith("comment_like_close"); });
-    bind(comp<engine::Button>(m_feedBack.get(), "closeBtn"),
+    bind(kParts.comp<engine::Button>(self, part::feedbackClose),
          [this] { closeWith("comment_dislike_close"); });
     bind(m_rateUs.get(), [this] { keyRateUs(); });
     bind(m_noThx.get(), [this] { keyNoThx(); });

@@ -4,6 +4,7 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "engine/base/Settings.h"
 #include "engine/scene/Node.h"
 #include "engine/template/Registry.h"
@@ -24,6 +25,14 @@ static engine::Registrar<optionView> registerOptionView("optionView", [](auto& t
         .handler("keyToFollow", &optionView::keyToFollow)
         .handler("keyExit", &optionView::keyExit);
 });
+
+namespace {
+
+const PartList kParts("optionView", optionView::kTemplate, "",
+                      {"Panel", "bg", "bg/buttonContinue", "bg/buttonQuit", "bg/btn_facebook",
+                       "bg/btn_rate", "bg/VoiceBg/Button", "bg/musicBg/Button"});
+
+}  // namespace
 
 namespace {
 
@@ -60,7 +69,7 @@ void optionView::store(std::string_view key, int32_t value) {
 
 void optionView::start() {
     engine::Node* self = node();
-    engine::Node* bg = at(self, "bg");
+    engine::Node* bg = kParts.at(self, "bg");
     if (bg) bg->setActive(false);
     auto grow = [bgRef = engine::NodeRef(bg)] {
         if (!bgRef) return;
@@ -68,15 +77,15 @@ void optionView::start() {
         bgRef->setLocalScale({kSmall, kSmall, 1});
         engine::Tweens::scale(bgRef.get(), 1.0f, 0.4f).setEase(engine::Ease::OutBack);
     };
-    if (auto* dim = comp<engine::Image>(self, "Panel")) {
+    if (auto* dim = kParts.comp<engine::Image>(self, "Panel")) {
         dim->color = engine::Color(0, 0, 0, 0);
         engine::Tweens::fade(dim, kDimAlpha, 0.15f).onComplete(grow);
     } else {
         grow();
     }
-    if (engine::Node* pause = at(self, "bg/buttonContinue"); pause && pause->activeSelf())
+    if (engine::Node* pause = kParts.at(self, "bg/buttonContinue"); pause && pause->activeSelf())
         popIn("bg/buttonContinue", "bg/buttonQuit");
-    if (engine::Node* follow = at(self, "bg/btn_facebook"); follow && follow->activeSelf())
+    if (engine::Node* follow = kParts.at(self, "bg/btn_facebook"); follow && follow->activeSelf())
         popIn("bg/btn_facebook", "bg/btn_rate");
 
     faceBookUtils = &FaceBookUtils::Instance();
@@ -87,8 +96,8 @@ void optionView::start() {
         if (!engine::Settings::hasKey(key) || engine::Settings::getInt(key, -1) != *field)
             store(key, *field);
     }
-    mSoundBtn = at(self, "bg/VoiceBg/Button");
-    mMusicBtn = at(self, "bg/musicBg/Button");
+    mSoundBtn = kParts.at(self, "bg/VoiceBg/Button");
+    mMusicBtn = kParts.at(self, "bg/musicBg/Button");
     setSprite(mSoundBtn.get(), "", soundSprite(isSoundOn == 1));
     setSprite(mMusicBtn.get(), "", musicSprite(isMusicOn == 1));
 }
@@ -97,7 +106,7 @@ void optionView::start() {
 void optionView::popIn(std::string_view first, std::string_view second) {
     std::vector<engine::NodeRef> buttons;
     for (std::string_view path : {first, second})
-        if (engine::Node* b = at(node(), path)) {
+        if (engine::Node* b = kParts.at(node(), path)) {
             b->setActive(false);
             b->setLocalScale({kSmall, kSmall, 1});
             buttons.emplace_back(b);

@@ -14,7 +14,7 @@ namespace reward_slots {
 // Shows the slot at path below root reading n. With repeat, a slot already shown is copied after
 // itself, so that every entry of that kind has its own. Null without the slot.
 inline engine::Node* show(engine::Node* root, std::string_view path, int32_t n, bool repeat) {
-    engine::Node* s = nodes::at(root, path);
+    engine::Node* s = path.empty() ? root : nodes::at(root, path);
     if (!s) return nullptr;
     if (repeat && s->activeSelf()) {
         s = engine::Templates::clone(s, s->parent());

@@ -5,6 +5,7 @@
 #include "core/AudioManager.h"
 #include "core/GameData.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Culture.h"
 #include "engine/template/Registry.h"
@@ -17,6 +18,17 @@
 #include "rewards/RewardSlots.h"
 
 static engine::Registrar<UI_GeneralRewardWnd2> registerRewardWnd2("UI_GeneralRewardWnd2");
+
+namespace {
+
+const PartList kParts("UI_GeneralRewardWnd2", UI_GeneralRewardWnd2::kTemplate, "",
+                      {"Canvas/Panel", "Canvas/Panel/bg", "Canvas/Panel/Btn_exit",
+                       "Canvas/Panel/eff", "Canvas/Panel/bg/rewards/money",
+                       "Canvas/Panel/bg/rewards/chip", "Canvas/Panel/bg/rewards/singleItem",
+                       "Canvas/Panel/bg/rewards/item", "Canvas/Panel/bg/rewards/ticket",
+                       "Canvas/Panel/bg/rewards/alert"});
+
+}  // namespace
 
 UI_GeneralRewardWnd2* UI_GeneralRewardWnd2::showDialog(const RewardMap& dic,
                                                        std::function<void()> ua,
@@ -37,7 +49,7 @@ UI_GeneralRewardWnd2* UI_GeneralRewardWnd2::showDialog(const RewardMap& dic,
 }
 
 engine::Node* UI_GeneralRewardWnd2::showSlot(const char* path, int32_t n, bool repeat) {
-    return reward_slots::show(node()->find("Canvas/Panel/bg"), path, n, repeat);
+    return reward_slots::show(kParts.at(node(), path), "", n, repeat);
 }
 
 void UI_GeneralRewardWnd2::init() {
@@ -45,23 +57,23 @@ void UI_GeneralRewardWnd2::init() {
         engine::Node* s = nullptr;
         switch (RewardGrant::kindOf(id)) {
             case rewardType_Gold:
-                showSlot("rewards/money", n, false);
+                showSlot("Canvas/Panel/bg/rewards/money", n, false);
                 break;
             case rewardType_Chip:
-                showSlot("rewards/chip", n, false);
+                showSlot("Canvas/Panel/bg/rewards/chip", n, false);
                 break;
             case rewardType_GameItem:
             case rewardType_ActiveItem:
-                s = showSlot("rewards/singleItem", n, true);
+                s = showSlot("Canvas/Panel/bg/rewards/singleItem", n, true);
                 break;
             case rewardType_AllRandom:
-                showSlot("rewards/item", n, false);
+                showSlot("Canvas/Panel/bg/rewards/item", n, false);
                 break;
             case rewardType_Ticked:
-                showSlot("rewards/ticket", n, false);
+                showSlot("Canvas/Panel/bg/rewards/ticket", n, false);
                 break;
             case rewardType_Tips:
-                showSlot("rewards/alert", n, false);
+                showSlot("Canvas/Panel/bg/rewards/alert", n, false);
                 break;
             default:
                 continue;  // boxes by level and unknown kinds: neither shown nor granted
@@ -70,12 +82,12 @@ void UI_GeneralRewardWnd2::init() {
             nodes::setSprite(s, "icon", row->icon);
         if (addPlayerVal) RewardGrant::grantPieces(id, n);
     }
-    if (auto* dim = nodes::comp<engine::Image>(node(), "Canvas/Panel"))
+    if (auto* dim = kParts.comp<engine::Image>(node(), "Canvas/Panel"))
         engine::Tweens::fade(dim, 0.7f, 0.3f);
-    if (engine::Node* root = node()->find("Canvas/Panel/bg"))
+    if (engine::Node* root = kParts.at(node(), "Canvas/Panel/bg"))
         engine::Tweens::scale(root, 1.0f, 0.5f).setEase(engine::Ease::OutBack);
-    nodes::onTap(node(), "Canvas/Panel/Btn_exit", [this] { keyClose(); });
-    if (auto* anim = nodes::comp<engine::SkeletonAnimation>(node(), "Canvas/Panel/eff"))
+    nodes::onTap(kParts.at(node(), "Canvas/Panel/Btn_exit"), "", [this] { keyClose(); });
+    if (auto* anim = kParts.comp<engine::SkeletonAnimation>(node(), "Canvas/Panel/eff"))
         anim->restart();
 }
 
@@ -83,9 +95,9 @@ void UI_GeneralRewardWnd2::keyClose() {
     if (closing_) return;
     closing_ = true;
     AudioManager::playAudio("se_click");
-    if (engine::Node* b = node()->find("Canvas/Panel/Btn_exit"))
+    if (engine::Node* b = kParts.at(node(), "Canvas/Panel/Btn_exit"))
         engine::Tweens::scale(b, 0.0f, 0.3f).setEase(engine::Ease::InBack);
-    if (auto* dim = nodes::comp<engine::Image>(node(), "Canvas/Panel"))
+    if (auto* dim = kParts.comp<engine::Image>(node(), "Canvas/Panel"))
         engine::Tweens::fade(dim, 0, 0.3f);
     engine::Ref<UI_GeneralRewardWnd2> self(this);
     auto finish = [self] {
@@ -94,7 +106,7 @@ void UI_GeneralRewardWnd2::keyClose() {
         if (callback) callback();
         self->node()->destroy();
     };
-    if (engine::Node* root = node()->find("Canvas/Panel/bg"))
+    if (engine::Node* root = kParts.at(node(), "Canvas/Panel/bg"))
         engine::Tweens::scale(root, 0.0f, 0.5f).setEase(engine::Ease::InBack).onComplete(finish);
     else
         finish();

@@ -436,6 +436,23 @@ bool Templates::validate(std::string_view path, std::vector<std::string>& proble
     return b.problems.empty();
 }
 
+bool Templates::inspect(std::string_view path,
+                        const std::function<void(const std::vector<Node*>&)>& look,
+                        std::vector<std::string>& problems) {
+    auto data = TemplateData::load(path);
+    Builder b;
+    std::vector<Node*> roots;
+    if (data->isScene) {
+        roots = b.buildScene(path);
+    } else if (Node* root = b.buildTemplate(path, nullptr, "(Clone)")) {
+        roots.push_back(root);
+    }
+    if (b.problems.empty()) look(roots);
+    b.discard();
+    problems.insert(problems.end(), b.problems.begin(), b.problems.end());
+    return b.problems.empty();
+}
+
 void Templates::clearCache() {
     TemplateData::clearCache();
 }

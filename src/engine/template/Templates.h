@@ -45,6 +45,7 @@
 // missing or recursive template) is logged with file:line and nothing is left behind. Components
 // wake once every field is set and every reference resolved.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +75,11 @@ class Templates {
     // Checks a template or scene file completely, by building it inactive (no component wakes)
     // and destroying it at the end of the frame. Adds "file:line: what" for every problem.
     static bool validate(std::string_view path, std::vector<std::string>& problems);
+    // Builds a template or scene file the same way and hands its top nodes to look before they go.
+    // False, with the problems added, when it cannot be built.
+    static bool inspect(std::string_view path,
+                        const std::function<void(const std::vector<Node*>&)>& look,
+                        std::vector<std::string>& problems);
 
     // Forgets the parsed files (they are cached per data folder).
     static void clearCache();

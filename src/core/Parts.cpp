@@ -1,0 +1,52 @@
+#include "core/Parts.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+
+namespace {
+
+std::vector<const PartList*>& registry() {
+    static std::vector<const PartList*> lists;
+    return lists;
+}
+
+}  // namespace
+
+PartList::PartList(const char* owner, const char* source, const char* at,
+                   std::initializer_list<std::string_view> paths)
+    : owner_(owner), source_(source), at_(at), paths_(paths) {
+    registry().push_back(this);
+}
+
+PartList::~PartList() {
+    auto& lists = registry();
+    std::erase(lists, this);
+}
+
+const std::vector<const PartList*>& PartList::all() {
+    return registry();
+}
+
+engine::Node* PartList::at(const engine::Node* base, std::string_view path) const {
+    if (std::find(paths_.begin(), paths_.end(), path) == paths_.end())
+        report(path, "is looked up but not listed", true);
+    if (!base) return nullptr;
+    engine::Node* n = base->find(path);
+    if (!n) report(path, "is missing");
+    return n;
+}
+
+void PartList::report(std::string_view path, const char* what, bool error) const {
+    std::string key = std::string(path) + " " + what;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!reported_.insert(key).second) return;
+    }
+    const std::string line =
+        std::string(owner_) + ": the part \"" + std::string(path) + "\" " + what;
+    if (error)
+        engine::Log::error(line);
+    else
+        engine::Log::warning(line);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <initializer_list>
+#include <mutex>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+// The parts a window or scene component looks up by path, listed in one place next to the
+// component. Every list registers itself; a test resolves each against its template or scene, so
+// a renamed part fails there, and at run time a missing part is logged once with its path.
+class PartList {
+  public:
+    // owner: the component's type; source: the template ("Prefabs/UI_Rate") or scene
+    // ("Scenes/Mission") it lives in; at: the path of its node there ("" for the top node);
+    // paths: every part it looks up, from its own node.
+    PartList(const char* owner, const char* source, const char* at,
+             std::initializer_list<std::string_view> paths);
+    ~PartList();
+    PartList(const PartList&) = delete;
+    PartList& operator=(const PartList&) = delete;
+
+    // The part at path under base (the component's node); null, and logged once, when missing.
+    // A path the list lacks is logged as an error: every lookup goes through the list.
+    engine::Node* at(const engine::Node* base, std::string_view path) const;
+    // The part's component T; null, and logged once, when the part or its component is missing.
+    // An empty path means base itself.
+    template <class T>
+    T* comp(const engine::Node* base, std::string_view path) const {
+        engine::Node* n = path.empty() ? const_cast<engine::Node*>(base) : at(base, path);
+        T* c = n ? n->getComponent<T>() : nullptr;
+        if (n && !c) report(path, "lacks its component");
+        return c;
+    }
+
+    const char* owner() const { return owner_; }
+    const char* source() const { return source_; }
+    const char* where() const { return at_; }
+    const std::vector<std::string_view>& paths() const { return paths_; }
+
+    // Every registered list.
+    static const std::vector<const PartList*>& all();
+
+  private:
+    void report(std::string_view path, const char* what, bool error = false) const;
+
+    const char* owner_;
+    const char* source_;
+    const char* at_;
+    std::vector<std::string_view> paths_;
+    mutable std::mutex mutex_;
+    mutable std::set<std::string, std::less<>> reported_;
+};
