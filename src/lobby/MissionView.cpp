@@ -27,6 +27,7 @@
 #include "player/services/AccountUtils.h"
 #include "rewards/UI_DailyTask.h"
 #include "rewards/UI_GeneralRewardWindow.h"
+#include "rewards/ui_dailyfreebonus.h"
 
 using namespace nodes;
 
@@ -331,8 +332,19 @@ void MissionView::bindFreeBonus() {
 
 void MissionView::openFreeBonus() {
     AudioManager::playAudio("se_click");
-    // The free bonus hub opens here, with the button groups out of its way, once it is part of
-    // the game.
+    uiDailyfreebonus = ui_dailyfreebonus::ShowView(node(), false);
+    if (!uiDailyfreebonus) return;
+    engine::Ref<MissionView> self(this);
+    uiDailyfreebonus->keyfree = [self] {
+        if (self) self->keyADs();
+    };
+    uiDailyfreebonus->keyitem = [self] {
+        if (self) self->keyReceiveChip();
+    };
+    uiDailyfreebonus->closeAction = [self] {
+        if (self) self->showBtns(true);
+    };
+    hideBtns(true);
 }
 
 void MissionView::addListeners() {

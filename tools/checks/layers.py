@@ -44,6 +44,7 @@ ALLOWED = {
     "rewards/DailyRewardView.h": "the lobby opens the daily reward window",
     "rewards/ItemIndex.h": "the reward ids and kinds that rewards are named by",
     "rewards/UI_DailyTask.h": "the lobby opens the tasks window",
+    "rewards/ui_dailyfreebonus.h": "the lobby opens the free bonus hub",
     "rewards/RewardGrant.h": "pays a reward and opens its window",
     "rewards/UI_GeneralRewardWindow.h": "the reward window, opened after a grant",
     "rewards/UI_GeneralRewardWnd2.h": "the reward window of the trade board and the albums",

@@ -267,8 +267,65 @@ def tasks():
     w.write("Prefabs/UI_Daily.xml")
 
 
+def hub_card(w, name, x, title):
+    w.open(name)
+    rect(w, "210,260", "%d,-18" % x)
+    w.comp("Image", sprite=D + "hub_card", raycastTarget="0")
+    text(w, "title", title, 20, "190,30", pos="0,100")
+
+
+def video_button(w, name, label, y):
+    open_button(w, name, "Sprite/UI/AdsTip/btn_watch", "180,56", "0,%d" % y)
+    image(w, "free", D + "video", "30,24", pos="-70,3")
+    text(w, "Text", label, 15, "124,30", pos="18,3")
+    text(w, "time", "", 22, "120,30", pos="18,3")
+    w.close()
+
+
+def hub():
+    w = W("Template")
+    w.head("The lobby's free bonus hub: the sign-in calendar, the two free videos with their "
+           "cool-downs and the play-time chain. Written by tools/scenes/daily_windows.py.")
+    w.open("ui_dailyfreebonus")
+    full(w)
+    w.comp("Canvas", overrideSorting="1", sortingOrder="20")
+    w.comp("ui_dailyfreebonus")
+    w.open("content")
+    full(w)
+    w.comp("CanvasGroup")
+    dim(w, "0.6")
+    w.open("bg")
+    rect(w, "740,350", "0,-10")
+    w.comp("Image", sprite=D + "daily_bg", raycastTarget="1")
+    image(w, "ribbon", "Sprite/UI/reward/title_ribbon", "420,72", pos="0,162")
+    text(w, "title", "FREE BONUS", 34, "360,50", pos="0,166")
+    hub_card(w, "7day", -235, "Daily Bonus")
+    image(w, "icon", D + "calendar", "96,96", pos="0,20")
+    button(w, "check", "Sprite/UI/Common/btn_green", "OPEN", "160,52", "0,-82", size=22)
+    w.close()
+    hub_card(w, "free", 0, "Watch & Win")
+    text(w, "note", "A reward for every video", 14, "190,22", pos="0,66", outline=False,
+         font="")
+    video_button(w, "checkChip", "FREE COINS", 10)
+    video_button(w, "checkItem", "FREE BOOSTER", -70)
+    w.close()
+    hub_card(w, "time", 235, "Play Time")
+    image(w, "icon", D + "clock", "88,88", pos="0,20")
+    open_button(w, "check", "Sprite/UI/Common/btn_green", "160,52", "0,-82")
+    text(w, "Text", "CLAIM", 22, "140,36", pos="0,3")
+    text(w, "time", "", 22, "140,36", pos="0,3")
+    w.close()
+    w.close()
+    button(w, "btn_close", "Sprite/UI/Common/btn_close", "", "60,60", "356,152")
+    w.close()
+    w.close()
+    w.close()
+    w.write("Prefabs/uiPrefab/ui_dailyfreebonus.xml")
+
+
 def main():
     calendar()
+    hub()
     task_row()
     tasks()
 

@@ -213,3 +213,35 @@ def chest_silver(ctx, w, h):
 @sprite(BASE + "chest_1", 64, 64)
 def chest_gold(ctx, w, h):
     _weekly_chest(ctx, w, h, (0xFFE27A, 0xE0A020), (0xF0B840, 0xA86A10))
+
+
+@sprite(BASE + "hub_card", 210, 260, border=(24, 24, 24, 24))
+def hub_card(ctx, w, h):
+    card(ctx, 3, 3, w - 6, h - 10, tone="dark")
+    rounded(ctx, 10, 10, w - 20, 40, 12)
+    ctx.set_source_rgba(*rgb("violet", 0.6))
+    ctx.fill()
+
+
+@sprite(BASE + "calendar", 96, 96)
+def calendar_icon(ctx, w, h):
+    glow(ctx, w / 2, h / 2, w * 0.5, "gold_light", 0.35)
+    rounded(ctx, 10, 16, w - 20, h - 24, 12)
+    ctx.set_source_rgba(*rgb("panel_edge"))
+    ctx.fill()
+    rounded(ctx, 13, 19, w - 26, h - 30, 10)
+    ctx.set_source_rgba(*rgb("cream"))
+    ctx.fill()
+    rounded(ctx, 13, 19, w - 26, 20, 8)
+    vertical(ctx, 19, 39, (0, CANDY["pink"][0]), (1, CANDY["pink"][1]))
+    ctx.fill()
+    for i in range(3):
+        for j in range(3):
+            x, y = 24 + i * 18, 46 + j * 12
+            rounded(ctx, x, y, 12, 8, 2)
+            ctx.set_source_rgba(*rgb("gold" if (i, j) == (1, 1) else "cream_shade"))
+            ctx.fill()
+    for x in (30, w - 30):
+        rounded(ctx, x - 3, 10, 6, 16, 3)
+        ctx.set_source_rgba(*rgb("gold_dark"))
+        ctx.fill()
