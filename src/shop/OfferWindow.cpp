@@ -58,6 +58,19 @@ std::string OfferWindow::rewardsText(const engine::OrderedMap<int32_t, int32_t>&
     return out;
 }
 
+std::string OfferWindow::offerPicture(int32_t shopId) {
+    const shopItem* row = GameData::mShopList.find(shopId);
+    if (!row) return {};
+    // The row's own art when it ships; else the picture of what it gives first.
+    for (const std::string* own : {&row->giftIcon, &row->icon})
+        if (!own->empty() && engine::Image::spriteSize(*own)) return *own;
+    for (size_t i = 0; i < row->rewardIds.size() && i < row->rewardNums.size(); ++i)
+        if (const reward* r = GameData::mRewardTable.find(row->rewardIds[i]);
+            r && row->rewardNums[i] > 0 && engine::Image::spriteSize(r->icon))
+            return r->icon;
+    return {};
+}
+
 std::string OfferWindow::priceText(int32_t shopId) {
     const shopItem* row = GameData::mShopList.find(shopId);
     if (!row) return {};
@@ -77,8 +90,15 @@ void OfferWindow::start() {
         return;
     }
     setText(body, "title", mTitle);
-    setText(body, "desc", description());
-    setText(body, "contents", mShopId >= 0 ? contentsText(mShopId) : std::string());
+    const std::string contents = mShopId >= 0 ? contentsText(mShopId) : std::string();
+    // A row without its own description would say its contents twice.
+    const std::string desc = description();
+    setText(body, "desc", desc == contents ? std::string() : desc);
+    setText(body, "contents", contents);
+    if (auto* icon = comp<engine::Image>(body, "icon"); icon && mShopId >= 0) {
+        const std::string picture = offerPicture(mShopId);
+        if (!picture.empty()) icon->sprite = picture;
+    }
     const bool sells = mShopId >= 0 && GameData::mShopList.find(mShopId);
     if (engine::Node* buy = body->find("btnBuy")) buy->setActive(sells);
     setText(body, "btnBuy/Text", priceText(mShopId));

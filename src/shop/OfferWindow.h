@@ -33,6 +33,9 @@ class OfferWindow : public engine::Component {
     static std::string contentsText(int32_t shopId);
     // The same line for reward id -> amount entries, every entry shown.
     static std::string rewardsText(const engine::OrderedMap<int32_t, int32_t>& rewards);
+    // The picture of an offer: its row's art when that ships, else its first reward's; empty
+    // when neither ships (the template's gift box stays).
+    static std::string offerPicture(int32_t shopId);
     // "$4.99" for a money-priced row.
     static std::string priceText(int32_t shopId);
 

@@ -43,6 +43,7 @@
 #include "player/UI_AdsTipPanel.h"
 #include "rewards/SlotMachineView.h"
 #include "rewards/UI_GeneralRewardWindow.h"
+#include "shop/UI_summer2023.h"
 #include "shop/ui_luckscale.h"
 #include "support/LookSupport.h"
 
@@ -462,6 +463,13 @@ std::vector<LookCase> cases() {
           "Canvas/Panel/Bg/imgGroup_middle/trade_board(Clone)/board/btn_trade",
           "Canvas/Panel/Bg/imgGroup_middle/trade_board(Clone)/board/imgGroup_items/cell0/img_box",
           "Canvas/Panel/Bg/imgGroup_middle/trade_board(Clone)/board/img_puzzleBg/img_icon"}},
+        {"summer_gift",
+         [](Node*) {
+             loadTables();
+             UI_summer2023* gift = UI_summer2023::ShowDialog();
+             return gift ? gift->node() : nullptr;
+         },
+         {"bg", "bg/btnBuy", "bg/btnClose", "bg/icon"}},
         {"sale_offer",
          overLobby([](MissionView* view) {
              view->hideBtns(false);
