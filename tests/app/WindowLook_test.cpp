@@ -43,6 +43,7 @@
 #include "player/UI_AdsTipPanel.h"
 #include "rewards/SlotMachineView.h"
 #include "rewards/UI_GeneralRewardWindow.h"
+#include "shop/UI_CommonGiftWnd.h"
 #include "shop/UI_summer2023.h"
 #include "shop/ui_luckscale.h"
 #include "support/LookSupport.h"
@@ -161,6 +162,13 @@ Node* chooserOf(Node* canvas, int city, bool chooseNormal) {
         chooser->getComponent<UI_ChooseCard>()->keyNormalMode();
     }
     return view->node();
+}
+
+// An offer of the gift window over the shipped tables, as its panel's parent's root.
+Node* giftOffer(int shopId) {
+    loadTables();
+    UI_CommonGiftWnd* w = UI_CommonGiftWnd::showDialog(shopId);
+    return w ? w->node()->find("Canvas/Panel") : nullptr;
 }
 
 std::vector<LookCase> cases() {
@@ -524,6 +532,21 @@ std::vector<LookCase> cases() {
          }),
          {"slotTable/bg", "slotTable/bg/title", "slotTable/bg/toggle", "slotTable/bg/close",
           "slotTable/bg/bg2/table/sym_1/icon", "slotTable/bg/bg2/table/sym_9/icon"}},
+        {"gift_coupon",
+         [](Node*) { return giftOffer(131); },
+         {"bg", "bg/giftAnim", "bg/rewardNum/slot0", "bg/rewardNum/slot0/icon",
+          "bg/rewardNum/slot2/icon", "bg/buyBtn", "bg/buyBtn/discount", "bg/btnExit"},
+         {{"bg/rewardNum", "bg"}, {"bg/buyBtn/discount", "bg"}}},
+        {"gift_spin_pack",
+         [](Node*) {
+             PlayerData::m_giftDatetime[0] = engine::Clock::now() - engine::TimeSpan::fromHours(1);
+             return giftOffer(124);
+         },
+         {"bg", "bg/giftImg", "bg/rays", "bg/buyBtn", "bg/btnExit"},
+         {{"bg/txt_time", "bg"}, {"bg/giftImg", "bg"}}},
+        {"gift_pet_album",
+         [](Node*) { return giftOffer(41); },
+         {"bg", "bg/giftImg", "bg/buyBtn", "bg/buyBtn/discount/strike"}},
     };
 }
 

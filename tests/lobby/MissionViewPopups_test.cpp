@@ -370,7 +370,7 @@ TEST_F(MissionViewPopupsTest, SeasonalOpenersRespectTheOpenWindowAndRestoreTheLo
     const Case cases[] = {
         {[](MissionView& v) { v.PopSummerDay2023(); }, "UI_summer2023(Clone)", "bg/btnClose"},
         {[](MissionView& v) { v.PopMotherDay2023(); }, "UI_CommonGiftWnd(Clone)",
-         "Canvas/bg/btnClose"},
+         "Canvas/Panel/bg/btnExit"},
         {[](MissionView& v) { v.popIndependenceGift(); }, "UI_IndependenceGift(Clone)",
          "bg/btnClose"},
         {[](MissionView& v) { v.popChristmas2022Gift(); }, "UI_christmas2022Gift(Clone)",

@@ -4,6 +4,7 @@
 
 #include "SettleTestSupport.h"
 #include "app/GameHooks.h"
+#include "core/BroadcastCenter.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -458,7 +459,11 @@ class SettleGameServicesTest : public settletest::SettleFixture {
 };
 
 TEST_F(SettleGameServicesTest, TheCouponOfferOpensTheShopsOfferWindowAboveTheRound) {
-    GameData::mShopList.at(129).shopType = -1;  // a test row the central grant leaves alone
+    shopItem& coupon = GameData::mShopList.at(129);
+    coupon.shopType = -1;  // a test row the central grant leaves alone: the window grants it
+    coupon.rewardIds = {11, 12};
+    coupon.rewardNums = {300, 40};
+    zub::BroadcastCenter::registerBroadcast(Global::BUY_SUCCESS_NEW);
     canvasNode->getComponent<engine::Canvas>()->sortingOrder = 3;
     PlayerData::mLevel = 5;
     PlayerData::PlayMatchs = 2;
@@ -473,18 +478,24 @@ TEST_F(SettleGameServicesTest, TheCouponOfferOpensTheShopsOfferWindowAboveTheRou
     engine::Node* offer = engine::Node::findInScene("UI_CommonGiftWnd(Clone)");
     ASSERT_NE(offer, nullptr);
     auto* window = offer->getComponent<UI_CommonGiftWnd>();
-    EXPECT_EQ(window->mShopId, 129);
+    EXPECT_EQ(window->m_id, 129);
     EXPECT_EQ(offer->find("Canvas")->getComponent<engine::Canvas>()->sortingOrder, 4);
     EXPECT_EQ(PlayerData::m_settleGiftInterval, 0);
     EXPECT_EQ(eventCount("autowindow_coupon_show"), 1);
     EXPECT_FALSE(s->leaving());
 
     steps(1);
+    window->keyBuy();  // the gift box is still opening: nothing is sold yet
+    EXPECT_EQ(PlayerData::m_payCount, 0);
+    steps(45);
     window->keyBuy();
     EXPECT_EQ(PlayerData::m_payCount, 499);
+    EXPECT_EQ(PlayerData::Money(), 10 + 300);
     EXPECT_EQ(eventCount("autowindow_coupon_tap"), 1);
+    EXPECT_FALSE(s->leaving());
+    closeRewardWindow();
+    steps(45);
     EXPECT_TRUE(s->leaving());
-    steps(1);
     EXPECT_EQ(missionLoads, 1);
 }
 

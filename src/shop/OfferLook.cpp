@@ -1,0 +1,85 @@
+#include "shop/OfferLook.h"
+
+#include <cstdio>
+
+#include "core/ShopTables.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
+
+namespace offer_look {
+
+namespace {
+
+constexpr float kDim = 0.7f;
+constexpr float kDropHeight = 600.f;
+constexpr float kMoveSeconds = 0.5f;
+
+void fadeTo(engine::Node* backdrop, float from, float to, float seconds) {
+    auto* image = backdrop ? backdrop->getComponent<engine::Image>() : nullptr;
+    if (!image) return;
+    image->color.a = from;
+    engine::Tweens::fade(image, to, seconds);
+}
+
+std::string twoDigits(int n) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d", n);
+    return buf;
+}
+
+}  // namespace
+
+RewardMap rowRewards(const shopItem& row) {
+    RewardMap out;
+    for (size_t i = 0; i < row.rewardIds.size() && i < row.rewardNums.size(); ++i) {
+        const int32_t id = row.rewardIds[i];
+        out.set(id, out.get(id, 0) + row.rewardNums[i]);
+    }
+    return out;
+}
+
+std::string rewardIcon(int32_t rewardId) {
+    return "Sprite/Item/item_" + std::to_string(rewardId);
+}
+
+void dimIn(engine::Node* backdrop, float seconds) {
+    fadeTo(backdrop, 0.f, kDim, seconds);
+}
+
+void dimOut(engine::Node* backdrop, float seconds) {
+    auto* image = backdrop ? backdrop->getComponent<engine::Image>() : nullptr;
+    if (image) engine::Tweens::fade(image, 0.f, seconds);
+}
+
+void dropIn(engine::Node* panel, engine::Component* owner) {
+    if (!panel) return;
+    const engine::Vec3 home = panel->localPosition();
+    panel->setLocalPosition({home.x, home.y + kDropHeight, home.z});
+    engine::Tweens::moveLocal(panel, home, kMoveSeconds)
+        .setEase(engine::Ease::OutBack)
+        .setOwner(owner);
+}
+
+void popIn(engine::Node* slot, float delay, engine::Component* owner) {
+    if (!slot) return;
+    slot->setLocalScale({0, 0, 1});
+    engine::Tweens::scale(slot, 1.f, kMoveSeconds)
+        .setEase(engine::Ease::OutBack)
+        .setDelay(delay)
+        .setOwner(owner);
+}
+
+std::string countdownText(engine::TimeSpan left) {
+    if (left.totalSeconds() <= 0) return {};
+    std::string out;
+    if (left.days() > 0) out += twoDigits(left.days()) + "d:";
+    if (left.hours() > 0) out += twoDigits(left.hours()) + "h:";
+    return out + twoDigits(left.minutes()) + "m";
+}
+
+}  // namespace offer_look

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/DateTime.h"
+#include "rewards/RewardGrant.h"
+
+namespace engine {
+class Component;
+class Node;
+}  // namespace engine
+
+struct shopItem;
+
+// What the single-offer windows share: the contents of a row, their entrance and exit moves,
+// and the countdown of a timed pack.
+namespace offer_look {
+
+// The row's rewards in row order; a reward id named twice adds up.
+RewardMap rowRewards(const shopItem& row);
+
+// The picture of a reward id on an offer: its item icon.
+std::string rewardIcon(int32_t rewardId);
+
+// The backdrop's image fades from clear to the dim of an open offer, or back to clear.
+void dimIn(engine::Node* backdrop, float seconds);
+void dimOut(engine::Node* backdrop, float seconds);
+
+// The panel drops in from 600 units above its place.
+void dropIn(engine::Node* panel, engine::Component* owner);
+
+// A slot pops in from nothing after its delay.
+void popIn(engine::Node* slot, float delay, engine::Component* owner);
+
+// "01d:02h:05m": days and hours only when there are any, minutes always. At or after the end
+// nothing is written, so a countdown never goes below zero.
+std::string countdownText(engine::TimeSpan left);
+
+}  // namespace offer_look
