@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "events/ActiveEventManager.h"
+#include "lobby/MissionView.h"
 #include "lobby/RateView.h"
 #include "player/AnalyticsEventSink.h"
 #include "player/AttributionTokens.h"
@@ -66,6 +67,10 @@ void installGameHooks() {
     RewardWindowHook::showBeerDialog = [](const RewardWindowHook::RewardMap& rewards,
                                           std::function<void()> onClosed) {
         UI_GeneralRewardWindow::showBeerDialog(rewards, std::move(onClosed), false, true);
+    };
+    SceneRootHooks::lobbyBoomCoin = [] {
+        engine::Node* canvas = engine::Node::findInScene("Canvas");
+        if (auto* lobby = canvas ? canvas->getComponent<MissionView>() : nullptr) lobby->BoomCoin();
     };
     StartupHooks::initActiveEvents = &ActiveEventManager::init;
     StartupHooks::createSdkObject = &AnalyticsEventSink::createSdkObject;

@@ -140,8 +140,8 @@ struct StartupHooks {
 
 // What the scene root's reward dialog asks of the lobby.
 struct SceneRootHooks {
-    // Fills: nothing yet (the lobby's own coin-and-chip burst, MissionView::BoomCoin, is not
-    // built). Calls: MianCamera's reward dialog after a lobby video's reward.
+    // Fills: installGameHooks, the open lobby's own coin-and-chip burst (MissionView::BoomCoin).
+    // Calls: MianCamera's reward dialog after a lobby video's reward.
     static inline Hook<void()> lobbyBoomCoin{"SceneRootHooks::lobbyBoomCoin"};
     // Fills: tests only; empty, the lobby is open when the scene's "Canvas" carries MissionView.
     // Asks: MianCamera's reward dialog.

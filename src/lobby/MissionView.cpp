@@ -369,7 +369,7 @@ void MissionView::onDestroy() {
 void MissionView::update(float /*dt*/) {
     if (Global::mShowFlyChip) {
         Global::mShowFlyChip = false;
-        FlyItem();
+        startRoutine(FlyItem());
     }
     if (engine::Node* group = mFbGroupBtn.get()) group->setActive(isShowFbGroupBtn());
     updateCountdowns();

@@ -19,6 +19,7 @@ class Image;
 class RectTransform;
 class ScrollRect;
 class SkeletonAnimation;
+class Text;
 class Node;
 }  // namespace engine
 namespace zub {
@@ -212,10 +213,17 @@ class MissionView : public zub::UI::BaseUI {
     void showAirShip();
     void keyADs();
     void keyReceiveChip();
-    void showIconAnim();
+    void showIconAnim(engine::SkeletonAnimation* icon = nullptr);
     void showMapFishAnim();
     void showBirdSpineAnima(engine::Node* bird);
-    void FlyItem();
+    // --- reward animations ---
+    void BoomCoin();
+    engine::Routine FlyItem();
+    void playAnimTxt(engine::Text* txt, int64_t from, int64_t to);
+    engine::Routine moneyRollRise(int64_t start, int64_t amount, std::string path);
+    void moneyRiseUp();
+    void showRewardFlyAnim(engine::Vec3 start);
+    void showMapBirdAnim();
 
     // --- the tutorials ---
     // The wheel's window, which the wheel's tutorial opens.
@@ -315,6 +323,13 @@ class MissionView : public zub::UI::BaseUI {
                       const std::function<void()>& close);
     void firstRunContinuation();
     void lightPanel();
+
+    // Reward animations.
+    void burst(bool coin);
+    void flyTokens(bool coin, const char* target);
+    void bounceBox(engine::Node* box);
+    engine::Routine vipRewardEffect();
+    void birdInTurn(int k);
     bool spinTaught_ = false;
     bool titleStays_ = false;  // a first run keeps the title bar on screen
     int coinsVideoId_ = 0, itemVideoId_ = 0;

@@ -21,10 +21,10 @@ TEST(GameHooksTest, StartUpFillsEveryHookWithAModuleThatServesIt) {
     EXPECT_TRUE(SettlementServices::currentEventKind);
     EXPECT_TRUE(SettlementServices::showRatePrompt);
     EXPECT_TRUE(SettlementServices::showCouponOffer);
+    EXPECT_TRUE(SceneRootHooks::lobbyBoomCoin);
     // Not part of the game yet.
     EXPECT_FALSE(PlayerHooks::statsEvent);
     EXPECT_FALSE(StartupHooks::setUpAttribution);
-    EXPECT_FALSE(SceneRootHooks::lobbyBoomCoin);
     // A test's own override.
     EXPECT_FALSE(SceneRootHooks::isLobbyOpen);
     clearGameHooks();

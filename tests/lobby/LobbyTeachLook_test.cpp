@@ -132,3 +132,21 @@ TEST_F(LobbyTeachLookTest, TheWheelAndModeStepsAimAtTheirButtons) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LobbyTeachLookTest, TheHostsBubbleSpeaksOverADimmedLobby) {
+    settledPlayer(3);
+    ASSERT_NE(enterLobby(), nullptr);
+    run(0.6);
+    lobby->keyChooseCard(4);
+    run(1.2);
+    looktest::draw(target_->renderer(), "lobby_teach_bubble");
+    looktest::expectPictures(
+        target_->renderer(), lobby->node(),
+        {"UI_welcome(Clone)/bg", "UI_welcome(Clone)/bg/title", "UI_welcome(Clone)/catRightAnim"});
+    auto* text = find("UI_welcome(Clone)/bg/Text")->getComponent<engine::Text>();
+    EXPECT_LE(text->preferredHeight(), engine::RectTransform::of(text->node())->rect().h + 1);
+}
+
+}  // namespace

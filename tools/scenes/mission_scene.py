@@ -189,6 +189,16 @@ def map_view(w):
     image(w, "decorate4", "Sprite/UI/map/compass", "130,130", "370,-1330", active=False)
     w.close()
     w.close()
+    # Fish in the water behind the islands; they swim in turn.
+    w.open("effectBehind")
+    full(w)
+    for k, (x, y) in enumerate([(250, -1280), (-260, -640), (240, 120)]):
+        w.open("fishSpine%d" % (k + 1))
+        rect(w, "56,32", "%d,%d" % (x, y))
+        w.comp("Image", sprite="Sprite/UI/map/fish", raycastTarget="0", color="1,1,1,0.75")
+        w.comp("SkeletonAnimation", dataPath="SpintAnimaton/fish")
+        w.close()
+    w.close()
     w.open("mission")
     full(w)
     for i in range(len(CITIES)):
@@ -471,6 +481,11 @@ def scene():
     rect(w, "10,10", "0,-60")
     w.close()
     w.close()
+    # Where flying chips and coins land: the title bar's counter icons.
+    for name, x in (("moneyPos", -182), ("chipPos", -17)):
+        w.open(name)
+        rect(w, "10,10", "%d,238" % x)
+        w.close()
     w.open("pos_taskcomplete")
     rect(w, "10,10", "0,320")
     w.close()

@@ -528,6 +528,26 @@ def bird(ctx, w, h):
     ctx.stroke()
 
 
+@sprite("UI/map/fish", 56, 32)
+def fish(ctx, w, h):
+    """A small orange fish swimming to the left, seen through the water."""
+    ctx.save()
+    ctx.translate(26, 16)
+    ctx.scale(1.5, 1)
+    circle(ctx, 0, 0, 10)
+    ctx.restore()
+    _outline(ctx, 0xA0400E)
+    fill(ctx, 0xFF9A3C)
+    ctx.move_to(40, 16)
+    ctx.line_to(52, 6)
+    ctx.line_to(52, 26)
+    ctx.close_path()
+    _outline(ctx, 0xA0400E)
+    fill(ctx, 0xFFC531)
+    circle(ctx, 16, 13, 2.5)
+    fill(ctx, "night")
+
+
 @sprite("UI/map/plane", 120, 90)
 def plane(ctx, w, h):
     ctx.save()
