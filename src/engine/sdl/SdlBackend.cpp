@@ -15,6 +15,7 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/Screen.h"
 #include "engine/sdl/OffscreenTarget.h"
+#include "engine/sdl/QuietStderr.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/SdlSound.h"
 
@@ -74,7 +75,12 @@ bool SdlBackend::open(const CommandLine& cl, std::string* error) {
 
 bool SdlBackend::openWindow(std::string* error) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive as themselves
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    int videoStatus = 0;
+    {
+        const QuietStderr quiet;  // the display libraries' own complaints while SDL probes
+        videoStatus = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    if (videoStatus != 0) {
         if (error) *error = std::string(kNoDisplay) + " (" + SDL_GetError() + ")";
         return false;
     }

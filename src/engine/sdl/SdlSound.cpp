@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
+#include "engine/sdl/QuietStderr.h"
 
 namespace engine {
 
@@ -17,15 +18,23 @@ int mixerVolume(float v) {
 }  // namespace
 
 std::unique_ptr<SoundBackend> SdlSoundBackend::create() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::warning(std::string("no sound: ") + SDL_GetError());
-        return std::make_unique<NullSoundBackend>();
+    std::string failure;
+    {
+        const QuietStderr quiet;  // the drivers' own complaints while they probe
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            failure = SDL_GetError();
+        } else {
+            Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+            if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+                failure = Mix_GetError();
+                Mix_Quit();
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            }
+        }
     }
-    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::warning(std::string("no sound: ") + Mix_GetError());
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!failure.empty()) {
+        Log::warning(kNoAudio);
+        Log::debug("sound: " + failure);
         return std::make_unique<NullSoundBackend>();
     }
     Mix_AllocateChannels(kChannels);

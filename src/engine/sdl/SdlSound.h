@@ -17,6 +17,7 @@ namespace engine {
 class SdlSoundBackend : public SoundBackend {
   public:
     static constexpr int kChannels = 16;
+    static constexpr const char* kNoAudio = "no audio device; sound is off";
 
     // Opens the audio device; on a machine without one logs a warning once and returns the null
     // backend instead.
