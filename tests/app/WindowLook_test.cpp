@@ -27,6 +27,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "events/ActiveEventManager.h"
 #include "lobby/LobbyTestSupport.h"
@@ -523,6 +524,23 @@ std::vector<LookCase> cases() {
          }),
          {"bg/settle/bg", "bg/settle/bg/icon",
           "bg/slotMachine/board/2/Content/slotItem(Clone)/icon"}},
+        {"gift_code",
+         overLobby([](MissionView* view) {
+             view->keyTask();
+             frames(1.0);
+             Node* daily = view->node()->find("UI_Daily(Clone)");
+             if (!daily) return daily;
+             daily->find("bg/btn_eventCode")->getComponent<engine::Button>()->click();
+             frames(0.5);
+             Node* panel = daily->find("bg/bg1/gift/GiftCodePanel");
+             if (panel)
+                 panel->find("InputField")
+                     ->getComponent<engine::InputField>()
+                     ->setText("SPRING2027");
+             return panel;
+         }),
+         {"icon", "InputField", "btn_ok", "btn_fb", "btn_fb/icon", "btn_discord",
+          "btn_discord/icon"}},
         {"slot_odds",
          overLobby([](MissionView* view) {
              view->keySlotMachine();

@@ -40,6 +40,7 @@ ALLOWED = {
     "events/ui_collectionPet.h": "the lobby opens the event's window",
     "events/UI_christmas2022Gift.h": "the lobby opens the event's window",
     "lobby/UI_ChooseCard.h": "the tasks window's go buttons close the card chooser",
+    "lobby/ContactLinks.h": "the gift-code page links to the chat group",
     "lobby/MianCamera.h": "the lobby scene's reward dialog and coin bursts after a grant",
     "rewards/DailyRewardView.h": "the lobby opens the daily reward window",
     "rewards/ItemIndex.h": "the reward ids and kinds that rewards are named by",

@@ -200,7 +200,8 @@ usage: devserver --dir FOLDER [--host 127.0.0.1] [--port N] [options]
                        shifted by the caller's offset from UTC)
   --fans N             the fan count the fan-count service answers (default 0)
   --gift-code CODE=REPLY
-                       a gift code and its reply text, split at the last "=" (repeatable)
+                       a gift code and its reply text, split at the last "=" (repeatable);
+                       each code pays once a run, then answers "error"
   --gift-codes FILE    gift codes from a file of CODE=REPLY lines ("#" starts a comment)
   --max-upload BYTES   largest backup accepted (default 8388608)
   --request-timeout MS the time one request may take, from its first byte to the end of

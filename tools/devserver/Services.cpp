@@ -239,14 +239,20 @@ void Services::install(httplib::Server& server, int port) {
                    const auto code = param(req, "code");
                    if (!param(req, "pf") || !param(req, "pkg") || !code)
                        return reply(res, 400, "error");
-                   const auto it = options_.giftCodes.find(*code);
-                   reply(res, 200, it == options_.giftCodes.end() ? "error" : it->second);
+                   reply(res, 200, redeem(*code));
                });
 
     server.set_logger([](const httplib::Request& req, const httplib::Response& res) {
         std::cerr << "devserver: " << engine::excerpt(req.method) << " "
                   << engine::excerpt(req.path) << " -> " << res.status << std::endl;
     });
+}
+
+std::string Services::redeem(const std::string& code) {
+    const auto it = options_.giftCodes.find(code);
+    if (it == options_.giftCodes.end()) return "error";
+    std::lock_guard<std::mutex> hold(redeemedLock_);
+    return redeemed_.insert(code).second ? it->second : "error";
 }
 
 }  // namespace devserver

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -35,9 +37,15 @@ class Services {
     // after it.
     static bool wellFormedBlob(std::string_view blob);
 
+    // The reply to a gift code: its reply the first time, "error" for an unknown code and for a
+    // code already redeemed while this server runs.
+    std::string redeem(const std::string& code);
+
   private:
     const Options& options_;
     BackupStore& store_;
+    std::mutex redeemedLock_;
+    std::set<std::string, std::less<>> redeemed_;
 };
 
 }  // namespace devserver

@@ -436,6 +436,48 @@ def fly_coin():
     write(os.path.join(PREFABS, "animation", "flyAnimation.xml"), w.finish())
 
 
+# --- the gift-code panel -----------------------------------------------------------------------
+
+def gift_code_panel():
+    w = Writer()
+    w.begin("Template", "The gift-code page of the tasks window: the code input, its confirm "
+            "button and the links to the social page and the chat group.")
+    w.open("GiftCodePanel")
+    full(w)
+    w.comp("GiftCodePanel")
+    image(w, "icon", "Sprite/UI/Gift/code_icon", "110,90", "0,118")
+    w.close()
+    text(w, "title", "Have a gift code? Type it here!", 22, "600,34", "0,52", display=False)
+    w.open("InputField")
+    rect(w, "440,64", "0,-12")
+    w.comp("Image", sprite="Sprite/UI/Gift/input_bg")
+    w.comp("InputField", textComponent="InputField/Text", placeholder="InputField/Placeholder")
+    text(w, "Placeholder", "Enter your code", 22, "400,48", "0,2", colour="#5A3A1E80",
+         display=False)
+    text(w, "Text", "", 22, "400,48", "0,2", colour=INK, display=False)
+    w.close()
+    # Shown while the service is asked.
+    w.open("progress", active="0")
+    rect(w, "160,44", "310,-12")
+    image(w, "ring", "Sprite/UI/Common/ring", "40,40", "-58,0")
+    w.close()
+    text(w, "Text", "Connecting...", 16, "110,30", "22,0", display=False)
+    w.close()
+    button(w, "btn_ok", "Sprite/UI/Common/btn_green", "200,60", "0,-96")
+    text(w, "Text", "REDEEM", 26, "180,44", "0,3")
+    w.close()
+    for name, sprite, icon, label, x in (
+            ("btn_fb", "btn_blue", "Sprite/UI/facebook/icon_fb", "FAN PAGE", -140),
+            ("btn_discord", "btn_purple", "Sprite/UI/Gift/icon_chat", "CHAT GROUP", 140)):
+        button(w, name, "Sprite/UI/Common/" + sprite, "240,54", "%d,-172" % x)
+        image(w, "icon", icon, "34,34", "-88,3", preserveAspect="1")
+        w.close()
+        text(w, "Text", label, 20, "170,40", "18,3")
+        w.close()
+    w.close()
+    write(os.path.join(PREFABS, "uiPrefab", "GiftCodePanel.xml"), w.finish())
+
+
 def main():
     spin_window()
     spin_cell()
@@ -447,6 +489,7 @@ def main():
     descriptor("slot_machine", [("1", "1.0"), ("2", "0.5"), ("3", "0.83"), ("5", "1.5"),
                                 ("6", "1.5"), ("7", "1.5")])
     descriptor("fly_coin", [("2", "0.4")])
+    gift_code_panel()
 
 
 if __name__ == "__main__":

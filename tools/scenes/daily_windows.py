@@ -258,8 +258,7 @@ def tasks():
     w.close()
     w.open("gift", active="0")
     full(w)
-    text(w, "Text", "Gift codes are redeemed here.", 22, "600,40", pos="0,0", outline=False,
-         font="")
+    w.instance("Prefabs/uiPrefab/GiftCodePanel", name="GiftCodePanel")
     w.close()
     w.close()
     w.close()
