@@ -485,7 +485,17 @@ std::vector<LookCase> cases() {
              ui_luckscale* sale = ui_luckscale::showDialog(34, view->node());
              return sale ? sale->node() : nullptr;
          }),
-         {"Bg", "Bg/btnBuy", "Bg/btnClose", "Bg/icon"}},
+         {"Bg", "Bg/buyBtn", "Bg/btnExit", "Bg/spine", "Bg/spine/off", "Bg/reward/chip",
+          "Bg/reward/money/Icon", "Bg/buyBtn/tag"},
+         {{"Bg/reward", "Bg"}, {"Bg/spine/off", "Bg"}}},
+        {"supply_offer",
+         overLobby([](MissionView* view) {
+             view->hideBtns(false);
+             ui_luckscale* supply = ui_luckscale::showDialog(134, view->node());
+             return supply ? supply->node() : nullptr;
+         }),
+         {"Bg", "Bg/reward/epic/Icon", "Bg/reward/rare", "Bg/reward/common", "Bg/spine/off"},
+         {{"Bg/reward", "Bg"}}},
         {"bonus_wheel",
          overLobby([](MissionView* view) {
              PlayerData::setTicket(12);

@@ -303,7 +303,7 @@ TEST_F(MissionViewPopupsTest, MapGiftsFollowTheRotationAndComeOncePerFourSettlem
             auto* sale = lobby->node()->find("ui_luckscale(Clone)");
             if (gift == "34" || gift == "supply") {
                 ASSERT_NE(sale, nullptr);
-                const int id = sale->getComponent<ui_luckscale>()->mShopId;
+                const int id = sale->getComponent<ui_luckscale>()->m_id;
                 if (gift == "34")
                     EXPECT_EQ(id, 34);
                 else
@@ -468,7 +468,7 @@ TEST_F(MissionViewPopupsTest, TheSaleButtonOpensTheSaleAndItsCloseBringsTheLobby
     EXPECT_EQ(eventCount("mapto_luckysale_show"), 1);
     EXPECT_EQ(eventCount("count_ui_sale"), 1);
     run(0.6);
-    window->find("Bg/btnBuy")->getComponent<engine::Button>()->click();
+    window->find("Bg/buyBtn")->getComponent<engine::Button>()->click();
     EXPECT_EQ(eventCount("mapto_luckysale_tap"), 1);
     EXPECT_TRUE(PlayerData::isBuyShopItem(34));
     run(1.0);
@@ -532,7 +532,7 @@ TEST_F(MissionViewPopupsTest, TheLuckySaleShowsTheAmountsItPays) {
     engine::Node* window = find("ui_luckscale(Clone)");
     ASSERT_NE(window, nullptr);
     run(0.6);
-    window->find("Bg/btnBuy")->getComponent<engine::Button>()->click();
+    window->find("Bg/buyBtn")->getComponent<engine::Button>()->click();
     engine::Node* dialog = opened("UI_Window(Clone)");
     ASSERT_NE(dialog, nullptr);
     engine::Node* panel = dialog->find("bg/rewardsluckScale");
@@ -585,7 +585,7 @@ TEST_F(MissionViewPopupsTest, ClosingASupplyOfferBringsTheButtonGroupsBack) {
     ASSERT_NE(supply, nullptr);
     EXPECT_FALSE(lobby->m_btnIsShow);
     run(0.6);
-    supply->find("Bg/btnClose")->getComponent<engine::Button>()->click();
+    supply->find("Bg/btnExit")->getComponent<engine::Button>()->click();
     run(1.0);
     EXPECT_TRUE(lobby->m_btnIsShow);
 }
