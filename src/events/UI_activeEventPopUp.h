@@ -1,24 +1,36 @@
 #pragma once
 
-#include <cstdint>
+#include <functional>
 #include <string>
 
-#include "shop/OfferWindow.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
-// The announcement of the current timed event. Its enter button leads to the event's board or
-// album once those are part of the game; until then it closes, like the close button.
-class UI_activeEventPopUp : public OfferWindow {
+namespace engine {
+class Node;
+}
+
+// The announcement of the current timed event: its banner with an enter button, which opens
+// the event's board or album, and an exit button.
+class UI_activeEventPopUp : public engine::Component {
   public:
     static constexpr const char* kTemplate = "Prefabs/uiPrefab/UI_activeEventPopUp";
 
-    int32_t mType = 0;
-    int32_t mKind = -1;  // the event kind announced
+    int m_type = -1;  // the event kind shown
+    engine::Ref<engine::Node> m_root;
+    std::function<void()> mCloseCallBack;
 
-    static UI_activeEventPopUp* showDialog(int32_t type, int32_t kind);
+    static UI_activeEventPopUp* showDialog(int TYPE);
 
-    void keyClaim() override { keyClose(); }
+    void showPopUp(int type);
+    void closePanel();
 
-  protected:
-    void start() override;
-    std::string description() const override;
+    // The analytics names of a kind's pop-up, empty for a kind that sends none.
+    static std::string showEvent(int kind);
+    static std::string tapEvent(int kind);
+    static std::string closeEvent(int kind);
+
+  private:
+    void enter();
+    bool closing_ = false;
 };

@@ -134,6 +134,7 @@ class MissionView : public zub::UI::BaseUI {
     void keyPassBundle(bool isauto);
     void OpenFbGroupPage();
     void keyOpenActiveEvent(int type);
+    void openAlbum(int type);
     void keyFbFansPage();
     void ISOption(bool isopen);
     void keyTask();

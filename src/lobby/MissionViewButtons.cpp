@@ -19,8 +19,11 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
+#include "events/ActiveEventManager.h"
 #include "events/UI_PassBundle.h"
 #include "events/UI_tradePanel.h"
+#include "events/ui_collection.h"
+#include "events/ui_collectionPet.h"
 #include "lobby/LobbyGuideSteps.h"
 #include "lobby/MissionView.h"
 #include "lobby/PersonView.h"
@@ -211,6 +214,7 @@ void MissionView::keyOpenActiveEvent(int type) {
     if (Global::isOpenUIPanel) return;
     click();
     if (!curActiveEvent) return;
+    if (ActiveEventManager::isAlbumKind(type)) return openAlbum(type);
     const char* shown = nullptr;
     switch (type) {
         case 0:
@@ -241,6 +245,23 @@ void MissionView::keyOpenActiveEvent(int type) {
         self->chooserBack();
         self->showBtns(true);
         self->flushTitle();
+    };
+}
+
+void MissionView::openAlbum(int type) {
+    Global::isOpenUIPanel = true;
+    AlbumWindow* album = nullptr;
+    if (type == 3)
+        album = ui_collection::ShowView(curActiveEvent->dataid);
+    else
+        album = ui_collectionPet::ShowView(curActiveEvent->m_id);
+    if (!album) return refuseWindow();
+    chooserOut();
+    NativeMethd::onEvent(type == 3 ? "mapto_event5_show" : "mapto_event3_show", "param,1");
+    album->closeact = [self = engine::Ref<MissionView>(this)] {
+        if (!self) return;
+        self->chooserBack();
+        self->showBtns(true);
     };
 }
 

@@ -330,7 +330,7 @@ void MissionView::showActivePopUp() {
     // The current kind may name an event that is over; only an open one is announced.
     if (const ActiveEvent* event =
             ActiveEventManager::getActiveEvent(ActiveEventManager::curActive))
-        UI_activeEventPopUp::showDialog(0, event->dataid);
+        UI_activeEventPopUp::showDialog(event->dataid);
     showBtns(true);
 }
 

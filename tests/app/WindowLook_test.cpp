@@ -30,6 +30,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "events/ActiveEventManager.h"
+#include "events/UI_activeEventPopUp.h"
+#include "events/ui_collection.h"
+#include "events/ui_collectionPet.h"
 #include "lobby/LobbyTestSupport.h"
 #include "lobby/MissionView.h"
 #include "lobby/PersonView.h"
@@ -38,6 +41,7 @@
 #include "lobby/UI_Notice.h"
 #include "lobby/UI_collectPanel.h"
 #include "player/AdsReward.h"
+#include "player/Collection.h"
 #include "player/LevelManager.h"
 #include "player/MessageDialog.h"
 #include "player/PlayerData.h"
@@ -133,6 +137,16 @@ MissionView* returningLobby(Node* canvas) {
     view->focusMission(1);
     for (int i = 0; i < 40; ++i) engine::Engine::get().step(1.0 / 64);
     return view;
+}
+
+// The first round of an album event's rows with these pieces per item, and a few pieces held.
+void albumOf(int kind, std::vector<int32_t> pieces) {
+    GameData::mCollectionActivityData.clear();
+    zub::Common::GameLoader::ParserCollectionActivityData(GameData::mCollectionActivityData, kind);
+    Collection::Instance().ClearData();
+    Collection::Instance().getDescribeNum(0);
+    *Collection::Instance().getDescribeNum(0) = std::move(pieces);
+    PlayerData::m_tradePuzzle = 12;
 }
 
 // A window opened over that lobby; none without the lobby.
@@ -479,6 +493,34 @@ std::vector<LookCase> cases() {
              return gift ? gift->node() : nullptr;
          },
          {"bg", "bg/btnBuy", "bg/btnClose", "bg/icon"}},
+        {"event_announcement",
+         overLobby([](MissionView* view) {
+             view->hideBtns(false);
+             auto* w = UI_activeEventPopUp::showDialog(ActiveEventManager::curActive);
+             return w ? w->node() : nullptr;
+         }),
+         {"Canvas/Panel/bg/giftImg", "Canvas/Panel/bg/enter_Btn", "Canvas/Panel/bg/btnExit",
+          "Canvas/Panel/bg/ribbon"}},
+        {"collection_album",
+         overLobby([](MissionView* view) {
+             view->hideBtns(false);
+             albumOf(3, {2, 1, 0, 3, 1, 0, 2, 1});
+             auto* w = ui_collection::ShowView(3);
+             return w ? w->node() : nullptr;
+         }),
+         {"Canvas/bg/bg", "Canvas/bg/btn_close", "Canvas/content/bottom/box",
+          "Canvas/content/item0", "Canvas/content/item0/title/content/cell0/Image",
+          "Canvas/content/item1/title/content/cell3/Image",
+          "Canvas/content/item0/title/reward1icon"}},
+        {"pet_album",
+         overLobby([](MissionView* view) {
+             view->hideBtns(false);
+             albumOf(1, {2, 2, 2, 1, 0, 1, 0, 0});
+             auto* w = ui_collectionPet::ShowView(3);
+             return w ? w->node() : nullptr;
+         }),
+         {"Canvas/bg/bg", "Canvas/content/libao", "Canvas/content/item0/title/content/cell0/icon",
+          "Canvas/content/item1/title/content/cell2/icon", "Canvas/content/item0/btn_collect"}},
         {"sale_offer",
          overLobby([](MissionView* view) {
              view->hideBtns(false);

@@ -14,8 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/ActiveEventManager.h"
+#include "events/EventLobbyTest.h"
 #include "events/TradeBoard.h"
-#include "lobby/LobbyFixture.h"
 #include "player/PlayerData.h"
 #include "rewards/UI_GeneralRewardWindow.h"
 #include "rewards/UI_GeneralRewardWnd2.h"
@@ -110,27 +110,13 @@ TEST(TradeCountdown, ShowsDaysAndHoursOnlyWhenThereAreAny) {
 }
 
 // The lobby of 11 March 2026 runs the St Patrick's trade event (kind 9) of the shipped table.
-class TradePanelFlowTest : public LobbyTest {
+class TradePanelFlowTest : public EventLobbyTest {
   protected:
     void SetUp() override {
-        LobbyTest::SetUp();
-        engine::EventSystem::install();
-        returningPlayer(12);
-        PlayerData::isGetDailySignRew = true;  // no calendar over the lobby
-        ASSERT_NE(enterLobby(), nullptr);
-        run(0.6);
+        EventLobbyTest::SetUp();
+        enterOn(engine::DateTime::ymd(2026, 3, 11, 10));
     }
 
-    // A real press and release at the middle of the element.
-    void press(engine::Node* n) {
-        ASSERT_NE(n, nullptr);
-        auto c = engine::RectTransform::of(n)->worldCorners();
-        const engine::Vec2 at =
-            engine::Screen::worldToScreen({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
-        engine::Input::feedPointerPress(at);
-        engine::Input::feedPointerRelease(at);
-        steps(1);
-    }
     UI_tradePanel* board() const {
         engine::Node* n = engine::Node::findInScene("UI_tradePanel(Clone)");
         return n && !n->destroyRequested() ? n->getComponent<UI_tradePanel>() : nullptr;

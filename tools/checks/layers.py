@@ -36,6 +36,7 @@ ALLOWED = {
     "events/UI_PassBundle.h": "the lobby opens the event's window",
     "events/UI_activeEventPopUp.h": "the lobby opens the event's window",
     "events/UI_tradePanel.h": "the lobby opens the event's window",
+    "events/AlbumWindow.h": "the lobby closes either album the same way",
     "events/ui_collection.h": "the lobby opens the event's window",
     "events/ui_collectionPet.h": "the lobby opens the event's window",
     "events/UI_christmas2022Gift.h": "the lobby opens the event's window",

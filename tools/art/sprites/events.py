@@ -4,6 +4,7 @@ board's chrome and the albums' collectibles. Every event takes its motif from it
 import math
 import random
 
+from artlib import registry
 from artlib.registry import sprite
 from artlib.style import (CANDY, OUTLINE, R_MEDIUM, candy, card, circle, fill, glow, mix, rgb,
                           rounded, soft_shadow, sparkle, vertical, window)
@@ -208,3 +209,147 @@ def halloween_gift(ctx, w, h):
     candy(ctx, 4, 3, w - 8, h - 10, (w - 8) / 2, "purple")
     _gift_box(ctx, w, h * 0.9, False)
     motif(ctx, items.pumpkin, w * 0.72, h * 0.7, w * 0.4)
+
+
+# --- the albums ----------------------------------------------------------------------------
+
+FURS = [0xC98A4B, 0xF2D7A6, 0x6B4A2E, 0xE8E1D6, 0x9A9A9A, 0xD9A066, 0x3A302A, 0xF0B27A]
+
+
+def _dog(ctx, w, h, fur, variant):
+    cx, cy, r = w / 2, h * 0.54, w * 0.3
+    ear = mix(fur, 0x000000, 0.35)
+    for side in (-1, 1):
+        ctx.save()
+        ctx.translate(cx + side * r * 0.85, cy - r * 0.55)
+        ctx.rotate(side * (0.35 + 0.1 * (variant % 3)))
+        ctx.scale(0.5, 1.0 if variant % 2 else 0.8)
+        circle(ctx, 0, r * 0.3, r * 0.7)
+        ctx.restore()
+        fill(ctx, ear)
+    circle(ctx, cx, cy, r)
+    fill(ctx, fur)
+    ctx.save()
+    ctx.translate(cx, cy + r * 0.38)
+    ctx.scale(1.0, 0.7)
+    circle(ctx, 0, 0, r * 0.5)
+    ctx.restore()
+    fill(ctx, mix(fur, 0xFFFFFF, 0.6))
+    for side in (-1, 1):
+        circle(ctx, cx + side * r * 0.38, cy - r * 0.12, r * 0.13)
+        fill(ctx, 0x2A1A10)
+        circle(ctx, cx + side * r * 0.34, cy - r * 0.17, r * 0.045)
+        fill(ctx, "white")
+    circle(ctx, cx, cy + r * 0.22, r * 0.13)
+    fill(ctx, 0x2A1A10)
+    if variant % 4 == 0:
+        rounded(ctx, cx - r * 0.1, cy + r * 0.42, r * 0.2, r * 0.25, r * 0.1)
+        fill(ctx, 0xFF6F8E)
+    if variant >= 4:
+        rounded(ctx, cx - r * 0.6, cy + r * 0.82, r * 1.2, r * 0.18, r * 0.09)
+        fill(ctx, CANDY["pink" if variant % 2 else "blue"][1])
+
+
+def _cat(ctx, w, h, fur, variant):
+    cx, cy, r = w / 2, h * 0.56, w * 0.3
+    for side in (-1, 1):
+        ctx.move_to(cx + side * r * 0.95, cy - r * 0.2)
+        ctx.line_to(cx + side * r * 0.75, cy - r * 1.25)
+        ctx.line_to(cx + side * r * 0.15, cy - r * 0.85)
+        ctx.close_path()
+        fill(ctx, fur)
+    circle(ctx, cx, cy, r)
+    fill(ctx, fur)
+    if variant % 3 == 0:
+        for dx in (-0.25, 0, 0.25):
+            rounded(ctx, cx + dx * r - r * 0.05, cy - r * 0.95, r * 0.1, r * 0.35, r * 0.05)
+            fill(ctx, mix(fur, 0x000000, 0.3))
+    for side in (-1, 1):
+        ctx.save()
+        ctx.translate(cx + side * r * 0.38, cy - r * 0.08)
+        ctx.scale(1, 1.3)
+        circle(ctx, 0, 0, r * 0.12)
+        ctx.restore()
+        fill(ctx, [0x3FAF5A, 0x4A8FE0, 0xE0A23A][variant % 3])
+        ctx.move_to(cx + side * r * 0.2, cy + r * 0.3)
+        ctx.line_to(cx + side * r * 0.95, cy + r * 0.22)
+        ctx.move_to(cx + side * r * 0.2, cy + r * 0.38)
+        ctx.line_to(cx + side * r * 0.95, cy + r * 0.45)
+        ctx.set_source_rgba(1, 1, 1, 0.85)
+        ctx.set_line_width(1.5)
+        ctx.stroke()
+    ctx.move_to(cx - r * 0.1, cy + r * 0.2)
+    ctx.line_to(cx + r * 0.1, cy + r * 0.2)
+    ctx.line_to(cx, cy + r * 0.32)
+    ctx.close_path()
+    fill(ctx, 0xFF7FA0)
+    if variant >= 4:
+        rounded(ctx, cx - r * 0.6, cy + r * 0.82, r * 1.2, r * 0.18, r * 0.09)
+        fill(ctx, CANDY["gold" if variant % 2 else "green"][1])
+
+
+CHRISTMAS = [items.christmas_bell, items.gingerbread, items.stocking, items.weekend_star,
+             items.firework, items.shamrock, items.easter_egg, items.sunflower]
+
+
+def _christmas(ctx, w, h, _colour, variant):
+    motif(ctx, CHRISTMAS[variant], w / 2, h / 2, w * 0.82)
+
+
+def _collectible(name, k, draw, colour):
+    def full(ctx, w, h):
+        glow(ctx, w / 2, h / 2, w * 0.48, "gold_light", 0.55)
+        draw(ctx, w, h, colour, k)
+
+    def shadow(ctx, w, h):
+        # Still to find: a soft silhouette of the piece.
+        ctx.push_group()
+        draw(ctx, w, h, colour, k)
+        pattern = ctx.pop_group()
+        ctx.set_source_rgba(*rgb("night", 0.55))
+        ctx.mask(pattern)
+
+    sprite(f"UI/album/{name}_item_{k}", 84, 84)(full)
+    sprite(f"UI/album/{name}_item_{k}_s", 84, 84)(shadow)
+
+
+for _k in range(8):
+    _collectible("pet", _k, _dog, FURS[_k])
+    _collectible("pet2", _k, _cat, FURS[(_k + 3) % 8])
+    _collectible("christmas", _k, _christmas, None)
+
+
+@sprite("UI/album/page_card", 430, 300, border=(24, 24, 24, 24))
+def page_card(ctx, w, h):
+    card(ctx, 2, 2, w - 4, h - 8, 20, tone="dark")
+
+
+@sprite("UI/album/item_cell", 98, 136, border=(14, 14, 14, 14))
+def item_cell(ctx, w, h):
+    card(ctx, 2, 2, w - 4, h - 6, 14, tone="cream")
+
+
+@sprite("UI/album/box", 110, 96)
+def album_box(ctx, w, h):
+    glow(ctx, w / 2, h * 0.55, w * 0.5, "gold_light", 0.6)
+    _gift_box(ctx, w, h, False)
+
+
+@sprite("UI/album/btn_sale", 84, 84)
+def album_sale(ctx, w, h):
+    candy(ctx, 4, 3, w - 8, h - 10, (w - 8) / 2, "pink")
+    _gift_box(ctx, w, h * 0.92, False)
+
+
+def _small(source):
+    def draw(ctx, w, h):
+        ctx.scale(w / source.w, h / source.h)
+        source.draw(ctx, source.w, source.h)
+
+    return draw
+
+
+# The collection album shows its rewards at slot size: "Sprite/Item/item_<id>_s".
+for _name, _source in list(registry.SPRITES.items()):
+    if _name.startswith("Item/item_") and _name[len("Item/item_"):].isdigit():
+        sprite(_name + "_s", 48, 48)(_small(_source))
