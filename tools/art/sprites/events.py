@@ -349,7 +349,10 @@ def _small(source):
     return draw
 
 
-# The collection album shows its rewards at slot size: "Sprite/Item/item_<id>_s".
+# The collection album shows its rewards at slot size: "Sprite/Item/item_<id>_s". The bonus
+# wheel's module draws the cuts of the coins, chips, daub alerts and tickets.
+WHEEL_CUTS = {10, 11, 12, 17}
 for _name, _source in list(registry.SPRITES.items()):
-    if _name.startswith("Item/item_") and _name[len("Item/item_"):].isdigit():
+    _id = _name[len("Item/item_"):]
+    if _name.startswith("Item/item_") and _id.isdigit() and int(_id) not in WHEEL_CUTS:
         sprite(_name + "_s", 48, 48)(_small(_source))
