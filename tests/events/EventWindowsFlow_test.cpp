@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "core/GameData.h"
+#include "core/GameLoader.h"
 #include "core/Global.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Files.h"
+#include "engine/base/Resources.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/ActiveEventManager.h"
 #include "events/EventLobbyTest.h"
@@ -152,6 +158,78 @@ TEST_F(EventWindowsTest, TheCollectionAlbumSaysWhenPiecesAreShort) {
     EXPECT_FALSE(album->node()->find("Canvas/content/libao")->activeSelf());
     press(album->node()->find("Canvas/bg/btn_close"));
     EXPECT_EQ(eventCount("event3_close"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Every kind the shipped schedule runs in 2027 and 2028 opens its window from the lobby, and
+// the cards of a round would carry its mark.
+TEST_F(EventWindowsTest, EveryScheduledEventOpensItsWindowFromTheLobby) {
+    std::map<int, engine::DateTime> firstDay;
+    {
+        ActiveEventManager::init();
+        for (engine::DateTime d = engine::DateTime::ymd(2027, 1, 1);
+             d < engine::DateTime::ymd(2029, 1, 1); d = d.addDays(1)) {
+            engine::Clock::setFixed(d.addHours(12));
+            ActiveEventManager::updateActiveEvent();
+            firstDay.emplace(ActiveEventManager::curActive, d.addHours(12));
+        }
+    }
+    EXPECT_GE(firstDay.size(), 6u);
+    for (const auto& [kind, day] : firstDay) {
+        SCOPED_TRACE(kind);
+        ActiveEventManager::clear();
+        Global::isOpenUIPanel = false;
+        enterOn(day);
+        ASSERT_EQ(ActiveEventManager::curActive, kind);
+        const ActiveEvent* event = ActiveEventManager::getActiveEvent(kind);
+        ASSERT_NE(event, nullptr);
+        EXPECT_TRUE(engine::Files::exists(engine::Resources::dataDir() /
+                                          (event->getMarkIconPath() + ".png")))
+            << event->getMarkIconPath();
+        press(find("UI_Choose/LeftPart/activeEvent"));
+        const bool album = ActiveEventManager::isAlbumKind(kind);
+        EXPECT_NE(window(album ? (kind == 3 ? "ui_collectionActivityCh(Clone)"
+                                            : "ui_collectionActivity(Clone)")
+                               : "UI_tradePanel(Clone)"),
+                  nullptr);
+        if (album) EXPECT_GT(GameData::mCollectionActivityData.size(), 0u);
+        leaveLobby();
+        engine::Engine::reset();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventWindowsTest, TheBannerAndItsButtonFollowTheKind) {
+    enterOn(engine::DateTime::ymd(2026, 3, 11, 10));
+    struct Case {
+        int kind;
+        const char* show;
+        const char* button;
+    };
+    for (const Case c : {Case{2, "autowindow_event4_show", "Start Now!"}, Case{3, "", "Start Now!"},
+                         Case{0, "autowindow_event2_show", "PLAY NOW"},
+                         Case{11, "autowindow_event11_show", "PLAY NOW"}}) {
+        SCOPED_TRACE(c.kind);
+        const int before = static_cast<int>(analytics->eventNames().size());
+        auto* pop = UI_activeEventPopUp::showDialog(c.kind);
+        ASSERT_NE(pop, nullptr);
+        const auto names = analytics->eventNames();
+        EXPECT_EQ(names.size() - static_cast<size_t>(before), *c.show ? 1u : 0u);
+        if (*c.show) EXPECT_EQ(names.back(), c.show);
+        EXPECT_EQ(text(pop->node(), "Canvas/Panel/bg/enter_Btn/txt"), c.button);
+        const auto& ui = *GameData::mActiveEventUIData.find(c.kind);
+        EXPECT_EQ(
+            pop->node()->find("Canvas/Panel/bg/giftImg")->getComponent<engine::Image>()->sprite,
+            ui->m_popIcon);
+        pop->node()->destroy();
+        steps(1);
+    }
 }
 
 }  // namespace

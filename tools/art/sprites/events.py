@@ -288,8 +288,66 @@ def _cat(ctx, w, h, fur, variant):
         fill(ctx, CANDY["gold" if variant % 2 else "green"][1])
 
 
+def _tree(ctx, w, h):
+    for i, (y, half) in enumerate(((0.18, 0.16), (0.36, 0.24), (0.56, 0.32))):
+        ctx.move_to(w / 2, h * y)
+        ctx.line_to(w / 2 + w * half, h * (y + 0.26))
+        ctx.line_to(w / 2 - w * half, h * (y + 0.26))
+        ctx.close_path()
+        vertical(ctx, h * y, h * (y + 0.26), (0, 0x5FD068), (1, 0x1F8A3C))
+        ctx.fill_preserve()
+        ctx.set_source_rgba(*rgb(0x0E4D22))
+        ctx.set_line_width(2)
+        ctx.stroke()
+    rounded(ctx, w * 0.44, h * 0.82, w * 0.12, h * 0.1, 2)
+    fill(ctx, 0x8A4A20)
+    for x, y, c in ((0.42, 0.5, 0xFF4F86), (0.6, 0.66, 0xFFC531), (0.36, 0.74, 0x2F8BFF),
+                    (0.56, 0.42, 0xFFC531)):
+        circle(ctx, w * x, h * y, w * 0.035)
+        fill(ctx, c)
+    sparkle(ctx, w / 2, h * 0.15, w * 0.1, "gold_light")
+
+
+def _candy_cane(ctx, w, h):
+    ctx.set_line_cap(1)
+    for colour, width, dash in (("white", w * 0.13, None), (0xE02A3C, w * 0.13, w * 0.08)):
+        ctx.new_path()
+        ctx.arc_negative(w * 0.44, h * 0.3, w * 0.14, 0, math.pi)
+        ctx.move_to(w * 0.58, h * 0.3)
+        ctx.line_to(w * 0.58, h * 0.86)
+        ctx.set_source_rgba(*rgb(colour))
+        ctx.set_line_width(width)
+        ctx.set_dash([dash, dash] if dash else [])
+        ctx.stroke()
+    ctx.set_dash([])
+
+
+def _snowman(ctx, w, h):
+    for cy, r in ((0.68, 0.22), (0.36, 0.15)):
+        circle(ctx, w / 2, h * cy, w * r)
+        ctx.set_source_rgba(*rgb(0x9FB8D8))
+        ctx.fill()
+        circle(ctx, w / 2, h * cy - 1.5, w * r - 2)
+        fill(ctx, "white")
+    rounded(ctx, w * 0.36, h * 0.12, w * 0.28, h * 0.12, 3)
+    fill(ctx, 0x2A2A3A)
+    for side in (-1, 1):
+        circle(ctx, w / 2 + side * w * 0.055, h * 0.33, w * 0.022)
+        fill(ctx, 0x2A2A3A)
+    ctx.move_to(w / 2, h * 0.37)
+    ctx.line_to(w * 0.64, h * 0.39)
+    ctx.line_to(w / 2, h * 0.41)
+    fill(ctx, 0xFF8A1F)
+    rounded(ctx, w * 0.34, h * 0.48, w * 0.32, h * 0.06, 3)
+    fill(ctx, 0xE02A3C)
+
+
+def _present(ctx, w, h):
+    items.gift(ctx, "green")
+
+
 CHRISTMAS = [items.christmas_bell, items.gingerbread, items.stocking, items.weekend_star,
-             items.firework, items.shamrock, items.easter_egg, items.sunflower]
+             _tree, _candy_cane, _snowman, _present]
 
 
 def _christmas(ctx, w, h, _colour, variant):
