@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "player/PlayerData.h"
 #include "support/LoadedState.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 #include "support/TestUserFolder.h"
 
 using engine::DateTime;
@@ -293,6 +296,38 @@ TEST(ShippedSchedule, AnEventIsOpenOnEveryDayOf2027And2028) {
     PlayerData::resetState();
     testsupport::clearLoadedState();
     engine::Clock::useSystem();
+}
+
+}  // namespace
+
+namespace {
+
+// An album event whose rounds cannot be read leaves the lobby without its album, not broken.
+TEST_F(SchedulerTest, AnAlbumThatCannotBeReadIsLeftClosedForTheEntry) {
+    addRow(1, Open_Time, 10, 4, "1/1/2027", "2/1/2027");
+    ActiveEventManager::init();
+    TempDir data;
+    std::filesystem::create_directories(data.path() / "xmlData");
+    {
+        std::ofstream broken(data.path() / "xmlData" / "activityUI.xml");
+        broken << "<activityUI><Page id=\"4\"><Item id=\"0\" openBox=\"x\"";
+    }
+    engine::Resources::setDataDir(data.path());
+    auto& rounds = GameData::mCollectionActivityData;
+    rounds.set(0, std::make_shared<CollectionActivityData>());  // another album's rows
+    testsupport::LogCapture log(engine::LogLevel::Warning);
+    EXPECT_EQ(ActiveEventManager::enterLobby(), nullptr);
+    EXPECT_EQ(ActiveEventManager::curActive, 4);  // the round still lays its marks
+    EXPECT_TRUE(rounds.empty());
+    const std::vector<std::string> lines = log.lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("album of event kind 4"), std::string::npos) << lines.back();
+
+    engine::Resources::setDataDir(BINGO_DATA_DIR);
+    const ActiveEvent* event = ActiveEventManager::enterLobby();
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->dataid, 4);
+    EXPECT_EQ(rounds.size(), 5u);
 }
 
 }  // namespace
