@@ -331,3 +331,23 @@ TEST_F(SchedulerTest, AnAlbumThatCannotBeReadIsLeftClosedForTheEntry) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every event's look row names pictures and music the game ships.
+TEST(ShippedLooks, EveryEventHasItsButtonBannerBackdropMarkAndMusic) {
+    testsupport::clearLoadedState();
+    ASSERT_TRUE(zub::Common::GameLoader::initData());
+    const std::filesystem::path data = engine::Resources::dataDir();
+    for (const auto& [kind, ui] : GameData::mActiveEventUIData) {
+        SCOPED_TRACE(kind);
+        for (const std::string& picture :
+             {ui->m_icon, ui->m_popIcon, ui->m_bgIcon, ui->m_itemIcon, ui->m_gameItemIcon})
+            EXPECT_TRUE(std::filesystem::exists(data / (picture + ".png"))) << picture;
+        EXPECT_TRUE(std::filesystem::exists(data / "audio" / (ui->m_music + ".wav")))
+            << ui->m_music;
+    }
+    testsupport::clearLoadedState();
+}
+
+}  // namespace
