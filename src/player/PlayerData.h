@@ -185,6 +185,8 @@ class PlayerData {
     // to load (and which never reached the load) cannot write its defaults over the real file.
     static void setSaveEnabled(bool enabled);
     static bool isSaveEnabled();
+    // Saves written in this run: what a kill between two of them could split.
+    static int saveCount();
     // For the start-up sequence when the configuration failed to load: no save for the rest of
     // the run, whatever loads afterwards.
     static void blockSavingForRun();

@@ -697,7 +697,12 @@ bool PlayerData::parseSave(std::span<const uint8_t> bytes, SaveImage& image, std
 namespace {
 int sSavesHeld = 0;
 bool sSaveAsked = false;
+int savesWritten = 0;
 }  // namespace
+
+int PlayerData::saveCount() {
+    return savesWritten;
+}
 
 PlayerData::SaveTogether::SaveTogether() {
     ++sSavesHeld;
@@ -714,6 +719,7 @@ void PlayerData::saveToFile() {
         return;
     }
     if (!isSaveEnabled()) return;
+    ++savesWritten;
     saveLastVideoTime();
     prepareForSave(sState);
     FileUtils::BinaryFile file = FileUtils::CreateFileWithBinary(savePath());

@@ -122,11 +122,9 @@ void UI_LevelUpWnd::init() {
         twice->onClick.clear();
         twice->onClick.add([this] { keyBuy(); });
     }
-    // The record survives a restart between the results screen and the lobby.
+    // The record survives a restart between the results screen and the lobby; it moves on one
+    // step at a time as each step is granted, so a kill before a collect loses nothing.
     m_preLv = LevelUpRecord::from();
-    PlayerData::m_isLevelUp = false;
-    LevelUpRecord::clear();
-    PlayerData::saveToFile();
     updateData();
     startRoutine(showSingleLevelUp());
 }
@@ -327,6 +325,18 @@ void UI_LevelUpWnd::receiveReward(int32_t lv, std::function<void()> callBack, bo
             map.add(row.m_rewardIds[i], row.m_rewardNums[i] * (isDouble ? 2 : 1));
     }
     UI_GeneralRewardWindow::showBeerDialog(map, std::move(callBack), false, true);
+    stepGranted(lv);
+}
+
+void UI_LevelUpWnd::stepGranted(int32_t lv) {
+    if (lv + 1 >= PlayerData::mLevel) {
+        PlayerData::m_isLevelUp = false;
+        LevelUpRecord::clear();
+    } else {
+        Global::m_preLv = lv + 1;
+        LevelUpRecord::remember();
+    }
+    PlayerData::saveToFile();
 }
 
 void UI_LevelUpWnd::nextPage() {

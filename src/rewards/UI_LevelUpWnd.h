@@ -55,6 +55,9 @@ class UI_LevelUpWnd : public engine::Component {
     // Grants the step from level lv through the reward window (twice over when doubled), then
     // calls callBack once the window is closed.
     void receiveReward(int32_t lv, std::function<void()> callBack, bool isDouble);
+    // The step from level lv has been granted: the pending level-up moves past it, and is over
+    // after the last step.
+    void stepGranted(int32_t lv);
 
     bool closing() const { return closing_; }
 

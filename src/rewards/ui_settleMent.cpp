@@ -229,13 +229,16 @@ engine::Node* ui_settleMent::slot(int p) const {
     return collectPanel ? collectPanel->child(p) : nullptr;
 }
 
-void ui_settleMent::fillSlot(int p, int32_t city) {
+void ui_settleMent::fillSlot(int p, int32_t city, bool beforeChests) {
     engine::Node* s = slot(p);
     const auto key = static_cast<size_t>(city * 6 + p);
     if (!s || key >= PlayerData::mCollect.size()) return;
     const int32_t max = m_maxArray[static_cast<size_t>(p)];
-    int32_t& held = PlayerData::mCollect[key];
-    held = std::min(held, max);
+    int32_t& stored = PlayerData::mCollect[key];
+    stored = std::min(stored, max);
+    const int32_t held = beforeChests && piecesShared_ && city == Global::mCurFightLevel
+                             ? std::min(shownHeld_[static_cast<size_t>(p)], max)
+                             : stored;
     if (auto* bar = comp<engine::Image>(s, "progressBg/progressBar"))
         bar->fillAmount = max > 0 ? static_cast<float>(held) / static_cast<float>(max) : 1.0f;
     if (held >= max) setActive(s, "Image/mask", false);
@@ -252,7 +255,7 @@ void ui_settleMent::showPuzzlePanel() {
                                   "_collection_" + std::to_string(p + 1);
         if (auto* image = comp<engine::Image>(s, "Image")) image->setSprite(piece);
         if (auto* mask = comp<engine::Image>(s, "Image/mask")) mask->setSprite(piece + "_mask");
-        fillSlot(p, city);
+        fillSlot(p, city, true);
         if (auto* own = s->getComponent<engine::Image>()) own->color.a = 0;
     }
 }

@@ -69,7 +69,7 @@ class ui_settleMent : public engine::Component {
     void setBaseBonus(int32_t keyNum, const BoardBingoMap& mBingoBoardNum, bool doubleExp,
                       bool doubleMoney, const UsedItem& usedItem, int32_t actionPuzzleCount);
 
-    // The chests shared out over the city's pieces (once, when the chest opens).
+    // The pieces the chests were shared out over (at the grant), as the chest's flight shows them.
     std::vector<FlyPropData> calculateSuiPianNum();
     // The event item won, when an event is on: 0 or 1 entry.
     std::vector<FlyPropData> GetFlyActivity();
@@ -125,6 +125,8 @@ class ui_settleMent : public engine::Component {
                          const UsedItem& usedItem, int32_t actionPuzzleCount);
     void listBetTiers(const BoardBingoMap& boards, int32_t unit, int64_t& chips);
     void grantWinnings();
+    // Shares the chests out over the city's pieces, granted with the rest of the winnings.
+    void sharePieces();
     void countStatistics();
     void startOpeningSequence();
     void showBetTiers();
@@ -141,7 +143,9 @@ class ui_settleMent : public engine::Component {
     bool isFull(int32_t city, int32_t p) const;
     engine::Node* slot(int p) const;
     engine::Node* showTierRow(size_t i) const;
-    void fillSlot(int p, int32_t city);
+    // Shows piece p of the city with its stored count, or with the count it had before this
+    // round's chests while they have not flown in yet.
+    void fillSlot(int p, int32_t city, bool beforeChests = false);
     void sendTeachOr(const char* teach, const char* other) const;
     void lookUpElements();
 
@@ -151,5 +155,8 @@ class ui_settleMent : public engine::Component {
     bool videoPending_ = false;
     int videoCallbackId_ = 0;
     bool winningsGranted_ = false;
+    bool piecesShared_ = false;
+    std::array<int32_t, 6> shownHeld_{};  // the city's pieces before this round's chests
+    engine::OrderedMap<int32_t, int32_t> pieceCounts_;  // piece key -> pieces won
     float rightPanelStartX_ = 0;
 };

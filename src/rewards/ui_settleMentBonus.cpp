@@ -173,16 +173,17 @@ void ui_settleMent::listBetTiers(const BoardBingoMap& boards, int32_t unit, int6
 void ui_settleMent::grantWinnings() {
     const int32_t before = PlayerData::mLevel;
     LevelUpRecord::noteLevelBefore(before);
-    PlayerData::addBingoNum(mBingoNum, true);
-    PlayerData::addMoney(mMoneyBonus, true);
-    PlayerData::addChip(mChipBonus, true);
-    // The level-up flag goes into the same save as the level it announces, so a restart in
-    // between cannot lose the level-up window.
+    // Everything the round won goes into one save: a kill at any moment keeps all of it or
+    // none of it, and the chest's pieces are the player's before the chest opens on screen.
+    PlayerData::addBingoNum(mBingoNum, false);
+    PlayerData::addMoney(mMoneyBonus, false);
+    PlayerData::addChip(mChipBonus, false);
     PlayerData::addExp(mExpNonus, false);
     if (PlayerData::mLevel > before) {
         PlayerData::m_isLevelUp = true;
         LevelUpRecord::remember();
     }
+    sharePieces();
     PlayerData::saveToFile();
 }
 
@@ -221,16 +222,21 @@ void ui_settleMent::addToOverflow(int32_t city, int32_t chests) {
     overflow = clampToInt32(int64_t{overflow} + chests);
 }
 
-std::vector<FlyPropData> ui_settleMent::calculateSuiPianNum() {
+void ui_settleMent::sharePieces() {
     const int32_t city = Global::mCurFightLevel;
-    std::vector<FlyPropData> list;
-    if (city < 0 || city > kLastCityRoom || mChestBonus < 1) return list;
+    if (city < 0 || city > kLastCityRoom || mChestBonus < 1) return;
+    for (int p = 0; p < 6; ++p) {
+        const auto key = static_cast<size_t>(city * 6 + p);
+        shownHeld_[static_cast<size_t>(p)] =
+            key < PlayerData::mCollect.size() ? PlayerData::mCollect[key] : 0;
+    }
+    piecesShared_ = true;
     const auto firstOpen = [&]() -> int32_t {
         for (int32_t p = 0; p < Global::mMaxBuildNum && p < 6; ++p)
             if (!isFull(city, p)) return p;
         return -1;
     };
-    engine::OrderedMap<int32_t, int32_t> counts;
+    engine::OrderedMap<int32_t, int32_t>& counts = pieceCounts_;
     mCollectIndex = -1;
     if (const int32_t p = firstOpen(); p >= 0) {
         mCollectIndex = city * 6 + p;
@@ -243,21 +249,27 @@ std::vector<FlyPropData> ui_settleMent::calculateSuiPianNum() {
         const auto last = static_cast<size_t>(city * 6 + 5);
         const int32_t held = last < PlayerData::mCollect.size() ? PlayerData::mCollect[last] : 0;
         addToOverflow(city, held + mChestBonus - m_maxArray[5]);
-    } else {
-        for (int32_t chest = 0; chest < mChestBonus; ++chest) {
-            if (mCollectIndex < 0 || isFull(city, mCollectIndex - city * 6)) {
-                const int32_t p = firstOpen();
-                if (p < 0) {
-                    // No piece left to fill: this chest and all after it overflow.
-                    addToOverflow(city, mChestBonus - chest);
-                    break;
-                }
-                mCollectIndex = city * 6 + p;
-                if (!counts.contains(mCollectIndex)) mCollectIndexList.push_back(mCollectIndex);
-            }
-            addPiece(city, mCollectIndex, counts);
-        }
+        return;
     }
+    for (int32_t chest = 0; chest < mChestBonus; ++chest) {
+        if (mCollectIndex < 0 || isFull(city, mCollectIndex - city * 6)) {
+            const int32_t p = firstOpen();
+            if (p < 0) {
+                // No piece left to fill: this chest and all after it overflow.
+                addToOverflow(city, mChestBonus - chest);
+                break;
+            }
+            mCollectIndex = city * 6 + p;
+            if (!counts.contains(mCollectIndex)) mCollectIndexList.push_back(mCollectIndex);
+        }
+        addPiece(city, mCollectIndex, counts);
+    }
+}
+
+std::vector<FlyPropData> ui_settleMent::calculateSuiPianNum() {
+    const int32_t city = Global::mCurFightLevel;
+    std::vector<FlyPropData> list;
+    if (city < 0 || city > kLastCityRoom || mChestBonus < 1) return list;
     engine::Node* screen = mRoot.get();
     for (int32_t key : mCollectIndexList) {
         const int32_t p = key - city * 6;
@@ -265,7 +277,7 @@ std::vector<FlyPropData> ui_settleMent::calculateSuiPianNum() {
         d.propId = 0;
         d.iconPath = "Sprite/UI/Collection/scene_" + std::to_string(city + 1) + "_collection_" +
                      std::to_string(p + 1);
-        d.num = counts.get(key);
+        d.num = pieceCounts_.get(key);
         d.startPos = localOf(screen, "flyPos1");
         d.targetPos = worldOf(slot(p));
         d.propIdx = p;

@@ -5,6 +5,7 @@
 #include "SettleTestSupport.h"
 #include "core/BroadcastCenter.h"
 #include "core/DataBundle.h"
+#include "engine/base/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "rewards/LevelUpRecord.h"
@@ -77,8 +78,7 @@ using Texts = std::vector<std::string>;
 
 TEST_F(LevelUpWndTest, ShowsOnePagePerLevelGainedAndClosesAfterTheLast) {
     openAfter(4, 6);
-    EXPECT_FALSE(PlayerData::m_isLevelUp);
-    EXPECT_FALSE(savedImage().player.m_isLevelUp);
+    EXPECT_TRUE(PlayerData::m_isLevelUp) << "pending until its rewards are granted";
     EXPECT_EQ(text("panel_top/img_left/txt_lv"), "4");
     EXPECT_EQ(text("panel_top/eff_upgrade/txt_lv"), "5");
     EXPECT_EQ(text("panel_top/img_right/txt_lv"), "6");
@@ -109,6 +109,9 @@ TEST_F(LevelUpWndTest, ShowsOnePagePerLevelGainedAndClosesAfterTheLast) {
     tap("btn_single");
     ASSERT_NE(rewardWindow(), nullptr);
     EXPECT_EQ(rewardWindow()->m_rewardDic.get(11), 500);
+    EXPECT_FALSE(PlayerData::m_isLevelUp);
+    EXPECT_FALSE(savedImage().player.m_isLevelUp);
+    EXPECT_FALSE(engine::Settings::hasKey(LevelUpRecord::kSettingKey));
     closeRewardWindow();
     EXPECT_EQ(flushes, 2);
     EXPECT_EQ(closes, 0);
@@ -228,7 +231,26 @@ TEST_F(LevelUpWndTest, APendingLevelUpKeepsItsFirstLevelAcrossARestart) {
     window->init();
     EXPECT_EQ(window->m_preLv, 3);
     EXPECT_TRUE(window->isShowLevelUp());
-    EXPECT_FALSE(engine::Settings::hasKey(LevelUpRecord::kSettingKey));
+    EXPECT_TRUE(engine::Settings::hasKey(LevelUpRecord::kSettingKey));
+}
+
+// Killed with the window open: what was collected stays collected, what was not is offered
+// again at the next start, from the first step not yet granted.
+TEST_F(LevelUpWndTest, AKillBeforeACollectKeepsThePendingStepsAndOnlyThose) {
+    openAfter(4, 7);
+    EXPECT_EQ(LevelUpRecord::from(), 4);
+    pageIn();
+    const int32_t money = PlayerData::Money();
+    tap("btn_single");  // the step from 4
+    EXPECT_EQ(PlayerData::Money(), money + 400);
+    const SaveImage saved = savedImage();
+    EXPECT_TRUE(saved.player.m_isLevelUp);
+    EXPECT_EQ(saved.player.mMoney.get(), money + 400);
+    // The game is killed here: a new run starts from the step from 5.
+    ref->node()->destroy();
+    steps(1);
+    Global::m_preLv = 1;
+    EXPECT_EQ(LevelUpRecord::from(), 5);
 }
 
 }  // namespace

@@ -231,6 +231,34 @@ TEST_F(SettleBonusTest, TaskCountersGrowOnlyOnceTheTutorialIsOver) {
     EXPECT_EQ(PlayerData::GetEarnCoins(0), 200);
 }
 
+// A kill at any moment after the grant keeps every part of it: coins, chips, experience and the
+// chests' pieces go into one save, before the chest opens on screen.
+TEST_F(SettleBonusTest, TheRoundsWinningsAndPiecesAreOneSave) {
+    Global::mCurFightLevel = 1;
+    PlayerData::setMoney(1000);
+    PlayerData::setChip(500);
+    PlayerData::setExp(0);
+    const int saves = PlayerData::saveCount();
+    ui_settleMent* s = bareScreen();
+    s->setBaseBonus(30, {{0, 1}}, false, false, UsedItem{{40}, 2}, 0);
+    EXPECT_EQ(PlayerData::saveCount() - saves, 1);
+    ASSERT_GT(s->mMoneyBonus, 0);
+    ASSERT_GT(s->mChipBonus, 0);
+    const SaveImage saved = savedImage();
+    EXPECT_EQ(saved.player.mMoney.get(), 1000 + s->mMoneyBonus);
+    EXPECT_EQ(saved.player.mChip.get(), 500 + s->mChipBonus);
+    EXPECT_EQ(saved.player.mExp.get(), 30);
+    ASSERT_GE(saved.player.mCollect.size(), 8u);
+    EXPECT_EQ(saved.player.mCollect[6], 1) << "the pieces are saved before the chest opens";
+    EXPECT_EQ(saved.player.mCollect[7], 1);
+    EXPECT_FALSE(s->chestOpened());
+    // The chest's flight shows the same share-out.
+    const std::vector<FlyPropData> list = s->calculateSuiPianNum();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].num + list[1].num, 2);
+    EXPECT_EQ(PlayerData::mCollect[6] + PlayerData::mCollect[7], 2) << "granted once";
+}
+
 TEST_F(SettleBonusTest, TheLevelUpIsSavedWithTheLevelItAnnounces) {
     PlayerData::mLevel = 4;
     PlayerData::setExp(150);

@@ -136,9 +136,13 @@ TEST_F(SettleFlowTest, WithoutWinningsOnlyContinueIsOffered) {
 }
 
 TEST_F(SettleFlowTest, ContinueOpensTheChestFliesThePiecesAndReturnsToTheLobbyOnce) {
-    open({{0, 1}}, UsedItem{{}, 3});
-    untilButtons();
     const int held = piecesHeld();
+    open({{0, 1}}, UsedItem{{}, 3});
+    EXPECT_EQ(piecesHeld(), held + 3) << "the pieces are granted with the winnings";
+    untilButtons();
+    // until the chest's pieces fly in, the slots show what the city held before the round
+    EXPECT_EQ(text("Panel/collectBg/collect/slot0/Text"), "0/1");
+    EXPECT_EQ(text("Panel/collectBg/collect/slot1/Text"), "0/2");
     tapNext();
     tapNext();
     EXPECT_TRUE(screen->chestOpened());
