@@ -39,7 +39,7 @@ class MissionView : public zub::UI::BaseUI {
     struct TitleBar {
         int32_t coins = 0, chips = 0, tickets = 0;
         std::array<int32_t, 10> items{};
-        int32_t itemSum = 0;
+        int64_t itemSum = 0;     // ten counts of up to 2^31 each
         float expFill = 0;       // 0..1
         std::string levelText;   // "3"
         std::string expPercent;  // "66%"

@@ -242,9 +242,12 @@ void PlayerData::loadFromFile() {
     m_popVipToday = engine::Settings::getInt("popVipToday", 0) != 0;
 
     if (GameData::mLevelData.empty()) {
-        // Without the configuration the state below would be wrong; never save it.
-        engine::Log::error("player file loaded without the configuration; saving stays off");
+        // Without the configuration the file cannot be read right (its lists follow the
+        // tables): it is neither read nor set aside, and nothing is saved over it.
+        engine::Log::error("player file not read without the configuration; saving stays off");
         blockSavingForRun();
+        runNewPlayerSteps();
+        return;
     }
     const std::string path = savePath();
     if (!engine::Files::exists(path)) {
@@ -256,6 +259,7 @@ void PlayerData::loadFromFile() {
     SaveImage image = startUpImage();
     const auto bytes = FileUtils::getFileBinaryData(path);
     if (bytes && parseSave(*bytes, image, &error)) {
+        player_detail::clampLoaded(image.player, engine::Clock::now());
         commit(std::move(image));
         setSaveEnabled(true);
         runExistingPlayerSteps();
@@ -273,6 +277,7 @@ bool PlayerData::loadFromBackup(std::span<const uint8_t> bytes) {
         engine::Log::error("the downloaded backup is damaged (" + error + "); nothing restored");
         return false;
     }
+    player_detail::clampLoaded(image.player, engine::Clock::now());
     commit(std::move(image));
     // As after a start-up load, every list indexed by city or item is at its full length.
     addUnlockedCities();

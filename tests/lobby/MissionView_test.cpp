@@ -1,6 +1,7 @@
 // The lobby map on its real scene and the shipped configuration: entry branches, backup turns,
 // countdown texts, the title bar, star claims and the building celebration.
 
+#include <limits>
 #include <string>
 
 #include "LobbyFixture.h"
@@ -77,6 +78,12 @@ TEST(MissionViewPercent, NothingToMeasureAgainstShowsZeroPercent) {
 }
 
 class MissionViewTest : public LobbyTest {};
+
+TEST_F(MissionViewTest, TitleBarSumsHugeStocksWithoutOverflow) {
+    PlayerData::mItemNum.fill(std::numeric_limits<int32_t>::max());
+    const auto bar = MissionView::titleBar();
+    EXPECT_EQ(bar.itemSum, int64_t{10} * std::numeric_limits<int32_t>::max());
+}
 
 TEST_F(MissionViewTest, TitleBarFillAndTextFollowTheLevelsExperience) {
     struct Case {

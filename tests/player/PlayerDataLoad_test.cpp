@@ -5,6 +5,7 @@
 #include "SaveTestData.h"
 
 #include "engine/base/Log.h"
+#include "player/PlayerDataDetail.h"
 
 using namespace save_test;
 using engine::DateTime;
@@ -121,7 +122,87 @@ TEST_F(LoadTest, ExtremeLevelInAFileDoesNotWrap) {
     s.mLevel = INT_MIN;  // m_isLevelUp is set: the level-up window wants the level before
     writeFile(PlayerData::encodeSave(SaveImage{s, {}, {}}));
     PlayerData::loadFromFile();
-    EXPECT_EQ(Global::m_preLv, INT_MIN);
+    EXPECT_EQ(PlayerData::mLevel, 1);
+    EXPECT_EQ(Global::m_preLv, 0);
+}
+
+// Values out of their range in a file (damaged or edited) are brought into it as they are read;
+// the rest of the file loads as it stands.
+TEST_F(LoadTest, OutOfRangeValuesAreClampedWhenTheFileIsRead) {
+    struct Case {
+        const char* name;
+        std::function<void(PlayerState&)> edit;
+        std::function<void()> check;
+    };
+    const DateTime now = engine::Clock::now();
+    const Case cases[] = {
+        {"negative balances and stock",
+         [](PlayerState& s) {
+             s.mMoney.set(-500);
+             s.mChip.set(INT_MIN);
+             s.mTicket.set(-1);
+             s.mItemNum[3] = -7;
+             s.mTipTimes = -2;
+         },
+         [] {
+             EXPECT_EQ(PlayerData::Money(), 0);
+             EXPECT_EQ(PlayerData::Chip(), 0);
+             EXPECT_EQ(PlayerData::Ticket(), 0);
+             EXPECT_EQ(PlayerData::mItemNum[3], 0);
+             EXPECT_EQ(PlayerData::mItemNum[4], 13) << "the others as stored";
+             EXPECT_EQ(PlayerData::mTipTimes, 0);
+         }},
+        {"level 0", [](PlayerState& s) { s.mLevel = 0; }, [] { EXPECT_EQ(PlayerData::mLevel, 1); }},
+        {"level 9999", [](PlayerState& s) { s.mLevel = 9999; },
+         [] { EXPECT_EQ(PlayerData::mLevel, player_detail::kTopLevel); }},
+        {"experience near the 32-bit limit", [](PlayerState& s) { s.mExp.set(INT_MAX - 10); },
+         [] {
+             EXPECT_EQ(PlayerData::Exp(), 12 * 50 - 1);
+             // one more round takes level 12 to 13, not to thousands
+             PlayerData::addExp(58, false);
+             EXPECT_EQ(PlayerData::mLevel, 13);
+         }},
+        {"negative experience", [](PlayerState& s) { s.mExp.set(-40); },
+         [] { EXPECT_EQ(PlayerData::Exp(), 0); }},
+        {"a sale date in year 9999",
+         [](PlayerState& s) { s.mNewPlayerShopTime = DateTime::ymd(9999, 1, 1); },
+         [now] { EXPECT_EQ(PlayerData::mNewPlayerShopTime, now); }},
+        {"a sale date in the past",
+         [](PlayerState& s) { s.mNewPlayerShopTime = DateTime::ymd(2026, 3, 1); },
+         [] { EXPECT_EQ(PlayerData::mNewPlayerShopTime, DateTime::ymd(2026, 3, 1)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerState s = populatedState();
+        c.edit(s);
+        writeFile(PlayerData::encodeSave(SaveImage{s, {}, {}}));
+        PlayerData::loadFromFile();
+        EXPECT_TRUE(errors_.empty());
+        c.check();
+        EXPECT_TRUE(filesStartingWith("playerDatagamedata.assets.damaged-").empty());
+    }
+}
+
+TEST_F(LoadTest, ABackupWithOutOfRangeValuesIsClampedToo) {
+    PlayerState s = populatedState();
+    s.mMoney.set(-1);
+    s.mLevel = 0;
+    ASSERT_TRUE(PlayerData::loadFromBackup(PlayerData::encodeSave(SaveImage{s, {}, {}})));
+    EXPECT_EQ(PlayerData::Money(), 0);
+    EXPECT_EQ(PlayerData::mLevel, 1);
+}
+
+// Without the room table a sound file is left as it is: not read, not taken for damage.
+TEST_F(LoadTest, WithoutTheRoomTableTheFileIsNeitherReadNorSetAside) {
+    writeFile(PlayerData::encodeSave(SaveImage{populatedState(), {}, {}}));
+    const auto before = fileBytes();
+    GameData::mLevelData.clear();
+    Global::mMaxLevel = 0;
+    PlayerData::loadFromFile();
+    EXPECT_TRUE(filesStartingWith("playerDatagamedata.assets.damaged-").empty());
+    EXPECT_FALSE(PlayerData::isSaveEnabled());
+    PlayerData::saveToFile();
+    EXPECT_EQ(fileBytes(), before);
 }
 
 TEST_F(LoadTest, LoadingTwiceDoesNotGrowTheAppendedLists) {
