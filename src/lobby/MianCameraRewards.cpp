@@ -297,6 +297,8 @@ void MianCamera::showReward(int money, int chip, int itemId, int itemCount,
     }
     if (dialog && !lobbyVideo) popIn(dialog, 0.4f);
     if (Global::mIsADs) SceneRootHooks::lobbyBoomCoin();
+    // The lobby video's reward is paid: later reward dialogs of the run take their own path.
+    Global::mIsADs = false;
     // A dialog hidden for a lobby video is never collected: it must not stay behind.
     if (dialog && lobbyVideo) dialog->destroy();
 }

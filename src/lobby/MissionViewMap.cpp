@@ -2,6 +2,7 @@
 // the new-city announcement and the map's moves.
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "core/AudioManager.h"
@@ -305,7 +306,12 @@ void MissionView::unlockBuildItem(std::function<void()> action) {
     engine::Ref<MissionView> self(this);
     if (auto* eff = comp<engine::SkeletonAnimation>(cell(keys.front() / 6), "BuildEff")) {
         eff->node()->setActive(true);
-        eff->addCompleteListener([self](const std::string&) {
+        // One celebration per play: the listener goes when it has run, so a second
+        // celebration in the same visit does not find the first one's still attached.
+        auto listener = std::make_shared<int>(0);
+        engine::Ref<engine::SkeletonAnimation> effRef(eff);
+        *listener = eff->addCompleteListener([self, effRef, listener](const std::string&) {
+            if (effRef) effRef->removeCompleteListener(*listener);
             if (self) self->celebrateBuildings();
         });
         eff->setAnimation(0, "animation", false);

@@ -256,11 +256,23 @@ TEST_F(SceneRootRewardsTest, TheLobbyCoinVideoPaysOnceInTheRewardWindowAndLeaves
     EXPECT_TRUE(dialogs().empty()) << "the hidden dialog is destroyed";
     EXPECT_EQ(lobbyBursts, 1);
 
+    // A later reward of the run, a coin purchase, shows its own dialog and no video slots.
+    MianCamera::showReward(
+        250, 0, -1, 3, [] {}, -1);
+    steps(1);
+    EXPECT_EQ(dialogs().size(), 1u);
+    EXPECT_EQ(windowShows.size(), 1u);
+    EXPECT_EQ(lobbyBursts, 1);
+    EXPECT_EQ(PlayerData::Money(), money + 450);
+    for (engine::Node* d : dialogs()) d->destroy();
+    steps(1);
+    Global::mIsADs = true;
+
     // Without a reward window the video still pays, once.
     RewardWindowHook::showBeerDialog = nullptr;
     MianCamera::showReward(
         300, 150, -1, 3, [] {}, -1);
-    EXPECT_EQ(PlayerData::Money(), money + 500);
+    EXPECT_EQ(PlayerData::Money(), money + 750);
     EXPECT_EQ(PlayerData::Chip(), chips + 250);
 }
 

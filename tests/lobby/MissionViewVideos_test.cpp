@@ -84,7 +84,7 @@ TEST_F(MissionViewVideosTest, FreeCoinsGrantByTheVideosLeftAndCountDown) {
         EXPECT_EQ(engine::Settings::getInt("VideoCount", -1), c.left - 1);
         EXPECT_EQ(Global::LastTimeWatchFreeChipTime, engine::Clock::now());
         closeRewardWindow();
-        Global::mIsADs = false;
+        EXPECT_FALSE(Global::mIsADs) << "paid: later reward dialogs take their own path";
         run(0.5);
     }
     EXPECT_EQ(eventCount("videobonus1_free_tap"), 2);

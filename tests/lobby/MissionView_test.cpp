@@ -5,6 +5,7 @@
 #include <string>
 
 #include "LobbyFixture.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Screen.h"
 #include "engine/tween/Tween.h"
@@ -225,6 +226,24 @@ TEST_F(MissionViewTest, BackFromARoundTheNewBuildingsAreCelebratedInOrder) {
     run(2.2);
     EXPECT_TRUE(Global::mBuildCollectIndex.empty());
     EXPECT_FALSE(find("mask")->activeSelf());
+}
+
+// The celebration can come twice in one visit (two rounds' pieces); its listener never piles up.
+TEST_F(MissionViewTest, ARepeatedCelebrationLeavesNoListenerBehind) {
+    returningPlayer(3);
+    ASSERT_NE(enterLobby(), nullptr);
+    auto* eff =
+        lobby->mMissionBg->child(1)->find("BuildEff")->getComponent<engine::SkeletonAnimation>();
+    ASSERT_NE(eff, nullptr);
+    const size_t before = eff->completeListenerCount();
+    for (int time = 0; time < 2; ++time) {
+        Global::mBuildCollectIndex = {8};
+        int done = 0;
+        lobby->unlockBuildItem([&] { ++done; });
+        run(6);
+        EXPECT_EQ(done, 1) << time;
+        EXPECT_EQ(eff->completeListenerCount(), before) << time;
+    }
 }
 
 TEST_F(MissionViewTest, BuildingsAreRegisteredSixACityInNameOrder) {

@@ -79,6 +79,7 @@ class SkeletonAnimation : public Component {
     int addCompleteListener(CompleteListener listener);
     void removeCompleteListener(int id);
     void clearCompleteListeners();
+    size_t completeListenerCount() const { return listeners_.size(); }
 
   protected:
     void awake() override;
