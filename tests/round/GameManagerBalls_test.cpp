@@ -141,6 +141,27 @@ INSTANTIATE_TEST_SUITE_P(
                       RivalCase{"TakesTheLast", 2, 1, 1, 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Each ball plays the rivals' row of its own place in the draw, not the next ball's.
+TEST_F(RoundTest, EachBallPlaysTheRivalsRowOfItsOwnPlace) {
+    noRivals();
+    ASSERT_NE(enterRound(2), nullptr);
+    skipReady();
+    gm->mTime = gm->mTimeCount = 1000;
+    gm->ChuQiuGroup = 0;
+    LeftBingo& second = **GameData::mLeftBingoData.find(1);
+    second.Times = 1;
+    second.Rate = 1;
+    second.Interval = 0.1f;
+    const int room = Global::mBingoCount;
+    ASSERT_GT(room, 1);
+    gm->NewCreateNewBall();
+    run(0.5);
+    EXPECT_EQ(Global::mBingoCount, room) << "the first ball's row gives no chance";
+    gm->NewCreateNewBall();
+    run(0.5);
+    EXPECT_EQ(Global::mBingoCount, room - 1) << "the second ball's row takes a bingo";
+}
+
 TEST_F(RoundTest, SeededRivalsReplayTheSameChances) {
     auto play = [this] {
         engine::Random::seed(77);

@@ -91,6 +91,18 @@ TEST_F(BuriedTest, CoinBagsAndChestsAreKeptForTheSettlement) {
     EXPECT_EQ(gm->node()->find("itemImage(Clone)"), nullptr);
 }
 
+TEST_F(BuriedTest, CoinBagsHoldTenToFortyNineCoins) {
+    gm->usedItemBouns = {};
+    for (int i = 0; i < 400; ++i) {
+        gm->layItem(1, {0, 0, 0});
+        gm->activeItem({0, 0, 0});
+    }
+    const auto& bags = gm->usedItemBouns.usedMoneyBouns;
+    ASSERT_EQ(bags.size(), 400u);
+    EXPECT_EQ(*std::min_element(bags.begin(), bags.end()), 10);
+    EXPECT_EQ(*std::max_element(bags.begin(), bags.end()), 49);
+}
+
 TEST_F(BuriedTest, AnInstantBingoAddsALineAndClaimsIt) {
     const int room = Global::mBingoCount;
     gm->layItem(4, {1, 3, 0});

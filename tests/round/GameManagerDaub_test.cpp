@@ -65,6 +65,24 @@ TEST_F(DaubTest, AWrongDaubBlocksTheCardForItsFeedbackOnly) {
     EXPECT_TRUE(daubed(0, 4, 0));
 }
 
+TEST_F(DaubTest, TheWrongDaubBlockHoldsAllAlongItsLength) {
+    call(number(0, 4, 0));
+    gm->touchCell(0, 2, 0);  // not called: wrong
+    auto* shield = gm->cardNode(0)->find("ZheDang")->getComponent<engine::Image>();
+    double at = 0;
+    for (double t : {0.15, 0.4, 0.65, 0.9, 1.15}) {
+        run(t - at);
+        at = t;
+        EXPECT_TRUE(shield->raycastTarget) << t;
+        gm->touchCell(0, 4, 0);
+        EXPECT_FALSE(daubed(0, 4, 0)) << t;
+    }
+    run(GameManager::kWrongDaubBlock + 0.05 - at);
+    EXPECT_FALSE(shield->raycastTarget);
+    gm->touchCell(0, 4, 0);
+    EXPECT_TRUE(daubed(0, 4, 0));
+}
+
 TEST_F(DaubTest, TheBlockEndsEvenWhenTheMarkerGoesEarly) {
     gm->touchCell(0, 2, 0);
     engine::Node* marker = gm->node()->find("WrongClick(Clone)");

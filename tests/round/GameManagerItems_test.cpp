@@ -79,15 +79,19 @@ TEST_F(ItemTest, ThreeDaubsFillAnEmptyMeterAndAMeterAt068NeedsOne) {
 }
 
 TEST_F(ItemTest, EachDoublingIsOfferedOnceAndTheEntryAfterItIsPassedOver) {
-    gm->mItemList = {0, 9, 3, 9, 5, 1};
-    std::vector<int> offered;
-    for (int i = 0; i < 5; ++i) {
-        fillMeter();
-        offered.push_back(gm->mReadyItem);
-        gm->checkItemCoolDown();
+    for (int doubling : {9, 8}) {
+        SCOPED_TRACE(doubling);
+        gm->mItemList = {0, doubling, 3, doubling, 5, 1};
+        gm->mTmpIdx = 0;
+        std::vector<int> offered;
+        for (int i = 0; i < 5; ++i) {
+            fillMeter();
+            offered.push_back(gm->mReadyItem);
+            gm->checkItemCoolDown();
+        }
+        EXPECT_EQ(gm->mItemList, (std::vector<int>{0, 3, 5, 1}));
+        EXPECT_EQ(offered, (std::vector<int>{0, doubling, 5, 1, 0}));
     }
-    EXPECT_EQ(gm->mItemList, (std::vector<int>{0, 3, 5, 1}));
-    EXPECT_EQ(offered, (std::vector<int>{0, 9, 5, 1, 0}));
 }
 
 TEST_F(ItemTest, AnEmptyListLeavesTheMeterFullWithNothingOffered) {

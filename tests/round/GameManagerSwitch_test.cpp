@@ -100,6 +100,31 @@ TEST_F(FourCardTest, TheCalledNumbersPanelOpensAndCloses) {
     EXPECT_TRUE(gm->openAllballs->node()->activeSelf());
 }
 
+// A hinted number on a card of the small pair pulses the change button; one on a large card does
+// not.
+TEST_F(FourCardTest, TheHintPulsesTheChangeButtonForTheSmallPairOnly) {
+    struct Case {
+        bool firstPairLarge;
+        int board;
+        bool pulses;
+    };
+    const Case cases[] = {{true, 3, true},  {true, 2, true},  {true, 1, false},  {true, 0, false},
+                          {false, 0, true}, {false, 1, true}, {false, 2, false}, {false, 3, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.firstPairLarge << " card " << c.board);
+        engine::Node* btn = gm->changeBtn->node();
+        engine::Tweens::kill(btn, true);
+        for (auto& card : gm->mCards) card.card.daubed = ~0u;
+        auto& hinted = gm->mCards[static_cast<size_t>(c.board)].card;
+        const int n = hinted.number(0, 0);
+        if (!gm->isCalled(n)) call(n);
+        hinted.daubed &= ~1u;
+        gm->cardfalg = c.firstPairLarge;
+        gm->showTips();
+        EXPECT_EQ(engine::Tweens::isTweening(btn), c.pulses);
+    }
+}
+
 class RoundBonusTest : public RoundTest {};
 
 TEST_F(RoundBonusTest, BuildingBonusesApplyByBuildingsAndEndWithTheRound) {
@@ -131,6 +156,33 @@ TEST_F(RoundBonusTest, BuildingBonusesApplyByBuildingsAndEndWithTheRound) {
         EXPECT_EQ(Global::mExtraChipBouns, 0);
         EXPECT_EQ(Global::mExtraBingoMoneyBouns, 0);
     }
+}
+
+// Each building adds its own bonus from its own count on: 1 the longer end, 2 the shorter
+// cool-down, 3 a chest per card, 4 coins, 5 chips, 6 coins a bingo.
+TEST_F(RoundBonusTest, EachBuildingCountAddsItsOwnBonus) {
+    LevelManager::addLevel(0);
+    const PuzzleReward& row = **GameData::mPuzzleReward.find(1);
+    std::vector<long> chestsAt;
+    for (int n = 0; n <= 6; ++n) {
+        SCOPED_TRACE(n);
+        newWorld();
+        PlayerData::mCollect.assign(PlayerData::mCollect.size(), 0);
+        if (n == 6) LevelManager::setCollectLevel(0);
+        for (int i = 0; i < n; ++i) PlayerData::mCollect[static_cast<size_t>(i)] = 1000;
+        ASSERT_EQ(LevelManager::getBuildNum(0), n);
+        ASSERT_NE(enterRound(2), nullptr);
+        EXPECT_NEAR(gm->gameOverDelayTime, 3 + (n >= 1 ? row.mCount : 0), 1e-5);
+        EXPECT_NEAR(gm->mItemCD, 6 * (n >= 2 ? 1 - row.mCd / 100.0f : 1), 1e-5);
+        const auto& buried = gm->mCards[0].buried;
+        chestsAt.push_back(std::count(buried.begin(), buried.end(), 2));
+        EXPECT_EQ(Global::mExtraMoneyBouns, n >= 4 ? row.mMoney : 0);
+        EXPECT_EQ(Global::mExtraChipBouns, n >= 5 ? row.mChip : 0);
+        EXPECT_EQ(Global::mExtraBingoMoneyBouns, n >= 6 ? row.mBingoMoney : 0);
+        gm->node()->destroy();
+        steps(1);
+    }
+    for (int n = 1; n <= 6; ++n) EXPECT_EQ(chestsAt[n] - chestsAt[0], n >= 3 ? 1 : 0) << n;
 }
 
 TEST_F(RoundBonusTest, EventMarksLieOnEveryCardAndGivePieces) {
