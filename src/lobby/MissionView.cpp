@@ -372,6 +372,7 @@ void MissionView::update(float /*dt*/) {
         startRoutine(FlyItem());
     }
     if (engine::Node* group = mFbGroupBtn.get()) group->setActive(isShowFbGroupBtn());
+    closeItemOnTap();
     updateCountdowns();
 }
 

@@ -176,6 +176,9 @@ class MissionView : public zub::UI::BaseUI {
     void showCollectPanel(int32_t city);
     void showItem();
     void hideItem();
+    // The power-up drop-down goes with the next tap, wherever it lands.
+    void closeItemOnTap();
+    int64_t itemShownFrame_ = -1;
     // The star reward claim of a ready city, as its star button runs it.
     void claimStarReward(int32_t city, int32_t starLevel);
     // Where the map content goes to centre on a city cell.

@@ -12,6 +12,8 @@
 #include "core/Nodes.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Random.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Input.h"
 #include "engine/template/Templates.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Sequence.h"
@@ -402,7 +404,17 @@ void MissionView::showCollectPanel(int32_t city) {
 }
 
 void MissionView::showItem() {
-    if (!Global::isOpenCard) setActive(mTitle.get(), "itemBg/itemCount", true);
+    if (Global::isOpenCard) return;
+    setActive(mTitle.get(), "itemBg/itemCount", true);
+    itemShownFrame_ = engine::Engine::get().frameCount();
+}
+
+void MissionView::closeItemOnTap() {
+    engine::Node* counts = at(mTitle.get(), "itemBg/itemCount");
+    if (!counts || !counts->activeSelf() || !engine::Input::getMouseButtonDown(0)) return;
+    // The tap that opened it is not the one that closes it.
+    if (engine::Engine::get().frameCount() == itemShownFrame_) return;
+    counts->setActive(false);
 }
 
 void MissionView::hideItem() {

@@ -416,9 +416,14 @@ void MissionView::isShowLuckScale() {
 }
 
 std::string MissionView::saleCountdownText(engine::TimeSpan remaining) {
+    // Days apart and seconds that tick: "06:23:51" read as a clock that had stopped.
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", remaining.days(), remaining.hours(),
-                  remaining.minutes());
+    if (remaining.days() > 0)
+        std::snprintf(buf, sizeof buf, "%dd %02d:%02d:%02d", remaining.days(), remaining.hours(),
+                      remaining.minutes(), remaining.seconds());
+    else
+        std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", remaining.hours(), remaining.minutes(),
+                      remaining.seconds());
     return buf;
 }
 
@@ -432,6 +437,6 @@ engine::Routine MissionView::calculateTime() {
             co_return;
         }
         setText(button, "time", saleCountdownText(span));
-        co_await engine::WaitSeconds{60};
+        co_await engine::WaitSeconds{1};
     }
 }

@@ -16,6 +16,7 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
+#include "lobby/UI_Entrances.h"
 #include "player/LevelManager.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
@@ -146,6 +147,10 @@ void UI_ChooseCard::start() {
         infoPos_ = info->anchoredPosition();
 
     setModeButtons(false);
+    // A featured room is headed with its mode's name; a city's chooser says what it does.
+    if (const char* featured =
+            isLevelEnter ? nullptr : UI_Entrances::titleOf(Global::mCurFightLevel))
+        setText(node(), "mask/title/icon", featured);
     if (auto* rt = engine::RectTransform::of(node())) {
         engine::Ref<UI_ChooseCard> self(this);
         engine::Tweens::anchorPosY(rt, 0, 0.7f).setEase(engine::Ease::OutBack).onComplete([self] {

@@ -21,8 +21,16 @@ class UI_Entrances : public zub::UI::BaseUI {
         int32_t room;
         int32_t mode;
         const char* event;
+        const char* title;  // the mode's name, as its entry and the card chooser show it
     };
-    static constexpr Entry kEntries[] = {{102, 3, "featured_1_tap"}, {103, 4, "featured_2_tap"}};
+    static constexpr Entry kEntries[] = {{102, 3, "featured_1_tap", "GREAT ESCAPE"},
+                                         {103, 4, "featured_2_tap", "COIN FEAST"}};
+    // The name of the featured room's mode; null for a city room.
+    static const char* titleOf(int32_t room) {
+        for (const Entry& e : kEntries)
+            if (e.room == room) return e.title;
+        return nullptr;
+    }
 
     engine::Ref<engine::Node> m_root;     // "panel"
     engine::Ref<engine::Node> m_content;  // "panel/content"

@@ -412,15 +412,15 @@ TEST_F(MissionViewPopupsTest, BuyingTheSummerPackHidesItsButton) {
     EXPECT_EQ(opened("UI_summer2023(Clone)"), nullptr);
 }
 
-TEST(MissionViewSaleCountdown, ShowsDaysHoursAndMinutesInTwoDigits) {
+TEST(MissionViewSaleCountdown, ShowsDaysApartAndTicksInSeconds) {
     const auto span = [](int d, int h, int m, int s) {
         return engine::TimeSpan::fromSeconds(((d * 24.0 + h) * 60 + m) * 60 + s);
     };
     const std::pair<engine::TimeSpan, const char*> cases[] = {
-        {engine::TimeSpan::fromDays(7) - engine::TimeSpan::fromSeconds(30), "06:23:59"},
-        {span(5, 3, 7, 0), "05:03:07"},
-        {span(0, 0, 1, 59), "00:00:01"},
-        {span(0, 12, 0, 0), "00:12:00"},
+        {engine::TimeSpan::fromDays(7) - engine::TimeSpan::fromSeconds(30), "6d 23:59:30"},
+        {span(5, 3, 7, 0), "5d 03:07:00"},
+        {span(0, 0, 1, 59), "00:01:59"},
+        {span(0, 12, 0, 0), "12:00:00"},
     };
     for (const auto& [remaining, text] : cases)
         EXPECT_EQ(MissionView::saleCountdownText(remaining), text);
@@ -433,7 +433,10 @@ TEST_F(MissionViewPopupsTest, TheSaleButtonCountsDownAndGoesUnderAMinute) {
     engine::Node* sale = find("UI_Choose/RightPart/keypobing");
     ASSERT_NE(sale, nullptr);
     EXPECT_TRUE(sale->activeSelf());
-    EXPECT_EQ(textAt("UI_Choose/RightPart/keypobing/time"), "06:23:59");
+    EXPECT_EQ(textAt("UI_Choose/RightPart/keypobing/time"), "6d 23:59:30");
+    engine::Clock::advance(engine::TimeSpan::fromSeconds(1));
+    run(1.1);
+    EXPECT_EQ(textAt("UI_Choose/RightPart/keypobing/time"), "6d 23:59:29") << "it ticks";
     leaveLobby();
 
     PlayerData::mNewPlayerShopTime =
@@ -441,7 +444,7 @@ TEST_F(MissionViewPopupsTest, TheSaleButtonCountsDownAndGoesUnderAMinute) {
     ASSERT_NE(enterLobby(), nullptr);
     sale = find("UI_Choose/RightPart/keypobing");
     EXPECT_TRUE(sale->activeSelf());
-    EXPECT_EQ(textAt("UI_Choose/RightPart/keypobing/time"), "00:00:01");
+    EXPECT_EQ(textAt("UI_Choose/RightPart/keypobing/time"), "00:01:30");
     engine::Clock::advance(engine::TimeSpan::fromSeconds(60));
     run(61);
     EXPECT_FALSE(sale->activeSelf());

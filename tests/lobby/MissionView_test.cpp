@@ -17,6 +17,7 @@
 #include "events/ActiveEventManager.h"
 #include "events/UI_PassBundle.h"
 #include "rewards/UI_GeneralRewardWindow.h"
+#include "support/PointerTap.h"
 
 namespace {
 
@@ -591,4 +592,30 @@ TEST_F(MissionViewTest, TheBulbGuideLetsATapThroughToTheShop) {
     engine::Input::feedPointerRelease(at);
     steps(1);
     EXPECT_EQ(eventCount("goshop_fromshop"), 1);
+}
+
+// The power-up drop-down of the title bar goes with the next tap, on it or anywhere else, and a
+// tap elsewhere still does what it taps.
+TEST_F(MissionViewTest, ThePowerUpDropDownClosesOnATapAnywhere) {
+    returningPlayer(5);
+    PlayerData::mSpinTeach = true;
+    ASSERT_NE(enterLobby(), nullptr);
+    run(2.0);
+    engine::Node* counts = find("UI_Choose/Title/itemBg/itemCount");
+    ASSERT_NE(counts, nullptr);
+    for (const bool onItself : {true, false}) {
+        SCOPED_TRACE(onItself);
+        pointertest::tapOn(find("UI_Choose/Title/itemBg"));
+        steps(1);
+        ASSERT_TRUE(counts->activeSelf());
+        run(0.2);
+        if (onItself) {
+            pointertest::tapOn(counts);
+        } else {
+            const engine::Vec2 size = engine::Screen::canvasSize();
+            pointertest::tapAt(engine::Vec2{size.x / 2, size.y / 2});
+        }
+        steps(2);
+        EXPECT_FALSE(counts->activeSelf());
+    }
 }

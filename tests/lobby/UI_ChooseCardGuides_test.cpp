@@ -185,8 +185,9 @@ TEST_F(ChooserGuideTest, AFeaturedEntryNeverShowsTheNewModeGuide) {
     ASSERT_NE(chooser(), nullptr);
     EXPECT_EQ(find("UI_welcome(Clone)"), nullptr);
     EXPECT_EQ(guide(), nullptr);
-    // The featured chooser shows the newest city's collection.
+    // The featured chooser shows the newest city's collection, under the mode's name.
     EXPECT_EQ(textAt(std::string(kChooser) + "/mask/choosecard/Collection/Title/name"), "Shanghai");
+    EXPECT_EQ(textAt(std::string(kChooser) + "/mask/title/icon"), "GREAT ESCAPE");
 }
 
 TEST_F(ChooserGuideTest, TheBulbIsTakenOnlyWhenTheRoundStarts) {

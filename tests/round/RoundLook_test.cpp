@@ -231,4 +231,19 @@ TEST_F(RoundLookTest, TheLessonsOfTheTutorialRound) {
     PlayerData::mTeachGame2 = false;
 }
 
+// Every rival's name stands on one line in its badge, between the portrait and the rank.
+TEST_F(RoundLookTest, EveryRivalNameFitsItsBadge) {
+    Node* name = gm->node()->find("RankingList/bg_rank/name");
+    ASSERT_NE(name, nullptr);
+    auto* text = name->getComponent<engine::Text>();
+    ASSERT_NE(text, nullptr);
+    ASSERT_GT(GameData::mRobotNameDic.size(), 0u);
+    const engine::Rect box = text->rectTransform()->rect();
+    for (const auto& [id, rival] : GameData::mRobotNameDic) {
+        text->text = rival;
+        EXPECT_LE(text->preferredWidth(), box.w) << rival;
+    }
+    text->text.clear();
+}
+
 }  // namespace

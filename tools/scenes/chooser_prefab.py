@@ -169,8 +169,8 @@ def rules(w):
     box_node(w, "Tips", "640,330", "690,-20")
     for name, pic, body, active in (
             ("normal", "rules_normal",
-             "Daub the numbers as they are called. Complete a line, a column or a diagonal, then "
-             "tap BINGO before the other players take all the room's bingos!",
+             "Daub the numbers as they are called. Each line, column or diagonal you complete is "
+             "a bingo, claimed for you, as long as the other players leave the room some!",
              True),
             ("spine1", "rules_treasure1",
              "Treasures lie hidden under some numbers of each card. Daub every cell over a "

@@ -301,7 +301,8 @@ def ranking(w):
     w.comp("Image", sprite="Sprite/Game/ranking_01", raycastTarget="0")
     text(w, "rankText", "1", 14, "30,30")
     w.close()
-    text(w, "name", "", 16, "70,24", pos="4,0", align="MiddleLeft", outline=False, font="")
+    # the longest rival name ("Benjamin", "Isabella") on one line between the portrait and rank
+    text(w, "name", "", 14, "72,24", pos="3,0", align="MiddleLeft", outline=False, font="")
     w.close()
     w.close()
 
