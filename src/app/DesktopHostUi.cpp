@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/host/HostUi.h"
 #include "engine/scene/Engine.h"
+#include "engine/sdl/Clipboard.h"
 #include "engine/template/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -64,6 +65,7 @@ void DesktopHostUi::install() {
     engine::HostUi::quitDialog = &DesktopHostUi::quitDialog;
     engine::HostUi::showAdOverlay = &DesktopHostUi::showAdOverlay;
     engine::HostUi::hideAdOverlay = &DesktopHostUi::hideAdOverlay;
+    engine::HostUi::showLink = &DesktopHostUi::showLink;
 }
 
 void DesktopHostUi::uninstall() {
@@ -76,6 +78,17 @@ void DesktopHostUi::uninstall() {
 void DesktopHostUi::toast(std::string_view text) {
     // Styled as every toast of the game.
     zub::UI::BaseUI::ShowToast(toastCanvas(), text, 1, 1, 1, 1, kToastSprite, kToastFontSize);
+}
+
+void DesktopHostUi::showLink(std::string_view url) {
+    // Copied for the player where there is a clipboard (a windowed run), and shown.
+    const bool copied = engine::copyToClipboard(url);
+    zub::UI::BaseUI::ShowToast(
+        toastCanvas(),
+        std::string(copied ? "No browser could open the link; it is copied:\n"
+                           : "No browser could open the link:\n") +
+            std::string(url),
+        1, 1, 1, 1, kToastSprite, kToastFontSize);
 }
 
 bool DesktopHostUi::isOverlay(const engine::Node* root) {

@@ -30,6 +30,7 @@ class DesktopHostUi {
     static void quitDialog();
     static void showAdOverlay(std::string_view kind, double seconds);
     static void hideAdOverlay();
+    static void showLink(std::string_view url);
 
     static bool isOverlay(const engine::Node* root);
     static engine::RectTransform* toastCanvas();

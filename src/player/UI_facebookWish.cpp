@@ -28,6 +28,8 @@ namespace {
 constexpr const char* kTemplate = "Prefabs/uiPrefab/UI_facebookWish";
 constexpr float kOffscreenY = 500;
 constexpr float kCountSeconds = 1.5f;
+constexpr const char* kFansLabel = "fans on our page";
+constexpr const char* kNoFansLabel = "The fan count is not known yet";
 constexpr int32_t kDailyChips = 200;
 constexpr int32_t kChipRewardId = 12;
 
@@ -105,6 +107,7 @@ void UI_facebookWish::start() {
     }
     showDailyCoin();
     fillRewardRows();
+    showFanCount(PlayerData::m_fbFansCount);
 
     root->setLocalPosition({0, kOffscreenY, 0});
     engine::Tweens::moveLocalY(root, 0, 0.5f).setEase(engine::Ease::OutBack);
@@ -131,8 +134,10 @@ void UI_facebookWish::fillRewardRows() {
             if (!slot) break;
             slot->setActive(true);
             const reward* item = GameData::mRewardTable.find(row->m_rewardIds[j]);
+            // The small picture where one ships, else the reward's own.
             if (auto* icon = componentAt<engine::Image>(slot, "icon"); icon && item)
-                icon->setSprite(item->icon + "_s");
+                icon->setSprite(engine::Image::spriteSize(item->icon + "_s") ? item->icon + "_s"
+                                                                             : item->icon);
             if (auto* value = componentAt<engine::Text>(slot, "icon/value"))
                 value->setText(engine::culture::formatInt(row->m_rewardNums[j]));
         }
@@ -192,6 +197,8 @@ void UI_facebookWish::getCallBack(int32_t state, const std::string& data) {
     }
     const int32_t shown = PlayerData::m_fbFansCount;
     showProgress(m_fansNum, shown);
+    if (shown <= 0) return showFanCount(shown);
+    showFanCount(m_fansNum > 0 ? m_fansNum : shown);
     if (engine::Text* text = m_fansTxt.get()) {
         text->setText(engine::culture::formatInt(m_fansNum));
         engine::Tweens::value<float>(
@@ -201,6 +208,14 @@ void UI_facebookWish::getCallBack(int32_t state, const std::string& data) {
             })
             .onComplete([text, shown] { text->setText(engine::culture::formatInt(shown)); });
     }
+}
+
+void UI_facebookWish::showFanCount(int32_t count) {
+    engine::Node* root = m_root.get();
+    auto* label = root ? componentAt<engine::Text>(root, "img_Bg/label") : nullptr;
+    // No count yet (never asked, or the page's service did not answer): say so.
+    if (label) label->setText(count > 0 ? kFansLabel : kNoFansLabel);
+    if (engine::Text* text = m_fansTxt.get(); text && count <= 0) text->setText("");
 }
 
 void UI_facebookWish::showProgress(int32_t lastCount, int32_t nextCount) {

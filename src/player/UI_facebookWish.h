@@ -33,6 +33,8 @@ class UI_facebookWish : public zub::UI::BaseUI {
     engine::Ref<engine::Button> m_fbConnectBtn;
     engine::Ref<engine::Slider> m_progressSlider;
     engine::Ref<engine::Text> m_fansTxt;
+    // The count under the goal, or a line saying that none is known yet.
+    void showFanCount(int32_t count);
     std::function<void()> closeCallBack;  // runs after the window has closed; set by the opener
     RewardCountState curState = RewardCountState::STATE_NONE;
     int32_t m_fansNum = 0;  // the stored count before the latest reply

@@ -89,6 +89,18 @@ TEST_F(DesktopHostUiTest, ToastGoesOnTheTopSceneCanvasNotOnAHostOverlay) {
     EXPECT_EQ(canvasNode->find("toastText"), nullptr);  // the game's toast fades away
 }
 
+// A link the desktop cannot open is shown to the player, so it can be opened elsewhere.
+TEST_F(DesktopHostUiTest, ALinkWithoutAnOpenerIsShownOnScreen) {
+    engine::DesktopNativeHost noOpener{[](const std::vector<std::string>&, std::string* error) {
+        if (error) *error = "xdg-open: not found";
+        return false;
+    }};
+    EXPECT_FALSE(noOpener.openUrl("https://example.org/terms"));
+    const std::string shown = text(canvasNode, "toastText");
+    EXPECT_NE(shown.find("https://example.org/terms"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("No browser"), std::string::npos) << shown;
+}
+
 TEST_F(DesktopHostUiTest, ToastWithoutAnyCanvasMakesOneAndReusesIt) {
     canvasNode->destroy();
     steps(1);

@@ -13,6 +13,7 @@
 #include "engine/host/RecordingHost.h"
 #include "engine/template/Templates.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "player/AnalyticsEventSink.h"
 #include "player/FaceBookUtils.h"
 #include "player/UI_faceBookGroup.h"
@@ -227,6 +228,25 @@ TEST_F(SocialWindowsTest, TheStoredCountRisesWithTheReplyAndNeverFalls) {
     }
     window->getCallBack(0, "HTTP 500");
     EXPECT_EQ(PlayerData::m_fbFansCount, 13500);
+}
+
+// Without any count known the window says so; once one comes, it is the page's fan count.
+TEST_F(SocialWindowsTest, WithNoCountKnownTheWindowSaysSo) {
+    PlayerData::faceBookClicked = true;
+    PlayerData::m_fbFansCount = 0;
+    UI_facebookWish* window = UI_facebookWish::showDialog();
+    steps(2);
+    auto label = [&] {
+        return find(window, "Canvas/Panel/Bg/img_Bg/label")->getComponent<engine::Text>()->text;
+    };
+    EXPECT_EQ(label(), "The fan count is not known yet");
+    EXPECT_EQ(window->m_fansTxt->text, "");
+    window->getCallBack(0, "HTTP 500");
+    EXPECT_EQ(label(), "The fan count is not known yet");
+    window->getCallBack(1, "fansNum=11200");
+    EXPECT_EQ(label(), "fans on our page");
+    steps(128);
+    EXPECT_EQ(window->m_fansTxt->text, "11200");
 }
 
 TEST_F(SocialWindowsTest, BeforeTheFirstDailyRewardTheWindowNeitherFetchesNorPays) {

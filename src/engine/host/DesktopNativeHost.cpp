@@ -62,6 +62,8 @@ bool DesktopNativeHost::openUrl(std::string_view url) {
     std::string error;
     if (!spawner_ || !spawner_({"xdg-open", std::string(url)}, &error)) {
         Log::warning("could not open \"" + std::string(url) + "\": " + error);
+        // Without an opener the player still gets the address, to open it elsewhere.
+        if (HostUi::showLink) HostUi::showLink(url);
         return false;
     }
     return true;

@@ -15,6 +15,8 @@ struct HostUi {
     // A simulated advertisement covering the screen: kind is "video" or "interstitial".
     static std::function<void(std::string_view kind, double seconds)> showAdOverlay;
     static std::function<void()> hideAdOverlay;
+    // A link the desktop could not open: shown to the player, ready to copy.
+    static std::function<void(std::string_view url)> showLink;
 
     static void clear();  // every hook empty again
 };
