@@ -43,6 +43,12 @@ RewardMap rowRewards(const shopItem& row) {
     return out;
 }
 
+std::string times(int32_t n) {
+    std::string out = "x";
+    out += std::to_string(n);
+    return out;
+}
+
 std::string rewardIcon(int32_t rewardId) {
     return "Sprite/Item/item_" + std::to_string(rewardId);
 }

@@ -19,6 +19,9 @@ namespace offer_look {
 // The row's rewards in row order; a reward id named twice adds up.
 RewardMap rowRewards(const shopItem& row);
 
+// A count as an offer shows it: "x5000".
+std::string times(int32_t n);
+
 // The picture of a reward id on an offer: its item icon.
 std::string rewardIcon(int32_t rewardId);
 

@@ -1,62 +1,111 @@
 #include "shop/UI_MonthBonus.h"
 
+#include <string>
+
 #include "core/AudioManager.h"
 #include "core/GameData.h"
+#include "core/Nodes.h"
 #include "engine/template/Registry.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/Tween.h"
+#include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "rewards/UI_GeneralRewardWindow.h"
+#include "shop/OfferLook.h"
 
 static engine::Registrar<UI_MonthBonus> registerUI_MonthBonus("UI_MonthBonus", [](auto& t) {
-    OfferWindow::describe(t);
+    t.handler("keyClaim", &UI_MonthBonus::keyClaim);
 });
 
 namespace {
 
-void addTo(engine::OrderedMap<int32_t, int32_t>& map, int32_t id, int32_t num) {
-    if (num <= 0) return;
-    const int32_t* had = map.find(id);
-    map.set(id, (had ? *had : 0) + num);
+constexpr int32_t kNewVip = 33;
+constexpr int32_t kMonthFund = 45;
+// The VIP card's daily bonus: coins, random power-ups and wheel tickets.
+constexpr int32_t kVipCoins = 1000, kVipPowerUps = 3, kVipTickets = 3;
+
+void add(RewardMap& map, int32_t id, int32_t n) {
+    map.set(id, map.get(id, 0) + n);
 }
 
 }  // namespace
 
 UI_MonthBonus* UI_MonthBonus::showDialog(engine::Node* parent) {
-    return open<UI_MonthBonus>(kTemplate, parent);
+    return nodes::openWindow<UI_MonthBonus>(kTemplate, parent);
 }
 
-engine::OrderedMap<int32_t, int32_t> UI_MonthBonus::todaysBonus() {
-    engine::OrderedMap<int32_t, int32_t> bonus;
-    if (PlayerData::isBuyShopItem(33))
-        if (const shopItem* vip = GameData::mShopList.find(33))
-            for (size_t i = 0; i < vip->rewardIds.size() && i < vip->rewardNums.size(); ++i)
-                addTo(bonus, vip->rewardIds[i], vip->rewardNums[i]);
-    if (PlayerData::isBuyShopItem(45))
-        if (const shopItem* fund = GameData::mShopList.find(45); fund && fund->m_dailyBonus)
-            for (const RewardStruct& r : *fund->m_dailyBonus) addTo(bonus, r.m_id, r.m_num);
-    return bonus;
+MonthBonus UI_MonthBonus::typeOfToday() {
+    const bool vip = PlayerData::isBuyShopItem(kNewVip);
+    if (vip && PlayerData::isBuyShopItem(kMonthFund)) return BONUS_MIX;
+    return vip ? BONUS_VIP : BONUS_MONTH;
 }
 
-std::string UI_MonthBonus::description() const {
-    const std::string out = rewardsText(todaysBonus());
-    return out.empty() ? "Your VIP bonus" : out;
+RewardMap UI_MonthBonus::bonusOf(MonthBonus type) {
+    RewardMap out;
+    if (type == BONUS_VIP || type == BONUS_MIX) {
+        add(out, 11, kVipCoins);
+        add(out, 16, kVipPowerUps);
+        add(out, 17, kVipTickets);
+    }
+    if (type == BONUS_MONTH || type == BONUS_MIX)
+        if (const shopItem* fund = GameData::mShopList.find(kMonthFund); fund && fund->m_dailyBonus)
+            for (const RewardStruct& r : *fund->m_dailyBonus) add(out, r.m_id, r.m_num);
+    return out;
 }
 
 void UI_MonthBonus::start() {
-    OfferWindow::start();
-    // The bonus is claimed, not declined: the window has no close button of its own.
-    if (engine::Node* body = panel()) {
-        if (engine::Node* close = body->find("btnClose")) close->setActive(false);
-        if (engine::Node* claim = body->find("btnClaim")) claim->setActive(true);
+    m_root = node()->find("Panel/bg");
+    if (!m_root) {
+        engine::Log::error("UI_MonthBonus without Panel/bg");
+        return;
     }
+    offer_look::dimIn(m_root->parent(), 0.3f);
+    offer_look::dropIn(m_root, this);
+    m_curType = typeOfToday();
+    init();
+}
+
+void UI_MonthBonus::init() {
+    nodes::setText(m_root, "txt_Day", "Day " + std::to_string(PlayerData::m_monthDailyCount + 1));
+    rewards_ = bonusOf(m_curType);
+    nodes::setActive(m_root, "vip", m_curType == BONUS_VIP);
+    nodes::setActive(m_root, "monthfund", m_curType == BONUS_MONTH);
+    nodes::setActive(m_root, "mix", m_curType == BONUS_MIX);
+    if (engine::Node* list = m_root->find("rewards")) {
+        size_t i = 0;
+        for (const auto& [id, n] : rewards_) {
+            if (i >= list->children().size()) break;
+            engine::Node* slot = list->children()[i++];
+            slot->setActive(true);
+            nodes::setSprite(slot, "icon", offer_look::rewardIcon(id));
+            nodes::setText(slot, "num", offer_look::times(n));
+        }
+        for (; i < list->children().size(); ++i) list->children()[i]->setActive(false);
+    }
+    nodes::onTap(m_root, "btn_Claim", [this] { keyClaim(); });
 }
 
 void UI_MonthBonus::keyClaim() {
-    if (PlayerData::m_getVipToday) return;
+    if (claimed_ || !m_root) return;
+    claimed_ = true;
     AudioManager::playAudio("se_click");
+    if (m_curType == BONUS_MONTH || m_curType == BONUS_MIX) {
+        PlayerData::m_monthDailyCount += 1;
+        NativeMethd::onEvent("monthprime_claim_num",
+                             "param," + std::to_string(PlayerData::m_monthDailyCount));
+    }
     PlayerData::m_getVipToday = true;
+    offer_look::dimOut(m_root->parent(), 0.3f);
+    engine::Ref<UI_MonthBonus> self(this);
+    engine::Tweens::moveLocalY(m_root, m_root->localPosition().y + 600, 0.5f)
+        .setEase(engine::Ease::InBack)
+        .setOwner(this)
+        .onComplete([self] {
+            if (self) self->node()->destroy();
+        });
+    // The grants save the file, the count and the flag with them.
+    UI_GeneralRewardWindow::showBeerDialog(rewards_, closeCallBack, false, true);
     PlayerData::saveToFile();
-    auto after = closeCallBack;
-    UI_GeneralRewardWindow::showBeerDialog(todaysBonus(), after, false, true);
     if (effectAction) effectAction();
-    keyClose();
 }

@@ -1,28 +1,42 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
-#include <string>
 
-#include "engine/base/OrderedMap.h"
-#include "shop/OfferWindow.h"
+#include "engine/scene/Component.h"
+#include "rewards/RewardGrant.h"
 
-// The daily bonus of the VIP card and the month fund: claimed once a day through the reward
-// window.
-class UI_MonthBonus : public OfferWindow {
+namespace engine {
+class Node;
+}
+
+// Type of today's claim: the VIP card's, the month fund's or both.
+enum MonthBonus { BONUS_NONE = -1, BONUS_VIP = 0, BONUS_MONTH = 1, BONUS_MIX = 2, BONUS_MAX = 3 };
+
+// The daily bonus of the VIP card (33) and the month fund (45): one claim a day, shown as the
+// bonus's picture and its rewards, granted through the reward window. It has no close button.
+class UI_MonthBonus : public engine::Component {
   public:
     static constexpr const char* kTemplate = "Prefabs/uiPrefab/UI_MonthBonus";
 
-    std::function<void()> closeCallBack;  // when the reward window of the claim closes
-    std::function<void()> effectAction;   // at once when the bonus is claimed
+    MonthBonus m_curType = BONUS_NONE;
+    std::function<void()> effectAction;   // right after the claim
+    std::function<void()> closeCallBack;  // when the claim's reward window closes
 
     static UI_MonthBonus* showDialog(engine::Node* parent);
-    // Today's bonus of what the player holds: the VIP card's contents and the month fund's
-    // daily part, in that order.
-    static engine::OrderedMap<int32_t, int32_t> todaysBonus();
+    // The type of today's claim from the offers taken.
+    static MonthBonus typeOfToday();
+    // What the claim of that type grants: the VIP bonus, then the fund's daily bonus.
+    static RewardMap bonusOf(MonthBonus type);
 
-    void keyClaim() override;
+    void init();
+    void keyClaim();
 
   protected:
     void start() override;
-    std::string description() const override;
+
+  private:
+    engine::Node* m_root = nullptr;
+    RewardMap rewards_;
+    bool claimed_ = false;
 };

@@ -49,6 +49,8 @@
 #include "rewards/SlotMachineView.h"
 #include "rewards/UI_GeneralRewardWindow.h"
 #include "shop/UI_CommonGiftWnd.h"
+#include "shop/UI_MonthBonus.h"
+#include "shop/UI_MonthFund.h"
 #include "shop/UI_summer2023.h"
 #include "shop/ui_luckscale.h"
 #include "support/LookSupport.h"
@@ -602,6 +604,26 @@ std::vector<LookCase> cases() {
          }),
          {"slotTable/bg", "slotTable/bg/title", "slotTable/bg/toggle", "slotTable/bg/close",
           "slotTable/bg/bg2/table/sym_1/icon", "slotTable/bg/bg2/table/sym_9/icon"}},
+        {"month_fund",
+         overLobby([](MissionView* view) {
+             view->hideBtns(false);
+             UI_MonthFund* fund = UI_MonthFund::showDialog(view->node());
+             return fund ? fund->node() : nullptr;
+         }),
+         {"bg", "bg/instant_gift", "bg/instant_gift/slots/slot0/icon", "bg/daily_bonus/slots/slot2",
+          "bg/btn_Buy", "bg/btn_close"},
+         {{"bg/instant_gift", "bg"}, {"bg/daily_bonus", "bg"}}},
+        {"daily_bonus_mix",
+         overLobby([](MissionView* view) {
+             view->hideBtns(false);
+             PlayerData::setBuyShopItem(33);
+             PlayerData::setBuyShopItem(45);
+             UI_MonthBonus* bonus = UI_MonthBonus::showDialog(view->node());
+             return bonus ? bonus->node() : nullptr;
+         }),
+         {"Panel/bg", "Panel/bg/mix/vip", "Panel/bg/mix/fund", "Panel/bg/rewards/slot0/icon",
+          "Panel/bg/btn_Claim"},
+         {{"Panel/bg/rewards", "Panel/bg"}}},
         {"gift_coupon",
          [](Node*) { return giftOffer(131); },
          {"bg", "bg/giftAnim", "bg/rewardNum/slot0", "bg/rewardNum/slot0/icon",

@@ -227,9 +227,9 @@ TEST_F(MissionViewPopupsTest, ClaimingTheVipBonusGrantsItAndOpensTheCalendarAfte
     EXPECT_EQ(PlayerData::VipConut, 1);
     EXPECT_EQ(eventCount("VIP_rewards"), 1);
     run(0.5);
-    tap("UI_MonthBonus(Clone)/bg/btnClaim");
+    tap("UI_MonthBonus(Clone)/Panel/bg/btn_Claim");
     EXPECT_TRUE(PlayerData::m_getVipToday);
-    EXPECT_EQ(PlayerData::Money(), money + 20000);  // the VIP card's coins
+    EXPECT_EQ(PlayerData::Money(), money + 1000);  // the VIP bonus's coins
     run(1.0);
     EXPECT_EQ(opened("UI_MonthBonus(Clone)"), nullptr);
     // The calendar follows the reward window's close, without the title-scene condition.
@@ -491,7 +491,7 @@ TEST_F(MissionViewPopupsTest, TheMonthFundButtonGoesOnceTheFundIsTaken) {
     engine::Node* window = find("UI_MonthFund(Clone)");
     ASSERT_NE(window, nullptr);
     run(0.6);
-    window->find("bg/btnBuy")->getComponent<engine::Button>()->click();
+    window->find("bg/btn_Buy")->getComponent<engine::Button>()->click();
     EXPECT_EQ(eventCount("monthprime_map_buy"), 1);
     run(1.0);
     EXPECT_FALSE(button->activeSelf());
@@ -508,7 +508,7 @@ TEST_F(MissionViewPopupsTest, TheMonthFundPaysItsInstantGift) {
     engine::Node* window = find("UI_MonthFund(Clone)");
     ASSERT_NE(window, nullptr);
     run(0.6);
-    window->find("bg/btnBuy")->getComponent<engine::Button>()->click();
+    window->find("bg/btn_Buy")->getComponent<engine::Button>()->click();
     run(1.0);
     const shopItem* fund = GameData::mShopList.find(45);
     ASSERT_NE(fund, nullptr);
