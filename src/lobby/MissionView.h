@@ -335,6 +335,7 @@ class MissionView : public zub::UI::BaseUI {
     engine::Routine vipRewardEffect();
     void birdInTurn(int k);
     bool spinTaught_ = false;
-    bool titleStays_ = false;  // a first run keeps the title bar on screen
+    bool titleStays_ = false;          // a first run keeps the title bar on screen
+    std::function<void()> teachGone_;  // marks the current mask's step done when it cannot run
     int coinsVideoId_ = 0, itemVideoId_ = 0;
 };

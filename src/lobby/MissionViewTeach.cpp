@@ -229,6 +229,7 @@ void MissionView::showFirstTeach() {
     engine::Node* mask = createUnder(kMask, node());
     if (!mask) return;
     mTeachPanel = mask;
+    teachGone_ = nullptr;
     // The first city's PLAY button is what the new player taps; the city itself is locked for
     // the first run.
     engine::Node* realm = mMissionBg ? mMissionBg->parent() : nullptr;
@@ -266,7 +267,11 @@ bool MissionView::aimMask(engine::Node* mask, engine::Node* target, const TeachM
 // A mask whose target has gone ends its step instead of blocking the screen.
 void MissionView::endTeach(engine::Node* mask) {
     if (!mask) return;
-    if (mTeachPanel.get() == mask) mTeachPanel = {};
+    if (mTeachPanel.get() == mask) {
+        mTeachPanel = {};
+        // The step cannot be taken any more: it counts as done, so it does not come back.
+        if (auto done = std::move(teachGone_)) done();
+    }
     mask->destroy();
 }
 
@@ -351,9 +356,10 @@ engine::Routine MissionView::KeySpinBonusTeach() {
     engine::Node* wheel = at(node(), "UI_SpinBonus(Clone)");
     // The wheel did not open or was closed meanwhile: nothing to point at.
     if (!wheel) co_return;
-    engine::Node* pointer = createUnder(kPointer, node());
+    // Over the wheel, which draws above the lobby.
+    engine::Node* pointer = createUnder(kPointer, wheel);
     if (!pointer) co_return;
-    pointAt(pointer, at(wheel, "btnSpin"));
+    pointAt(pointer, at(wheel, "MainPanel/btn_rotate"));
     engine::Ref<engine::Node> wheelRef(wheel);
     engine::Ref<engine::Node> ref(pointer);
     onTap(pointer, "point", [wheelRef, ref] {
@@ -377,6 +383,7 @@ void MissionView::bulbGuide() {
     engine::Node* mask = createUnder(kMask, node());
     if (!mask) return;
     mTeachPanel = mask;
+    teachGone_ = [] { lobby_guide::shopUsed(); };
     if (!aimMask(mask, at(node(), "UI_Choose/keyShop"), TeachMask::shopButton()))
         return endTeach(mask);
     NativeMethd::onEvent("show_bulb", "param,1");
@@ -397,6 +404,7 @@ void MissionView::showBuyDaubTeach() {
     engine::Node* mask = createUnder(kMask, node());
     if (!mask) return;
     mTeachPanel = mask;
+    teachGone_ = nullptr;
     if (!aimMask(mask, item, TeachMask::shopItem())) return endTeach(mask);
 
     engine::Node* bubble = createUnder(kBubble, node());
@@ -452,6 +460,7 @@ void MissionView::lightPanel() {
     engine::Node* mask = createUnder(kMask, node());
     if (!mask) return;
     mTeachPanel = mask;
+    teachGone_ = nullptr;
     engine::Ref<MissionView> self(this);
     spot->m_closeCallback = [self] {
         if (!self || !self->mTeachPanel) return;
@@ -472,6 +481,7 @@ void MissionView::showTaskTeach() {
     engine::Node* mask = createUnder(kMask, node());
     if (!mask) return;
     mTeachPanel = mask;
+    teachGone_ = [] { lobby_guide::tasksUsed(); };
     if (!aimMask(mask, m_tasks.get(), TeachMask::tasks())) return endTeach(mask);
     if (auto* guide = mask->getComponent<GuidView>(); guide && guide->mTxtPanel) {
         guide->mTxtPanel->setActive(true);

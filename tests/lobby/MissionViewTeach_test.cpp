@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "lobby/LobbyTeachAim.h"
+#include "rewards/UI_SpinBonus.h"
 
 // Every refusal of the lobby speaks through the host's bubble; its tap closes it and gives the
 // lobby back, so the next tap reaches the lobby again.
@@ -279,4 +280,45 @@ TEST_F(LobbyBulbTutorialTest, AMaskWhoseTargetIsGoneEndsAndTheLobbyTakesTaps) {
     run(0.5);
     press("UI_Choose/Title/exp/headBg");
     EXPECT_NE(find("UI_Person(Clone)"), nullptr);
+    // The step that could not be taken is done: the next start goes on with the tasks.
+    reenter();
+    EXPECT_EQ(maskTarget(), "key_tasks");
+}
+
+// The wheel's tutorial with the wheel itself: the bubble's tap opens the wheel, a pointer comes
+// onto its spin button, and its tap spins once, which ends the tutorial for good; closing the
+// wheel lets the pop-ups go on.
+TEST_F(MissionViewTeachTest, TheSpinTutorialPointsAtTheWheelsButtonAndItsSpinEndsIt) {
+    settledPlayer(3);
+    PlayerData::mSpinTeach = false;
+    PlayerData::setTicket(0);
+    PlayerData::m_isLevelUp = true;
+    ASSERT_NE(enterLobby(), nullptr);
+    EXPECT_EQ(PlayerData::Ticket(), 1);
+    ASSERT_NE(find(kBubble), nullptr);
+    run(1.2);
+    tapScreen({480, 270});
+    run(1.0);
+    EXPECT_EQ(find(kMask), nullptr);
+    engine::Node* wheel = find("UI_SpinBonus(Clone)");
+    ASSERT_NE(wheel, nullptr);
+    run(2.8);
+    engine::Node* pointer = wheel->find("TeachPanel(Clone)");
+    ASSERT_NE(pointer, nullptr);
+    // The pointer's frame lies on the wheel's spin button.
+    engine::Node* spin = wheel->find("MainPanel/btn_rotate");
+    auto f = engine::RectTransform::of(pointer->find("point"))->worldCorners();
+    auto b = engine::RectTransform::of(spin)->worldCorners();
+    EXPECT_NEAR((f[0].x + f[2].x) / 2, (b[0].x + b[2].x) / 2, 1.0f);
+    EXPECT_NEAR((f[0].y + f[2].y) / 2, (b[0].y + b[2].y) / 2, 1.0f);
+    tapScreen(screenCentre(pointer->find("point")));
+    EXPECT_EQ(wheel->find("TeachPanel(Clone)"), nullptr);
+    run(12.0);
+    EXPECT_TRUE(PlayerData::mSpinTeach);
+    // The wheel closes (its own window's work); the pop-ups go on after it.
+    wheel->getComponent<UI_SpinBonus>()->closePanel();
+    run(2.0);
+    EXPECT_EQ(find("UI_SpinBonus(Clone)"), nullptr);
+    EXPECT_NE(engine::Node::findInScene("UI_LevelUpWnd(Clone)"), nullptr)
+        << "the pop-ups go on after the wheel";
 }
