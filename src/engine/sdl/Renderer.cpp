@@ -279,6 +279,7 @@ void Renderer::drawImage(Image& img, float alpha, bool grey) {
         SDL_Rect dst{l, t, r - l, b - t};
         Color c = m.vertices[0].color * tint;
         if (grey) c = desaturate(c);
+        if (byte(c.a) == 0) return;  // invisible: its hit area is the event system's, not ours
         if (picture) {
             // Pixels per canvas unit: a sprite's border is in its own pixels, one per unit.
             float perUnit = x1 - x0 > kEps ? static_cast<float>(dst.w) / (x1 - x0) : 1.f;
@@ -316,13 +317,16 @@ void Renderer::drawImage(Image& img, float alpha, bool grey) {
 void Renderer::drawMesh(const UiMesh& m, const Affine& xf, SDL_Texture* tex, Color tint,
                         bool grey) {
     vertices_.resize(m.vertices.size());
+    bool visible = false;
     for (size_t i = 0; i < m.vertices.size(); ++i) {
         const UiVertex& v = m.vertices[i];
         Vec2 p = xf.apply(v.position);
         Color c = v.color * tint;
         if (grey) c = desaturate(c);
         vertices_[i] = {{p.x, p.y}, sdlColor(c), {v.uv.x, 1 - v.uv.y}};
+        visible = visible || vertices_[i].color.a != 0;
     }
+    if (!visible) return;
     if (tex) modulate(tex, Color::white());
     SDL_RenderGeometry(sdl_, tex, vertices_.data(), static_cast<int>(vertices_.size()),
                        m.indices.data(), static_cast<int>(m.indices.size()));

@@ -94,12 +94,18 @@ Vec2 direction(float deg) {
 }  // namespace
 
 std::optional<Vec2> Image::spriteSize(std::string_view path) {
+    // Keyed by the sprite's own path so a frame never asks the file system; a sprite not
+    // found is looked up again, since it may be written later.
+    static std::filesystem::path cachedDir;
+    static std::map<std::string, std::optional<Vec2>, std::less<>> cache;
+    if (cachedDir != Resources::dataDir()) {
+        cache.clear();
+        cachedDir = Resources::dataDir();
+    }
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
     auto file = Resources::spritePng(path);
     if (!file) return std::nullopt;
-    static std::map<std::filesystem::path, std::optional<Vec2>> cache;
-    auto it = cache.find(*file);
-    if (it == cache.end()) it = cache.emplace(*file, readPngSize(*file)).first;
-    return it->second;
+    return cache.emplace(std::string(path), readPngSize(*file)).first->second;
 }
 
 bool Image::setNativeSize() {
