@@ -687,11 +687,24 @@ std::string GameLoader::shopListTableName() {
     return iPhone ? "shopNew_ios" : "shopNew";
 }
 
+namespace {
+
+// A room table without a single city leaves nothing to play and nothing a save can be read by.
+bool hasCityRooms(std::string* error) {
+    if (Global::mMaxLevel > 0) return true;
+    const std::string what = "level: the table has no city rooms (ids 0 to 99)";
+    engine::Log::error(what);
+    if (error) *error = what;
+    return false;
+}
+
+}  // namespace
+
 bool GameLoader::initData(std::string* error) {
     Global::m_initRes = true;
     Global::mWritePath = engine::Files::persistentDataPath() + "/playerData";
 
-    const bool loaded = ParserLevelData(GameData::mLevelData, error) &&
+    const bool loaded = ParserLevelData(GameData::mLevelData, error) && hasCityRooms(error) &&
                         ParseCollectData(GameData::mCollectData, error) &&
                         ParseCollectReward(GameData::mCollectReward, error) &&
                         ParserShop(GameData::mShopData, error) &&

@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <iostream>
 #include <locale>
 
 #include "core/AudioManager.h"
@@ -26,6 +27,7 @@
 #include "player/AndroidUtil.h"
 #include "player/FaceBookUtils.h"
 #include "player/IOSBrige.h"
+#include "player/MessageDialog.h"
 #include "player/PlayerData.h"
 #include "player/services/AccountUtils.h"
 #include "player/services/ServiceHosts.h"
@@ -116,6 +118,7 @@ void MianCamera::onDestroy() {
 void MianCamera::resetForTests() {
     savet = 0;
     startupError_.clear();
+    stopDialog_ = {};
     ServerDateRequest::fetch = nullptr;
     if (ServerDateRequest* r = ServerDateRequest::mInstance.get()) r->node()->destroy();
     ServerDateRequest::mInstance = {};
@@ -143,6 +146,8 @@ bool MianCamera::runStartup() {
         startupError_ = error.empty() ? "the configuration did not load" : error;
         PlayerData::blockSavingForRun();
         engine::Log::error("start-up stopped: the configuration did not load: " + error);
+        std::cerr << "bingo: start-up stopped: " << startupError_ << "\n";
+        engine::Engine::get().setExitCode(2);
         return false;
     }
     ServerDateRequest::start(ServiceHosts::serverTimeUrl(utcOffset));
@@ -158,7 +163,17 @@ bool MianCamera::runStartup() {
 }
 
 void MianCamera::start() {
-    runStartup();
+    if (!runStartup()) showStartupStop();
+}
+
+void MianCamera::showStartupStop() {
+    // The game goes no further than the logo: the player reads why, and the button ends the run.
+    if (stopDialog_) return;
+    MessageDialog* dialog =
+        MessageDialog::showDialog("The game cannot start: its data is damaged.\n" + startupError_);
+    if (!dialog) return engine::Engine::get().quit();
+    stopDialog_ = engine::NodeRef(dialog->node());
+    dialog->m_closeBack = [] { engine::Engine::get().quit(); };
 }
 
 // --- per-frame duties ---

@@ -77,10 +77,13 @@ class MianCamera : public zub::UI::BaseUI {
     void countOnlineTime(float dt);
     void quitGame();
     static void setUpAds();
+    // The configuration did not load: the reason on screen, and its button ends the run.
+    static void showStartupStop();
 
     engine::NodeRef quitCanvas_;
     int pauseListener_ = 0;
     int focusListener_ = 0;
 
     static inline std::string startupError_;
+    static inline engine::NodeRef stopDialog_;  // the message of a start-up that stopped
 };

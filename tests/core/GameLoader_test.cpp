@@ -242,6 +242,17 @@ TEST_F(GameLoaderInit, TheTwentyEightStepsRunInTheirOrder) {
     EXPECT_EQ(order, steps);
 }
 
+// A room table without a city leaves nothing to play: the start-up stops at it.
+TEST_F(GameLoaderInit, ARoomTableWithoutACityStopsTheLoad) {
+    writeAllSampleTables();
+    writeRows("level", "Levels", "");
+    std::string error;
+    EXPECT_FALSE(GameLoader::initData(&error));
+    EXPECT_NE(error.find("level"), std::string::npos) << error;
+    EXPECT_NE(error.find("no city rooms"), std::string::npos) << error;
+    EXPECT_TRUE(GameData::mCollectData.empty()) << "the load went no further";
+}
+
 TEST_F(GameLoaderInit, AMissingTableResourceStopsTheLoad) {
     writeAllSampleTables();
     removeTable("playtime");

@@ -10,7 +10,9 @@
 #include "engine/base/MainQueue.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "lobby/LobbyTestSupport.h"
+#include "lobby/LogoView.h"
 #include "player/IOSBrige.h"
 #include "support/LogCapture.h"
 
@@ -108,6 +110,7 @@ TEST_F(MianCameraTest, AFailedTableLoadStopsAndNeverOverwritesTheSave) {
 
     EXPECT_FALSE(MianCamera::runStartup());
     EXPECT_NE(MianCamera::startupError().find("level"), std::string::npos);
+    EXPECT_EQ(engine::Engine::get().exitCode(), 2);
     EXPECT_FALSE(PlayerData::isSaveEnabled());
     EXPECT_TRUE(dateRequests.empty());
     EXPECT_FALSE(eventsRan);
@@ -118,6 +121,31 @@ TEST_F(MianCameraTest, AFailedTableLoadStopsAndNeverOverwritesTheSave) {
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(engine::Files::readAll(savePath()).value(), existing);
     std::filesystem::remove_all(empty);
+}
+
+// The reason is on screen (and on stderr), the logo stays, and the run ends with code 2 when the
+// player has read it.
+TEST_F(MianCameraTest, AStartUpThatStoppedSaysWhyOnScreenAndEndsWithCodeTwo) {
+    ASSERT_TRUE(zub::Common::GameLoader::initData());
+    Global::m_initRes = false;  // a second load meets every room again: the load fails
+    int titles = 0;
+    engine::SceneManager::registerScene("Conver", [&] { ++titles; });
+    engine::Node::create("Logo")->addComponent<LogoView>();
+    ASSERT_NE(startRun(), nullptr);
+    ASSERT_FALSE(MianCamera::startupError().empty());
+    EXPECT_EQ(engine::Engine::get().exitCode(), 2);
+    engine::Node* box = engine::Node::findInScene("MsgDialog(Clone)");
+    ASSERT_NE(box, nullptr);
+    auto* text = box->find("Canvas/buyMessage/bg/bg_2/Text")->getComponent<engine::Text>();
+    EXPECT_NE(text->text.find(MianCamera::startupError()), std::string::npos) << text->text;
+    run(LogoView::kSeconds + 1);
+    engine::SceneManager::applyPending();
+    EXPECT_EQ(titles, 0) << "no title after a start-up that stopped";
+    EXPECT_FALSE(engine::Engine::get().quitRequested());
+    box->find("Canvas/buyMessage/bg/btnExit")->getComponent<engine::Button>()->click();
+    run(0.6);
+    EXPECT_TRUE(engine::Engine::get().quitRequested());
+    EXPECT_EQ(engine::Engine::get().exitCode(), 2);
 }
 
 TEST_F(MianCameraTest, OnAnIphoneTheBridgeStarts) {

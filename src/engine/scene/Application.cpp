@@ -157,10 +157,10 @@ int Application::run(const std::vector<std::string>& args, const Hooks& hooks) {
             backend->waitForNextFrame(1.0 / fps);
         }
     }
-    int code = 0;
+    int code = engine.exitCode();
     if (cl.screenshot && !backend->screenshot(*cl.screenshot, &error)) {
         std::cerr << "bingo: screenshot failed: " << error << "\n";
-        code = 1;
+        if (code == 0) code = 1;
     }
     if (hooks.onQuit) hooks.onQuit();
     Settings::save();

@@ -63,6 +63,7 @@ void Engine::reset() {
     e.fixedAccumulator_ = 0;
     e.frameCount_ = 0;
     e.quitRequested_ = false;
+    e.exitCode_ = 0;
     for (auto& [phase, sys] : e.systems_) sys->onReset();
     SceneManager::clearForTests();
 }

@@ -72,6 +72,10 @@ class Engine {
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
     void clearQuit() { quitRequested_ = false; }
+    // The exit code the run ends with; 0 unless something stopped the game (a start-up that
+    // could not go on sets 2).
+    void setExitCode(int code) { exitCode_ = code; }
+    int exitCode() const { return exitCode_; }
 
     // Internal hooks used by Node, Component and the awaitables.
     Node* registerNode(std::unique_ptr<Node> n);
@@ -111,6 +115,7 @@ class Engine {
     int64_t frameCount_ = 0;
     int targetFrameRate_ = 60;
     bool quitRequested_ = false;
+    int exitCode_ = 0;
 
     std::vector<Node*> roots_;
     std::vector<std::unique_ptr<Node>> allNodes_;  // the store; Node::ownerIndex_ is its slot
