@@ -69,6 +69,12 @@ class ui_settleMent : public engine::Component {
     void setBaseBonus(int32_t keyNum, const BoardBingoMap& mBingoBoardNum, bool doubleExp,
                       bool doubleMoney, const UsedItem& usedItem, int32_t actionPuzzleCount);
 
+    // When the screen itself cannot be built: grants what the round won exactly as setBaseBonus
+    // does, in one save, without the show.
+    static void grantWithoutScreen(int32_t keyNum, const BoardBingoMap& mBingoBoardNum,
+                                   bool doubleExp, bool doubleMoney, const UsedItem& usedItem,
+                                   int32_t actionPuzzleCount);
+
     // The pieces the chests were shared out over (at the grant), as the chest's flight shows them.
     std::vector<FlyPropData> calculateSuiPianNum();
     // The event item won, when an event is on: 0 or 1 entry.
@@ -156,6 +162,7 @@ class ui_settleMent : public engine::Component {
     int videoCallbackId_ = 0;
     bool winningsGranted_ = false;
     bool piecesShared_ = false;
+    bool withoutScreen_ = false;          // granting only: the screen could not be built
     std::array<int32_t, 6> shownHeld_{};  // the city's pieces before this round's chests
     engine::OrderedMap<int32_t, int32_t> pieceCounts_;  // piece key -> pieces won
     float rightPanelStartX_ = 0;

@@ -64,7 +64,18 @@ void ui_settleMent::setBaseBonus(int32_t keyNum, const BoardBingoMap& mBingoBoar
     }
     grantWinnings();
     countStatistics();
-    startOpeningSequence();
+    if (!withoutScreen_) startOpeningSequence();
+}
+
+void ui_settleMent::grantWithoutScreen(int32_t keyNum, const BoardBingoMap& mBingoBoardNum,
+                                       bool doubleExp, bool doubleMoney, const UsedItem& usedItem,
+                                       int32_t actionPuzzleCount) {
+    engine::Node* holder = engine::Node::create("UI_SettleMent (no screen)");
+    auto* settle = holder->addComponent<ui_settleMent>();
+    settle->withoutScreen_ = true;
+    settle->setBaseBonus(keyNum, mBingoBoardNum, doubleExp, doubleMoney, usedItem,
+                         actionPuzzleCount);
+    holder->destroy();
 }
 
 void ui_settleMent::clearWinnings() {

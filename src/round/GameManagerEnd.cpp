@@ -25,6 +25,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
+#include "player/MessageDialog.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "rewards/ui_settleMent.h"
@@ -295,8 +296,17 @@ void GameManager::showSettle() {
             settle->setBaseBonus(mKeyNum, mBingoBoardNumDic, mDoubleExp, mDoubleMoney,
                                  usedItemBouns, ActionPuzzleCount);
     } else {
-        engine::Log::error("Round: the settlement screen did not build; back to the lobby");
-        engine::SceneManager::loadScene("Mission");
+        // The winnings never depend on their screen: they are granted and saved without it.
+        engine::Log::error(
+            "Round: the settlement screen did not build; winnings granted without it");
+        ui_settleMent::grantWithoutScreen(mKeyNum, mBingoBoardNumDic, mDoubleExp, mDoubleMoney,
+                                          usedItemBouns, ActionPuzzleCount);
+        MessageDialog* box = MessageDialog::showDialog(
+            "The results could not be shown. Your winnings have been added.");
+        if (box)
+            box->m_closeBack = [] { engine::SceneManager::loadScene("Mission"); };
+        else
+            engine::SceneManager::loadScene("Mission");
     }
 
     PlayerData::m_completeGameNum = PlayerData::m_completeGameNum + 1 > 1 ? 0 : 1;

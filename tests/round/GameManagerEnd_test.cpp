@@ -3,6 +3,8 @@
 // and quit.
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/base/Files.h"
+#include "engine/base/Resources.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
@@ -11,8 +13,16 @@
 #include "rewards/ui_settleMent.h"
 #include "round/RoundFixture.h"
 #include "shop/UI_GiftPanel.h"
+#include "support/TempDir.h"
 
 namespace {
+
+int savedChips() {
+    SaveImage image;
+    image.player.mItemGetTime.assign(static_cast<size_t>(std::max(0, Global::mMaxLevel)) * 6, 0);
+    auto bytes = engine::Files::readAll(PlayerData::savePath());
+    return bytes && PlayerData::parseSave(*bytes, image) ? image.player.mChip.get() : -1;
+}
 
 ui_settleMent* openSettlement() {
     engine::Node* canvas = engine::Node::findInScene("Canvas");
@@ -192,6 +202,29 @@ TEST_F(RoundEndTest, EachDoublingIsHandedOverOnItsOwn) {
         EXPECT_EQ(s->mExpNonus, (c.exp ? 2 : 1) * daubs) << c.exp << c.money;
         EXPECT_EQ(s->isDoubleMoney, c.money) << c.exp << c.money;
     }
+}
+
+// A results screen that cannot be built still pays the round, once and saved, and the game
+// returns to the lobby.
+TEST_F(RoundEndTest, WithoutItsScreenTheRoundIsStillPaidAndSaved) {
+    play(1);
+    bingoOnCardZero();
+    const int chips = PlayerData::Chip(), money = PlayerData::Money();
+    const int saves = PlayerData::saveCount();
+    TempDir empty;  // the data folder no longer has the results template
+    engine::Resources::setDataDir(empty.path());
+    engine::Templates::clearCache();
+    gm->showSettle();
+    engine::Resources::setDataDir(BINGO_DATA_DIR);
+    engine::Templates::clearCache();
+    EXPECT_EQ(openSettlement(), nullptr);
+    EXPECT_GT(PlayerData::Chip(), chips) << "the line's chips";
+    EXPECT_GT(PlayerData::Money(), money) << "the room's coins";
+    EXPECT_GT(PlayerData::saveCount(), saves);
+    EXPECT_EQ(savedChips(), PlayerData::Chip());
+    EXPECT_EQ(engine::SceneManager::pendingScene(), "Mission");
+    gm->showSettle();
+    EXPECT_EQ(savedChips(), PlayerData::Chip()) << "paid once";
 }
 
 TEST_F(RoundEndTest, ThePlayCountsByModeAndRoom) {
