@@ -218,6 +218,24 @@ TEST_F(MissionViewPopupsTest, WithoutAWheelALevelThreePlayerGetsThePendingLevelU
     MissionView::sWheelWindow = wheel;
 }
 
+// Back from a round that raised the level and finished a building: the level-up window first,
+// the celebration only once it has closed.
+TEST_F(MissionViewPopupsTest, APendingLevelUpComesBeforeTheBuildingCelebration) {
+    settledPlayer(5);
+    PlayerData::m_isLevelUp = true;
+    Global::m_preLv = 4;
+    Global::m_isFromSettle = true;
+    Global::mCurFightLevel = 0;
+    Global::mBuildCollectIndex = {0};
+    PlayerData::mCollectBuildItem[0] = true;
+    ASSERT_NE(enterLobby(), nullptr);
+    EXPECT_NE(opened("UI_LevelUpWnd(Clone)"), nullptr);
+    run(1.0);
+    EXPECT_FALSE(Global::mBuildCollectIndex.empty()) << "the celebration waits for the window";
+    Global::mBuildCollectIndex.clear();
+    PlayerData::m_isLevelUp = false;
+}
+
 TEST_F(MissionViewPopupsTest, ClaimingTheVipBonusGrantsItAndOpensTheCalendarAfter) {
     settledPlayer(3);
     setBit(33);

@@ -170,6 +170,14 @@ TEST_F(ChooseCardTest, BetsOpenByLevelAndEveryControlUsesOneRule) {
     EXPECT_TRUE(add->grey);
 }
 
+TEST_F(ChooseCardTest, AtLevelOneTheHighestBetIsOneWhateverTheTableSays) {
+    const auto shipped = GameData::mlevelUpRewards;
+    for (LevelUpReward& row : GameData::mlevelUpRewards) row.m_ratio = 3;
+    EXPECT_EQ(UI_ChooseCard::highestBet(1), 1);
+    EXPECT_EQ(UI_ChooseCard::highestBet(2), 3) << "above level 1 the table decides";
+    GameData::mlevelUpRewards = shipped;
+}
+
 TEST_F(ChooseCardTest, ASavedBetAboveTheOpenOneStartsAtTheHighestOpen) {
     returningPlayer(3);
     PlayerData::mRatio = 4;

@@ -153,6 +153,22 @@ TEST_F(TreasureRoundTest, SmallCountsPlaceExactlyOneOfEachKindOrFourOfEachKind) 
     }
 }
 
+// The one collectible of each kind never lies on the centre, whatever the draw.
+TEST_F(TreasureRoundTest, ModeOneNeverPlacesAKindsCollectibleOnTheCentre) {
+    rowOf(kMode1Room, GameMode_treasure1).minCollectNum = 1;
+    rowOf(kMode1Room, GameMode_treasure1).maxCollectNum = 2;  // one of each kind, no extras
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        engine::Random::seed(seed);
+        newWorld();
+        enterRound(4, kMode1Room, GameMode_treasure1);
+        for (int c = 0; c < 4; ++c) {
+            const auto& placed = state<TreasureModeGameData>()->m_collectPos[c];
+            EXPECT_EQ(placed.size(), 3u);
+            EXPECT_EQ(placed.find(12), nullptr) << "seed " << seed << " card " << c;
+        }
+    }
+}
+
 // A row asking for more than a card holds is refused by the shipped-data check; should one come
 // anyway, the set-up fills the cells it has and the round plays.
 TEST_F(TreasureRoundTest, ARowThatDoesNotFitFillsTheCardAndStops) {
