@@ -488,13 +488,6 @@ std::vector<LookCase> cases() {
           "Canvas/Panel/Bg/imgGroup_middle/trade_board(Clone)/board/btn_trade",
           "Canvas/Panel/Bg/imgGroup_middle/trade_board(Clone)/board/imgGroup_items/cell0/img_box",
           "Canvas/Panel/Bg/imgGroup_middle/trade_board(Clone)/board/img_puzzleBg/img_icon"}},
-        {"summer_gift",
-         [](Node*) {
-             loadTables();
-             UI_summer2023* gift = UI_summer2023::ShowDialog();
-             return gift ? gift->node() : nullptr;
-         },
-         {"bg", "bg/btnBuy", "bg/btnClose", "bg/icon"}},
         {"event_announcement",
          overLobby([](MissionView* view) {
              view->hideBtns(false);
@@ -624,6 +617,17 @@ std::vector<LookCase> cases() {
          {"Panel/bg", "Panel/bg/mix/vip", "Panel/bg/mix/fund", "Panel/bg/rewards/slot0/icon",
           "Panel/bg/btn_Claim"},
          {{"Panel/bg/rewards", "Panel/bg"}}},
+        {"summer_ladder",
+         [](Node*) {
+             loadTables();
+             PlayerData::setBuyShopItem(55);
+             PlayerData::mSummerGiftUnlockCount = 1;
+             UI_summer2023* w = UI_summer2023::ShowDialog();
+             return w ? w->node()->find("Canvas/Panel") : nullptr;
+         },
+         {"bg", "bg/content/step0", "bg/content/step0/btn_buy", "bg/content/step1/btn_buy",
+          "bg/content/step4/reward/slot0/icon", "bg/btn_exit"},
+         {{"bg/content", "bg"}}},
         {"gift_coupon",
          [](Node*) { return giftOffer(131); },
          {"bg", "bg/giftAnim", "bg/rewardNum/slot0", "bg/rewardNum/slot0/icon",

@@ -386,7 +386,8 @@ TEST_F(MissionViewPopupsTest, SeasonalOpenersRespectTheOpenWindowAndRestoreTheLo
         const char* close;
     };
     const Case cases[] = {
-        {[](MissionView& v) { v.PopSummerDay2023(); }, "UI_summer2023(Clone)", "bg/btnClose"},
+        {[](MissionView& v) { v.PopSummerDay2023(); }, "UI_summer2023(Clone)",
+         "Canvas/Panel/bg/btn_exit"},
         {[](MissionView& v) { v.PopMotherDay2023(); }, "UI_CommonGiftWnd(Clone)",
          "Canvas/Panel/bg/btnExit"},
         {[](MissionView& v) { v.popIndependenceGift(); }, "UI_IndependenceGift(Clone)",
@@ -421,9 +422,18 @@ TEST_F(MissionViewPopupsTest, BuyingTheSummerPackHidesItsButton) {
     lobby->PopSummerDay2023();
     engine::Node* window = opened("UI_summer2023(Clone)");
     ASSERT_NE(window, nullptr);
-    run(0.5);
-    window->find("bg/btnBuy")->getComponent<engine::Button>()->click();
+    run(0.6);
+    for (int step = 0; step < 5; ++step) {
+        window->find("Canvas/Panel/bg/content/step" + std::to_string(step) + "/btn_buy")
+            ->getComponent<engine::Button>()
+            ->click();
+        run(1.0);
+        if (auto* reward = opened("UI_GeneralRewardWindow(Clone)"))
+            reward->getComponent<UI_GeneralRewardWindow>()->keyClose();
+        run(1.0);
+    }
     EXPECT_TRUE(PlayerData::isBuyShopItem(59));
+    window->find("Canvas/Panel/bg/btn_exit")->getComponent<engine::Button>()->click();
     run(1.0);
     EXPECT_FALSE(find("UI_Choose/keyEaster2023")->activeSelf());
     lobby->PopSummerDay2023();

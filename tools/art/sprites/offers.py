@@ -230,3 +230,13 @@ def step_buy(ctx, w, h):
 @sprite("UI/Mission/bar_03", 130, 52)
 def step_closed(ctx, w, h):
     button(ctx, w, h, "purple")
+
+
+@sprite("UI/Shop/coin", 48, 48)
+def shop_coin(ctx, w, h):
+    _icon(ctx, "Item/item_11", 0, 0, w)
+
+
+@sprite("UI/Shop/chip", 48, 48)
+def shop_chip(ctx, w, h):
+    _icon(ctx, "Item/item_12", 0, 0, w)
