@@ -75,6 +75,23 @@ TEST_F(PersonViewTest, TheStatisticsShowThePlayersRecord) {
     EXPECT_TRUE(lobby->m_btnIsShow);
 }
 
+// The level star with its number stands beside the experience bar, not on it.
+TEST_F(PersonViewTest, TheLevelStarLeavesTheBarFree) {
+    ASSERT_NE(quietLobby(), nullptr);
+    PersonView* view = openProfile();
+    ASSERT_NE(view, nullptr);
+    run(1.0);
+    engine::Node* bar = nullptr;
+    for (auto* rt : view->node()->getComponentsInChildren<engine::RectTransform>())
+        if (rt->node()->name() == "expBg") bar = rt->node();
+    ASSERT_NE(bar, nullptr);
+    engine::Node* star = bar->find("expIcon");
+    ASSERT_NE(star, nullptr);
+    const auto b = engine::RectTransform::of(bar)->worldCorners();
+    const auto s = engine::RectTransform::of(star)->worldCorners();
+    EXPECT_LE(s[2].x, b[0].x) << "the star's right edge is left of the bar";
+}
+
 TEST_F(PersonViewTest, TheAvatarChoiceIsLimitedToStarredCitiesAndSaved) {
     ASSERT_NE(quietLobby(), nullptr);
     LevelManager::setCollectLevel(0);

@@ -80,12 +80,13 @@ def statistics(w):
     w.close()
     text(w, "hint", "Tap to change", 16, "160,24", "0,-76", display=False, colour="#FFE98AFF")
     w.close()
-    image(w, "expBg", "Sprite/UI/Common/bar_bg", "230,28", "-240,-74", keep_open=True)
-    image(w, "exp", "Sprite/UI/Common/bar_fill", "222,20", type="Filled",
+    # the level star stands just left of the bar, so its number never runs onto the bar
+    image(w, "expBg", "Sprite/UI/Common/bar_bg", "200,28", "-222,-74", keep_open=True)
+    image(w, "exp", "Sprite/UI/Common/bar_fill", "192,20", type="Filled",
           fillMethod="Horizontal", fillAmount="0")
-    image(w, "expIcon", "Sprite/UI/lobby/level_star", "54,54", "-118,2", keep_open=True)
+    image(w, "expIcon", "Sprite/UI/lobby/level_star", "54,54", "-130,2", keep_open=True)
     text(w, "Text", "1", 22, "50,30", "0,0")
-    text(w, "TextExp", "0", 18, "120,26", "120,-2")
+    text(w, "TextExp", "0", 18, "120,26", "130,-2")
     w.close()
     text(w, "label", "LEVEL", 18, "120,24", "0,28", colour="#FFE98AFF")
     w.close()
