@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <set>
 #include <utility>
@@ -67,7 +68,8 @@ class ActiveEventManager {
     static inline const ActiveEventDataMap* m_eventDic = nullptr;
     static inline std::vector<std::pair<int, const ActiveEventData*>> loopEventDic;
     // The registry in scan order: a new entry takes the slot freed last, else goes to the end.
-    static inline std::vector<std::optional<std::pair<int, ActiveEvent>>> m_onlineEvent;
+    // A deque keeps the records in place while new ones are added, so a caller may hold one.
+    static inline std::deque<std::optional<std::pair<int, ActiveEvent>>> m_onlineEvent;
     static inline std::vector<size_t> freeSlots_;
     static inline std::set<int> warned_;
 };

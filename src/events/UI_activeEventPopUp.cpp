@@ -97,6 +97,9 @@ void UI_activeEventPopUp::showPopUp(int type) {
 void UI_activeEventPopUp::enter() {
     if (closing_) return;
     const ActiveEvent* event = ActiveEventManager::getActiveEvent(m_type);
+    // An album whose rounds could not be read stays closed (the lobby logged why).
+    if (ActiveEventManager::isAlbumKind(m_type) && GameData::mCollectionActivityData.empty())
+        event = nullptr;
     bool opened = false;
     if (event) {
         switch (m_type) {
