@@ -233,6 +233,7 @@ class PlayerData {
     static inline bool& mTeachGame3 = sState.mTeachGame3;
     static inline bool& mTeachGame4 = sState.mTeachGame4;
     static inline bool& mTeachLastStep = sState.mTeachLastStep;
+    static inline bool& mStarterRewardTaken = sState.mStarterRewardTaken;
     static inline bool& mSpinTeach = sState.mSpinTeach;
     static inline bool& mIsTeachNewMode = sState.mIsTeachNewMode;
     static inline int32_t& playAfterTeach2Count = sState.playAfterTeach2Count;

@@ -338,6 +338,7 @@ void writeRows96To145(BinaryWriter& w, const PlayerState& s) {
     w.writeI32(s.mTodayGiftId);
     w.writeI32(static_cast<int32_t>(s.mGiftHigh.size()));
     for (uint64_t word : s.mGiftHigh) w.writeI64(static_cast<int64_t>(word));
+    w.writeBool(s.mStarterRewardTaken);
 }
 
 // ---- reader ----
@@ -568,6 +569,7 @@ void readRows96To145(BinaryReader& r, PlayerState& s) {
         s.mTodayGiftId = r.readI32();
     }
     if (!r.atEnd()) readGiftHigh(r, s);
+    if (!r.atEnd()) s.mStarterRewardTaken = r.readBool();
 }
 
 void writeSave(BinaryWriter& w, const PlayerState& s, const LevelMap& levels,

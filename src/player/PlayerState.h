@@ -53,6 +53,7 @@ struct PlayerState {
     bool mTeachGame3 = false;
     bool mTeachGame4 = true;
     bool mTeachLastStep = false;
+    bool mStarterRewardTaken = false;  // the tutorial's starter pack was paid
     bool mSpinTeach = false;
     bool mIsTeachNewMode = false;
     int32_t playAfterTeach2Count = 0;

@@ -418,6 +418,7 @@ std::vector<Row> goldenRows() {
         {146, h("02000000"
                 "0000000000000000"
                 "0000000000000000")},  // offers from id 64
+        {147, h("00")},                // starter pack not taken
     };
 }
 

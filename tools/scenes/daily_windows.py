@@ -322,8 +322,46 @@ def hub():
     w.write("Prefabs/uiPrefab/ui_dailyfreebonus.xml")
 
 
+def starter():
+    w = W("Template")
+    w.head("The starter gift at the end of the first tutorial: coins, chips and power-ups under "
+           "a shower of tokens. Written by tools/scenes/daily_windows.py.")
+    w.open("ui_freeReward")
+    full(w)
+    w.comp("Canvas", overrideSorting="1", sortingOrder="30")
+    w.comp("ui_freeReward")
+    w.open("Panel")
+    full(w)
+    w.comp("Image", color="0,0,0,0.7058824", raycastTarget="1")
+    w.open("bg")
+    rect(w, "600,380", "0,-10")
+    w.comp("Image", sprite=D + "daily_bg", raycastTarget="1")
+    image(w, "ribbon", "Sprite/UI/reward/title_ribbon", "440,72", pos="0,176")
+    text(w, "title", "WELCOME GIFT", 32, "380,48", pos="0,180")
+    text(w, "subtitle", "A little something to start your journey!", 18, "520,26",
+         pos="0,124", outline=False, font="")
+    for i, (icon, label, x) in enumerate([("Sprite/Item/item_11", "1000", -190),
+                                          ("Sprite/Item/item_12", "200", -64),
+                                          ("Sprite/Item/item_0", "x10", 64),
+                                          ("Sprite/Item/item_4", "x8", 190)]):
+        w.open("item%d" % i)
+        rect(w, "110,130", "%d,20" % x)
+        w.comp("Image", sprite=D + "daliy_bg_1", raycastTarget="0")
+        image(w, "icon", icon, "64,64", pos="0,10")
+        text(w, "Text", label, 22, "100,30", pos="0,-40")
+        w.close()
+    text(w, "note", "Every power-up: 10 or 8 of each", 16, "520,24", pos="0,-72",
+         outline=False, font="")
+    button(w, "Button", "Sprite/UI/Common/btn_green", "CLAIM", "220,64", "0,-130")
+    w.close()
+    w.close()
+    w.close()
+    w.write("Prefabs/uiPrefab/ui_freeReward.xml")
+
+
 def main():
     calendar()
+    starter()
     hub()
     task_row()
     tasks()
