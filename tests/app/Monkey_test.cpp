@@ -101,6 +101,27 @@ class MonkeyTest : public lobbytest::LobbyTest, public ::testing::WithParamInter
         return h;
     }
 
+    // What takes a tap at a few points of the screen, and the windows open, for a failure.
+    static std::string onTop() {
+        std::string out;
+        const float w = static_cast<float>(engine::Screen::width());
+        const float h = static_cast<float>(engine::Screen::height());
+        for (engine::Vec2 p : {engine::Vec2{w / 2, h / 2}, engine::Vec2{w / 4, h / 4},
+                               engine::Vec2{3 * w / 4, 3 * h / 4}}) {
+            engine::Graphic* g = engine::EventSystem::raycast(p);
+            out += "\n  at " + std::to_string(static_cast<int>(p.x)) + "," +
+                   std::to_string(static_cast<int>(p.y)) + ": " +
+                   (g ? pointertest::pathOf(g->node()) : std::string("nothing"));
+        }
+        for (engine::Node* root : engine::Engine::get().roots()) {
+            if (!root->activeInHierarchy()) continue;
+            out += "\n  root " + root->name() + ":";
+            for (engine::Node* c : root->children())
+                if (c->activeInHierarchy()) out += " " + c->name();
+        }
+        return out;
+    }
+
     // The host services answer what the game asked of them, as a device would.
     void answerHost() {
         while (social->completeInit(true)) {
@@ -190,7 +211,7 @@ TEST_P(MonkeyTest, RandomFingersNeverMeetAnErrorOrAStuckScreen) {
             FAIL() << "seed " << GetParam() << ", frame " << frame << ": the screen in scene "
                    << engine::SceneManager::currentScene() << " stayed the same for " << sinceChange
                    << " frames and " << tapsSinceChange
-                   << " taps on its controls; reachable:" << controls;
+                   << " taps on its controls; reachable:" << controls << "\non top:" << onTop();
         }
         if (!errors.entries().empty())
             FAIL() << "seed " << GetParam() << ", frame " << frame << " in scene "

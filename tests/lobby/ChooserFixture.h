@@ -31,4 +31,12 @@ class ChooserTest : public LobbyTest {
         return n && !n->destroyRequested() ? n->getComponent<UI_ChooseCard>() : nullptr;
     }
     void tapChooser(const std::string& path) { tap(std::string(kChooser) + "/" + path); }
+    // A press that skips the raycast, for the two lesson tests whose road a finger does not take
+    // (the lesson's bubble or mask lies on top of what they press); the finger's road through the
+    // new-mode lesson is TheNewModeGuideIsPlayedThroughWithRealTaps.
+    void clickChooser(const std::string& path) {
+        engine::Node* n = find(std::string(kChooser) + "/" + path);
+        ASSERT_NE(n, nullptr) << path;
+        n->getComponent<engine::Button>()->click();
+    }
 };

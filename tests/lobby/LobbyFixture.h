@@ -26,6 +26,7 @@
 #include "player/LevelManager.h"
 #include "player/PlayerData.h"
 #include "support/LoadedState.h"
+#include "support/PointerTap.h"
 #include "support/TestUserFolder.h"
 
 // The shipped configuration in a temporary user folder, a fixed clock (Wednesday 11 March 2026,
@@ -128,12 +129,21 @@ class LobbyTest : public ::testing::Test {
         auto* t = n ? n->getComponent<engine::Text>() : nullptr;
         return t ? t->text : "<missing " + path + ">";
     }
+    // A finger on the control at path, through the event system, so what lies on top takes it.
+    // Like a player it waits, up to a second, while a brief touch mask holds the screen.
     void tap(const std::string& path) {
         engine::Node* n = find(path);
         ASSERT_NE(n, nullptr) << path;
-        auto* b = n->getComponent<engine::Button>();
-        ASSERT_NE(b, nullptr) << path;
-        b->click();
+        ASSERT_NE(n->getComponent<engine::Button>(), nullptr) << path;
+        for (int i = 0; i < kWaitFrames && !pointertest::reachable(n); ++i) steps(1);
+        ASSERT_TRUE(pointertest::tap(n));
+    }
+    static constexpr int kWaitFrames = 60;
+    // A finger where the control at path is, whatever lies on top there now.
+    void tapWhere(const std::string& path) {
+        engine::Node* n = find(path);
+        ASSERT_NE(n, nullptr) << path;
+        pointertest::tapWhere(n);
     }
     int eventCount(const std::string& name) const {
         int n = 0;

@@ -7,6 +7,7 @@
 #include "core/AudioManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/host/RecordingHost.h"
+#include "support/PointerTap.h"
 
 // The lobby of a returning player with nothing to pop up, a recording native host (links are
 // recorded, never opened) and helpers for the lobby's small windows.
@@ -37,9 +38,14 @@ class LobbyWindowTest : public LobbyTest {
     void press(engine::Node* base, const std::string& path) {
         engine::Node* n = base ? base->find(path) : nullptr;
         ASSERT_NE(n, nullptr) << path;
-        auto* b = n->getComponent<engine::Button>();
-        ASSERT_NE(b, nullptr) << path;
-        b->click();
+        ASSERT_NE(n->getComponent<engine::Button>(), nullptr) << path;
+        ASSERT_TRUE(pointertest::tap(n));
+    }
+    // A finger where the control at path is, whatever lies on top there now.
+    void pressWhere(engine::Node* base, const std::string& path) {
+        engine::Node* n = base ? base->find(path) : nullptr;
+        ASSERT_NE(n, nullptr) << path;
+        pointertest::tapWhere(n);
     }
     int opened(const std::string& url) const {
         int n = 0;

@@ -20,6 +20,7 @@ class LobbyEntryTest : public ChooserTest {};
 
 TEST_F(LobbyEntryTest, ACityTapOpensItsChooserAndThePlayLeadsIntoTheRound) {
     returningPlayer(3);
+    PlayerData::mIsTeachNewMode = true;  // the new-mode lesson has its own tests
     PlayerData::setChip(5000);
     ASSERT_NE(enterLobby(), nullptr);
     Global::isOpenUIPanel = true;  // a window covers the map

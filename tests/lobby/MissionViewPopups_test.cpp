@@ -276,7 +276,7 @@ TEST_F(MissionViewPopupsTest, TheCalendarClaimsTodayOnceAndLeadsToTheSummerGiftT
         EXPECT_EQ(engine::Settings::getInt("popEaster2023DailyCount", 0), std::min(showing + 1, 2));
         run(0.5);
         tap("UI_DailyReward(Clone)/bg/btn_single");
-        tap("UI_DailyReward(Clone)/bg/btn_single");
+        tapWhere("UI_DailyReward(Clone)/bg/btn_single");  // gone: the claim is paid once
         EXPECT_TRUE(PlayerData::isGetDailySignRew);
         EXPECT_EQ(PlayerData::Money(), money + 1000);  // day 1, once
         run(8.0);  // the coins fly into the counter, then the calendar closes
@@ -491,6 +491,7 @@ TEST_F(MissionViewPopupsTest, TheSaleButtonCountsDownAndGoesUnderAMinute) {
 
 TEST_F(MissionViewPopupsTest, TheSaleButtonOpensTheSaleAndItsCloseBringsTheLobbyBack) {
     settledPlayer(3);
+    PlayerData::mNewPlayerShopTime = engine::Clock::now();  // the sale runs
     ASSERT_NE(enterLobby(), nullptr);
     run(0.6);
     tap("UI_Choose/RightPart/keypobing");
@@ -556,6 +557,7 @@ TEST_F(MissionViewPopupsTest, TheMonthFundPaysItsInstantGift) {
 // The sale's own reward panel shows each amount under its currency's picture.
 TEST_F(MissionViewPopupsTest, TheLuckySaleShowsTheAmountsItPays) {
     settledPlayer(3);
+    PlayerData::mNewPlayerShopTime = engine::Clock::now();  // the sale runs
     ASSERT_NE(enterLobby(), nullptr);
     run(0.6);
     const int coins = PlayerData::Money(), chips = PlayerData::Chip();

@@ -307,7 +307,7 @@ TEST_F(MissionViewTest, AStarClaimGrantsItsRewardOnceEvenWhenTappedTwice) {
     const int coins = PlayerData::Money() + reward.get(11);
     const std::string star = "UI_Choose/scrollView/content/mission/mission_kyoto/CollectLevel";
     tap(star);
-    tap(star);
+    tapWhere(star);  // the reward window now lies there
     EXPECT_TRUE(find("mask")->activeSelf());
     EXPECT_EQ(eventCount("mapto_1_claim"), 1);
     run(1.0);
@@ -316,7 +316,7 @@ TEST_F(MissionViewTest, AStarClaimGrantsItsRewardOnceEvenWhenTappedTwice) {
     EXPECT_EQ(PlayerData::Money(), coins);
     EXPECT_NE(engine::Node::findInScene("UI_GeneralRewardWindow(Clone)"), nullptr);
     EXPECT_FALSE(find(star + "/Img_RewardTip")->activeSelf());
-    tap(star);
+    tapWhere(star);
     run(1.0);
     EXPECT_EQ(PlayerData::Money(), coins);
     EXPECT_EQ(eventCount("mapto_1_claim"), 1);
@@ -486,7 +486,7 @@ TEST_F(MissionViewTest, TheShopOpensOnItsPageAndClosingGivesTheMapBack) {
     EXPECT_TRUE(Global::isOpenUIPanel);
     EXPECT_EQ(eventCount("goshop_fromshop"), 1);
     EXPECT_FALSE(lobby->m_btnIsShow);
-    tap("UI_Choose/keyShop");  // refused while the shop is open
+    EXPECT_FALSE(pointertest::reachable(find("UI_Choose/keyShop")));  // the shop covers it
     EXPECT_EQ(eventCount("goshop_fromshop"), 1);
     run(2.5);
     auto* scroll = find("UI_Shop(Clone)/bg/ScrollView")->getComponent<engine::ScrollRect>();

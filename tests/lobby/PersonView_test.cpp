@@ -191,7 +191,7 @@ TEST_F(PersonViewTest, OnlyASignedInPlayerCanUnlinkAndOnlyOnceConfirmed) {
     auto* remove = panel->find("bg/btn_delete")->getComponent<engine::Button>();
     for (int round = 0; round < 2; ++round) {
         press(view->node(), "bg/btn_delete");
-        press(view->node(), "bg/btn_delete");  // ignored while it moves
+        pressWhere(view->node(), "bg/btn_delete");  // ignored while it moves
         run(0.6);
         ASSERT_TRUE(panel->activeSelf());
         EXPECT_FALSE(toggle->isOn) << round;

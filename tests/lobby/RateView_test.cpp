@@ -49,6 +49,8 @@ TEST_F(RateViewTest, OpensOnTheQuestionTheRatingOrTheContactPanel) {
 
 TEST_F(RateViewTest, TheLobbysContactEntryOpensTheContactPanelWhoseCloseIsCounted) {
     ASSERT_NE(quietLobby(), nullptr);
+    tap("UI_Choose/Title/btnOption");
+    run(0.5);
     tap("UI_Choose/optionPanel/panel/BG/Item/connect");
     steps(1);
     engine::Node* window = find("UI_Rate(Clone)");
@@ -133,7 +135,8 @@ TEST_F(RateViewTest, LikeThanksWithTenDaubAlertsOnceThenAsksForTheRating) {
     EXPECT_EQ(shownPanels(view), std::vector<std::string>{"panel_support"});
     run(1.0);
     pressIn(view, "panel_support/btn_receive");
-    pressIn(view, "panel_support/btn_receive");
+    pressWhere(view->node(),
+               "Panel/root/panel_support/btn_receive");  // the reward window lies there
     EXPECT_EQ(PlayerData::mTipTimes, alerts + 10);
     EXPECT_EQ(eventCount("comment_like_receive"), 1);
     PlayerData::resetState();

@@ -67,16 +67,17 @@ TEST_F(ChooserGuideTest, TheFirstGamesTapGiftIsPaidOnceHoweverTheGuideIsLeft) {
               "Let's start enjoying the game with Two Cards!");
     EXPECT_EQ(eventCount("show_start"), 1);
 
-    tapChooser("mask/choosecard/FourCards");
+    clickChooser("mask/choosecard/FourCards");
     EXPECT_EQ(PlayerData::Chip(), chips + 40);
     EXPECT_EQ(PlayerData::mCardNum, 2);  // the guide keeps two cards
-    tapChooser("mask/choosecard/OneCards");
+    clickChooser("mask/choosecard/OneCards");
     EXPECT_EQ(PlayerData::Chip(), chips + 40);
     EXPECT_EQ(eventCount("tap_start"), 2);
 
-    closeChooser();
+    clickChooser("CloseBtn");
+    run(1.5);
     ASSERT_NE(openCity(0), nullptr);
-    tapChooser("mask/choosecard/FourCards");
+    clickChooser("mask/choosecard/FourCards");
     EXPECT_EQ(PlayerData::Chip(), chips + 40);
     EXPECT_EQ(PlayerData::mCardNum, 2);
 }
@@ -104,18 +105,19 @@ TEST_F(ChooserGuideTest, TheNewModeGuideLeadsThroughTheTreasureRulesAndBack) {
     run(0.5);
     EXPECT_EQ(find("UI_welcome(Clone)"), nullptr);
 
-    tapChooser("choose_mode/btn_treasure");
+    clickChooser("choose_mode/btn_treasure");
     EXPECT_EQ(guide()->mTarget.get(), find(std::string(kChooser) + "/InfoBtn"));
     EXPECT_EQ(guide()->mDescrib->text, "Here to check the new mode rule!");
-    tapChooser("InfoBtn");
+    clickChooser("InfoBtn");
     run(0.6);
     EXPECT_EQ(guide()->mTarget.get(), find(std::string(kChooser) + "/BackBtn"));
-    tapChooser("BackBtn");
+    clickChooser("BackBtn");
     EXPECT_EQ(guide(), nullptr);
     EXPECT_TRUE(PlayerData::mIsTeachNewMode);
 
     // Finished: the next visit shows neither the welcome nor the guide.
-    closeChooser();
+    clickChooser("CloseBtn");
+    run(1.5);
     lobby->keyChooseCard(1);
     run(1.0);
     EXPECT_EQ(find("UI_welcome(Clone)"), nullptr);

@@ -81,8 +81,9 @@ TEST_F(DailyRewardViewTest, TodayIsClaimedOnceAndTheLobbyButtonsComeBack) {
     const int money = PlayerData::Money();
     const int day4 = *SignInCalendar::dayReward(3).find(11);
     tap("UI_DailyReward(Clone)/bg/btn_single");
-    tap("UI_DailyReward(Clone)/bg/btn_single");
-    tap("UI_DailyReward(Clone)/bg/ScrollView/Content/day4/bg");
+    // Tapped again where the button and today's day were: the claim is not paid twice.
+    tapWhere("UI_DailyReward(Clone)/bg/btn_single");
+    tapWhere("UI_DailyReward(Clone)/bg/ScrollView/Content/day4/bg");
     EXPECT_EQ(PlayerData::Money(), money + day4);
     EXPECT_EQ(eventCount("tap_DAILY"), 2);  // the lobby's opening and the one claim
     EXPECT_FALSE(shown(calendar, "bg/btn_single"));
@@ -97,6 +98,8 @@ TEST_F(DailyRewardViewTest, TodayIsClaimedOnceAndTheLobbyButtonsComeBack) {
 
     // Opened again the same day: nothing to claim, today shows its tick in grey.
     for (Node* w : lobby->node()->children())
+        if (w->name() == "UI_GeneralRewardWindow(Clone)") w->destroy();
+    for (Node* w : engine::Engine::get().roots())
         if (w->name() == "UI_GeneralRewardWindow(Clone)") w->destroy();
     lobby->keyDailyReward();
     run(0.8);

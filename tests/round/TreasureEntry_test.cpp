@@ -39,9 +39,12 @@ TEST_P(TreasureEntryTest, TheLobbyLeadsIntoARoundOfTheMode) {
     const Way way = GetParam();
     returningPlayer(12);
     PlayerData::setChip(50000);
+    PlayerData::mIsTeachNewMode = true;  // the new-mode lesson has its own tests
     ASSERT_NE(enterLobby(), nullptr);
     run(1.0);
     if (*way.tapPath) {
+        lobby->focusMission(way.room);  // the map brought to the city, as a drag would
+        run(1.0);
         tap(way.tapPath);
         run(1.0);
         tap(std::string(kChooser) + "/choose_mode/btn_treasure");

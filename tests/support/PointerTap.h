@@ -55,13 +55,9 @@ inline ::testing::AssertionResult reachable(engine::Node* n) {
            << pathOf(hit->node()) << " lies on top of " << pathOf(n) << " and takes the tap";
 }
 
-// Presses and releases at the centre of n through the event system, now, as a finger does; the
-// control reacts before this returns, as the frame's input phase would make it. Taps nothing and
-// fails when something else lies on top of it or it is not on screen.
-inline ::testing::AssertionResult tap(engine::Node* n) {
-    ::testing::AssertionResult ok = reachable(n);
-    if (!ok) return ok;
-    const engine::Vec2 at = screenCentre(n);
+// Presses and releases at the screen point through the event system, now: whatever lies on top
+// there takes the tap, as the frame's input phase would make it.
+inline void tapNow(engine::Vec2 at) {
     engine::EventSystem::install();
     engine::Input::Event press;
     press.kind = engine::Input::Event::Kind::Press;
@@ -70,6 +66,21 @@ inline ::testing::AssertionResult tap(engine::Node* n) {
     engine::Input::Event release = press;
     release.kind = engine::Input::Event::Kind::Release;
     engine::EventSystem::get().handle(release);
+}
+
+// A finger where n is, whatever lies on top of it there (a second tap after the first opened a
+// window, say).
+inline void tapWhere(engine::Node* n) {
+    if (n && engine::RectTransform::of(n)) tapNow(screenCentre(n));
+}
+
+// Presses and releases at the centre of n through the event system, now, as a finger does; the
+// control reacts before this returns, as the frame's input phase would make it. Taps nothing and
+// fails when something else lies on top of it or it is not on screen.
+inline ::testing::AssertionResult tap(engine::Node* n) {
+    ::testing::AssertionResult ok = reachable(n);
+    if (!ok) return ok;
+    tapNow(screenCentre(n));
     return ::testing::AssertionSuccess();
 }
 
