@@ -74,7 +74,7 @@ TEST_F(FreeBonusHubWindowTest, ThePlayTimeStepIsClaimedOnceWhenItsTimeHasRunOut)
     EXPECT_TRUE(on(hub, "time/check"));
     const int money = PlayerData::Money();
     tap(std::string(kHub) + "/time/check");
-    tap(std::string(kHub) + "/time/check");
+    tapWhere(std::string(kHub) + "/time/check");  // the reward window lies there now
     EXPECT_EQ(PlayerData::Money(), money + 500);  // the first step of the chain, once
     EXPECT_EQ(PlayerData::OnlineTimeCount, 1);
     EXPECT_EQ(eventCount("free_onlinebonus"), 1);
