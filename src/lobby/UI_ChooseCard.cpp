@@ -13,6 +13,7 @@
 #include "engine/base/Culture.h"
 #include "engine/scene/Engine.h"
 #include "engine/template/Registry.h"
+#include "engine/template/Templates.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
@@ -437,6 +438,12 @@ void UI_ChooseCard::GameStart() {
         if (!self || self->closing_) return;
         const int32_t total = self->totalPrice();
         if (PlayerData::Chip() < total) return;
+        // A round that cannot be built takes nothing: the player is told and may try again.
+        if (!engine::Templates::dataSceneBuilds("Game")) {
+            Global::mIsKeyChooseCard = false;
+            self->toast("The round cannot be opened. Nothing was charged.");
+            return;
+        }
         if (PlayerData::isOpenTip) PlayerData::mTipTimes = std::max(0, PlayerData::mTipTimes - 1);
         PlayerData::addCardNum(PlayerData::mCardNum, false);
         self->subPrice = total;

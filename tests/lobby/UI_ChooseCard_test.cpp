@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ChooserFixture.h"
+#include "engine/template/Templates.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "lobby/UI_ChooseCard.h"
@@ -111,6 +112,26 @@ TEST_F(ChooseCardTest, PlayOneChipShortIsRefusedAndTakesNothing) {
     EXPECT_EQ(Global::mRatioNum, 1);
     EXPECT_FALSE(Global::isOpenCard);
     EXPECT_EQ(eventCount("select_num2"), 1);
+}
+
+// A round whose scene cannot be built takes no chips and says so; Play stays usable.
+TEST_F(ChooseCardTest, ARoundThatCannotBeBuiltTakesNothingAndSaysSo) {
+    returningPlayer(5);
+    PlayerData::mCardNum = 2;
+    PlayerData::mRatio = 1;
+    ASSERT_NE(openCity(0), nullptr);
+    engine::Templates::registerDataScene("Game", "Scenes/NoSuchRound");
+    PlayerData::setChip(1000);
+    tapChooser("mask/choosecard/Play");
+    run(1.0);
+    EXPECT_EQ(PlayerData::Chip(), 1000);
+    EXPECT_EQ(toast(), "The round cannot be opened. Nothing was charged.");
+    EXPECT_FALSE(Global::mIsKeyChooseCard);
+    engine::SceneManager::applyPending();
+    EXPECT_EQ(engine::SceneManager::currentScene(), "");
+    EXPECT_NE(find(kChooser), nullptr);
+    engine::Templates::registerDataScene("Game", "Scenes/Game");
+    engine::SceneManager::registerScene("Game", [] {});
 }
 
 TEST_F(ChooseCardTest, CardTapsCountAsPlayedOnlyAtPlay) {

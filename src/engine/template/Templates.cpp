@@ -1,6 +1,7 @@
 #include "engine/template/Templates.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -420,8 +421,25 @@ std::vector<Node*> Templates::loadSceneFile(std::string_view path) {
     return roots;
 }
 
+namespace {
+std::map<std::string, std::string, std::less<>>& dataScenePaths() {
+    static std::map<std::string, std::string, std::less<>> paths;
+    return paths;
+}
+}  // namespace
+
 void Templates::registerDataScene(std::string_view sceneName, std::string_view path) {
+    dataScenePaths()[std::string(sceneName)] = std::string(path);
     SceneManager::registerScene(sceneName, [p = std::string(path)] { loadSceneFile(p); });
+}
+
+bool Templates::dataSceneBuilds(std::string_view sceneName) {
+    auto found = dataScenePaths().find(sceneName);
+    if (found == dataScenePaths().end()) return true;
+    std::vector<std::string> problems;
+    if (validate(found->second, problems)) return true;
+    logProblems(problems, "scene file \"" + found->second + "\" cannot be built");
+    return false;
 }
 
 bool Templates::validate(std::string_view path, std::vector<std::string>& problems) {

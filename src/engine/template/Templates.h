@@ -71,6 +71,9 @@ class Templates {
     static std::vector<Node*> loadSceneFile(std::string_view path);
     // Registers a scene whose builder loads that scene file.
     static void registerDataScene(std::string_view sceneName, std::string_view path);
+    // Whether the data scene registered under sceneName builds without a problem (the problems
+    // are logged); true for a scene that is not a data scene.
+    static bool dataSceneBuilds(std::string_view sceneName);
 
     // Checks a template or scene file completely, by building it inactive (no component wakes)
     // and destroying it at the end of the frame. Adds "file:line: what" for every problem.
