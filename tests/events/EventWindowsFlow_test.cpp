@@ -195,7 +195,9 @@ TEST_F(EventWindowsTest, EveryScheduledEventOpensItsWindowFromTheLobby) {
                                             : "ui_collectionActivity(Clone)")
                                : "UI_tradePanel(Clone)"),
                   nullptr);
-        if (album) EXPECT_GT(GameData::mCollectionActivityData.size(), 0u);
+        if (album) {
+            EXPECT_GT(GameData::mCollectionActivityData.size(), 0u);
+        }
         leaveLobby();
         engine::Engine::reset();
     }
@@ -221,7 +223,9 @@ TEST_F(EventWindowsTest, TheBannerAndItsButtonFollowTheKind) {
         ASSERT_NE(pop, nullptr);
         const auto names = analytics->eventNames();
         EXPECT_EQ(names.size() - static_cast<size_t>(before), *c.show ? 1u : 0u);
-        if (*c.show) EXPECT_EQ(names.back(), c.show);
+        if (*c.show) {
+            EXPECT_EQ(names.back(), c.show);
+        }
         EXPECT_EQ(text(pop->node(), "Canvas/Panel/bg/enter_Btn/txt"), c.button);
         const auto& ui = *GameData::mActiveEventUIData.find(c.kind);
         EXPECT_EQ(
