@@ -477,6 +477,7 @@ TEST_F(SettleGameServicesTest, TheCouponOfferOpensTheShopsOfferWindowAboveTheRou
     PlayerData::m_payCount = 0;
     engine::Node* n = engine::Node::create("UI_SettleMent", canvasNode);
     auto* s = n->addComponent<ui_settleMent>();
+    engine::Ref<engine::Node> settle(n);
     s->PopUpControl();
 
     engine::Node* offer = engine::Node::findInScene("UI_CommonGiftWnd(Clone)");
@@ -499,7 +500,8 @@ TEST_F(SettleGameServicesTest, TheCouponOfferOpensTheShopsOfferWindowAboveTheRou
     EXPECT_FALSE(s->leaving());
     closeRewardWindow();
     steps(45);
-    EXPECT_TRUE(s->leaving());
+    // Once the lobby has loaded, the results screen is gone with its scene.
+    EXPECT_TRUE(!settle || s->leaving());
     EXPECT_EQ(missionLoads, 1);
 }
 
