@@ -40,6 +40,10 @@ inline void setText(const engine::Node* base, std::string_view path, std::string
     if (auto* t = comp<engine::Text>(base, path)) t->setText(text);
 }
 
+inline void setInteractable(const engine::Node* base, std::string_view path, bool on) {
+    if (auto* b = comp<engine::Button>(base, path)) b->interactable = on;
+}
+
 inline void setSprite(const engine::Node* base, std::string_view path, std::string_view sprite) {
     if (auto* img = comp<engine::Image>(base, path)) img->setSprite(sprite);
 }

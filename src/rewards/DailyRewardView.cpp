@@ -40,6 +40,7 @@ namespace {
 
 using nodes::at;
 using nodes::comp;
+using nodes::setInteractable;
 using Day = SignInCalendar::Day;
 
 constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
@@ -49,10 +50,6 @@ constexpr int kLastDay = SignInCalendar::kDays - 1;
 void tint(engine::Node* base, std::string_view path, engine::Color c) {
     if (auto* img = comp<engine::Image>(base, path)) img->color = c;
     if (auto* txt = comp<engine::Text>(base, path)) txt->color = c;
-}
-
-void setInteractable(engine::Node* base, std::string_view path, bool on) {
-    if (auto* b = comp<engine::Button>(base, path)) b->interactable = on;
 }
 
 const dailyRewardData* dayRow(int day) {

@@ -35,6 +35,7 @@ static engine::Registrar<SlotMachineView> registerSlotMachine("SlotMachineView",
 using nodes::at;
 using nodes::comp;
 using nodes::setActive;
+using nodes::setInteractable;
 using nodes::setText;
 
 namespace {
@@ -45,10 +46,6 @@ constexpr const char* kSymbolSprite = "Sprite/UI/Slot/food_";
 
 void click() {
     AudioManager::playAudio("se_click");
-}
-
-void setInteractable(engine::Node* base, std::string_view path, bool on) {
-    if (auto* b = comp<engine::Button>(base, path)) b->interactable = on;
 }
 
 int fillerCount(int reel) {

@@ -34,6 +34,7 @@ namespace {
 
 using nodes::at;
 using nodes::comp;
+using nodes::setInteractable;
 
 constexpr const char* kTabs[] = {"btn_DailyTasks", "btn_Achievements", "btn_eventCode"};
 constexpr const char* kPages[] = {"bg1/DailyTasks", "bg1/Achievements", "bg1/gift"};
@@ -45,10 +46,6 @@ constexpr engine::Color kWhite{1, 1, 1, 1};
 
 std::string ratio(int32_t a, int32_t b) {
     return std::to_string(a) + "/" + std::to_string(b);
-}
-
-void setInteractable(engine::Node* base, std::string_view path, bool on) {
-    if (auto* b = comp<engine::Button>(base, path)) b->interactable = on;
 }
 
 void tint(engine::Node* base, std::string_view path, engine::Color c) {

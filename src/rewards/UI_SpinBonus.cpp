@@ -42,6 +42,7 @@ static engine::Registrar<UI_SpinBonus> registerSpinBonus("UI_SpinBonus", [](auto
 using nodes::at;
 using nodes::comp;
 using nodes::setActive;
+using nodes::setInteractable;
 using nodes::setText;
 
 namespace {
@@ -75,10 +76,6 @@ int powerUpTotal() {
 std::string iconOf(int id) {
     const reward* row = GameData::mRewardTable.find(id);
     return row ? row->icon : std::string();
-}
-
-void setInteractable(engine::Node* base, std::string_view path, bool on) {
-    if (auto* b = comp<engine::Button>(base, path)) b->interactable = on;
 }
 
 void tint(engine::Node* base, std::string_view path, engine::Color c) {

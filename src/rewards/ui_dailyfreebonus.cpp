@@ -30,13 +30,10 @@ namespace {
 
 using nodes::at;
 using nodes::comp;
+using nodes::setInteractable;
 
 constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr engine::Color kWhite{1, 1, 1, 1};
-
-void setInteractable(engine::Node* base, std::string_view path, bool on) {
-    if (auto* b = comp<engine::Button>(base, path)) b->interactable = on;
-}
 
 void tint(engine::Node* base, std::string_view path, engine::Color c) {
     engine::Node* n = path.empty() ? base : at(base, path);
