@@ -1,6 +1,6 @@
 """The round's power-up meter, daub-alert bulb, coin offer, doubling badges and effect templates,
 written into the round scene by tools/scenes/game_scene.py, plus the templates and animation
-descriptors of power-ups, buried items and the two shop windows the round opens."""
+descriptors of power-ups, buried items and the shop window the round opens."""
 
 import game_scene as gs
 
@@ -144,7 +144,6 @@ def templates():
             "Sprite/Game/burst_box", "SpintAnimaton/round/active_box")
     _effect("Prefabs/animation/activeBomb", "A bomb fizzing, then its blast.", "96,96",
             "Sprite/Game/burst_bomb", "SpintAnimaton/round/active_bomb")
-    gift_panel()
     shop_view()
 
 
@@ -180,15 +179,6 @@ def _buy_button(w, component, box, pos, coin=None):
     gs.text(w, "Text", "", 26 if not coin else 24, "130,44" if coin else "200,50",
             pos="16,2" if coin else "0,0")
     w.close()
-
-
-def gift_panel():
-    w = _window("UI_GiftPanel", "A single offer: one shop row with its price, bought through the "
-                "store.", "UI_GiftPanel", "", 440)
-    gs.image(w, "icon", "", "120,120", pos="0,36", preserveAspect="1")
-    gs.text(w, "des", "", 20, "440,30", pos="0,-48", font="")
-    _buy_button(w, "UI_GiftPanel", "220,64", "0,-112")
-    _close_window(w, "UI_GiftPanel", "Prefabs/uiPrefab/UI_GiftPanel.xml")
 
 
 def shop_view():
