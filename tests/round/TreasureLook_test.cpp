@@ -2,11 +2,15 @@
 // the collection bar, the flags and the treasure bar must be the art pipeline's pictures.
 // BINGO_LOOK_DIR=folder writes each picture there to look at.
 
+#include <cmath>
 #include <memory>
+#include <utility>
 
 #include "engine/sdl/OffscreenTarget.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "round/RoundFixture.h"
 #include "round/TreasureModeGameData.h"
 #include "round/TreasureModeGameData2.h"
@@ -40,6 +44,48 @@ class TreasureLookTest : public RoundTest {
         engine::Node* card = gm->cardNode(0);
         ASSERT_NE(card, nullptr);
         looktest::expectPictures(target_->renderer(), card, pictures);
+    }
+
+    // The mean colour of a 3 x 3 patch of pixels around a world point.
+    engine::Color patch(engine::Vec3 world) {
+        const engine::Vec2 c = engine::worldToScreenPoint(world);
+        float r = 0, g = 0, b = 0;
+        int n = 0;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (auto p = target_->renderer().pixel({c.x + dx, c.y + dy})) {
+                    r += p->r, g += p->g, b += p->b;
+                    ++n;
+                }
+        return n ? engine::Color{r / n, g / n, b / n, 1} : engine::Color{};
+    }
+
+    // A daubed cell's mark keeps to its cell: the neighbours look the same with it and without
+    // it, three quarters of the way towards their centres (where their numbers begin).
+    void expectMarkKeepsToItsCell(int board, int col, int row) {
+        engine::Node* cell = gm->cellNode(board, col, row);
+        ASSERT_NE(cell, nullptr);
+        engine::Node* mark = cell->find("point");
+        ASSERT_NE(mark, nullptr);
+        ASSERT_TRUE(mark->activeSelf()) << "cell " << col << "," << row << " shows its mark";
+        const engine::Vec3 at = cell->position();
+        for (auto [dc, dr] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+            engine::Node* next = gm->cellNode(board, col + dc, row + dr);
+            if (!next) continue;
+            const engine::Vec3 to = next->position();
+            const engine::Vec3 probe{at.x + (to.x - at.x) * 0.75f, at.y + (to.y - at.y) * 0.75f, 0};
+            target_->renderer().render();
+            const engine::Color with = patch(probe);
+            mark->setActive(false);
+            target_->renderer().render();
+            const engine::Color without = patch(probe);
+            mark->setActive(true);
+            EXPECT_LT(std::abs(with.r - without.r) + std::abs(with.g - without.g) +
+                          std::abs(with.b - without.b),
+                      0.05f)
+                << "the mark of " << col << "," << row << " spills towards " << col + dc << ","
+                << row + dr;
+        }
     }
 
     std::unique_ptr<engine::OffscreenTarget> target_;
@@ -86,6 +132,7 @@ TEST_F(TreasureLookTest, ModeThreeRunningOffTheEdge) {
     force(1, 6);
     run(0.6);
     look("treasure3", {"treasure3_move/picture"});
+    expectMarkKeepsToItsCell(1, 1, 1);
     run(1.0);
     look("treasure3_done", {});
 }
@@ -102,6 +149,23 @@ TEST_F(TreasureLookTest, ModeFourWithTheBarPartlyFilled) {
     look("treasure4_drop", {"treasure4_pos", "treasure4_pos/eff_1"});
     run(1.5);
     look("treasure4", {"treasure4_pos", "treasure4_pos/eff_1", "treasure4_Slider"});
+    expectMarkKeepsToItsCell(0, cells[0] % 5, cells[0] / 5);
+
+    // The points count stands on its bar, below the card's rim, and fits its box.
+    engine::Node* card = gm->cardNode(0);
+    auto* count = card->find("treasure4_Slider/Text")->getComponent<engine::Text>();
+    const engine::Rect box = count->rectTransform()->rect();
+    EXPECT_LE(count->preferredWidth(), box.w + 1) << count->text;
+    EXPECT_LE(count->preferredHeight(), box.h + 1) << count->text;
+    const auto within = [](engine::Node* inner, engine::Node* outer, float margin) {
+        const auto i = engine::RectTransform::of(inner)->worldCorners();
+        const auto o = engine::RectTransform::of(outer)->worldCorners();
+        return i[0].x >= o[0].x + margin && i[0].y >= o[0].y + margin &&
+               i[2].x <= o[2].x - margin && i[2].y <= o[2].y - margin;
+    };
+    const float rim = 3.0f * card->lossyScale().y;
+    EXPECT_TRUE(within(count->node(), card->find("treasure4_Slider"), -0.5f)) << "on its bar";
+    EXPECT_TRUE(within(card->find("treasure4_Slider"), card, rim)) << "clear of the rim";
 }
 
 // Four cards: the large pair and the two miniatures keep their bars and trays apart.

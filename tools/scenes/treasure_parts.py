@@ -51,8 +51,10 @@ def treasure4_parts(g, w):
         w.comp("Image", sprite="Sprite/Game/t4_pile", raycastTarget="0")
         w.close()
     w.close()
-    g.slider(w, "treasure4_Slider", "132,12", "-16,114", "treasure4_Slider/fill")
-    g.text(w, "Text", "0/20", 12, "40,16", pos="88,0", color=g.GOLD)
+    # The points bar runs between the letters and the card's rim; its count sits on the bar
+    # itself, so neither touches the frame.
+    g.slider(w, "treasure4_Slider", "150,14", "0,113", "treasure4_Slider/fill")
+    g.text(w, "Text", "0/20", 11, "150,14")
     w.close()
 
 

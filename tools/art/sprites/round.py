@@ -127,7 +127,13 @@ def _register_boards():
         sprite("Game/" + kind, 221, 247)(
             lambda ctx, w, h, c=colour, a=accent: _board(ctx, w, h, c, a))
         short = {"beerfestival": "beer", "escape": "escape", "cook": "cook"}[name]
-        sprite("Game/star_" + short, 34, 32)(lambda ctx, w, h, a=accent: _dauber(ctx, w, h, a))
+        if short == "beer":
+            sprite("Game/star_beer", 34, 32)(lambda ctx, w, h, a=accent: _dauber(ctx, w, h, a))
+        else:
+            # These rounds draw the daub in a 66 x 65 rectangle: the blot keeps to one cell
+            # in its middle so the neighbours' numbers stay readable.
+            sprite("Game/star_" + short, 66, 65)(
+                lambda ctx, w, h, a=accent: _dauber(ctx, w, h, a, DAUB_W, DAUB_H))
         sprite("Game/check_" + short, 36, 34)(lambda ctx, w, h, a=accent: _check(ctx, w, h, a))
         sprite("Game/btn_bingo_" + short, 110, 26)(
             lambda ctx, w, h, c=colour: candy(ctx, 1, 1, w - 2, h - 4, 9, c, shadow=False))
@@ -136,9 +142,13 @@ def _register_boards():
             lambda ctx, w, h: _dauber(ctx, w, h, 0x9BF36E))
 
 
-def _dauber(ctx, w, h, accent):
-    """A daub: a round ink blot in the city's colour with a white star."""
-    cx, cy, r = w / 2, h / 2, min(w, h) / 2 - 1
+DAUB_W, DAUB_H = 34, 32  # a daub's blot, a little inside the 40 x 33 cell
+
+
+def _dauber(ctx, w, h, accent, bw=None, bh=None):
+    """A daub: a round ink blot in the city's colour with a white star, bw x bh in the middle of
+    the picture (the whole picture unless given)."""
+    cx, cy, r = w / 2, h / 2, min(bw or w, bh or h) / 2 - 1
     circle(ctx, cx, cy + 1, r)
     fill(ctx, mix(accent, "night", 0.55))
     radial(ctx, cx - r * 0.3, cy - r * 0.35, r, (0, mix(accent, "white", 0.35)), (1, accent))
