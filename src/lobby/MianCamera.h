@@ -61,6 +61,8 @@ class MianCamera : public zub::UI::BaseUI {
     // The doubling of a shop grant: 1 on the first money-priced taking of a row below 64 that
     // allows it (and then marks the row), else 0.
     static int takeDoubling(const shopItem& sp, bool isCheckDouble);
+    // Whether the next money-priced taking of the row would be doubled (nothing is marked).
+    static bool firstTakingDoubles(const shopItem& sp);
 
     // Opens the quit confirmation (the back key does it once per open confirmation).
     void openQuitConfirm();

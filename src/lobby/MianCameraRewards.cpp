@@ -303,10 +303,12 @@ void MianCamera::showReward(int money, int chip, int itemId, int itemCount,
     if (dialog && lobbyVideo) dialog->destroy();
 }
 
+bool MianCamera::firstTakingDoubles(const shopItem& sp) {
+    return sp.id >= 0 && sp.id < 64 && !PlayerData::HadDoubleBuy(sp.id) && sp.canBuyDouble == 1;
+}
+
 int MianCamera::takeDoubling(const shopItem& sp, bool isCheckDouble) {
-    if (!isCheckDouble || sp.id < 0 || sp.id >= 64 || PlayerData::HadDoubleBuy(sp.id) ||
-        sp.canBuyDouble != 1)
-        return 0;
+    if (!isCheckDouble || !firstTakingDoubles(sp)) return 0;
     PlayerData::SetDoubleBuy(sp.id);
     return 1;
 }

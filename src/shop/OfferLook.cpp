@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/Nodes.h"
+#include "core/PriceText.h"
 #include "core/ShopTables.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
@@ -18,6 +20,10 @@ namespace {
 constexpr float kDim = 0.7f;
 constexpr float kDropHeight = 600.f;
 constexpr float kMoveSeconds = 0.5f;
+constexpr float kPopDimSeconds = 0.15f;
+constexpr float kPopFrom = 0.75f;
+constexpr float kPopSeconds = 0.3f;
+constexpr float kPopChildDelay = 0.2f;
 
 void fadeTo(engine::Node* backdrop, float from, float to, float seconds) {
     auto* image = backdrop ? backdrop->getComponent<engine::Image>() : nullptr;
@@ -78,6 +84,42 @@ void popIn(engine::Node* slot, float delay, engine::Component* owner) {
         .setEase(engine::Ease::OutBack)
         .setDelay(delay)
         .setOwner(owner);
+}
+
+std::string onlyForText(int32_t cents) {
+    return "ONLY FOR   " + priceNumber(cents) + "$";
+}
+
+std::string formerText(int32_t cents) {
+    return "     " + priceNumber(cents);
+}
+
+void popOpen(engine::Node* backdrop, engine::Node* panel, engine::Component* owner,
+             std::string_view keep) {
+    fadeTo(backdrop, 0.f, kDim, kPopDimSeconds);
+    if (!panel) return;
+    panel->setLocalScale({kPopFrom, kPopFrom, 1});
+    engine::Tweens::scale(panel, 1.f, kPopSeconds).setEase(engine::Ease::OutBack).setOwner(owner);
+    for (engine::Node* child : panel->children()) {
+        if (!keep.empty() && child->name() == keep) continue;
+        child->setLocalScale({0, 0, 1});
+        engine::Tweens::scale(child, 1.f, kPopSeconds)
+            .setEase(engine::Ease::OutBack)
+            .setDelay(kPopChildDelay)
+            .setOwner(owner);
+    }
+}
+
+void fillGoods(engine::Node* goods, const shopItem& row) {
+    if (!goods) return;
+    const auto& slots = goods->children();
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const bool used = i < row.rewardIds.size() && i < row.rewardNums.size();
+        slots[i]->setActive(used);
+        if (!used) continue;
+        nodes::setSprite(slots[i], "icon", rewardIcon(row.rewardIds[i]));
+        nodes::setText(slots[i], "num", times(row.rewardNums[i]));
+    }
 }
 
 std::string countdownText(engine::TimeSpan left) {

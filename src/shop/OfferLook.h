@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/base/DateTime.h"
 #include "rewards/RewardGrant.h"
@@ -34,6 +35,20 @@ void dropIn(engine::Node* panel, engine::Component* owner);
 
 // A slot pops in from nothing after its delay.
 void popIn(engine::Node* slot, float delay, engine::Component* owner);
+
+// The price line of the small offer panels, "ONLY FOR   4.99$", and the struck former price
+// beside it, "     9.99"; a price that cannot be shown leaves only the words.
+std::string onlyForText(int32_t cents);
+std::string formerText(int32_t cents);
+
+// The entrance of the small offer panels: the backdrop fades in over 0.15 s, the panel grows
+// from 0.75 and each of its children but `keep` pops in from nothing after 0.2 s.
+void popOpen(engine::Node* backdrop, engine::Node* panel, engine::Component* owner,
+             std::string_view keep = {});
+
+// Fills the slots under `goods` (each with "icon" and "num") with the row's rewards in order;
+// slots beyond them are hidden.
+void fillGoods(engine::Node* goods, const shopItem& row);
 
 // "01d:02h:05m": days and hours only when there are any, minutes always. At or after the end
 // nothing is written, so a countdown never goes below zero.

@@ -138,7 +138,7 @@ TEST_F(RoundEndTest, TheEndDecisionByModeAndMissedDaubs) {
         EXPECT_EQ(offer() != nullptr, c.offer);
         EXPECT_EQ(badgeSeen, c.badge);
         if (UI_GiftPanel* o = offer()) {
-            EXPECT_EQ(o->shopId, GameManager::kDaubAlertOffer);
+            EXPECT_EQ(o->m_shopId, GameManager::kDaubAlertOffer);
             EXPECT_EQ(openSettlement(), nullptr);
             o->keyExit();  // closed without buying: the results follow
             run(1.1);

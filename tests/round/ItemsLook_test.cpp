@@ -101,8 +101,9 @@ TEST_F(ItemsLookTest, TheShopWindowsOfTheRound) {
     gm->node()->find("UI_ShopView(Clone)")->destroy();
     UI_GiftPanel::showView(gm->node(), 27);
     run(0.5);
-    look("items_gift", {"Canvas/UI_GiftPanel(Clone)/bg", "Canvas/UI_GiftPanel(Clone)/bg/icon",
-                        "Canvas/UI_GiftPanel(Clone)/bg/buy"});
+    look("items_gift", {"Canvas/UI_GiftPanel(Clone)/Panel/Bg",
+                        "Canvas/UI_GiftPanel(Clone)/Panel/Bg/Image",
+                        "Canvas/UI_GiftPanel(Clone)/Panel/Bg/buyBtn"});
 }
 
 class FourCardsLook : public ItemsLookTest {

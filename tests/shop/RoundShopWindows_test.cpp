@@ -56,7 +56,7 @@ TEST_F(RoundShopTest, TheOfferClosedOrCancelledEndsWithFalse) {
     steps(1);
     panel->keyBuy();
     store->complete(engine::PurchaseStatus::Cancelled);
-    run(0.1);
+    run(0.3);  // past the entrance, which a closing tap waits for
     EXPECT_FALSE(result.has_value());
     panel->keyExit();
     run(0.4);

@@ -1,42 +1,110 @@
 #!/usr/bin/env python3
-"""Writes the single-offer panels the round and the events open: the daub-alert offer
-data/Prefabs/uiPrefab/UI_GiftPanel.xml. Run it after changing a layout:
-tools/scenes/offer_windows.py
+"""Writes the small single-offer panels: the daub-alert offer at the end of a round
+data/Prefabs/uiPrefab/UI_GiftPanel.xml, the trade boards' event gifts
+data/Prefabs/uiPrefab/UI_labordaygift.xml and UI_stpatricksdaygift.xml. Run it after changing a
+layout: tools/scenes/offer_windows.py
 """
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from game_scene import GOLD, W, full, image, open_button, rect, text  # noqa: E402
+from game_scene import W, full, image, open_button, rect, text  # noqa: E402
+
+GOLD_LIGHT = "#FFE98AFF"
+PINK_LIGHT = "#FFC8DAFF"
+O = "Sprite/UI/Offer/"
 
 
-def gift_panel():
-    w = W("Template")
-    w.head("A single offer: one shop row with its price, bought through the store.")
-    w.open("UI_GiftPanel")
+def backdrop(w):
+    """The dim over the opener's screen; it takes the touches meant for what lies below."""
+    w.open("Panel")
     full(w)
-    w.comp("Image", color="0,0,0,0.7")
-    w.comp("UI_GiftPanel")
-    w.open("bg")
-    rect(w, "520,330")
-    w.comp("Image", sprite="Sprite/UI/Common/panel")
-    text(w, "title", "", 32, "440,44", pos="0,128", color=GOLD)
-    image(w, "icon", "", "120,120", pos="0,36", preserveAspect="1")
-    text(w, "des", "", 20, "440,30", pos="0,-48", font="")
-    open_button(w, "buy", "Sprite/UI/Common/btn_green", "220,64", pos="0,-112",
-                handler="UI_GiftPanel.keyBuy")
-    text(w, "Text", "", 26, "200,50", pos="0,0")
+    w.comp("Image", color="0,0,0,0", raycastTarget="1")
+
+
+def goods(w, pos, slots=3):
+    """The row's rewards, one slot each (icon and count), side by side."""
+    w.open("goods")
+    rect(w, "%d,112" % (slots * 100), pos)
+    w.comp("HorizontalLayoutGroup", spacing="8", childAlignment="MiddleCenter")
+    for i in range(slots):
+        w.open("slot%d" % i)
+        rect(w, "92,112")
+        w.comp("Image", sprite=O + "slot", raycastTarget="0")
+        image(w, "icon", "Sprite/Item/item_11", "60,60", pos="0,14")
+        text(w, "num", "", 20, "90,28", pos="0,-34")
+        w.close()
     w.close()
-    open_button(w, "btnExit", "Sprite/UI/Common/btn_close", "56,56", pos="236,140",
-                handler="UI_GiftPanel.keyExit")
+
+
+def price_button(w, pos):
+    """The buy button with the price, under the struck former price."""
+    open_button(w, "buyBtn", "Sprite/UI/Common/btn_green", "300,84", pos=pos)
+    text(w, "price", "", 26, "280,44", pos="0,2")
+    w.open("discount")
+    rect(w, "180,36", "0,64")
+    w.comp("Image", sprite=O + "price_tag", raycastTarget="0")
+    text(w, "des2", "", 22, "170,32", pos="-20,0", color=PINK_LIGHT)
+    w.open("strike", rotation="-8")
+    rect(w, "96,6", "-20,0")
+    w.comp("Image", sprite=O + "strike", raycastTarget="0")
     w.close()
     w.close()
     w.close()
-    w.write("Prefabs/uiPrefab/UI_GiftPanel.xml")
+
+
+def sale_badge(w, pos):
+    w.open("badge")
+    rect(w, "104,104", pos)
+    w.comp("Image", sprite=O + "badge", raycastTarget="0")
+    text(w, "txt", "", 22, "80,60", pos="0,2")
+    w.close()
+
+
+def offer_panel(name, component, comment, frame, des, extra=None):
+    """A panel "Panel/Bg" over a dimmed screen: the row's picture on the left, its goods, a line
+    about them, the sale badge and the price on the right."""
+    w = W("Template")
+    w.head(comment)
+    w.open(name)
+    full(w)
+    w.comp(component)
+    backdrop(w)
+    w.open("Bg")
+    rect(w, "620,400")
+    w.comp("Image", sprite=frame)
+    text(w, "title", "", 34, "440,50", pos="0,162", color=GOLD_LIGHT)
+    image(w, "rays", O + "rays", "250,250", pos="-150,20")
+    image(w, "Image", "", "120,120", pos="-150,24")
+    goods(w, "120,62")
+    text(w, "des", des, 18, "320,40", pos="120,-14", outline=False, font="")
+    sale_badge(w, "-262,120")
+    price_button(w, "120,-128")
+    if extra:
+        extra(w)
+    open_button(w, "btnExit", "Sprite/UI/Common/btn_close", "64,64", pos="290,178")
+    w.close()
+    w.close()
+    w.close()
+    w.close()
+    w.write("Prefabs/uiPrefab/%s.xml" % name)
+
+
+def first_buy_ribbon(w):
+    w.open("double", active="0")
+    rect(w, "220,44", "-150,-112")
+    w.comp("Image", sprite=O + "ribbon", raycastTarget="0")
+    text(w, "txt", "FIRST BUY x2!", 22, "200,34", pos="0,3")
+    w.close()
 
 
 def main():
-    gift_panel()
+    offer_panel("UI_GiftPanel", "UI_GiftPanel",
+                "The daub-alert offer at the end of a round: the row's picture \"Image\", its goods, "
+                "the price \"buyBtn/price\" under the struck former price \"buyBtn/discount/des2\", "
+                "the sale badge and, while the first purchase pays twice, the ribbon \"double\".",
+                O + "window", "Each alert lights up a number you missed. Never miss a BINGO!",
+                first_buy_ribbon)
 
 
 if __name__ == "__main__":

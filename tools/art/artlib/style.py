@@ -202,8 +202,10 @@ def button(ctx, w, h, colour="green", r=R_MEDIUM):
     candy(ctx, 2, 1, w - 4, h - SHADOW_MARGIN + 1, r, colour)
 
 
-def window(ctx, w, h, r=R_LARGE, header=64):
-    """A game window: shadow, gold frame, purple body with a lighter header band."""
+def window(ctx, w, h, r=R_LARGE, header=64, body=("panel_top", "panel_bottom")):
+    """A game window: shadow, gold frame, purple body (or the body's own top and bottom colours,
+    for a seasonal window) with a lighter header band."""
+    top, bottom = body
     m = 3
     bx, by, bw, bh = m, m, w - 2 * m, h - m - SHADOW_MARGIN
     soft_shadow(ctx, lambda c: rounded(c, bx, by, bw, bh, r), dy=6, blur=10)
@@ -221,13 +223,13 @@ def window(ctx, w, h, r=R_LARGE, header=64):
     f3 = f2 + 2
     ix, iy, iw, ih = bx + f3, by + f3, bw - 2 * f3, bh - 2 * f3
     rounded(ctx, ix, iy, iw, ih, r - f3)
-    vertical(ctx, iy, iy + ih, (0, "panel_top"), (1, "panel_bottom"))
+    vertical(ctx, iy, iy + ih, (0, top), (1, bottom))
     ctx.fill()
     if header:
         ctx.save()
         rounded(ctx, ix, iy, iw, ih, r - f3)
         ctx.clip()
-        vertical(ctx, iy, iy + header, (0, mix("panel_top", "white", 0.25)), (1, "panel_top"))
+        vertical(ctx, iy, iy + header, (0, mix(top, "white", 0.25)), (1, top))
         ctx.rectangle(ix, iy, iw, header)
         ctx.fill()
         ctx.rectangle(ix, iy + header - 2, iw, 2)

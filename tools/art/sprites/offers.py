@@ -172,12 +172,27 @@ def _flag_star(ctx, cx, cy, r):
     ctx.fill()
 
 
+def _hammer(ctx, cx, cy, r):
+    """A worker's hammer, for the labour holidays."""
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.rotate(-math.pi / 5)
+    ctx.set_source_rgba(*rgb("white"))
+    rounded(ctx, -r * 0.12, -r * 0.4, r * 0.24, r * 1.3, 2)
+    ctx.fill()
+    rounded(ctx, -r * 0.6, -r * 0.8, r * 1.2, r * 0.45, 3)
+    ctx.fill()
+    ctx.restore()
+
+
 THEMES = {
     "UI/halloween/halloween_gift": ("orange", "purple", _pumpkin),
     "UI/pet/pet_gift": ("blue", "gold", _paw),
     "UI/motherday/motherday_gift": ("pink", "gold", _heart),
     "UI/Patrick/patrick_gift": ("green", "gold", _clover),
     "UI/flagday/flagday_gift": ("blue", "pink", _flag_star),
+    "UI/labor/labor_gift": ("orange", "blue", _hammer),
+    "UI/labor/laborday_gift": ("blue", "orange", _hammer),
 }
 
 for _path, (_box, _bow, _emblem) in THEMES.items():

@@ -1,0 +1,110 @@
+#include "shop/OfferPanel.h"
+
+#include "core/AudioManager.h"
+#include "core/BroadcastCenter.h"
+#include "core/DataBundle.h"
+#include "core/GameData.h"
+#include "core/Global.h"
+#include "core/Nodes.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/Tween.h"
+#include "shop/OfferLook.h"
+
+namespace {
+
+constexpr float kOutSeconds = 0.5f;
+
+}  // namespace
+
+void OfferPanel::cover(engine::Node* window, engine::Node* parent) {
+    window->setLocalScale({1, 1, 1});
+    auto* rt = engine::RectTransform::of(window);
+    auto* parentRect = engine::RectTransform::of(parent);
+    if (!rt || !parentRect) return;
+    const engine::Rect area = parentRect->rect();
+    rt->setSize({area.w + 4, area.h + 4});
+}
+
+void OfferPanel::start() {
+    zub::BroadcastCenter::addListener(Global::BUY_SUCCESS_NEW, {this, &OfferPanel::buySuccess});
+    mRoot = node()->find("Panel/Bg");
+    if (!mRoot) {
+        engine::Log::error(node()->name() + " without Panel/Bg");
+        return;
+    }
+    nodes::onTap(mRoot, "buyBtn", [this] { keyBuy(); });
+    nodes::onTap(mRoot, "btnExit", [this] { keyExit(); });
+    if (const shopItem* found = GameData::mShopList.find(m_shopId)) {
+        row_ = *found;
+        layOut();
+    } else {
+        engine::Log::error(node()->name() + ": no shop row " + std::to_string(m_shopId));
+        nodes::setActive(mRoot, "buyBtn", false);
+    }
+    offer_look::popOpen(node()->find("Panel"), mRoot, this);
+}
+
+void OfferPanel::layOut() {
+    nodes::setText(mRoot, "title", row_.name);
+    if (auto* picture = nodes::comp<engine::Image>(mRoot, "Image"))
+        if (!row_.giftIcon.empty()) {
+            picture->setSprite(row_.giftIcon);
+            picture->setNativeSize();
+        }
+    offer_look::fillGoods(mRoot->find("goods"), row_);
+    nodes::setText(mRoot, "buyBtn/price", offer_look::onlyForText(row_.price));
+    nodes::setText(mRoot, "buyBtn/discount/des2", offer_look::formerText(row_.pseudoPrice));
+    nodes::setActive(mRoot, "buyBtn/discount", row_.pseudoPrice > row_.price);
+    const bool sale = row_.hotSale > 0;
+    nodes::setActive(mRoot, "badge", sale);
+    if (sale) nodes::setText(mRoot, "badge/txt", std::to_string(row_.hotSale) + "%\nOFF");
+}
+
+void OfferPanel::onDestroy() {
+    zub::BroadcastCenter::removeListener(Global::BUY_SUCCESS_NEW, {this, &OfferPanel::buySuccess});
+}
+
+void OfferPanel::keyBuy() {
+    if (taken_ || closing_ || purchase_.pending() || !canBuy()) return;
+    AudioManager::playAudio("se_click");
+    if (purchase_.start(this, m_shopId)) afterBuyTap();
+}
+
+void OfferPanel::buySuccess(const std::string& /*key*/, zub::DataBundle* bundle) {
+    const int payidx = bundle ? bundle->getValue("payidx", -1) : -1;
+    // Only this panel's own row, and only once.
+    if (payidx < 0 || payidx != m_shopId || taken_) return;
+    taken_ = true;
+    taken();
+}
+
+bool OfferPanel::moving() const {
+    return mRoot && engine::Tweens::isTweening(mRoot);
+}
+
+void OfferPanel::keyExit() {
+    if (closing_ || moving()) return;
+    AudioManager::playAudio("se_click");
+    popOut();
+}
+
+void OfferPanel::popOut() {
+    if (closing_) return;
+    closing_ = true;
+    if (!mRoot) {
+        closed();
+        node()->destroy();
+        return;
+    }
+    engine::Ref<OfferPanel> self(this);
+    engine::Tweens::scale(mRoot, 0.f, kOutSeconds)
+        .setEase(engine::Ease::InBack)
+        .setOwner(this)
+        .onComplete([self] {
+            OfferPanel* panel = self.get();
+            if (!panel) return;
+            panel->closed();
+            panel->node()->destroy();
+        });
+}
