@@ -210,6 +210,8 @@ class GameManager : public engine::Component {
     float fingerActionSensitivity = 0;  // canvas units: a fifth of the canvas width
     std::vector<engine::Ref<engine::Node>> list1, list2;
     void ChangeBoard();
+    // Puts a card into the preview, left (slot 0) or right (slot 1).
+    void placeMiniature(engine::Node* card, int slot);
     void fingerMoveControl();
     void keyChangeBoard();
     void openAllBallsPanel();
@@ -380,7 +382,10 @@ class GameManager : public engine::Component {
     // A cell's hint mark per column B to O.
     static constexpr std::array<const char*, 5> kHintMarks = {"tip_b", "tip_i", "tip_n", "tip_g",
                                                               "tip_o"};
-    static constexpr engine::Vec3 kMiniatureScale{0.2752f, 0.229f, 1};
+    // The second pair's preview: both miniatures side by side, scaled alike so they keep the
+    // card's shape.
+    static constexpr engine::Vec3 kMiniatureScale{0.31f, 0.31f, 1};
+    static constexpr float kMiniatureOffset = 37;
     static constexpr int kEventPiece = 9;  // the buried kind of the active event's piece
 
     // Modes whose cards are done once complete: the cover stays on the card, the hints leave it

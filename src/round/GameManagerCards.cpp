@@ -21,7 +21,6 @@ namespace {
 
 constexpr const char* kDefaultBoard = "Prefabs/board/board_normal";
 constexpr engine::Vec2 kFourCardSize{220.99998f, 246.99998f};
-constexpr float kMiniatureOffset = 34;  // the two miniatures side by side
 
 // The skeleton of a card's win animation for the room.
 std::string winSkeleton(int room) {
@@ -75,10 +74,10 @@ void GameManager::createBoard(int boardidx) {
     }
     if (cards == 4)
         if (auto* rt = engine::RectTransform::of(card)) rt->setSize(kFourCardSize);
-    card->setLocalScale(large ? engine::Vec3{1, 1, 1} : kMiniatureScale);
-    if (!large)
-        if (auto* rt = engine::RectTransform::of(card))
-            rt->setAnchoredPosition({boardidx == 2 ? -kMiniatureOffset : kMiniatureOffset, 0});
+    if (large)
+        card->setLocalScale({1, 1, 1});
+    else
+        placeMiniature(card, boardidx - 2);
     if (auto* label = card->find("Text"))
         if (auto* t = label->getComponent<engine::Text>()) t->text = std::to_string(boardidx + 1);
 
@@ -128,6 +127,15 @@ void GameManager::createBoard(int boardidx) {
         if (auto* b = bingo->getComponent<engine::Button>())
             b->onClick.add([this, boardidx] { keyBingo(boardidx); });
     mNumTipEffect.emplace_back(card->find("spineeffect"));
+}
+
+void GameManager::placeMiniature(engine::Node* card, int slot) {
+    card->setLocalScale(kMiniatureScale);
+    auto* rt = engine::RectTransform::of(card);
+    if (!rt) return;
+    // The large cards' grid anchors its cells at its corner; the preview centres them.
+    rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
+    rt->setAnchoredPosition({slot == 0 ? -kMiniatureOffset : kMiniatureOffset, 0});
 }
 
 void GameManager::addDecorations(engine::Node* card, int boardidx) {

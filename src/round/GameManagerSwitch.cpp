@@ -90,10 +90,10 @@ void GameManager::ChangeBoard() {
         if (auto* rt = engine::RectTransform::of(card))
             rt->setAnchoredPosition({step * static_cast<float>(i) + 178, -212});
     }
-    for (auto& ref : list2)
-        if (engine::Node* card = ref.get()) {
+    for (size_t i = 0; i < list2.size(); ++i)
+        if (engine::Node* card = list2[i].get()) {
             card->setParent(small, false);
-            card->setLocalScale(kMiniatureScale);
+            placeMiniature(card, static_cast<int>(i));
         }
 
     if (auto* rt = engine::RectTransform::of(large)) {

@@ -85,7 +85,7 @@ TEST_F(RoundTest, CardCellsShowTheModelsNumbersInColumnOrder) {
     }
     // cards 3 and 4 of a four-card round are the miniatures
     EXPECT_EQ(gm->cardNode(2)->parent(), gm->cardContent.get());
-    EXPECT_FLOAT_EQ(gm->cardNode(3)->localScale().x, 0.2752f);
+    EXPECT_FLOAT_EQ(gm->cardNode(3)->localScale().x, 0.31f);
     EXPECT_EQ(gm->cardNode(0)->parent(), gm->boardMaskContent.get());
 }
 

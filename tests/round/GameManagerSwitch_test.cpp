@@ -46,7 +46,7 @@ TEST_F(FourCardTest, TheButtonSwapsThePairsAndTheirLabels) {
     EXPECT_FALSE(gm->cardfalg);
     EXPECT_EQ(gm->card1->text, "Card1");
     EXPECT_EQ(gm->card2->text, "Card2");
-    EXPECT_NEAR(gm->cardNode(0)->localScale().x, 0.2752f, 1e-5);
+    EXPECT_NEAR(gm->cardNode(0)->localScale().x, 0.31f, 1e-5);
     gm->ChangeBoard();  // still sliding: ignored
     EXPECT_TRUE(large(2));
     run(0.3);

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "round/RoundFixture.h"
 #include "support/LookSupport.h"
+#include "support/PointerTap.h"
 
 namespace {
 
@@ -244,6 +245,73 @@ TEST_F(RoundLookTest, EveryRivalNameFitsItsBadge) {
         EXPECT_LE(text->preferredWidth(), box.w) << rival;
     }
     text->text.clear();
+}
+
+}  // namespace
+
+namespace {
+
+// A four-card round: the preview of the second pair beside the cards, before and after SWAP.
+class FourCardLookTest : public RoundTest {
+  protected:
+    void SetUp() override {
+        RoundTest::SetUp();
+        ASSERT_TRUE(target_.ok());
+        noRivals();
+        engine::Random::seed(7);
+        ASSERT_NE(enterRound(4), nullptr);
+        skipReady();
+        gm->mTime = gm->mTimeCount = 1000;
+        run(4);
+    }
+    // a's world rectangle lies within b's, give or take a unit.
+    static bool inside(Node* a, Node* b) {
+        const auto i = engine::RectTransform::of(a)->worldCorners();
+        const auto o = engine::RectTransform::of(b)->worldCorners();
+        return i[0].x >= o[0].x - 1 && i[0].y >= o[0].y - 1 && i[2].x <= o[2].x + 1 &&
+               i[2].y <= o[2].y + 1;
+    }
+
+    // The preview shows the two cards not played, whole and in the card's shape, inside its
+    // panel and clear of the large pair; its labels name them and fit.
+    void expectPreviewOf(int first, const char* label1, const char* label2) {
+        Node* panel = gm->node()->find("bg_allballs");
+        ASSERT_NE(panel, nullptr);
+        const float panelLeft = engine::RectTransform::of(panel)->worldCorners()[0].x;
+        for (int k = 0; k < 4; ++k) {
+            Node* card = gm->cardNode(k);
+            const bool shown = k == first || k == first + 1;
+            ASSERT_EQ(card->parent() == gm->cardContent.get(), shown) << "card " << k + 1;
+            if (shown) {
+                EXPECT_TRUE(inside(card, panel)) << "card " << k + 1 << " inside the preview";
+                const engine::Vec3 s = card->lossyScale();
+                EXPECT_NEAR(s.x, s.y, 1e-4f) << "card " << k + 1 << " keeps its shape";
+            } else {
+                EXPECT_LE(engine::RectTransform::of(card)->worldCorners()[2].x, panelLeft + 1)
+                    << "card " << k + 1 << " clear of the preview";
+            }
+        }
+        EXPECT_EQ(gm->card1->text, label1);
+        EXPECT_EQ(gm->card2->text, label2);
+        for (engine::Text* t : {gm->card1.get(), gm->card2.get()}) {
+            EXPECT_LE(t->preferredWidth(), t->rectTransform()->rect().w + 1) << t->text;
+            EXPECT_LE(t->preferredHeight(), t->rectTransform()->rect().h + 1) << t->text;
+        }
+    }
+
+    engine::OffscreenTarget target_{960, 540};
+};
+
+TEST_F(FourCardLookTest, ThePreviewShowsTheOtherPair) {
+    looktest::draw(target_.renderer(), "round_four");
+    expectPreviewOf(2, "Card3", "Card4");
+    pointertest::tapOn(gm->changeBtn->node());
+    run(1);
+    looktest::draw(target_.renderer(), "round_four_swapped");
+    expectPreviewOf(0, "Card1", "Card2");
+    pointertest::tapOn(gm->changeBtn->node());
+    run(1);
+    expectPreviewOf(2, "Card3", "Card4");
 }
 
 }  // namespace
