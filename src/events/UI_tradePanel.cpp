@@ -29,6 +29,8 @@
 #include "rewards/UI_GeneralRewardWindow.h"
 #include "rewards/UI_GeneralRewardWnd2.h"
 #include "shop/UI_CommonGiftWnd.h"
+#include "shop/UI_StpatricksdayGift.h"
+#include "shop/UI_labordaygift.h"
 
 using nodes::at;
 using nodes::comp;
@@ -36,6 +38,9 @@ using nodes::comp;
 static engine::Registrar<UI_tradePanel> registerTradePanel("UI_tradePanel");
 
 namespace {
+
+constexpr int kLaborGift = 156;
+constexpr int kPatrickGift = 160;
 
 void event(const std::string& name) {
     NativeMethd::onEvent(name, "param,1");
@@ -174,6 +179,12 @@ void UI_tradePanel::placeGiftButton() {
         case 0:
             place = {"Sprite/UI/halloween/halloween_gifticon", "giftBtnPos2", false, 0};
             break;
+        case 5:
+            place = {"Sprite/UI/labor/labor_gift_enter", "giftBtnPos2", false, 0};
+            break;
+        case 9:
+            place = {"Sprite/UI/Patrick/Patrick_gift_enter", "giftBtnPos1", false, 0};
+            break;
         default:
             // The other kinds' gift windows are not part of the game yet: no button, no dead end.
             gift->node()->setActive(false);
@@ -198,13 +209,29 @@ void UI_tradePanel::placeGiftButton() {
 
 void UI_tradePanel::keyGift() {
     AudioManager::playAudio("se_click");
-    if (activeEvent.dataid != 0) return;
-    event("event12_sale_tap");
-    if (UI_CommonGiftWnd* w = UI_CommonGiftWnd::showDialog(40)) {
-        engine::Ref<UI_tradePanel> self(this);
-        w->mCloseCallBack.push_back([self] {
-            if (self) self->flushUIPanel(self->activeEvent.dataid);
-        });
+    engine::Ref<UI_tradePanel> self(this);
+    auto refresh = [self] {
+        if (self) self->flushUIPanel(self->activeEvent.dataid);
+    };
+    switch (activeEvent.dataid) {
+        case 0:
+            event("event12_sale_tap");
+            if (UI_CommonGiftWnd* w = UI_CommonGiftWnd::showDialog(40))
+                w->mCloseCallBack.push_back(refresh);
+            return;
+        case 5:
+            // The labour board's own gift, granted by its panel.
+            event("event_labor_sale_tap");
+            if (UI_labordaygift* w = UI_labordaygift::showView(at(node(), "Canvas"), kLaborGift))
+                w->CloseCallback = refresh;
+            return;
+        case 9:
+            event("event9_sale_tap");
+            if (auto* w = UI_StpatricksdayGift::showView(at(node(), "Canvas"), kPatrickGift))
+                w->mCloseCallBack = refresh;
+            return;
+        default:
+            return;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tween.h"
+#include "rewards/UI_GeneralRewardWindow.h"
 #include "shop/OfferLook.h"
 
 namespace {
@@ -77,6 +78,10 @@ void OfferPanel::buySuccess(const std::string& /*key*/, zub::DataBundle* bundle)
     if (payidx < 0 || payidx != m_shopId || taken_) return;
     taken_ = true;
     taken();
+}
+
+void OfferPanel::grantRow() const {
+    UI_GeneralRewardWindow::showBeerDialog(offer_look::rowRewards(row_), nullptr, false, true);
 }
 
 bool OfferPanel::moving() const {

@@ -52,6 +52,9 @@ class OfferPanel : public engine::Component {
     // Shrinks the panel away, then calls closed() and destroys the window.
     void popOut();
     const shopItem& row() const { return row_; }
+    // Shows and grants the row's goods in one reward window (each grant saves), for the rows
+    // the central grant leaves to their window.
+    void grantRow() const;
 
     engine::Node* mRoot = nullptr;
 

@@ -48,9 +48,12 @@
 #include "player/UI_AdsTipPanel.h"
 #include "rewards/SlotMachineView.h"
 #include "rewards/UI_GeneralRewardWindow.h"
+#include "shop/OfferPanel.h"
 #include "shop/UI_CommonGiftWnd.h"
 #include "shop/UI_MonthBonus.h"
 #include "shop/UI_MonthFund.h"
+#include "shop/UI_StpatricksdayGift.h"
+#include "shop/UI_labordaygift.h"
 #include "shop/UI_summer2023.h"
 #include "shop/ui_luckscale.h"
 #include "support/LookSupport.h"
@@ -186,6 +189,11 @@ Node* giftOffer(int shopId) {
     loadTables();
     UI_CommonGiftWnd* w = UI_CommonGiftWnd::showDialog(shopId);
     return w ? w->node()->find("Canvas/Panel") : nullptr;
+}
+
+// A small offer panel over the shipped tables, as its backdrop "Panel".
+Node* offerPanel(OfferPanel* panel) {
+    return panel ? panel->node()->find("Panel") : nullptr;
 }
 
 std::vector<LookCase> cases() {
@@ -643,6 +651,20 @@ std::vector<LookCase> cases() {
         {"gift_pet_album",
          [](Node*) { return giftOffer(41); },
          {"bg", "bg/giftImg", "bg/buyBtn", "bg/buyBtn/discount/strike"}},
+        {"labor_board_gift",
+         [](Node* canvas) {
+             loadTables();
+             return offerPanel(UI_labordaygift::showView(canvas, 156));
+         },
+         {"Bg", "Bg/Image", "Bg/goods/slot0/icon", "Bg/goods/slot1", "Bg/buyBtn", "Bg/btnExit"},
+         {{"Bg/goods", "Bg"}, {"Bg/buyBtn/discount", "Bg"}}},
+        {"patrick_board_gift",
+         [](Node* canvas) {
+             loadTables();
+             return offerPanel(UI_StpatricksdayGift::showView(canvas, 160));
+         },
+         {"Bg", "Bg/Image", "Bg/goods/slot2/icon", "Bg/buyBtn/discount", "Bg/btnExit"},
+         {{"Bg/goods", "Bg"}}},
     };
 }
 

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "engine/base/Clock.h"
+#include "engine/host/Host.h"
+#include "engine/host/RecordingHost.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/EventSystem.h"
@@ -214,6 +217,63 @@ TEST_F(TradePanelFlowTest, AFinishedBoardIsGreyAndSaysSo) {
     press(onBoard("btn_trade"));
     EXPECT_EQ(PlayerData::m_tradePuzzle, 500);
     EXPECT_EQ(engine::Node::findInScene("UI_GeneralRewardWindow(Clone)"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The boards' gift buttons lead to their event's gift, bought on the store stand-in.
+class TradeGiftButtonTest : public EventLobbyTest {
+  protected:
+    UI_tradePanel* openBoard(engine::DateTime day) {
+        enterOn(day);
+        press(find("UI_Choose/LeftPart/activeEvent"));
+        engine::Node* n = window("UI_tradePanel(Clone)");
+        return n ? n->getComponent<UI_tradePanel>() : nullptr;
+    }
+};
+
+TEST_F(TradeGiftButtonTest, TheStPatricksBoardSellsItsGiftOnceAndRefreshesWhenItCloses) {
+    UI_tradePanel* b = openBoard(engine::DateTime::ymd(2026, 3, 11, 10));
+    ASSERT_NE(b, nullptr);
+    engine::Node* gift = b->node()->find("Canvas/Panel/Bg/btn_gift");
+    ASSERT_TRUE(gift->activeInHierarchy());
+    EXPECT_EQ(gift->getComponent<engine::Image>()->sprite, "Sprite/UI/Patrick/Patrick_gift_enter");
+    press(gift);
+    EXPECT_EQ(eventCount("event9_sale_tap"), 1);
+    engine::Node* panel = b->node()->find("Canvas/UI_stpatricksdaygift(Clone)");
+    ASSERT_NE(panel, nullptr);
+    run(0.6);
+    const int pieces = PlayerData::m_tradePuzzle;
+    press(panel->find("Panel/Bg/buyBtn"));
+    EXPECT_TRUE(PlayerData::mStpatricksdayGifthasBought);
+    EXPECT_EQ(PlayerData::m_tradePuzzle, pieces + 40);
+    run(0.6);
+    EXPECT_EQ(b->node()->find("Canvas/UI_stpatricksdaygift(Clone)"), nullptr);
+    EXPECT_EQ(text(b->m_boardPanel.get(), "img_puzzleBg/txt_num"), std::to_string(pieces + 40));
+}
+
+TEST_F(TradeGiftButtonTest, TheLabourBoardOpensItsGiftAndACancelledPaymentKeepsItOpen) {
+    auto store = std::make_shared<engine::RecordingStore>();
+    store->completeAtOnce = engine::PurchaseStatus::Cancelled;
+    engine::Host::setStore(store);
+    UI_tradePanel* b = openBoard(engine::DateTime::ymd(2028, 5, 1, 10));
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(b->activeEvent.dataid, 5);
+    press(b->node()->find("Canvas/Panel/Bg/btn_gift"));
+    engine::Node* panel = b->node()->find("Canvas/UI_labordaygift(Clone)");
+    ASSERT_NE(panel, nullptr);
+    run(0.6);
+    const int pieces = PlayerData::m_tradePuzzle;
+    press(panel->find("Panel/Bg/buyBtn"));
+    EXPECT_EQ(store->calls.size(), 1u);
+    EXPECT_EQ(PlayerData::m_tradePuzzle, pieces);
+    run(0.6);
+    EXPECT_NE(b->node()->find("Canvas/UI_labordaygift(Clone)"), nullptr);
+    press(panel->find("Panel/Bg/btnExit"));
+    run(0.6);
+    EXPECT_EQ(b->node()->find("Canvas/UI_labordaygift(Clone)"), nullptr);
 }
 
 }  // namespace

@@ -61,6 +61,8 @@ ALLOWED = {
     "shop/UI_CommonGiftWnd.h": "opens the shop's gift window",
     "shop/UI_GiftPanel.h": "the round's end opens the gift panel",
     "shop/UI_MonthBonus.h": "the lobby opens the shop's window",
+    "shop/UI_StpatricksdayGift.h": "the St Patrick's board opens its gift",
+    "shop/UI_labordaygift.h": "the labour board opens its gift",
     "shop/UI_MonthFund.h": "the lobby opens the shop's window",
     "shop/UI_WeekendGift.h": "the lobby opens the shop's window",
     "shop/UI_summer2023.h": "the lobby opens the shop's window",

@@ -77,7 +77,7 @@ def offer_panel(name, component, comment, frame, des, extra=None):
     image(w, "rays", O + "rays", "250,250", pos="-150,20")
     image(w, "Image", "", "120,120", pos="-150,24")
     goods(w, "120,62")
-    text(w, "des", des, 18, "320,40", pos="120,-14", outline=False, font="")
+    text(w, "des", des, 18, "330,48", pos="120,-16", outline=False, font="")
     sale_badge(w, "-262,120")
     price_button(w, "120,-128")
     if extra:
@@ -105,6 +105,14 @@ def main():
                 "the sale badge and, while the first purchase pays twice, the ribbon \"double\".",
                 O + "window", "Each alert lights up a number you missed. Never miss a BINGO!",
                 first_buy_ribbon)
+    offer_panel("UI_labordaygift", "UI_labordaygift",
+                "The labour board's gift over its board: the row's picture \"Image\", its goods, "
+                "the price \"buyBtn/price\" under the struck former price \"buyBtn/discount/des2\".",
+                "Sprite/UI/labor/panel", "Event pieces for the board, and coins to spend.")
+    offer_panel("UI_stpatricksdaygift", "UI_StpatricksdayGift",
+                "The St Patrick's board's gift, sold once: the row's picture \"Image\", its goods, "
+                "the price \"buyBtn/price\" under the struck former price \"buyBtn/discount/des2\".",
+                "Sprite/UI/Patrick/panel", "Lucky clovers for the board, with coins and chips.")
 
 
 if __name__ == "__main__":

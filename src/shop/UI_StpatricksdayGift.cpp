@@ -1,0 +1,43 @@
+#include "shop/UI_StpatricksdayGift.h"
+
+#include "core/Nodes.h"
+#include "engine/template/Registry.h"
+#include "player/PlayerData.h"
+
+static engine::Registrar<UI_StpatricksdayGift> registerStpatricksdayGift("UI_StpatricksdayGift",
+                                                                         [](auto&) {});
+
+UI_StpatricksdayGift* UI_StpatricksdayGift::showView(engine::Node* parent, int shopId) {
+    auto* panel = nodes::openWindow<UI_StpatricksdayGift>(kTemplate, parent);
+    if (!panel) return nullptr;
+    cover(panel->node(), parent);
+    panel->m_shopId = shopId;
+    return panel;
+}
+
+void UI_StpatricksdayGift::start() {
+    OfferPanel::start();
+    if (PlayerData::mStpatricksdayGifthasBought) greyBuyButton();
+}
+
+bool UI_StpatricksdayGift::canBuy() const {
+    return !PlayerData::mStpatricksdayGifthasBought;
+}
+
+void UI_StpatricksdayGift::greyBuyButton() {
+    if (auto* img = nodes::comp<engine::Image>(mRoot, "buyBtn")) img->grey = true;
+    nodes::setText(mRoot, "buyBtn/price", "Have Bought");
+    nodes::setActive(mRoot, "buyBtn/discount", false);
+}
+
+void UI_StpatricksdayGift::taken() {
+    grantRow();
+    greyBuyButton();
+    PlayerData::mStpatricksdayGifthasBought = true;
+    PlayerData::saveToFile();
+    if (!moving()) popOut();
+}
+
+void UI_StpatricksdayGift::closed() {
+    if (mCloseCallBack) mCloseCallBack();
+}

@@ -1,0 +1,24 @@
+#include "shop/UI_labordaygift.h"
+
+#include "core/Nodes.h"
+#include "engine/template/Registry.h"
+
+static engine::Registrar<UI_labordaygift> registerLabordaygift("UI_labordaygift", [](auto&) {});
+
+UI_labordaygift* UI_labordaygift::showView(engine::Node* parent, int shopId) {
+    auto* panel = nodes::openWindow<UI_labordaygift>(kTemplate, parent);
+    if (!panel) return nullptr;
+    cover(panel->node(), parent);
+    panel->m_shopId = shopId;
+    return panel;
+}
+
+void UI_labordaygift::taken() {
+    grantRow();
+    // During its own entrance the panel stays, granted, until the player closes it.
+    if (!moving()) popOut();
+}
+
+void UI_labordaygift::closed() {
+    if (CloseCallback) CloseCallback();
+}
