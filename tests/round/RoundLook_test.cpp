@@ -232,6 +232,39 @@ TEST_F(RoundLookTest, TheLessonsOfTheTutorialRound) {
     PlayerData::mTeachGame2 = false;
 }
 
+// The round's last claim is a triple: its cover and the ROUND OVER ribbon both show, apart.
+TEST_F(RoundLookTest, TheRibbonOfTheEndKeepsClearOfTheLastCover) {
+    // two lines counted already; column B waits for its top cell to make the third
+    for (int r = 1; r < 5; ++r) {
+        if (!gm->isCalled(number(0, 0, r))) call(number(0, 0, r));
+        if (!daubed(0, 0, r)) daub(0, 0, r);
+    }
+    run(2.5);
+    Global::mBingoCount = 1;
+    gm->mCanBingo[0] = 2;
+    call(number(0, 0, 0));
+    daub(0, 0, 0);
+    run(0.6);
+    draw("round_over_triple");
+    ASSERT_TRUE(gm->mGameOver);
+    Node* ribbon = gm->node()->find("end_anima");
+    ASSERT_TRUE(ribbon->activeInHierarchy());
+    const auto r = engine::RectTransform::of(ribbon->find("caption"))->worldCorners();
+    int covers = 0;
+    for (const auto& [cover, card] : gm->m_boardWithBingoEffect) {
+        Node* title = cover ? cover->find("Image/title") : nullptr;
+        if (!title || !title->activeInHierarchy()) continue;
+        ++covers;
+        EXPECT_EQ(title->getComponent<engine::Text>()->text, "TRIPLE!");
+        const auto t = engine::RectTransform::of(title)->worldCorners();
+        const bool apart =
+            t[2].x <= r[0].x || r[2].x <= t[0].x || t[2].y <= r[0].y || r[2].y <= t[0].y;
+        EXPECT_TRUE(apart) << "ROUND OVER lies over the cover's title";
+    }
+    EXPECT_EQ(covers, 1) << "the triple's cover is up";
+    expectTextsFit("round over with a triple");
+}
+
 // Every rival's name stands on one line in its badge, between the portrait and the rank.
 TEST_F(RoundLookTest, EveryRivalNameFitsItsBadge) {
     Node* name = gm->node()->find("RankingList/bg_rank/name");

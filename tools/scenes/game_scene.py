@@ -417,8 +417,10 @@ def scene():
     game_extras.badges(w)
     slider(w, "overProgress", "420,20", "-6,-252", "Canvas/overProgress/fill")
     w.close()
+    # The end's ribbon takes the place of the count of bingos left, above the cards, so a
+    # card's last cover stays readable under it.
     w.open("end_anima", active="0")
-    rect(w, "400,90", pos="-6,0")
+    rect(w, "400,90", pos="-6,214")
     skeleton(w, "SpintAnimaton/round/end_anima")
     image(w, "ribbon", "Sprite/Game/end_ribbon", "400,90")
     text(w, "caption", "ROUND OVER", 40, "380,70", color=GOLD)
