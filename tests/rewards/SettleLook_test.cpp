@@ -64,7 +64,7 @@ TEST_F(SettleLookTest, TheResultsScreenAsThePlayerSeesIt) {
     EXPECT_EQ(n->find("Panel/settlePanel/title/rewardgold/num")->getComponent<engine::Text>()->text,
               "x" + std::to_string(s->mMoneyBonus));
 
-    n->find("Panel/rightPanel/next_btn")->getComponent<engine::Button>()->click();
+    EXPECT_TRUE(pointertest::tap(n->find("Panel/rightPanel/next_btn")));
     run(3.9);
     look("settle_chest", n, {"Panel/opbox/openboxspine", "Panel/settlePanel"});
 }

@@ -28,6 +28,7 @@
 #include "player/PlayerData.h"
 #include "rewards/UI_GeneralRewardWindow.h"
 #include "support/CityRows.h"
+#include "support/PointerTap.h"
 #include "support/TestUserFolder.h"
 
 namespace settletest {
@@ -173,7 +174,8 @@ class SettleFixture : public ::testing::Test {
     void closeRewardWindow() {
         UI_GeneralRewardWindow* w = rewardWindow();
         ASSERT_NE(w, nullptr);
-        w->keyClose();
+        engine::Node* close = w->node()->find("Canvas/Panel/Button");
+        ASSERT_TRUE(pointertest::tap(close));
         run(0.6);
     }
 

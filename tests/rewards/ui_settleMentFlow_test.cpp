@@ -11,6 +11,7 @@
 #include "events/ActiveEventManager.h"
 #include "rewards/ui_settleMent.h"
 #include "shop/UI_CommonGiftWnd.h"
+#include "support/PointerTap.h"
 
 namespace {
 
@@ -51,7 +52,13 @@ class SettleFlowTest : public settletest::SettleFixture {
     void tap(std::string_view path) {
         engine::Node* n = screen->node()->find(path);
         ASSERT_NE(n, nullptr) << path;
-        n->getComponent<engine::Button>()->click();
+        EXPECT_TRUE(pointertest::tap(n));
+    }
+    // A finger where the part is, whatever lies on top of it now.
+    void tapWhere(std::string_view path) {
+        engine::Node* n = screen->node()->find(path);
+        ASSERT_NE(n, nullptr) << path;
+        pointertest::tapWhere(n);
     }
     void tapNext() { tap("Panel/rightPanel/next_btn"); }
     void tapVideo() { tap("Panel/rightPanel/ads_btn"); }
@@ -61,7 +68,7 @@ class SettleFlowTest : public settletest::SettleFixture {
     void closeMessageBox() {
         engine::Node* b = messageBox();
         ASSERT_NE(b, nullptr);
-        b->getComponent<engine::Button>()->click();
+        EXPECT_TRUE(pointertest::tap(b));
         run(0.6);
     }
     // Buttons in; the player may press them from here on.
@@ -130,7 +137,7 @@ TEST_F(SettleFlowTest, WithoutWinningsOnlyContinueIsOffered) {
     EXPECT_FLOAT_EQ(scaleOf("Panel/rightPanel/next_btn"), 1);
     run(3);
     EXPECT_FLOAT_EQ(scaleOf("Panel/rightPanel/ads_btn"), 0);
-    tapVideo();  // not shown, and nothing to double
+    tapWhere("Panel/rightPanel/ads_btn");  // not shown, and nothing to double
     EXPECT_TRUE(ads->calls.empty() || ads->calls.back() != "showVideo");
     EXPECT_FALSE(screen->chestOpened());
 }
@@ -143,8 +150,10 @@ TEST_F(SettleFlowTest, ContinueOpensTheChestFliesThePiecesAndReturnsToTheLobbyOn
     // until the chest's pieces fly in, the slots show what the city held before the round
     EXPECT_EQ(text("Panel/collectBg/collect/slot0/Text"), "0/1");
     EXPECT_EQ(text("Panel/collectBg/collect/slot1/Text"), "0/2");
+    const engine::Vec2 next =
+        pointertest::screenCentre(screen->node()->find("Panel/rightPanel/next_btn"));
     tapNext();
-    tapNext();
+    pointertest::tapNow(next);  // a second tap in the same frame
     EXPECT_TRUE(screen->chestOpened());
     EXPECT_EQ(piecesHeld(), held + 3);
     EXPECT_EQ(eventCount("sumpage_next"), 1);
@@ -153,8 +162,8 @@ TEST_F(SettleFlowTest, ContinueOpensTheChestFliesThePiecesAndReturnsToTheLobbyOn
     EXPECT_TRUE(screen->node()->find("Panel/opbox/openboxspine")->activeSelf());
     run(2.2);  // the icons are out
     EXPECT_NE(screen->node()->find("Panel/rewarditemwithlight(Clone)"), nullptr);
-    tapNext();
-    run(3.2);  // the slots show the new pieces
+    pointertest::tapNow(next);  // the buttons have slid away: a tap there leaves nothing twice
+    run(3.2);                   // the slots show the new pieces
     EXPECT_EQ(text("Panel/collectBg/collect/slot0/Text"), "1/1");
     EXPECT_EQ(text("Panel/collectBg/collect/slot1/Text"), "2/2");
     EXPECT_EQ(missionLoads, 0);
@@ -260,7 +269,7 @@ TEST_F(SettleFlowTest, TheWatchAnAdPanelOffersADoublingOnlyForCoinsWon) {
     tapNext();
     EXPECT_NE(screen->node()->find("UI_AdsTipPanel(Clone)"), nullptr);
     EXPECT_FALSE(screen->chestOpened());
-    tapNext();  // a second tap opens no second panel
+    tapWhere("Panel/rightPanel/next_btn");  // a second tap opens no second panel
     int panels = 0;
     for (engine::Node* ch : screen->node()->children())
         if (ch->name() == "UI_AdsTipPanel(Clone)") ++panels;

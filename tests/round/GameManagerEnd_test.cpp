@@ -13,6 +13,7 @@
 #include "rewards/ui_settleMent.h"
 #include "round/RoundFixture.h"
 #include "shop/UI_GiftPanel.h"
+#include "support/PointerTap.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -314,7 +315,7 @@ TEST_F(RoundEndTest, ThePausePanelHoldsTheEndBarAndContinueResumesIt) {
     auto* end = gm->node()->find("end_anima")->getComponent<engine::SkeletonAnimation>();
     const float scale = end->timeScale;
 
-    gm->keyOption();
+    ASSERT_TRUE(pointertest::tap(gm->node(), "btnOption"));
     engine::Node* panel = gm->mPausePanel.get();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(gm->mPause);
@@ -322,12 +323,13 @@ TEST_F(RoundEndTest, ThePausePanelHoldsTheEndBarAndContinueResumesIt) {
     EXPECT_TRUE(panel->find("bg/buttonQuit")->activeSelf());
     const float held = bar->value;
     EXPECT_FLOAT_EQ(end->timeScale, 0);
-    gm->keyOption();  // a second press while paused does nothing
+    pointertest::tapWhere(
+        gm->node()->find("btnOption"));  // a second press while paused does nothing
     run(5);
     EXPECT_FLOAT_EQ(bar->value, held);
     EXPECT_EQ(openSettlement(), nullptr);
 
-    panel->find("bg/buttonContinue")->getComponent<engine::Button>()->click();
+    ASSERT_TRUE(pointertest::tap(panel, "bg/buttonContinue"));
     run(0.3);
     EXPECT_TRUE(gm->mPause) << "the panel is still closing";
     run(0.15);
@@ -342,8 +344,8 @@ TEST_F(RoundEndTest, ThePausePanelHoldsTheEndBarAndContinueResumesIt) {
 
 TEST_F(RoundEndTest, QuitFromThePausePanelLeavesWithoutResults) {
     play(2);
-    gm->keyOption();
-    gm->mPausePanel->find("bg/buttonQuit")->getComponent<engine::Button>()->click();
+    ASSERT_TRUE(pointertest::tap(gm->node(), "btnOption"));
+    ASSERT_TRUE(pointertest::tap(gm->mPausePanel.get(), "bg/buttonQuit"));
     EXPECT_EQ(engine::SceneManager::pendingScene(), "Mission");
     EXPECT_EQ(eventCount("count_tap_exit"), 1);
     EXPECT_EQ(openSettlement(), nullptr);
@@ -356,16 +358,17 @@ TEST_F(RoundEndTest, TheHelpMessageShowsOverThePausePanelAndBringsItBack) {
     gm->keyShowMessage();
     run(0.6);
     EXPECT_TRUE(message->activeSelf());
-    gm->keyCloseMessage();
+    ASSERT_TRUE(pointertest::tap(message, "bg/btnClose"));
     run(0.6);
     EXPECT_FALSE(message->activeSelf()) << "closed without a pause panel: only the message hides";
 
-    gm->keyOption();
+    ASSERT_TRUE(pointertest::tap(gm->node(), "btnOption"));
     engine::Node* panel = gm->mPausePanel.get();
-    panel->find("bg/btnHelp")->getComponent<engine::Button>()->click();
+    run(0.5);
+    ASSERT_TRUE(pointertest::tap(panel, "bg/btnHelp"));
     EXPECT_FALSE(panel->activeSelf());
     run(0.6);
-    gm->keyCloseMessage();
+    ASSERT_TRUE(pointertest::tap(message, "bg/btnClose"));
     run(0.6);
     EXPECT_TRUE(panel->activeSelf());
     EXPECT_FALSE(message->activeSelf());
@@ -414,7 +417,7 @@ TEST_F(RoundEndTest, ABoughtDaubAlertShowsItsRewardBeforeTheResults) {
     UI_GiftPanel* o = offer();
     ASSERT_NE(o, nullptr);
     run(0.5);  // the window pops in
-    o->keyBuy();
+    ASSERT_TRUE(pointertest::tap(o->node(), "bg/buy"));
     run(0.2);
     EXPECT_EQ(offer(), nullptr);
     EXPECT_GT(PlayerData::mTipTimes, tips) << "the daub alerts were granted";
@@ -422,7 +425,7 @@ TEST_F(RoundEndTest, ABoughtDaubAlertShowsItsRewardBeforeTheResults) {
     ASSERT_NE(reward, nullptr);
     run(3);
     EXPECT_EQ(openSettlement(), nullptr) << "the results wait for the reward window";
-    reward->find("Button")->getComponent<engine::Button>()->click();
+    ASSERT_TRUE(pointertest::tap(reward, "Button"));
     run(0.4);
     EXPECT_EQ(openSettlement(), nullptr);
     run(0.2);

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "round/RoundFixture.h"
 #include "shop/shopView.h"
+#include "support/PointerTap.h"
 
 namespace {
 
@@ -271,9 +272,9 @@ TEST_F(ItemTest, TheCoinOfferIsPaidOnceAndUsedOnceHoweverFastTheTaps) {
     gm->touchMeterButton();  // the button's image takes no touches while offered
     EXPECT_EQ(gm->useItemCount, 0);
 
-    auto* buy = gm->mBuyMessage->find("bg/Button")->getComponent<engine::Button>();
-    buy->click();
-    buy->click();
+    engine::Node* buy = gm->mBuyMessage->find("bg/Button");
+    ASSERT_TRUE(pointertest::tap(buy));
+    pointertest::tapWhere(buy);
     gm->keyBuyItem(4, 19);
     EXPECT_EQ(PlayerData::Money(), 10000 - price);
     EXPECT_EQ(PlayerData::mItemNum[4], 0);
@@ -335,7 +336,7 @@ TEST_F(ItemTest, NothingIsReadiedUsedOrBoughtOnceTheRoundIsOver) {
     gm->createItem(4);
     ASSERT_TRUE(gm->mBuyMessageShowing);
     gm->mGameOver = true;
-    gm->mBuyMessage->find("bg/Button")->getComponent<engine::Button>()->click();
+    EXPECT_TRUE(pointertest::tap(gm->mBuyMessage.get(), "bg/Button"));
     EXPECT_EQ(PlayerData::Money(), 10000);
     EXPECT_EQ(PlayerData::mItemNum[4], 0);
     EXPECT_EQ(gm->useItemCount, 0);

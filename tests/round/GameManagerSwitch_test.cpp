@@ -11,6 +11,7 @@
 #include "events/ActiveEventManager.h"
 #include "player/LevelManager.h"
 #include "round/RoundFixture.h"
+#include "support/PointerTap.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ class FourCardTest : public RunningRoundTest {
 
 TEST_F(FourCardTest, TheButtonSwapsThePairsAndTheirLabels) {
     ASSERT_TRUE(large(0) && large(1) && !large(2) && !large(3));
-    gm->changeBtn->click();
+    ASSERT_TRUE(pointertest::tap(gm->changeBtn->node()));
     EXPECT_TRUE(large(2) && large(3) && !large(0) && !large(1));
     EXPECT_FALSE(gm->cardfalg);
     EXPECT_EQ(gm->card1->text, "Card1");
@@ -54,7 +55,7 @@ TEST_F(FourCardTest, TheButtonSwapsThePairsAndTheirLabels) {
     gm->ChangeBoard();  // paused: ignored
     EXPECT_TRUE(large(2));
     gm->mPause = false;
-    gm->btn_ChangeBoard->click();
+    ASSERT_TRUE(pointertest::tap(gm->btn_ChangeBoard->node()));
     EXPECT_TRUE(large(0) && large(1));
     EXPECT_EQ(gm->card1->text, "Card3");
 }
@@ -91,10 +92,10 @@ TEST_F(FourCardTest, AShortSwipeSwapsNothingAndAReleaseAnywhereEndsTheTouch) {
 }
 
 TEST_F(FourCardTest, TheCalledNumbersPanelOpensAndCloses) {
-    gm->openAllballs->click();
+    ASSERT_TRUE(pointertest::tap(gm->openAllballs->node()));
     EXPECT_TRUE(gm->allBallsText->activeSelf());
     EXPECT_FALSE(gm->changeBtn->node()->activeSelf());
-    gm->closeAllballs->click();
+    ASSERT_TRUE(pointertest::tap(gm->closeAllballs->node()));
     EXPECT_FALSE(gm->allBallsText->activeSelf());
     EXPECT_TRUE(gm->changeBtn->node()->activeSelf());
     EXPECT_TRUE(gm->openAllballs->node()->activeSelf());

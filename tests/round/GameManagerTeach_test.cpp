@@ -90,15 +90,15 @@ TEST_F(TeachRoundTest, OneCheerAtTheFirstBingos) {
     EXPECT_TRUE(gm->mPause);
     engine::Node* cheer = engine::Node::findInScene("Canvas/UI_welcome(Clone)");
     EXPECT_EQ(textAt(cheer, "bg/Text"), "WOOHOO! More Bingos, More Rewards!");
-    auto* press = cheer->find("Panel")->getComponent<engine::Button>();
+    engine::Node* press = cheer->find("Panel");
     ASSERT_NE(press, nullptr);
     run(0.5);
     EXPECT_FALSE(cheer->find("bg/tapHint")->activeSelf());
-    press->click();  // still fading in: nothing
+    EXPECT_TRUE(pointertest::tap(press));  // still fading in: nothing
     run(1);
     EXPECT_EQ(panels("UI_welcome(Clone)"), 1);
     EXPECT_TRUE(cheer->find("bg/tapHint")->activeSelf()) << "the round waits: it says to tap";
-    press->click();
+    EXPECT_TRUE(pointertest::tap(press));
     run(0.6);
     EXPECT_TRUE(gm->mPause);
     run(0.2);
@@ -119,7 +119,7 @@ TEST_F(TeachRoundTest, ThePointerPressesTheBingoButtonBeneath) {
     engine::Node* frame = pointer->find("point");
     EXPECT_NEAR(frame->position().x, bingo->position().x, 0.01);
     EXPECT_NEAR(frame->position().y, bingo->position().y, 0.01);
-    frame->getComponent<engine::Button>()->click();
+    EXPECT_TRUE(pointertest::tap(frame));
     EXPECT_EQ(gm->mTeach.get(), nullptr) << "the bingo button removes the pointer";
     run(0.1);
     EXPECT_TRUE(gm->cardNode(0)->find("bad_bingo")->activeSelf()) << "no line yet";
@@ -152,7 +152,8 @@ TEST_F(TeachRoundTest, TheLessonsFollowOneAnother) {
     daub(0, 0, 0);
     run(1.5);
     ASSERT_NE(engine::Node::findInScene("TeachPanel2(Clone)"), nullptr) << "the power-up lesson";
-    gm->node()->find("itemProg/iconBg")->getComponent<engine::Button>()->click();
+    run(1.5);  // the ring closes in before the hole opens
+    EXPECT_TRUE(pointertest::tap(gm->node(), "itemProg/iconBg"));
     run(1.4);
     EXPECT_EQ(engine::Node::findInScene("TeachPanel2(Clone)"), nullptr);
     run(0.2);
@@ -160,12 +161,12 @@ TEST_F(TeachRoundTest, TheLessonsFollowOneAnother) {
     ASSERT_NE(lesson, nullptr) << "the daub-alert lesson";
     EXPECT_EQ(textAt(lesson, "txtbg/Text"), "Click the light bulb to activate Daub Alert!");
     EXPECT_TRUE(gm->mPause);
-    auto* bulb = gm->node()->find("tip_falg")->getComponent<ui_tipOnPress>();
-    bulb->press();  // the ring still closes in: ignored
+    engine::Node* bulb = gm->node()->find("tip_falg");
+    pointertest::tapWhere(bulb);  // the ring still closes in: ignored
     run(0.1);
     EXPECT_NE(engine::Node::findInScene("TeachPanel2(Clone)"), nullptr);
     run(1.2);
-    bulb->press();
+    EXPECT_TRUE(pointertest::tap(bulb));
     run(0.1);
     EXPECT_FALSE(gm->mPause);
     EXPECT_TRUE(Global::mShowFirstBouns);

@@ -188,14 +188,14 @@ TEST_F(RoundLookTest, ThePanelsOfARound) {
     draw("round_pause");
     expectPicturesShipped("pause panel", {"Canvas/UI_GameOption(Clone)"});
     expectTextsFit("pause panel");
-    gm->mPausePanel->find("bg/btnHelp")->getComponent<engine::Button>()->click();
+    EXPECT_TRUE(pointertest::tap(gm->mPausePanel.get(), "bg/btnHelp"));
     run(0.6);
     draw("round_help");
     expectPicturesShipped("help", {"Canvas/message"});
     expectTextsFit("help");
-    gm->keyCloseMessage();
+    EXPECT_TRUE(pointertest::tap(gm->node(), "message/bg/btnClose"));
     run(0.6);
-    gm->mPausePanel->find("bg/buttonContinue")->getComponent<engine::Button>()->click();
+    EXPECT_TRUE(pointertest::tap(gm->mPausePanel.get(), "bg/buttonContinue"));
     run(0.5);
 
     // a perfect round's end: the cards regrouped, the badge in
