@@ -163,7 +163,7 @@ void MissionView::start() {
         returningPlayer();
     if (!PlayerData::mTeachLastStep) Global::mFirstTimeAfterTeach = true;
     if (!PlayerData::mTeach && !PlayerData::mTeachGame2 && Global::mFirstTimeAfterTeach)
-        bulbGuide();
+        afterTutorial();
 
     addTap(node(), "UI_Choose/LeftPart/key_tasks", [this] { keyTask(); });
     addTap(m_newGameBtn.get(), "", [this] { keyModeEntrance(-1); });

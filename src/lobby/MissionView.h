@@ -278,6 +278,8 @@ class MissionView : public zub::UI::BaseUI {
     void bindEntryButtons();
     void firstRun();
     void returningPlayer();
+    // Back from the tutorial round: the starter gift first, then the guided steps.
+    void afterTutorial();
     void bulbGuide();
     void bindFreeBonus();
     void addListeners();

@@ -24,6 +24,7 @@
 #include "lobby/ui_spot.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
+#include "rewards/ui_freeReward.h"
 
 using namespace nodes;
 
@@ -366,6 +367,22 @@ engine::Routine MissionView::KeySpinBonusTeach() {
         callHandler(wheelRef.get(), "keyPointToStartSpin");
         if (ref) ref->destroy();
     });
+}
+
+// --- the tutorial's end ---
+
+// The first tutorial ends with the round: its gift waits for the player in the lobby until
+// claimed, even after a quit; the guided steps begin once its hint has been read.
+void MissionView::afterTutorial() {
+    if (lobby_guide::current() == lobby_guide::Step::Shop)
+        if (ui_freeReward* gift = ui_freeReward::showDialog(node())) {
+            engine::Ref<MissionView> self(this);
+            gift->m_closeBack = [self] {
+                if (self) self->bulbGuide();
+            };
+            return;
+        }
+    bulbGuide();
 }
 
 // --- the bulbs ---

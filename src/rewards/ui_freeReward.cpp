@@ -82,7 +82,8 @@ void ui_freeReward::keyClaim() {
     if (engine::Node* t = nodes::at(parent, "TeachPanel2(Clone)")) t->destroy();
     if (engine::Node* w = nodes::at(parent, "UI_welcome(Clone)")) w->destroy();
     engine::NodeRef self(node());
-    welcome_hint::show(parent, [self] {
+    welcome_hint::show(parent, [self, done = std::move(m_closeBack)] {
         if (self) self->destroy();
+        if (done) done();
     });
 }

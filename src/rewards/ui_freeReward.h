@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/BaseUI.h"
@@ -20,6 +21,8 @@ class ui_freeReward : public zub::UI::BaseUI {
     engine::Button* mClaimBtn = nullptr;
     std::vector<engine::Node*> mItemIcon;
     engine::Node* mItemParent = nullptr;
+    // Runs once the host's hint after the claim has been dismissed and the window is gone.
+    std::function<void()> m_closeBack;
 
     // The window under canvas; none once the pack has been paid.
     static ui_freeReward* showDialog(engine::Node* canvas);

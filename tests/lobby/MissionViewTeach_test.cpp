@@ -13,8 +13,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "lobby/LobbyGuideSteps.h"
 #include "lobby/LobbyTeachAim.h"
+#include "rewards/StarterReward.h"
 #include "rewards/UI_SpinBonus.h"
+#include "rewards/ui_freeReward.h"
+#include "support/PointerTap.h"
 
 // Every refusal of the lobby speaks through the host's bubble; its tap closes it and gives the
 // lobby back, so the next tap reaches the lobby again.
@@ -321,4 +325,52 @@ TEST_F(MissionViewTeachTest, TheSpinTutorialPointsAtTheWheelsButtonAndItsSpinEnd
     EXPECT_EQ(find("UI_SpinBonus(Clone)"), nullptr);
     EXPECT_NE(engine::Node::findInScene("UI_LevelUpWnd(Clone)"), nullptr)
         << "the pop-ups go on after the wheel";
+}
+
+// Back from the tutorial round, the starter gift waits over the lobby before any guided step:
+// its claim pays the pack, its hint invites to a round, and once the hint is read the lobby
+// points at the shop. The gift comes back after a quit before the claim, never after it.
+TEST_F(LobbyBulbTutorialTest, TheStarterGiftEndsTheTutorialThenTheGuideBegins) {
+    backFromTutorialRound(false);
+    PlayerData::saveToFile();
+    ASSERT_NE(enterLobby(), nullptr);
+    const char* kGift = "ui_freeReward(Clone)";
+    ASSERT_NE(find(kGift), nullptr) << "the gift opens on the lobby's canvas";
+    EXPECT_EQ(find(kMask), nullptr) << "no guided step under the gift";
+
+    // A quit before the claim: the gift is there again on the next start.
+    reenter();
+    ASSERT_NE(find(kGift), nullptr);
+    EXPECT_EQ(find(kMask), nullptr);
+
+    run(1.2);  // the dimmer, then the panel's pop-in
+    const int32_t money = PlayerData::Money();
+    ASSERT_TRUE(pointertest::tap(find(std::string(kGift) + "/Panel/bg/Button")));
+    EXPECT_EQ(PlayerData::Money(), money + StarterReward::kCoins);
+    EXPECT_TRUE(StarterReward::taken());
+    ASSERT_NE(find(kBubble), nullptr);
+    EXPECT_EQ(textAt(std::string(kBubble) + "/bg/Text"),
+              "More Prizes are waiting for you. Why not Start Bingo now?");
+    engine::Node* hint = find(std::string(kBubble) + "/Panel");
+    run(0.6);                             // the gift has shrunk away
+    ASSERT_TRUE(pointertest::tap(hint));  // while the hint comes in: nothing
+    run(0.1);
+    EXPECT_NE(find(kBubble), nullptr);
+    EXPECT_NE(find(kGift), nullptr);
+    run(0.4);
+    ASSERT_TRUE(pointertest::tap(hint));
+    run(1.2);
+    EXPECT_EQ(find(kBubble), nullptr);
+    EXPECT_EQ(find(kGift), nullptr);
+    EXPECT_EQ(PlayerData::Money(), money + StarterReward::kCoins) << "paid once";
+
+    // The guided steps follow: the shop's pointer lets a finger through to the shop.
+    EXPECT_EQ(maskTarget(), "keyShop");
+    run(1.5);
+    press("UI_Choose/keyShop");
+    EXPECT_NE(find("UI_Shop(Clone)"), nullptr);
+    EXPECT_EQ(lobby_guide::current(), lobby_guide::Step::Tasks) << "the shop's step is done";
+
+    reenter();
+    EXPECT_EQ(find(kGift), nullptr) << "the gift is claimed for good";
 }

@@ -579,6 +579,7 @@ TEST_F(MissionViewTest, TheSummerOfferSitsAtTheLeftWithoutAnEventAndHidesOnceBou
 TEST_F(MissionViewTest, TheBulbGuideLetsATapThroughToTheShop) {
     returningPlayer(3);
     PlayerData::mTeachLastStep = false;  // the tutorial has just ended
+    PlayerData::mStarterRewardTaken = true;
     engine::EventSystem::install();
     ASSERT_NE(enterLobby(), nullptr);
     ASSERT_NE(lobby->mTeachPanel.get(), nullptr);

@@ -47,9 +47,11 @@ class MissionViewTeachTest : public LobbyTest {
         tapScreen(screenCentre(n));
     }
 
-    // Back from the tutorial round: the guided steps after it are still to come.
-    static void backFromTutorialRound() {
+    // Back from the tutorial round, its gift claimed: the guided steps after it are still to
+    // come.
+    static void backFromTutorialRound(bool giftClaimed = true) {
         returningPlayer(1);
+        PlayerData::mStarterRewardTaken = giftClaimed;
         PlayerData::mTeachLastStep = false;
         PlayerData::mSpinTeach = true;
         PlayerData::saveToFile();

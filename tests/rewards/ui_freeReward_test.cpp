@@ -38,6 +38,25 @@ class StarterGiftTest : public LobbyTest {
         return n;
     }
 
+    // How much the shade image at path darkens the drawn frame at the screen's edge: the
+    // brightness there with the shade over that without it, in one frame.
+    float shadeFactor(const std::string& path) {
+        auto* shade = find(path)->getComponent<engine::Image>();
+        const engine::Color kept = shade->color;
+        auto brightness = [this] {
+            target_.renderer().render();
+            float sum = 0;
+            for (float x : {40.0f, 480.0f, 920.0f})
+                if (auto c = target_.renderer().pixel({x, 530})) sum += c->r + c->g + c->b;
+            return sum;
+        };
+        const float shaded = brightness();
+        shade->color.a = 0;
+        const float plain = brightness();
+        shade->color = kept;
+        return plain > 0 ? shaded / plain : 1;
+    }
+
     engine::OffscreenTarget target_{960, 540};
 };
 
@@ -50,6 +69,8 @@ TEST_F(StarterGiftTest, TheShowerFallsThenTheClaimPaysThePackOnce) {
     EXPECT_EQ(tokens("stake_"), 16);
     EXPECT_EQ(tokens("gold_"), 16);
     looktest::draw(target_.renderer(), "starter_gift");
+    EXPECT_NEAR(shadeFactor("ui_freeReward(Clone)/Panel"), 1 - 180.0f / 255, 0.05f)
+        << "the gift dims the lobby";
     looktest::expectPictures(target_.renderer(), gift->node(),
                              {"Panel/bg", "Panel/bg/Button", "Panel/bg/item0/icon"});
     run(5.0);
@@ -73,6 +94,7 @@ TEST_F(StarterGiftTest, TheShowerFallsThenTheClaimPaysThePackOnce) {
     EXPECT_NE(find("UI_welcome(Clone)"), nullptr);
     run(1.2);
     looktest::draw(target_.renderer(), "starter_hint");
+    EXPECT_NEAR(shadeFactor("UI_welcome(Clone)/Panel"), 0.7f, 0.05f) << "the hint dims the lobby";
     tap("UI_welcome(Clone)/Panel");
     run(1.2);
     EXPECT_EQ(find("UI_welcome(Clone)"), nullptr);
