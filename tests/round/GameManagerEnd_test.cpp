@@ -417,7 +417,7 @@ TEST_F(RoundEndTest, ABoughtDaubAlertShowsItsRewardBeforeTheResults) {
     UI_GiftPanel* o = offer();
     ASSERT_NE(o, nullptr);
     run(0.5);  // the window pops in
-    ASSERT_TRUE(pointertest::tap(o->node(), "bg/buy"));
+    ASSERT_TRUE(pointertest::tap(o->node(), "Panel/Bg/buyBtn"));
     run(0.2);
     EXPECT_EQ(offer(), nullptr);
     EXPECT_GT(PlayerData::mTipTimes, tips) << "the daub alerts were granted";
