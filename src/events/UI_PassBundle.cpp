@@ -1,34 +1,223 @@
 #include "events/UI_PassBundle.h"
 
+#include <algorithm>
+
 #include "core/AudioManager.h"
+#include "core/BaseUI.h"
+#include "core/BroadcastCenter.h"
+#include "core/DataBundle.h"
+#include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
+#include "core/PriceText.h"
+#include "engine/base/Random.h"
 #include "engine/template/Registry.h"
-#include "engine/tween/NodeTweens.h"
+#include "engine/template/Templates.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "player/NativeMethd.h"
+#include "player/PlayerData.h"
+#include "rewards/UI_GeneralRewardWindow.h"
+#include "shop/OfferLook.h"
+
+using nodes::at;
 
 static engine::Registrar<UI_PassBundle> registerPassBundle("UI_PassBundle", [](auto& t) {
-    t.handler("keyBuy", &UI_PassBundle::keyBuy).handler("keyClose", &UI_PassBundle::keyClose);
+    t.field("tdEvent_buy", &UI_PassBundle::tdEvent_buy)
+        .handler("keyBuy", &UI_PassBundle::keyBuy)
+        .handler("closePanel", &UI_PassBundle::closePanel);
 });
+
+namespace {
+
+constexpr const char* kFreeColumn = "Scroll/Content/freeList/Content";
+constexpr const char* kLevelColumn = "Scroll/Content/levelList/Content";
+constexpr const char* kPaidColumn = "Scroll/Content/payList/Content";
+constexpr const char* kKindIcons[] = {"iconTicket", "iconAlert", "iconItem", "iconChip",
+                                      "iconMoney"};
+constexpr float kFadeSeconds = 0.3f;
+constexpr float kLeaveSeconds = 0.5f;
+
+// A shown copy of the hidden cell template name, at the end of its column.
+engine::Node* copyOf(engine::Node* column, const char* name) {
+    engine::Node* original = at(column, name);
+    if (!original) return nullptr;
+    engine::Node* copy = engine::Templates::clone(original, column);
+    if (copy) copy->setActive(true);
+    return copy;
+}
+
+}  // namespace
 
 UI_PassBundle* UI_PassBundle::showDialog() {
     return nodes::openWindow<UI_PassBundle>(kTemplate);
 }
 
-void UI_PassBundle::keyBuy() {
-    AudioManager::playAudio("se_click");
-    if (!tdEvent_buy.empty()) NativeMethd::onEvent(tdEvent_buy, "param,1");
+PassTrack UI_PassBundle::track() const {
+    return PassTrack(GameData::mPassBundleDic, mBingoCount);
 }
 
-void UI_PassBundle::keyClose() {
-    if (closing_) return;
-    closing_ = true;
-    AudioManager::playAudio("se_click");
-    if (mCloseCallback) mCloseCallback();
-    // The panel flies into its button first; the window goes once it is there.
-    node()->destroy(0.5f);
+void UI_PassBundle::start() {
+    mBingoCount = PassTrack::current().bingos();
+    panel_ = node()->find(kPanel);
+    if (const shopItem* row = GameData::mShopList.find(PassTrack::kShopId)) mPassItem = *row;
+    if (!panel_) {
+        engine::Log::error("UI_PassBundle without " + std::string(kPanel));
+        return;
+    }
+    nodes::onTap(panel_, "buyBtn", [this] { keyBuy(); });
+    nodes::onTap(panel_, "btnExit", [this] { closePanel(); });
+    if (PassTrack::passTaken() || mPassItem.id != PassTrack::kShopId)
+        nodes::setActive(panel_, "buyBtn", false);
+    nodes::setText(panel_, "buyBtn/des1", "For ONLY    " + priceNumber(mPassItem.price));
+    nodes::setText(panel_, "buyBtn/discount/des2", "     " + priceNumber(mPassItem.pseudoPrice));
+    nodes::setActive(panel_, "buyBtn/discount", mPassItem.pseudoPrice > mPassItem.price);
+    nodes::setText(panel_, "bingos/num", std::to_string(mBingoCount));
+    offer_look::dimIn(panel_->parent(), kFadeSeconds);
+    offer_look::dropIn(panel_, this);
+    initPanel();
+    listening_ = zub::BroadcastCenter::addListener(Global::BUY_SUCCESS_NEW,
+                                                   {this, &UI_PassBundle::buySuccess});
 }
 
 void UI_PassBundle::onDestroy() {
     Global::isOpenUIPanel = false;
+    if (listening_)
+        zub::BroadcastCenter::removeListener(Global::BUY_SUCCESS_NEW,
+                                             {this, &UI_PassBundle::buySuccess});
+}
+
+// ---- the track
+
+void UI_PassBundle::initPanel() {
+    const PassTrack rules = track();
+    engine::Node* free = at(panel_, kFreeColumn);
+    engine::Node* levels = at(panel_, kLevelColumn);
+    engine::Node* paid = at(panel_, kPaidColumn);
+    sizeTrack(static_cast<int32_t>(GameData::mPassBundleDic.size()));
+    for (const auto& [key, step] : GameData::mPassBundleDic) {
+        if (!step) continue;
+        if (engine::Node* icon = copyOf(levels, "ui_levelIcon"))
+            nodes::setText(icon, "num", std::to_string(step->mCount));
+        if (rules.state(*step, Column::Free) == PassTrack::Reward::None)
+            copyOf(free, "ui_empty");
+        else if (engine::Node* cell = copyOf(free, "ui_freeBundle"))
+            setItemData(key, step->mFreeType, step->mFreeNum, cell, Column::Free);
+        if (engine::Node* cell = copyOf(paid, "ui_payBundle"))
+            setItemData(key, step->mPayType, step->mPayNum, cell, Column::Paid);
+    }
+    if (engine::Node* bar = at(panel_, "Scroll/Content/levelList/barBg/bar")) {
+        const float fraction = rules.barFraction();
+        if (fraction > 0) {
+            bar->setLocalScale({1, 1, 1});
+            const float width = engine::RectTransform::of(bar->parent())->rect().w;
+            engine::RectTransform::of(bar)->sizeDelta.x = fraction * (width - 2);
+        }
+    }
+    focusOn(rules.focusIndex());
+}
+
+void UI_PassBundle::setItemData(int32_t key, PassBundleType kind, int32_t amount,
+                                engine::Node* cell, Column column) {
+    const auto k = static_cast<int32_t>(kind);
+    if (k >= 0 && k < static_cast<int32_t>(std::size(kKindIcons)))
+        nodes::setActive(cell, kKindIcons[k], true);
+    nodes::setText(cell, "num", nodes::numbered("x", amount));
+    const PassTrack::Reward state = track().state(key, column);
+    if (state == PassTrack::Reward::Ahead) {
+        nodes::onTap(cell, "", [this] { toast("No More Reward !"); });
+        return;
+    }
+    nodes::setActive(cell, "lock", state == PassTrack::Reward::Locked);
+    nodes::setActive(cell, "receive", state == PassTrack::Reward::Claimed);
+    if (state != PassTrack::Reward::Open) {
+        if (auto* b = nodes::comp<engine::Button>(cell, "")) b->onClick.clear();
+        return;
+    }
+    nodes::setActive(cell, "glow", true);
+    engine::Ref<engine::Node> ref(cell);
+    nodes::onTap(cell, "", [this, key, kind, amount, ref, column] {
+        if (engine::Node* c = ref.get()) keyReciveReward(key, kind, amount, c, column);
+    });
+}
+
+void UI_PassBundle::keyReciveReward(int32_t key, PassBundleType kind, int32_t amount,
+                                    engine::Node* cell, Column column) {
+    if (closing_) return;
+    AudioManager::playAudio("se_click");
+    if (track().claim(key, column, engine::Random::global()) != PassTrack::Claim::Granted) return;
+    UI_GeneralRewardWindow::showDialog(static_cast<int32_t>(kind), amount);
+    nodes::setActive(cell, "receive", true);
+    nodes::setActive(cell, "glow", false);
+    NativeMethd::onEvent(
+        "bingopass_rewards",
+        (column == Column::Free ? "param,free_" : "param,pay_") + std::to_string(key));
+    if (auto* b = nodes::comp<engine::Button>(cell, "")) {
+        b->interactable = false;
+        b->onClick.clear();
+    }
+}
+
+float UI_PassBundle::pitch() const {
+    engine::Node* column = at(panel_, kFreeColumn);
+    engine::Node* cell = at(column, "ui_freeBundle");
+    auto* layout = column ? column->getComponent<engine::HorizontalLayoutGroup>() : nullptr;
+    if (!cell || !layout) return 0;
+    return engine::RectTransform::of(cell)->sizeDelta.x + layout->spacing;
+}
+
+// The content holds every step side by side; the bar's track spans them.
+void UI_PassBundle::sizeTrack(int32_t steps) {
+    engine::Node* column = at(panel_, kFreeColumn);
+    auto* layout = column ? column->getComponent<engine::HorizontalLayoutGroup>() : nullptr;
+    auto* content = engine::RectTransform::of(at(panel_, "Scroll/Content"));
+    if (!layout || !content || steps <= 0) return;
+    const float width =
+        layout->padding.horizontal() + static_cast<float>(steps) * pitch() - layout->spacing;
+    content->sizeDelta.x = std::max(width, content->sizeDelta.x);
+}
+
+// The track opens at the first reward to claim (or the last step reached), one step in from the
+// left edge.
+void UI_PassBundle::focusOn(int32_t index) {
+    auto* scroll = nodes::comp<engine::ScrollRect>(panel_, "Scroll");
+    auto* content = engine::RectTransform::of(at(panel_, "Scroll/Content"));
+    auto* view = engine::RectTransform::of(at(panel_, "Scroll"));
+    if (!scroll || !content || !view) return;
+    const float spare = content->sizeDelta.x - view->rect().w;
+    if (spare <= 0) return;
+    const float x = std::max(0.f, static_cast<float>(index - 1) * pitch());
+    scroll->setHorizontalNormalizedPosition(std::clamp(x / spare, 0.f, 1.f));
+}
+
+// ---- buying and closing
+
+void UI_PassBundle::keyBuy() {
+    if (closing_ || purchase_.pending()) return;
+    AudioManager::playAudio("se_click");
+    if (!tdEvent_buy.empty()) NativeMethd::onEvent(tdEvent_buy, "param,1");
+    purchase_.start(this, PassTrack::kShopId);
+}
+
+// Only the pass's own offer closes the window; what the pass opens is claimed on the next visit.
+void UI_PassBundle::buySuccess(const std::string& /*key*/, zub::DataBundle* bundle) {
+    const int payidx = bundle ? bundle->getValue("payidx", -1) : -1;
+    if (payidx == PassTrack::kShopId) closePanel();
+}
+
+void UI_PassBundle::closePanel() {
+    if (closing_) return;
+    closing_ = true;
+    AudioManager::playAudio("se_click");
+    if (panel_) offer_look::dimOut(panel_->parent(), kFadeSeconds);
+    auto callback = std::move(mCloseCallback);
+    mCloseCallback = nullptr;
+    if (callback) callback();
+    node()->destroy(kLeaveSeconds);
+    PlayerData::saveToFile();
+}
+
+void UI_PassBundle::toast(const std::string& text) {
+    zub::UI::BaseUI::ShowToast(engine::RectTransform::of(node()->find("Canvas")), text, 1, 1, 1, 1,
+                               "Sprite/img_toastbg", 20);
 }

@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "events/ActiveEventManager.h"
+#include "events/PassTrack.h"
 #include "events/UI_PassBundle.h"
 #include "events/UI_tradePanel.h"
 #include "events/ui_collection.h"
@@ -556,16 +557,7 @@ void MissionView::flushTitle(const std::string& /*str*/, zub::DataBundle* /*data
 // --- badges ---
 
 int32_t MissionView::passBadgeCount() {
-    const int32_t p = PlayerData::GetDaubBingos(Global::mBingoCountIndex);
-    const bool bought = PlayerData::isBuyShopItem(32);
-    int32_t n = 0;
-    for (const auto& [key, row] : GameData::mPassBundleDic) {
-        if (!row || p < row->mCount) continue;
-        const int32_t bit = 1 << (key % 32);
-        if (!(PlayerData::mFreePassBundle & bit) && static_cast<int>(row->mFreeType) != -1) ++n;
-        if (bought && !(PlayerData::mPayPassBundle & bit)) ++n;
-    }
-    return n;
+    return PassTrack::current().claimableCount();
 }
 
 void MissionView::redPointControl() {

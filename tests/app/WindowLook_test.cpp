@@ -30,6 +30,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "events/ActiveEventManager.h"
+#include "events/UI_PassBundle.h"
 #include "events/UI_activeEventPopUp.h"
 #include "events/ui_collection.h"
 #include "events/ui_collectionPet.h"
@@ -194,6 +195,20 @@ Node* giftOffer(int shopId) {
 // A small offer panel over the shipped tables, as its backdrop "Panel".
 Node* offerPanel(OfferPanel* panel) {
     return panel ? panel->node()->find("Panel") : nullptr;
+}
+
+// The bingo pass over the shipped steps after this many bingos, the first steps' free rewards
+// claimed, with or without the pass.
+Node* bingoPass(int bingos, bool taken) {
+    loadTables();
+    PlayerData::t_DaubBingos = bingos;
+    PlayerData::mFreePassBundle = 0b110;
+    if (taken) {
+        PlayerData::setBuyShopItem(32);
+        PlayerData::mPayPassBundle = 0b10;
+    }
+    UI_PassBundle* w = UI_PassBundle::showDialog();
+    return w ? w->node()->find("Canvas/Panel") : nullptr;
 }
 
 std::vector<LookCase> cases() {
@@ -625,6 +640,18 @@ std::vector<LookCase> cases() {
          {"Panel/bg", "Panel/bg/mix/vip", "Panel/bg/mix/fund", "Panel/bg/rewards/slot0/icon",
           "Panel/bg/btn_Claim"},
          {{"Panel/bg/rewards", "Panel/bg"}}},
+        {"bingo_pass",
+         [](Node*) { return bingoPass(24, false); },
+         {"Bg", "Bg/freeRow", "Bg/paidRow",
+          "Bg/Scroll/Content/freeList/Content/ui_freeBundle(Clone)",
+          "Bg/Scroll/Content/payList/Content/ui_payBundle(Clone)/lock",
+          "Bg/Scroll/Content/levelList/barBg/bar", "Bg/buyBtn", "Bg/btnExit"},
+         {{"Bg/Scroll", "Bg"}, {"Bg/buyBtn", "Bg"}}},
+        {"bingo_pass_taken",
+         [](Node*) { return bingoPass(60, true); },
+         {"Bg", "Bg/Scroll/Content/payList/Content/ui_payBundle(Clone)",
+          "Bg/Scroll/Content/freeList/Content/ui_freeBundle(Clone)/receive"},
+         {{"Bg/Scroll", "Bg"}}},
         {"summer_ladder",
          [](Node*) {
              loadTables();

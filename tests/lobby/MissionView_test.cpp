@@ -507,7 +507,7 @@ TEST_F(MissionViewTest, APassClosingFliesHomeAndRefreshesTheBadge) {
     ASSERT_NE(pass, nullptr);
     EXPECT_EQ(pass->getComponent<UI_PassBundle>()->tdEvent_buy, "mapto_bingopass_tap");
     EXPECT_EQ(eventCount("mapto_bingopass_show"), 1);
-    pass->find("Canvas/Panel/Bg/btnClose")->getComponent<engine::Button>()->click();
+    pass->find("Canvas/Panel/Bg/btnExit")->getComponent<engine::Button>()->click();
     run(0.6);
     EXPECT_FALSE(Global::isOpenUIPanel);
     EXPECT_EQ(engine::Node::findInScene("UI_PassBundle(Clone)"), nullptr);
