@@ -13,12 +13,16 @@
 #include "engine/base/Random.h"
 #include "engine/template/Registry.h"
 #include "engine/template/Templates.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/UiTweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "rewards/UI_GeneralRewardWindow.h"
-#include "shop/OfferLook.h"
 
 using nodes::at;
 
@@ -37,6 +41,14 @@ constexpr const char* kKindIcons[] = {"iconTicket", "iconAlert", "iconItem", "ic
                                       "iconMoney"};
 constexpr float kFadeSeconds = 0.3f;
 constexpr float kLeaveSeconds = 0.5f;
+constexpr float kDim = 0.7f;
+constexpr float kDropHeight = 600.f;
+constexpr float kDropSeconds = 0.5f;
+
+void fadeTo(engine::Node* backdrop, float alpha) {
+    if (auto* image = backdrop ? backdrop->getComponent<engine::Image>() : nullptr)
+        engine::Tweens::fade(image, alpha, kFadeSeconds);
+}
 
 // A shown copy of the hidden cell template name, at the end of its column.
 engine::Node* copyOf(engine::Node* column, const char* name) {
@@ -73,8 +85,14 @@ void UI_PassBundle::start() {
     nodes::setText(panel_, "buyBtn/discount/des2", "     " + priceNumber(mPassItem.pseudoPrice));
     nodes::setActive(panel_, "buyBtn/discount", mPassItem.pseudoPrice > mPassItem.price);
     nodes::setText(panel_, "bingos/num", std::to_string(mBingoCount));
-    offer_look::dimIn(panel_->parent(), kFadeSeconds);
-    offer_look::dropIn(panel_, this);
+    if (auto* dim = panel_->parent()->getComponent<engine::Image>()) dim->color.a = 0;
+    fadeTo(panel_->parent(), kDim);
+    // The panel drops into its place from above.
+    const engine::Vec3 home = panel_->localPosition();
+    panel_->setLocalPosition({home.x, home.y + kDropHeight, home.z});
+    engine::Tweens::moveLocal(panel_, home, kDropSeconds)
+        .setEase(engine::Ease::OutBack)
+        .setOwner(this);
     initPanel();
     listening_ = zub::BroadcastCenter::addListener(Global::BUY_SUCCESS_NEW,
                                                    {this, &UI_PassBundle::buySuccess});
@@ -209,7 +227,7 @@ void UI_PassBundle::closePanel() {
     if (closing_) return;
     closing_ = true;
     AudioManager::playAudio("se_click");
-    if (panel_) offer_look::dimOut(panel_->parent(), kFadeSeconds);
+    if (panel_) fadeTo(panel_->parent(), 0);
     auto callback = std::move(mCloseCallback);
     mCloseCallback = nullptr;
     if (callback) callback();

@@ -34,6 +34,7 @@ ALLOWED = {
     "events/UI_Easter2023Gift.h": "the lobby opens the event's window",
     "events/UI_IndependenceGift.h": "the lobby opens the event's window",
     "events/UI_PassBundle.h": "the lobby opens the event's window",
+    "events/PassTrack.h": "the lobby's pass badge counts the rewards waiting on the pass",
     "events/UI_activeEventPopUp.h": "the lobby opens the event's window",
     "events/UI_tradePanel.h": "the lobby opens the event's window",
     "events/AlbumWindow.h": "the lobby closes either album the same way",
