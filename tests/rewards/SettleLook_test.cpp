@@ -4,7 +4,9 @@
 // BINGO_LOOK_DIR=folder writes each picture there to look at.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "SettleTestSupport.h"
 #include "engine/sdl/OffscreenTarget.h"
@@ -67,6 +69,29 @@ TEST_F(SettleLookTest, TheResultsScreenAsThePlayerSeesIt) {
     EXPECT_TRUE(pointertest::tap(n->find("Panel/rightPanel/next_btn")));
     run(3.9);
     look("settle_chest", n, {"Panel/opbox/openboxspine", "Panel/settlePanel"});
+}
+
+// The first results: one card of five lines at bet 1. Each row names the line it pays, and the
+// rows add up to the chips won.
+TEST_F(SettleLookTest, TheRowsOfFiveLinesAddUpToTheChips) {
+    Global::mRatioNum = 1;
+    Node* n = engine::Templates::instantiate(ui_settleMent::kTemplate, canvasNode);
+    auto* s = n->getComponent<ui_settleMent>();
+    s->setBaseBonus(40, {{0, 5}, {1, 0}}, false, false, UsedItem{}, 0);
+    run(12);
+    look("settle_five_lines", n, {"Panel/rightPanel/tier4"});
+    const char* labels[] = {"1st line", "2nd line", "3rd line", "4th line", "Later lines"};
+    int64_t shown = 0;
+    for (int i = 0; i < 5; ++i) {
+        Node* row = n->find("Panel/rightPanel/tier" + std::to_string(i));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->find("label")->getComponent<engine::Text>()->text, labels[i]);
+        ASSERT_TRUE(row->find("chipIcon")->activeInHierarchy()) << "row " << i << " pays";
+        const std::string num = row->find("chipIcon/num")->getComponent<engine::Text>()->text;
+        ASSERT_EQ(num.front(), 'x') << num;
+        shown += std::stoll(num.substr(1));
+    }
+    EXPECT_EQ(shown, int64_t{s->mChipBonus} - Global::mExtraChipBouns);
 }
 
 TEST_F(SettleLookTest, ALevelUpPageAsThePlayerSeesIt) {

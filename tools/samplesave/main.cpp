@@ -23,6 +23,19 @@ int usage() {
     return 2;
 }
 
+// The first city's star is claimed the way the map claims it: its pieces start over, and the
+// next star is under way (two collectibles complete again, the rest half-way), so the map's
+// percentage and the album's count describe the same pieces.
+void claimFirstStar() {
+    LevelManager::setCollectNum(0);
+    LevelManager::setCollectLevel(0);
+    const auto* rows = GameData::mCollectReward.find(0);
+    if (!rows || rows->size() < 2) return;
+    const auto& caps = (*rows)[1]->m_condition;
+    for (size_t k = 0; k < 6 && k < caps.size(); ++k)
+        PlayerData::mCollect[k] = k < 2 ? caps[k] : caps[k] / 2;
+}
+
 // Cities up to the level unlocked; the older ones part or fully built.
 void fillProgress(int level) {
     int cities = 0;
@@ -44,7 +57,7 @@ void fillProgress(int level) {
     }
     PlayerData::mCityCount = cities;
     PlayerData::mCityPreviewCount = cities;
-    if (cities > 0) LevelManager::setCollectLevel(0);
+    if (cities > 0) claimFirstStar();
 }
 
 }  // namespace
