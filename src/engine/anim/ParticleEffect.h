@@ -13,7 +13,9 @@ class ParticleEffect : public Component {
     bool loop = false;
     bool playOnAwake = true;
 
-    ParticleEffect() = default;
+    static constexpr uint32_t kKind = kKindParticles;
+    using KindType = ParticleEffect;
+    ParticleEffect() { addKinds(kKind); }
     // A copy takes the configuration only; it plays when it becomes active (playOnAwake).
     ParticleEffect(const ParticleEffect& other)
         : Component(other),

@@ -36,7 +36,9 @@ class SkeletonAnimation : public Component {
   public:
     using CompleteListener = std::function<void(const std::string& animationName)>;
 
-    SkeletonAnimation() = default;
+    static constexpr uint32_t kKind = kKindSkeleton;
+    using KindType = SkeletonAnimation;
+    SkeletonAnimation() { addKinds(kKind); }
     // A copy takes the configuration only: its tracks start from animationName and it has no
     // listeners, as a freshly loaded skeleton.
     SkeletonAnimation(const SkeletonAnimation& other);

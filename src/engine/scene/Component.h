@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,23 @@
 #include "engine/scene/Routine.h"
 
 namespace engine {
+
+// The engine types that the per-frame walks (drawing, layout, fading, clipping) look for. Each
+// of them marks itself in its constructor, so that finding one on a node is a bit test and a
+// static cast instead of a dynamic_cast over every component.
+enum ComponentKind : uint32_t {
+    kKindRectTransform = 1u << 0,
+    kKindCanvas = 1u << 1,
+    kKindCanvasGroup = 1u << 2,
+    kKindGraphic = 1u << 3,
+    kKindImage = 1u << 4,
+    kKindText = 1u << 5,
+    kKindMask = 1u << 6,
+    kKindRectMask2D = 1u << 7,
+    kKindScrollRect = 1u << 8,
+    kKindSkeleton = 1u << 9,
+    kKindParticles = 1u << 10,
+};
 
 // Behaviour attached to a node. The lifecycle follows the usual order: awake when the component
 // first becomes active, onEnable/onDisable with its activity, start before its first update (never
@@ -58,7 +76,14 @@ class Component : public Object {
     // Registered type name (empty for types unknown to the Registry).
     std::string_view typeName() const;
 
+    // The ComponentKind bits of the engine types this component is.
+    uint32_t kinds() const { return kinds_; }
+    bool isKind(uint32_t kind) const { return (kinds_ & kind) != 0; }
+
   protected:
+    // For the constructors of the types of ComponentKind (a derived type adds its own bit).
+    void addKinds(uint32_t kinds) { kinds_ |= kinds; }
+
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void onDisable() {}
@@ -72,6 +97,7 @@ class Component : public Object {
     friend class Engine;
     friend class Node;
     Node* node_ = nullptr;
+    uint32_t kinds_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -259,6 +259,7 @@ void Engine::destroyComponentNow(Component* c) {
     if (it != list.end()) {
         std::unique_ptr<Component> owned = std::move(*it);
         list.erase(it);
+        n->refreshKinds();
     }
 }
 

@@ -78,10 +78,8 @@ struct Affine {  // p' = m * p + t, m = [a c; b d]
 };
 
 Affine localAffine(const Node* n) {
-    float rad = n->localRotationZ() * kDeg2Rad;
-    float cs = std::cos(rad), sn = std::sin(rad);
-    Vec3 s = n->localScale(), p = n->localPosition();
-    return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, p.x, p.y};
+    const std::array<float, 6>& m = n->localMatrix();
+    return {m[0], m[1], m[2], m[3], m[4], m[5]};
 }
 
 Affine worldAffine(const Node* n) {
@@ -272,6 +270,17 @@ void Node::setRotationZ(float degrees) {
     setLocalRotationZ(degrees - (parent_ ? parent_->rotationZ() : 0.f));
 }
 
+const std::array<float, 6>& Node::localMatrix() const {
+    if (localMatrixVersion_ != transformVersion_) {
+        float rad = localRotationZ_ * kDeg2Rad;
+        float cs = std::cos(rad), sn = std::sin(rad);
+        Vec3 s = localScale_, p = localPosition_;
+        localMatrix_ = {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, p.x, p.y};
+        localMatrixVersion_ = transformVersion_;
+    }
+    return localMatrix_;
+}
+
 Vec3 Node::lossyScale() const {
     Vec3 s{1, 1, 1};
     for (const Node* n = this; n; n = n->parent_) s = scaleEach(s, n->localScale_);
@@ -291,12 +300,20 @@ Vec3 Node::worldToLocal(Vec3 world) const {
 void Node::attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->node_ = this;
+    kinds_ |= raw->kinds();
+    ++componentsVersion_;
     components_.push_back(std::move(c));
     Engine::get().registerComponent(raw);
 }
 
 Component* Node::addComponentByType(std::string_view typeName) {
     return Registry::create(typeName, *this);
+}
+
+void Node::refreshKinds() {
+    ++componentsVersion_;
+    kinds_ = 0;
+    for (auto& c : components_) kinds_ |= c->kinds();
 }
 
 bool Node::isGone(const Component* c) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <concepts>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +15,15 @@
 namespace engine {
 
 class Component;
+
+// A component type that marks itself with a ComponentKind bit (kKind) and names itself as the
+// type of that bit (KindType): a type derived from it is not one, and is looked up by cast.
+template <class T>
+concept KindedComponent = requires {
+    { T::kKind } -> std::convertible_to<uint32_t>;
+    typename T::KindType;
+}
+&&std::is_same_v<typename T::KindType, T>;
 
 // A named object in the scene tree with a 2D transform (position, scale and a rotation about z).
 // Nodes are owned by the Engine; destroy() removes a node and its subtree at the end of the frame.
@@ -67,6 +79,9 @@ class Node : public Object {
     float rotationZ() const;  // world
     void setRotationZ(float degrees);
     Vec3 lossyScale() const;
+    // The local transform as the matrix {a, b, c, d, tx, ty} of p' = [a c; b d] p + t, worked
+    // out once per change of the transform.
+    const std::array<float, 6>& localMatrix() const;
     Vec3 localToWorld(Vec3 local) const;  // a point in this node's space to world
     Vec3 worldToLocal(Vec3 world) const;  // a world point to this node's space
 
@@ -82,17 +97,50 @@ class Node : public Object {
     Component* addComponentByType(std::string_view typeName);  // through the Registry
     template <class T>
     T* getComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !isGone(c.get())) return t;
+        if constexpr (KindedComponent<T>) {
+            if (!hasKind(T::kKind)) return nullptr;
+            for (auto& c : components_)
+                if ((kindsOf(c.get()) & T::kKind) && !isGone(c.get()))
+                    return static_cast<T*>(c.get());
+        } else {
+            for (auto& c : components_)
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !isGone(c.get())) return t;
+        }
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !isGone(c.get())) out.push_back(t);
+        if constexpr (KindedComponent<T>) {
+            if (!hasKind(T::kKind)) return out;
+            for (auto& c : components_)
+                if ((kindsOf(c.get()) & T::kKind) && !isGone(c.get()))
+                    out.push_back(static_cast<T*>(c.get()));
+        } else {
+            for (auto& c : components_)
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !isGone(c.get())) out.push_back(t);
+        }
         return out;
     }
+    // The first of this node's components of type T for which pred holds; without allocating.
+    template <KindedComponent T, class Pred>
+    T* findComponent(Pred&& pred) const {
+        if (!hasKind(T::kKind)) return nullptr;
+        for (auto& c : components_)
+            if ((kindsOf(c.get()) & T::kKind) && !isGone(c.get()))
+                if (T* t = static_cast<T*>(c.get()); pred(*t)) return t;
+        return nullptr;
+    }
+    // Calls fn with each of this node's components of type T, in order; without allocating.
+    template <KindedComponent T, class Fn>
+    void forEachComponent(Fn&& fn) const {
+        if (!hasKind(T::kKind)) return;
+        for (auto& c : components_)
+            if ((kindsOf(c.get()) & T::kKind) && !isGone(c.get())) fn(*static_cast<T*>(c.get()));
+    }
+    // Whether a component of these ComponentKind bits may be here (every one of its components
+    // that is, and at times one that has just gone): a cheap test before a search.
+    bool hasKind(uint32_t kind) const { return (kinds_ & kind) != 0; }
     // This node first, then its subtree depth-first in sibling order.
     template <class T>
     T* getComponentInChildren(bool includeInactive = false) const {
@@ -122,6 +170,8 @@ class Node : public Object {
     void dontDestroyOnLoad();
     bool survivesSceneLoad() const { return dontDestroyOnLoad_; }
 
+    // Bumps whenever a component is added to this node or leaves it; for caches of its list.
+    uint64_t componentsVersion() const { return componentsVersion_; }
     // Bumps whenever the transform of this node changes; layout code uses it to cache.
     uint64_t transformVersion() const { return transformVersion_; }
 
@@ -132,6 +182,11 @@ class Node : public Object {
 
     void attach(std::unique_ptr<Component> c);
     static bool isGone(const Component* c);
+    template <class C>
+    static uint32_t kindsOf(const C* c) {
+        return c->kinds();
+    }
+    void refreshKinds();
     void refreshActive(bool parentActive);
     void detachFromParent();
     void touchTransform();
@@ -150,11 +205,15 @@ class Node : public Object {
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    uint32_t kinds_ = 0;  // the union of the components' kinds
+    uint64_t componentsVersion_ = 0;
     Vec3 localPosition_{};
     Vec3 localScale_{1, 1, 1};
     float localRotationZ_ = 0;
     uint64_t transformVersion_ = 0;
-    size_t ownerIndex_ = 0;  // slot in the Engine's node store
+    mutable std::array<float, 6> localMatrix_{};
+    mutable uint64_t localMatrixVersion_ = ~uint64_t{0};  // the transformVersion it is of
+    size_t ownerIndex_ = 0;                               // slot in the Engine's node store
 };
 
 using NodeRef = Ref<Node>;

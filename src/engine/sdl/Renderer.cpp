@@ -16,6 +16,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -152,8 +153,10 @@ void Renderer::render() {
     SDL_RenderFillRect(sdl_, &all);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 
+    RectTransform::FrozenLayout frozen;  // nothing resizes while the frame is drawn
     UiDraw::collect(items_);
     extras_.clear();
+    sceneOrder_.clear();
     int order = 0;
     for (Node* root : Engine::get().roots()) collectExtras(root, order);
     placeExtras();
@@ -173,30 +176,28 @@ void Renderer::render() {
 void Renderer::collectExtras(Node* n, int& order) {
     if (!n->activeInHierarchy()) return;
     int mine = order++;
-    for (auto& c : n->components()) {
-        if (!c->isActiveAndEnabled()) continue;
-        if (!dynamic_cast<SkeletonAnimation*>(c.get()) && !dynamic_cast<ParticleEffect*>(c.get()))
-            continue;
-        const Canvas* batch = Canvas::of(n);
-        while (batch && !batch->sortsOnItsOwn()) batch = batch->parentCanvas();
-        extras_.push_back({c.get(), batch, mine});
-    }
+    sceneOrder_.push_back({n, mine});
+    constexpr uint32_t kExtras = SkeletonAnimation::kKind | ParticleEffect::kKind;
+    if (n->hasKind(kExtras))
+        for (auto& c : n->components()) {
+            if (!c->isKind(kExtras) || !c->isActiveAndEnabled()) continue;
+            const Canvas* batch = Canvas::of(n);
+            while (batch && !batch->sortsOnItsOwn()) batch = batch->parentCanvas();
+            extras_.push_back({c.get(), batch, mine, 0, extras_.size()});
+        }
     for (Node* ch : n->children()) collectExtras(ch, order);
+}
+
+int Renderer::sceneOrderOf(const Node* n) const {
+    auto it =
+        std::lower_bound(sceneOrder_.begin(), sceneOrder_.end(), n,
+                         [](const auto& entry, const Node* key) { return entry.first < key; });
+    return it != sceneOrder_.end() && it->first == n ? it->second : 0;
 }
 
 void Renderer::placeExtras() {
     if (extras_.empty()) return;
-    sceneOrder_.clear();
-    int order = 0;
-    std::vector<Node*> stack(Engine::get().roots().rbegin(), Engine::get().roots().rend());
-    while (!stack.empty()) {
-        Node* n = stack.back();
-        stack.pop_back();
-        if (!n->activeInHierarchy()) continue;
-        sceneOrder_[n] = order++;
-        for (auto it = n->children().rbegin(); it != n->children().rend(); ++it)
-            stack.push_back(*it);
-    }
+    std::sort(sceneOrder_.begin(), sceneOrder_.end());
     for (Extra& e : extras_) {
         if (!e.batch) continue;
         // After the last graphic of its batch that comes before it in the scene, else before
@@ -205,13 +206,15 @@ void Renderer::placeExtras() {
         for (size_t i = 0; i < items_.size(); ++i) {
             if (items_[i].canvas != e.batch) continue;
             if (!first) first = i;
-            if (sceneOrder_[items_[i].node] <= e.order) after = i + 1;
+            if (sceneOrderOf(items_[i].node) <= e.order) after = i + 1;
         }
         e.before = after ? *after : first ? *first : items_.size();
     }
-    std::stable_sort(extras_.begin(), extras_.end(), [](const Extra& x, const Extra& y) {
-        if (!x.batch || !y.batch) return !x.batch && y.batch;
-        return x.before < y.before;
+    // Outside every canvas first, then by the draw they go before; ties keep scene order.
+    std::sort(extras_.begin(), extras_.end(), [](const Extra& x, const Extra& y) {
+        if (!x.batch != !y.batch) return !x.batch;
+        if (x.batch && x.before != y.before) return x.before < y.before;
+        return x.seq < y.seq;
     });
 }
 
@@ -243,19 +246,19 @@ void Renderer::drawItem(const DrawItem& item) {
     std::optional<ClipRect> clip = clipFor(item);
     if (clip && (clip->x1 - clip->x0 < 0.5f || clip->y1 - clip->y0 < 0.5f)) return;  // clipped away
     applyClip(clip);
-    if (auto* img = dynamic_cast<Image*>(item.graphic))
-        drawImage(*img, item.groupAlpha, item.grey);
-    else if (auto* text = dynamic_cast<Text*>(item.graphic))
-        drawText(*text, item.groupAlpha, item.grey);
+    if (item.graphic->isKind(Image::kKind))
+        drawImage(static_cast<Image&>(*item.graphic), item.groupAlpha, item.grey);
+    else if (item.graphic->isKind(Text::kKind))
+        drawText(static_cast<Text&>(*item.graphic), item.groupAlpha, item.grey);
 }
 
 void Renderer::drawExtra(const Extra& e) {
     float alpha = CanvasGroup::groupAlpha(e.component->node());
     if (alpha <= 0) return;
-    if (auto* sk = dynamic_cast<SkeletonAnimation*>(e.component))
-        drawSkeleton(*sk, alpha);
-    else if (auto* fx = dynamic_cast<ParticleEffect*>(e.component))
-        drawParticles(*fx, alpha);
+    if (e.component->isKind(SkeletonAnimation::kKind))
+        drawSkeleton(static_cast<SkeletonAnimation&>(*e.component), alpha);
+    else if (e.component->isKind(ParticleEffect::kKind))
+        drawParticles(static_cast<ParticleEffect&>(*e.component), alpha);
 }
 
 void Renderer::drawImage(Image& img, float alpha, bool grey) {

@@ -75,6 +75,7 @@ class Renderer : public FrameSystem {
         const Canvas* batch;  // nullptr: outside every canvas
         int order;            // scene (pre-)order of its node
         size_t before = 0;    // draws before this draw item
+        size_t seq = 0;       // its place in the scene walk, for ties
     };
 
     Affine toPixels(const Node* n) const;
@@ -108,8 +109,10 @@ class Renderer : public FrameSystem {
     GlyphCache glyphs_;
     std::vector<DrawItem> items_;  // this frame's graphics, in order
     std::vector<Extra> extras_;
-    std::unordered_map<const Node*, int> sceneOrder_;  // only while extras are placed
-    std::vector<SDL_Vertex> vertices_;                 // scratch
+    // Every active node with its scene order, sorted by node once extras need it.
+    std::vector<std::pair<const Node*, int>> sceneOrder_;
+    int sceneOrderOf(const Node* n) const;
+    std::vector<SDL_Vertex> vertices_;  // scratch
     std::optional<ClipRect> currentClip_;
     struct Label {
         SDL_Texture* texture = nullptr;

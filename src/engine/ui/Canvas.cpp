@@ -23,8 +23,8 @@ static Registrar<Canvas> reg("Canvas", [](auto& t) {
 
 Canvas* Canvas::of(const Node* n) {
     for (const Node* p = n; p; p = p->parent())
-        for (Canvas* c : p->getComponents<Canvas>())
-            if (c->enabled()) return c;
+        if (Canvas* c = p->findComponent<Canvas>([](const Canvas& c) { return c.enabled(); }))
+            return c;
     return nullptr;
 }
 

@@ -17,6 +17,9 @@ struct FieldTraits<RenderMode> : NamedEnumTraits<RenderMode> {};
 // "camera" canvas behaves like an overlay one.
 class Canvas : public Component {
   public:
+    static constexpr uint32_t kKind = kKindCanvas;
+    using KindType = Canvas;
+    Canvas() { addKinds(kKind); }
     int sortingOrder = 0;
     bool overrideSorting = false;
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;

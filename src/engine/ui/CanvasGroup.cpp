@@ -15,22 +15,25 @@ static Registrar<CanvasGroup> reg("CanvasGroup", [](auto& t) {
 float CanvasGroup::groupAlpha(const Node* n) {
     float a = 1;
     for (const Node* p = n; p; p = p->parent())
-        for (CanvasGroup* g : p->getComponents<CanvasGroup>())
-            if (g->enabled()) a *= std::clamp(g->alpha, 0.f, 1.f);
+        p->forEachComponent<CanvasGroup>([&a](const CanvasGroup& g) {
+            if (g.enabled()) a *= std::clamp(g.alpha, 0.f, 1.f);
+        });
     return a;
 }
 
 bool CanvasGroup::allowsInteraction(const Node* n) {
     for (const Node* p = n; p; p = p->parent())
-        for (CanvasGroup* g : p->getComponents<CanvasGroup>())
-            if (g->enabled() && !g->interactable) return false;
+        if (p->findComponent<CanvasGroup>(
+                [](const CanvasGroup& g) { return g.enabled() && !g.interactable; }))
+            return false;
     return true;
 }
 
 bool CanvasGroup::blocksRaycastsAt(const Node* n) {
     for (const Node* p = n; p; p = p->parent())
-        for (CanvasGroup* g : p->getComponents<CanvasGroup>())
-            if (g->enabled() && !g->blocksRaycasts) return false;
+        if (p->findComponent<CanvasGroup>(
+                [](const CanvasGroup& g) { return g.enabled() && !g.blocksRaycasts; }))
+            return false;
     return true;
 }
 

@@ -8,6 +8,9 @@ namespace engine {
 // every widget below unusable, blocksRaycasts false lets touches pass through the subtree.
 class CanvasGroup : public Component {
   public:
+    static constexpr uint32_t kKind = kKindCanvasGroup;
+    using KindType = CanvasGroup;
+    CanvasGroup() { addKinds(kKind); }
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -20,10 +20,15 @@ float Graphic::pixelsPerUnit() const {
 const UiMesh& Graphic::mesh() {
     scratch_.clear();
     populateMesh(scratch_);
-    for (auto& c : node()->components()) {
-        auto* m = dynamic_cast<MeshModifier*>(c.get());
-        if (m && c->isActiveAndEnabled()) m->modifyMesh(scratch_);
+    Modifiers& mods = modifiers_.value;
+    if (mods.of != node()->componentsVersion()) {
+        mods.list.clear();
+        for (auto& c : node()->components())
+            if (auto* m = dynamic_cast<MeshModifier*>(c.get())) mods.list.push_back({c.get(), m});
+        mods.of = node()->componentsVersion();
     }
+    for (auto [c, m] : mods.list)
+        if (c->isActiveAndEnabled()) m->modifyMesh(scratch_);
     bool changed = !built_ || !(scratch_ == mesh_);
     std::swap(scratch_, mesh_);
     if (changed && built_) onDirtyVertices.invoke();

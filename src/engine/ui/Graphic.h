@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/NotCopied.h"
 #include "engine/scene/Component.h"
 #include "engine/template/Registry.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +16,9 @@ class Canvas;
 // written directly. A graphic is drawn and hit only under a canvas.
 class Graphic : public Component {
   public:
+    static constexpr uint32_t kKind = kKindGraphic;
+    using KindType = Graphic;
+    Graphic() { addKinds(kKind); }
     Color color;
     bool raycastTarget = true;
     bool grey = false;  // drawn desaturated (the grey-out look of a used button)
@@ -39,6 +43,12 @@ class Graphic : public Component {
   private:
     UiMesh mesh_, scratch_;
     bool built_ = false;
+    // The node's mesh modifiers, as of one componentsVersion of it.
+    struct Modifiers {
+        std::vector<std::pair<Component*, MeshModifier*>> list;
+        uint64_t of = ~uint64_t{0};
+    };
+    NotCopied<Modifiers> modifiers_;
 };
 
 // Registers the graphic fields of T (for types derived from a graphic, whose registration may

@@ -27,6 +27,9 @@ struct FieldTraits<FillMethod> : NamedEnumTraits<FillMethod> {};
 // Radial360 fill is a quarter of the area whatever the aspect.
 class Image : public Graphic {
   public:
+    static constexpr uint32_t kKind = kKindImage;
+    using KindType = Image;
+    Image() { addKinds(kKind); }
     std::string sprite;  // "Sprite/..." without extension
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Radial360;

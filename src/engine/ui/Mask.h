@@ -10,6 +10,9 @@ namespace engine {
 // false, the node's own graphic is not drawn (it still takes touches).
 class Mask : public Component {
   public:
+    static constexpr uint32_t kKind = kKindMask;
+    using KindType = Mask;
+    Mask() { addKinds(kKind); }
     bool showMaskGraphic = true;
     // The clip rectangle in world space.
     Rect clipRect() const;
@@ -21,6 +24,9 @@ class Mask : public Component {
 // The same clipping without a graphic of its own.
 class RectMask2D : public Component {
   public:
+    static constexpr uint32_t kKind = kKindRectMask2D;
+    using KindType = RectMask2D;
+    RectMask2D() { addKinds(kKind); }
     Rect clipRect() const;
 
   protected:

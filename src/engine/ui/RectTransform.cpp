@@ -22,7 +22,19 @@ bool invertible(const Node* n) {
     return std::isfinite(det) && std::fabs(det) > 1e-12f;
 }
 
+// The frozen layout in force (0: none) and the number of the last one.
+uint64_t frozenLayout = 0, lastFrozenLayout = 0;
+int frozenDepth = 0;
+
 }  // namespace
+
+RectTransform::FrozenLayout::FrozenLayout() {
+    if (frozenDepth++ == 0) frozenLayout = ++lastFrozenLayout;
+}
+
+RectTransform::FrozenLayout::~FrozenLayout() {
+    if (--frozenDepth == 0) frozenLayout = 0;
+}
 
 template <>
 struct FieldTraits<RectTransform::PendingPosition> {
@@ -59,6 +71,16 @@ Rect RectTransform::parentRect() const {
 }
 
 Vec2 RectTransform::size() const {
+    if (frozenLayout == 0) return computeSize();
+    FrozenSize& f = frozen_.value;
+    if (f.in != frozenLayout) {
+        f.size = computeSize();
+        f.in = frozenLayout;
+    }
+    return f.size;
+}
+
+Vec2 RectTransform::computeSize() const {
     if (const Canvas* c = node()->getComponent<Canvas>();
         c && c->isRootCanvas() && c->renderMode != RenderMode::WorldSpace)
         return Screen::canvasSize();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/base/Math.h"
+#include "engine/base/NotCopied.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -15,6 +17,9 @@ namespace engine {
 // Local scale and z rotation are the node's own.
 class RectTransform : public Component {
   public:
+    static constexpr uint32_t kKind = kKindRectTransform;
+    using KindType = RectTransform;
+    RectTransform() { addKinds(kKind); }
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
@@ -34,6 +39,17 @@ class RectTransform : public Component {
     // In the node's local space: (-pivot * size, size).
     Rect rect() const;
     Vec2 size() const;
+
+    // While one is alive, no rectangle changes its size (a frame being drawn or hit-tested,
+    // its positions synced): each size is worked out once, not again for every child's and
+    // every corner's sake. Scopes nest; the outermost one decides.
+    class FrozenLayout {
+      public:
+        FrozenLayout();
+        ~FrozenLayout();
+        FrozenLayout(const FrozenLayout&) = delete;
+        FrozenLayout& operator=(const FrozenLayout&) = delete;
+    };
     // Changes sizeDelta so that the rectangle gets this size with the current anchors.
     void setSize(Vec2 size);
     void setWidth(float w) { setSize({w, size().y}); }
@@ -61,6 +77,13 @@ class RectTransform : public Component {
     void awake() override { sync(); }
 
   private:
+    Vec2 computeSize() const;
+
+    struct FrozenSize {
+        Vec2 size;
+        uint64_t in = 0;  // the frozen layout it was worked out in
+    };
+    mutable NotCopied<FrozenSize> frozen_;
     Vec2 anchored_;
     Vec2 lastLocal_, lastRef_;
     bool synced_ = false;

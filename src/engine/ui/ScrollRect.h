@@ -22,6 +22,9 @@ class ScrollRect : public Component,
                    public DragHandler,
                    public EndDragHandler {
   public:
+    static constexpr uint32_t kKind = kKindScrollRect;
+    using KindType = ScrollRect;
+    ScrollRect() { addKinds(kKind); }
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;
     bool horizontal = true;

@@ -12,6 +12,9 @@ namespace engine {
 // factor of 1). The outline is drawn by the renderer around each glyph; it adds no vertices.
 class Text : public Graphic {
   public:
+    static constexpr uint32_t kKind = kKindText;
+    using KindType = Text;
+    Text() { addKinds(kKind); }
     std::string text;
     std::string font;  // "display" (titles, numbers, buttons), "" (body text) or a .ttf file
     int fontSize = 14;

@@ -20,9 +20,8 @@ void syncTree(Node* n) {
 }
 
 Canvas* batchCanvas(const Node* n) {
-    for (Canvas* c : n->getComponents<Canvas>())
-        if (c->enabled() && c->sortsOnItsOwn()) return c;
-    return nullptr;
+    return n->findComponent<Canvas>(
+        [](const Canvas& c) { return c.enabled() && c.sortsOnItsOwn(); });
 }
 
 void findBatches(Node* n, std::vector<Canvas*>& out) {
@@ -60,25 +59,29 @@ bool scrollClip(const ScrollRect& s, const Node* owner, const Node* n, Rect& r) 
 // The masks and scroll viewports above n, up to the node of its batch's canvas. Drawing and
 // hit testing both go by this, so what is clipped away also takes no touches.
 void clipFor(const Node* n, const Node* batchRoot, DrawItem& item) {
+    constexpr uint32_t kClips = Mask::kKind | RectMask2D::kKind | ScrollRect::kKind;
     for (const Node* p = n->parent(); p; p = p->parent()) {
-        for (auto& c : p->components()) {
-            Rect r;
-            if (auto* m = dynamic_cast<Mask*>(c.get()); m && m->enabled())
-                r = m->clipRect();
-            else if (auto* m2 = dynamic_cast<RectMask2D*>(c.get()); m2 && m2->enabled())
-                r = m2->clipRect();
-            else if (auto* s = dynamic_cast<ScrollRect*>(c.get()); !s || !scrollClip(*s, p, n, r))
-                continue;
-            item.clip = item.clipped ? intersect(item.clip, r) : r;
-            item.clipped = true;
-        }
+        if (p->hasKind(kClips))
+            for (auto& c : p->components()) {
+                Rect r;
+                if (c->isKind(Mask::kKind) && c->enabled())
+                    r = static_cast<const Mask&>(*c).clipRect();
+                else if (c->isKind(RectMask2D::kKind) && c->enabled())
+                    r = static_cast<const RectMask2D&>(*c).clipRect();
+                else if (!c->isKind(ScrollRect::kKind) ||
+                         !scrollClip(static_cast<const ScrollRect&>(*c), p, n, r))
+                    continue;
+                item.clip = item.clipped ? intersect(item.clip, r) : r;
+                item.clipped = true;
+            }
         if (p == batchRoot) break;
     }
 }
 
 void emit(Node* n, Canvas* canvas, int order, std::vector<DrawItem>& out) {
-    for (Graphic* g : n->getComponents<Graphic>()) {
-        if (!g->enabled()) continue;
+    n->forEachComponent<Graphic>([&](Graphic& graphic) {
+        Graphic* g = &graphic;
+        if (!g->enabled()) return;
         DrawItem item;
         item.node = n;
         item.graphic = g;
@@ -93,7 +96,7 @@ void emit(Node* n, Canvas* canvas, int order, std::vector<DrawItem>& out) {
             item.visible = false;
         clipFor(n, canvas->node(), item);
         out.push_back(item);
-    }
+    });
 }
 
 void walk(Node* n, Canvas* canvas, int order, bool batchRoot, std::vector<DrawItem>& out) {
@@ -112,14 +115,24 @@ void UiDraw::syncRects() {
 void UiDraw::collect(std::vector<DrawItem>& out) {
     out.clear();
     syncRects();
-    std::vector<Canvas*> batches;
+    RectTransform::FrozenLayout frozen;  // positions are synced: nothing moves until the end
+    // Kept from frame to frame, so that a steady frame allocates nothing.
+    struct Batch {
+        int order;
+        size_t sceneIndex;  // ties keep scene order
+        Canvas* canvas;
+    };
+    static std::vector<Canvas*> batches;
+    static std::vector<Batch> sorted;
+    batches.clear();
+    sorted.clear();
     for (Node* root : Engine::get().roots()) findBatches(root, batches);
-    std::vector<std::pair<int, Canvas*>> sorted;
-    sorted.reserve(batches.size());
-    for (Canvas* c : batches) sorted.push_back({c->effectiveSortingOrder(), c});
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [order, canvas] : sorted) walk(canvas->node(), canvas, order, true, out);
+    for (size_t i = 0; i < batches.size(); ++i)
+        sorted.push_back({batches[i]->effectiveSortingOrder(), i, batches[i]});
+    std::sort(sorted.begin(), sorted.end(), [](const Batch& a, const Batch& b) {
+        return a.order != b.order ? a.order < b.order : a.sceneIndex < b.sceneIndex;
+    });
+    for (const Batch& b : sorted) walk(b.canvas->node(), b.canvas, b.order, true, out);
 }
 
 std::vector<DrawItem> UiDraw::collect() {
