@@ -311,6 +311,8 @@ class MissionView : public zub::UI::BaseUI {
     void openCalendar(bool fromChain);
     void openMapGift(int32_t gift);
     void monthFundClosed(engine::Node* window);
+    // The gift button's VIP card offer, once the month fund is taken.
+    void openVipCard();
     // The common guard of the seasonal openers: false when a window is already open.
     bool guardSeasonal();
     void seasonalClosed();

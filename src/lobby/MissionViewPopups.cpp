@@ -22,6 +22,7 @@
 #include "rewards/DailyRewardView.h"
 #include "rewards/UI_LevelUpWnd.h"
 #include "shop/UI_CommonGiftWnd.h"
+#include "shop/UI_JackPotVip.h"
 #include "shop/UI_MonthBonus.h"
 #include "shop/UI_MonthFund.h"
 #include "shop/UI_WeekendGift.h"
@@ -228,7 +229,16 @@ void MissionView::loadGiftIcon(const std::string& /*key*/, zub::DataBundle* /*bu
     engine::Node* button = at(node(), "UI_Choose/RightPart/keyGift");
     if (!button) return;
     if (PlayerData::isBuyShopItem(45)) {
-        button->setActive(false);
+        // With the month fund taken the button offers the VIP card, until that is held too.
+        if (UI_JackPotVip::hasVip()) {
+            button->setActive(false);
+            return;
+        }
+        setSprite(button, "", "Sprite/UI/Mission/vip_card");
+        engine::Ref<MissionView> self(this);
+        onTap(button, "", [self] {
+            if (self) self->openVipCard();
+        });
         return;
     }
     setSprite(button, "", "Sprite/UI/Mission/vip");
@@ -246,6 +256,24 @@ void MissionView::loadGiftIcon(const std::string& /*key*/, zub::DataBundle* /*bu
             if (self) self->monthFundClosed(fundRef ? fundRef->node() : nullptr);
         };
     });
+}
+
+void MissionView::openVipCard() {
+    if (Global::isOpenUIPanel) return;
+    click();
+    event("vipcard_map_tap");
+    UI_JackPotVip* vip = UI_JackPotVip::m_ShowView(node());
+    if (!vip) return;
+    Global::isOpenUIPanel = true;
+    hideBtns(true);
+    vip->tdEvent_buy = "vipcard_map_buy";
+    engine::Ref<MissionView> self(this);
+    vip->mCloseCallback = [self] {
+        Global::isOpenUIPanel = false;
+        if (!self) return;
+        self->showBtns(true);
+        self->loadGiftIcon();
+    };
 }
 
 void MissionView::monthFundClosed(engine::Node* window) {

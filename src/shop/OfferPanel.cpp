@@ -43,6 +43,10 @@ void OfferPanel::start() {
         engine::Log::error(node()->name() + ": no shop row " + std::to_string(m_shopId));
         nodes::setActive(mRoot, "buyBtn", false);
     }
+    enter();
+}
+
+void OfferPanel::enter() {
     offer_look::popOpen(node()->find("Panel"), mRoot, this);
 }
 

@@ -38,6 +38,8 @@ class OfferPanel : public engine::Component {
     // Lays the panel over parent with 4 units to spare on each side.
     static void cover(engine::Node* window, engine::Node* parent);
 
+    // The panel's entrance; the small offers pop in (offer_look::popOpen).
+    virtual void enter();
     // Whether a buy tap may start a purchase (before the click sound).
     virtual bool canBuy() const { return true; }
     // After a purchase was started.

@@ -51,6 +51,7 @@
 #include "rewards/UI_GeneralRewardWindow.h"
 #include "shop/OfferPanel.h"
 #include "shop/UI_CommonGiftWnd.h"
+#include "shop/UI_JackPotVip.h"
 #include "shop/UI_MonthBonus.h"
 #include "shop/UI_MonthFund.h"
 #include "shop/UI_StpatricksdayGift.h"
@@ -685,6 +686,13 @@ std::vector<LookCase> cases() {
          },
          {"Bg", "Bg/Image", "Bg/goods/slot0/icon", "Bg/goods/slot1", "Bg/buyBtn", "Bg/btnExit"},
          {{"Bg/goods", "Bg"}, {"Bg/buyBtn/discount", "Bg"}}},
+        {"vip_card_offer",
+         [](Node* canvas) {
+             loadTables();
+             return offerPanel(UI_JackPotVip::m_ShowView(canvas));
+         },
+         {"Bg", "Bg/Image", "Bg/daily", "Bg/goods/slot3/icon", "Bg/buyBtn", "Bg/btnExit"},
+         {{"Bg/goods", "Bg"}, {"Bg/daily", "Bg"}}},
         {"patrick_board_gift",
          [](Node* canvas) {
              loadTables();

@@ -57,6 +57,11 @@ class MissionViewPopupsTest : public LobbyTest {
         if (engine::Node* top = engine::Node::findInScene(name)) return top;
         return find(name);
     }
+    void closeRewardWindows() {
+        engine::Node* n = engine::Node::findInScene("UI_GeneralRewardWindow(Clone)");
+        if (auto* w = n ? n->getComponent<UI_GeneralRewardWindow>() : nullptr) w->keyClose();
+        run(1.0);
+    }
     std::vector<std::string> openWindows() const {
         std::vector<std::string> out;
         for (const std::string& name : kChainWindows)
@@ -508,7 +513,8 @@ TEST_F(MissionViewPopupsTest, TheSaleButtonOpensTheSaleAndItsCloseBringsTheLobby
     EXPECT_FALSE(find("UI_Choose/RightPart/keypobing")->activeSelf());
 }
 
-TEST_F(MissionViewPopupsTest, TheMonthFundButtonGoesOnceTheFundIsTaken) {
+// The gift button sells the month fund, then the VIP card, then goes.
+TEST_F(MissionViewPopupsTest, TheGiftButtonOffersTheFundThenTheVipCardThenGoes) {
     settledPlayer(3);
     ASSERT_NE(enterLobby(), nullptr);
     run(0.6);
@@ -523,7 +529,25 @@ TEST_F(MissionViewPopupsTest, TheMonthFundButtonGoesOnceTheFundIsTaken) {
     window->find("bg/btn_Buy")->getComponent<engine::Button>()->click();
     EXPECT_EQ(eventCount("monthprime_map_buy"), 1);
     run(1.0);
+    closeRewardWindows();
+    ASSERT_TRUE(button->activeSelf());
+    EXPECT_EQ(button->getComponent<engine::Image>()->sprite, "Sprite/UI/Mission/vip_card");
+
+    tap("UI_Choose/RightPart/keyGift");
+    EXPECT_EQ(eventCount("vipcard_map_tap"), 1);
+    engine::Node* vip = find("UI_JackPotVip(Clone)");
+    ASSERT_NE(vip, nullptr);
+    EXPECT_FALSE(lobby->m_btnIsShow);
+    run(0.6);
+    const int coins = PlayerData::Money();
+    tap("UI_JackPotVip(Clone)/Panel/Bg/buyBtn");
+    EXPECT_EQ(eventCount("vipcard_map_buy"), 1);
+    EXPECT_TRUE(PlayerData::isBuyShopItem(33));
+    EXPECT_EQ(PlayerData::Money(), coins + GameData::mShopList.find(33)->rewardNums[3]);
+    run(1.0);
+    EXPECT_EQ(find("UI_JackPotVip(Clone)"), nullptr);
     EXPECT_FALSE(button->activeSelf());
+    EXPECT_FALSE(Global::isOpenUIPanel);
 }
 
 // Taking the fund pays its instant gift through the reward window, once.

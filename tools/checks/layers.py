@@ -61,6 +61,7 @@ ALLOWED = {
     "shop/ShopUtils.h": "a window takes one of the shop's offers",
     "shop/UI_CommonGiftWnd.h": "opens the shop's gift window",
     "shop/UI_GiftPanel.h": "the round's end opens the gift panel",
+    "shop/UI_JackPotVip.h": "the lobby's gift button offers the VIP card",
     "shop/UI_MonthBonus.h": "the lobby opens the shop's window",
     "shop/UI_StpatricksdayGift.h": "the St Patrick's board opens its gift",
     "shop/UI_labordaygift.h": "the labour board opens its gift",

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the small single-offer panels: the daub-alert offer at the end of a round
 data/Prefabs/uiPrefab/UI_GiftPanel.xml, the trade boards' event gifts
-data/Prefabs/uiPrefab/UI_labordaygift.xml and UI_stpatricksdaygift.xml. Run it after changing a
+data/Prefabs/uiPrefab/UI_labordaygift.xml and UI_stpatricksdaygift.xml, and the VIP card
+data/Prefabs/uiPrefab/UI_JackPotVip.xml. Run it after changing a
 layout: tools/scenes/offer_windows.py
 """
 import os
@@ -22,17 +23,18 @@ def backdrop(w):
     w.comp("Image", color="0,0,0,0", raycastTarget="1")
 
 
-def goods(w, pos, slots=3):
+def goods(w, pos, slots=3, width=92):
     """The row's rewards, one slot each (icon and count), side by side."""
     w.open("goods")
-    rect(w, "%d,112" % (slots * 100), pos)
+    rect(w, "%d,112" % (slots * (width + 8)), pos)
     w.comp("HorizontalLayoutGroup", spacing="8", childAlignment="MiddleCenter")
+    icon = min(60, width - 16)
     for i in range(slots):
         w.open("slot%d" % i)
-        rect(w, "92,112")
+        rect(w, "%d,112" % width)
         w.comp("Image", sprite=O + "slot", raycastTarget="0")
-        image(w, "icon", "Sprite/Item/item_11", "60,60", pos="0,14")
-        text(w, "num", "", 20, "90,28", pos="0,-34")
+        image(w, "icon", "Sprite/Item/item_11", "%d,%d" % (icon, icon), pos="0,14")
+        text(w, "num", "", 20 if width >= 90 else 17, "%d,28" % (width - 2), pos="0,-34")
         w.close()
     w.close()
 
@@ -98,6 +100,41 @@ def first_buy_ribbon(w):
     w.close()
 
 
+def vip_panel():
+    """The VIP card: the card, what it grants at once and the daily bonus it unlocks."""
+    w = W("Template")
+    w.head("The VIP card offer: the card \"Image\", its goods, the daily bonus it unlocks "
+           "\"daily\" and the price \"buyBtn/price\".")
+    w.open("UI_JackPotVip")
+    full(w)
+    w.comp("UI_JackPotVip")
+    backdrop(w)
+    w.open("Bg")
+    rect(w, "620,400")
+    w.comp("Image", sprite=O + "window")
+    text(w, "title", "", 34, "440,50", pos="0,162", color=GOLD_LIGHT)
+    image(w, "rays", O + "rays", "250,250", pos="-150,40")
+    image(w, "Image", O + "vip_card", "200,140", pos="-150,44")
+    w.open("daily")
+    rect(w, "250,86", "-150,-104")
+    w.comp("Image", sprite=O + "slot", raycastTarget="0")
+    text(w, "head", "EVERY DAY", 20, "230,28", pos="0,22", color=GOLD_LIGHT)
+    text(w, "txt", "1000 coins, 3 power-ups and 3 tickets", 16, "236,40", pos="0,-14",
+         outline=False, font="")
+    w.close()
+    goods(w, "120,62", slots=4, width=72)
+    text(w, "des", "Yours at once, and a VIP bonus every day for good.", 18, "330,48",
+         pos="120,-16", outline=False, font="")
+    sale_badge(w, "-262,120")
+    price_button(w, "120,-128")
+    open_button(w, "btnExit", "Sprite/UI/Common/btn_close", "64,64", pos="290,178")
+    w.close()
+    w.close()
+    w.close()
+    w.close()
+    w.write("Prefabs/uiPrefab/UI_JackPotVip.xml")
+
+
 def main():
     offer_panel("UI_GiftPanel", "UI_GiftPanel",
                 "The daub-alert offer at the end of a round: the row's picture \"Image\", its goods, "
@@ -113,6 +150,7 @@ def main():
                 "The St Patrick's board's gift, sold once: the row's picture \"Image\", its goods, "
                 "the price \"buyBtn/price\" under the struck former price \"buyBtn/discount/des2\".",
                 "Sprite/UI/Patrick/panel", "Lucky clovers for the board, with coins and chips.")
+    vip_panel()
 
 
 if __name__ == "__main__":

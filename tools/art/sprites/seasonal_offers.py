@@ -2,7 +2,7 @@
 seasonal panels' frames in their holiday colours and the trade boards' gift buttons."""
 
 from artlib.registry import SPRITES, sprite
-from artlib.style import CANDY, circle, glow, ribbon, sparkle, vertical, window
+from artlib.style import CANDY, circle, glow, rgb, ribbon, sparkle, vertical, window
 
 WINDOW_BORDER = (40, 40, 40, 48)
 
@@ -31,7 +31,7 @@ def _gift_button(ctx, w, h, picture, ring):
     """A round button holding an event's gift picture."""
     hi, body, dark = CANDY[ring]
     circle(ctx, w / 2, h / 2, w * 0.46)
-    ctx.set_source_rgba(*((dark >> 16) / 255, ((dark >> 8) & 255) / 255, (dark & 255) / 255, 1))
+    ctx.set_source_rgba(*rgb(dark))
     ctx.fill()
     circle(ctx, w / 2, h / 2, w * 0.42)
     vertical(ctx, h * 0.08, h * 0.92, (0, hi), (1, body))
@@ -53,3 +53,21 @@ def patrick_gift_button(ctx, w, h):
 @sprite("UI/labor/labor_gift_enter", 96, 96)
 def labor_gift_button(ctx, w, h):
     _gift_button(ctx, w, h, "UI/labor/labor_gift", "blue")
+
+
+@sprite("UI/Mission/vip_card", 84, 84)
+def vip_card_button(ctx, w, h):
+    """The lobby's VIP card button: the card on a pink disc."""
+    hi, body, dark = CANDY["pink"]
+    circle(ctx, w / 2, h / 2, w * 0.46)
+    ctx.set_source_rgba(*rgb(dark))
+    ctx.fill()
+    circle(ctx, w / 2, h / 2, w * 0.42)
+    vertical(ctx, h * 0.08, h * 0.92, (0, hi), (1, body))
+    ctx.fill()
+    ctx.save()
+    ctx.translate(w * 0.1, h * 0.24)
+    ctx.scale(w * 0.8 / 200, h * 0.56 / 140)
+    SPRITES["UI/Offer/vip_card"].draw(ctx, 200, 140)
+    ctx.restore()
+    sparkle(ctx, w * 0.78, h * 0.2, 5)
