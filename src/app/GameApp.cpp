@@ -13,12 +13,22 @@
 #include "engine/sdl/SdlBackend.h"
 #include "engine/template/Templates.h"
 #include "player/PlayerData.h"
+#include "player/RoundCharge.h"
+#include "round/GameManager.h"
 
 void GameApp::registerScenes() {
     engine::Templates::registerDataScene("Logo", "Scenes/Logo");
     engine::Templates::registerDataScene("Conver", "Scenes/Conver");
     engine::Templates::registerDataScene("Mission", "Scenes/Mission");
     engine::Templates::registerDataScene("Game", "Scenes/Game");
+    // A round scene that comes up without its round gives PLAY's stake back.
+    engine::SceneManager::registerScene("Game", [] {
+        engine::Templates::loadSceneFile("Scenes/Game");
+        engine::Node* canvas = engine::Node::findInScene("Canvas");
+        if (canvas && canvas->getComponent<GameManager>()) return;
+        RoundCharge::refund();
+        engine::SceneManager::loadScene("Mission");
+    });
     // Developer tool: the draw simulation, started with --scene RandomBallTest.
     engine::Templates::registerDataScene("RandomBallTest", "Scenes/RandomBallTest");
 }

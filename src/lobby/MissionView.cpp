@@ -22,8 +22,10 @@
 #include "events/ActiveEventManager.h"
 #include "lobby/LobbyGuideSteps.h"
 #include "lobby/RateView.h"
+#include "player/MessageDialog.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
+#include "player/RoundCharge.h"
 #include "player/services/AccountUtils.h"
 #include "rewards/UI_DailyTask.h"
 #include "rewards/UI_GeneralRewardWindow.h"
@@ -185,6 +187,10 @@ void MissionView::start() {
     bindFreeBonus();
     addListeners();
     RefreshShopRedPoint();
+
+    // A round that could not be opened gave its stake back: the player is told here.
+    if (const std::string notice = RoundCharge::takeNotice(); !notice.empty())
+        MessageDialog::showDialog(notice);
 
     // The upload sends the save file, so the entry's own changes are written first.
     if (uploadBackup_) {

@@ -21,6 +21,7 @@
 #include "player/LevelManager.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
+#include "player/RoundCharge.h"
 
 using namespace nodes;
 
@@ -444,10 +445,12 @@ void UI_ChooseCard::GameStart() {
             self->toast("The round cannot be opened. Nothing was charged.");
             return;
         }
+        const bool bulb = PlayerData::isOpenTip && PlayerData::mTipTimes > 0;
         if (PlayerData::isOpenTip) PlayerData::mTipTimes = std::max(0, PlayerData::mTipTimes - 1);
         PlayerData::addCardNum(PlayerData::mCardNum, false);
         self->subPrice = total;
         PlayerData::addChip(-total, true);
+        RoundCharge::take(total, bulb);
         Global::isOpenCard = false;
         engine::SceneManager::loadScene("Game");
         self->m_isEnterGame = true;

@@ -25,6 +25,7 @@
 #include "player/AttributionTokens.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
+#include "player/RoundCharge.h"
 #include "player/SDKSendEventManager.h"
 #include "round/DrawOrder.h"
 
@@ -259,10 +260,12 @@ void GameManager::setUp() {
         if (auto* back = nodes::comp<engine::Button>(node(), "btnBack")) back->interactable = false;
     if (!readRoundRow() || !ranges().valid()) {
         if (!ranges().valid()) logDataProblemOnce("the scene's column ranges cannot fill a card");
-        // Nothing sound can be played: back to the lobby, nothing granted.
+        // Nothing sound can be played: back to the lobby, nothing granted, the stake given back.
+        RoundCharge::refund();
         engine::SceneManager::loadScene("Mission");
         return;
     }
+    RoundCharge::started();
     applyLook();
     if (engine::Slider* bar = overProgress.get()) {
         bar->node()->setActive(false);

@@ -11,12 +11,18 @@
 #include <vector>
 
 #include "app/DesktopHostUi.h"
+#include "core/Global.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Engine.h"
+#include "player/PlayerData.h"
+#include "player/RoundCharge.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "support/TestDataFolder.h"
+#include "support/TestUserFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -102,4 +108,34 @@ TEST_F(GameAppStartTest, AUserFolderThatCannotBeWrittenIsAStartFailure) {
     EXPECT_NE(said_.find("/proc/self"), std::string::npos) << said_;
     EXPECT_NE(said_.find("use --user-dir"), std::string::npos) << said_;
     EXPECT_EQ(std::count(said_.begin(), said_.end(), '\n'), 1) << said_;
+}
+
+// A round scene that comes up without its round gives PLAY's stake back and returns to the
+// lobby, as a round that cannot be set up does.
+TEST(GameAppScenesTest, ARoundSceneWithoutItsRoundGivesTheStakeBack) {
+    testsupport::TestUserFolder user;
+    Global::mWritePath = (engine::Files::userDir() / "playerData").string();
+    PlayerData::resetState();
+    PlayerData::setSaveEnabled(true);
+    RoundCharge::resetForTests();
+    engine::Engine::reset();
+    engine::SceneManager::clearForTests();
+    testsupport::TestDataFolder data;
+    data.put("Scenes/Game.xml", "<Scene>\n  <Node name=\"Canvas\"/>\n</Scene>\n");
+    data.put("Scenes/Mission.xml", "<Scene>\n  <Node name=\"Lobby\"/>\n</Scene>\n");
+    GameApp::registerScenes();
+    PlayerData::setChip(100);
+    RoundCharge::take(400, false);
+    testsupport::LogCapture log(engine::LogLevel::Error);
+    engine::SceneManager::loadScene("Game");
+    engine::Engine::get().step(1.0 / 60);
+    EXPECT_EQ(PlayerData::Chip(), 500);
+    EXPECT_FALSE(RoundCharge::pending());
+    engine::Engine::get().step(1.0 / 60);
+    EXPECT_EQ(engine::SceneManager::currentScene(), "Mission");
+    EXPECT_TRUE(log.contains("400 chips given back")) << log.joined();
+    EXPECT_FALSE(RoundCharge::takeNotice().empty());
+    engine::Engine::reset();
+    engine::SceneManager::clearForTests();
+    PlayerData::resetState();
 }

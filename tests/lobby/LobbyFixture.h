@@ -25,6 +25,7 @@
 #include "player/AnalyticsEventSink.h"
 #include "player/LevelManager.h"
 #include "player/PlayerData.h"
+#include "player/RoundCharge.h"
 #include "support/LoadedState.h"
 #include "support/PointerTap.h"
 #include "support/TestUserFolder.h"
@@ -36,6 +37,7 @@ class LobbyTest : public ::testing::Test {
     static constexpr double kDt = 1.0 / 64.0;
 
     void SetUp() override {
+        RoundCharge::resetForTests();
         engine::Resources::setDataDir(BINGO_DATA_DIR);
         engine::Templates::clearCache();
         engine::Engine::reset();
@@ -59,6 +61,7 @@ class LobbyTest : public ::testing::Test {
         engine::Engine::reset();
         engine::Screen::reset();
         engine::Host::useDesktop();
+        RoundCharge::resetForTests();
         PlayerData::resetState();
         resetShared();
         engine::Clock::useSystem();

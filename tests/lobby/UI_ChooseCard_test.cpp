@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "lobby/UI_ChooseCard.h"
+#include "player/RoundCharge.h"
 
 TEST(UI_ChooseCardPrice, TheDiscountIsTakenInSinglePrecisionAndTruncated) {
     struct Case {
@@ -107,6 +108,9 @@ TEST_F(ChooseCardTest, PlayOneChipShortIsRefusedAndTakesNothing) {
     EXPECT_EQ(PlayerData::Chip(), 0);
     EXPECT_EQ(PlayerData::mTipTimes, 2);
     EXPECT_EQ(engine::SceneManager::currentScene(), "Game");
+    EXPECT_TRUE(RoundCharge::pending()) << "the stake waits for the round's set-up";
+    EXPECT_TRUE(RoundCharge::refund());
+    EXPECT_EQ(PlayerData::Chip(), 200);
     EXPECT_EQ(Global::mCurFightLevel, 0);
     EXPECT_EQ(Global::mBoradNum, 2);
     EXPECT_EQ(Global::mRatioNum, 1);

@@ -3,6 +3,8 @@
 
 #include <set>
 
+#include "player/MessageDialog.h"
+#include "player/RoundCharge.h"
 #include "round/DrawOrder.h"
 #include "round/RoundFixture.h"
 
@@ -25,6 +27,44 @@ TEST_F(RoundTest, TheBallIntervalFollowsTheCardCount) {
         EXPECT_EQ(Global::mBingoCount, GameData::mLevelData.at(0).leftbingo);
         newWorld();
     }
+}
+
+// PLAY's stake belongs to the round once it is set up; a round that cannot be set up gives it
+// back in one save, and the lobby says so once.
+TEST_F(RoundTest, ARoundThatCannotBeSetUpGivesPlaysStakeBack) {
+    RoundCharge::resetForTests();
+    engine::SceneManager::registerScene("Mission", [] {});
+    PlayerData::setChip(700);
+    PlayerData::mTipTimes = 2;
+    RoundCharge::take(300, true);
+    enterRound(2, 999);  // no such room
+    EXPECT_EQ(engine::SceneManager::currentScene(), "Mission");
+    EXPECT_EQ(PlayerData::Chip(), 1000);
+    EXPECT_EQ(PlayerData::mTipTimes, 3);
+    EXPECT_FALSE(RoundCharge::pending());
+    EXPECT_FALSE(RoundCharge::refund()) << "given back once";
+    PlayerData::resetState();
+    PlayerData::loadFromFile();
+    EXPECT_EQ(PlayerData::Chip(), 1000) << "the refund is saved";
+    EXPECT_EQ(PlayerData::mTipTimes, 3);
+
+    newWorld();
+    ASSERT_NE(enterLobby(), nullptr);
+    engine::Node* box = engine::Node::findInScene("MsgDialog(Clone)");
+    ASSERT_NE(box, nullptr) << "the lobby tells the player";
+    EXPECT_EQ(box->find("Canvas/buyMessage/bg/bg_2/Text")->getComponent<engine::Text>()->text,
+              "The round could not be opened. Your 300 chips were given back.");
+    EXPECT_TRUE(RoundCharge::takeNotice().empty()) << "told once";
+    errors.clear();
+
+    // A round that is set up keeps its stake.
+    leaveLobby();
+    newWorld();
+    RoundCharge::take(300, false);
+    ASSERT_NE(enterRound(2), nullptr);
+    EXPECT_FALSE(RoundCharge::pending());
+    EXPECT_FALSE(RoundCharge::refund());
+    EXPECT_EQ(PlayerData::Chip(), 1000);
 }
 
 TEST_F(RoundTest, ARoundWithoutAChosenRoomPlaysTheFirstCityOnTwoCards) {
