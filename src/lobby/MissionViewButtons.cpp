@@ -42,7 +42,7 @@ using namespace nodes;
 namespace {
 
 constexpr float kSlideSeconds = 0.5f;
-constexpr int kBoostersPage = 2;
+constexpr int kBoostersPage = 3;
 
 void click() {
     AudioManager::playAudio("se_click");

@@ -25,6 +25,7 @@
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "rewards/ui_freeReward.h"
+#include "shop/ui_shopAllItem.h"
 
 using namespace nodes;
 
@@ -413,9 +414,10 @@ bool MissionView::shopTeachDue() {
 
 void MissionView::showBuyDaubTeach() {
     engine::Node* shop = at(node(), "UI_Shop(Clone)");
-    engine::Node* item = at(shop, "bg/ScrollView/Content/boosters");
-    if (!item) item = at(shop, "bg/ScrollView/Content");
-    if (item && item->childCount() > 3 && item->name() == "Content") item = item->child(3);
+    auto* window = shop ? shop->getComponent<ui_shopAllItem>() : nullptr;
+    engine::Node* item = window && !window->closing()
+                             ? at(shop, "bg/ScrollView/Content/shopViewItemPanel")
+                             : nullptr;
     // The shop was closed before its bulbs came into view: the tasks step follows its close.
     if (!item) return;
     engine::Node* mask = createUnder(kMask, node());

@@ -63,7 +63,10 @@ bool ShopUtils::buyWithCoins(const shopItem& row) {
         return false;
     }
     if (PlayerData::Money() < row.price) return false;
-    PlayerData::addMoney(-row.price, true);
+    // A pack's grant saves once it has added everything: the coins go in the same save, so the
+    // file never holds the payment without the goods. Other grants pay in a save of their own.
+    const bool grantSaves = row.shopType == 4 || row.shopType == 6;
+    PlayerData::addMoney(-row.price, !grantSaves);
     MianCamera::showShopRewardDialog(row, false);
     AudioManager::playAudio("se_buy");
     return true;

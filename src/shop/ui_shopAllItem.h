@@ -1,32 +1,126 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
+#include "core/ShopTables.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "shop/OfferPurchase.h"
+#include "shop/ShopShelves.h"
 
-namespace engine {
-class Node;
+namespace zub {
+class DataBundle;
 }
 
-// The lobby shop window: four pages in one horizontal strip. Its contents arrive with the shop
-// itself; the window opens, scrolls to a page and closes.
+// The lobby shop: every offer of the shop table that has a cell kind, in one horizontally
+// scrolling strip in table order (gift sales and special offers, coins with the free video and
+// the daily gift, chips, the power-up panel and the power-up packs). Four tabs scroll the strip
+// to a page; a cell's button takes its offer through the store or buys it for coins.
 class ui_shopAllItem : public engine::Component {
   public:
-    static constexpr const char* kTemplate = "Prefabs/UI_Shop";
+    using ShopItemType = shop_shelves::ShopItemType;
+    using LobbyCell = shop_shelves::LobbyCell;
 
-    std::function<void()> mOpenCallback;                // runs once the entrance has played
-    std::vector<std::function<void()>> mCloseCallback;  // run first when it closes
+    static constexpr const char* kTemplate = "Prefabs/UI_Shop";
+    std::string itemInfoPath = "Prefabs/itemInfos";
+
+    std::function<void()> mOpenCallback;                // once the cells have come in
+    std::vector<std::function<void()>> mCloseCallback;  // when the closing move ends
 
     static ui_shopAllItem* showDialog(engine::Node* parent);
 
-    // Shows page idx (0 to 3); reOpen false eases there over 2 s.
+    // Scrolls to page idx (0 offers, 1 coins, 2 chips, 3 power-ups; -1 nothing). reOpen false is
+    // the opener's slow scroll under the input blocker, with its analytics.
     void keyChange(int idx, bool reOpen);
-    void keyExit();
+    // The buy step of every cell: money rows through the store, others for coins.
+    void keyBuy(const shopItem& spd);
+    void buySuccess(const std::string& key, zub::DataBundle* bundle);
+    void exit();
+    void keyExit() { exit(); }
+    void flushTitle();
+    void flushCoinNum();
+    void flushChipNum();
+
+    // The free coins for a video and the daily free gift.
+    void keyAds();
+    void adsCallBack(bool success, const std::string& paltom);
+    void RefreshDailyFreeGift(engine::Node* topObj);
+    void KeyGetDailyFreeGift();
+
+    // The power-up panel and its effect when a pack adds to the stock.
+    void initItemPanel();
+    void itemPanelEffect(const std::string& key, zub::DataBundle* bundle);
+    void flushItemPanelDelay();
+
+    void initInfoPanel();
+    void keyOpenInfo();
+    void keyCloseInfo();
+
+    // The tutorial: the strip scrolls to the power-ups on the first visit; closing the shop then
+    // leads on to the task button.
+    void teachMoveContent();
+    void showCloseShopTeach();
+
+    const std::vector<LobbyCell>& strip() const { return strip_; }
+    // The node of strip cell i (the power-up panel for its cell).
+    engine::Node* cellNode(size_t i) const;
+    engine::Node* cellOf(int32_t shopId) const;
+    bool closing() const { return closing_; }
+    // The page whose tab is lit.
+    int litTab() const { return litTab_; }
+    // The strip's x for page idx.
+    float pageX(int idx) const;
 
   protected:
+    void awake() override;
     void start() override;
+    void update(float dt) override;
+    void onDestroy() override;
 
   private:
+    void buildStrip();
+    engine::Node* makeCell(const LobbyCell& cell);
+    void fillGift(engine::Node* part, const shopItem& row);
+    void fillPriced(engine::Node* part, const shopItem& row, bool badge);
+    void fillSpecial(engine::Node* part, const shopItem& row);
+    void fillPack(engine::Node* part, const shopItem& row);
+    void bindBuy(engine::Node* part, int32_t id, std::string event);
+    void showBadge(engine::Node* badge, const shopItem& row);
+    void layoutStrip();
+    void reveal();
+    void removeTakenSpecials();
+    void updateFreeVideo();
+    void updateTabs();
+    void moveStrip(float x, float seconds);
+    void message(const std::string& text, bool growFirst);
+    void playAnimTxt(engine::Node* txt, int numStart, int numEnd);
+    void loadItemInfo(engine::Node* content, const std::vector<int>& items);
+    void updateItemInfo();
+    void finishClose();
+    void exitOffer();
+
+    engine::Node* mRoot = nullptr;
+    engine::Node* mCell = nullptr;
+    engine::Node* mContent = nullptr;
+    engine::Node* mTitle = nullptr;
+    engine::Node* itemPanel = nullptr;
+    engine::Node* epicContent = nullptr;
+    engine::Node* rareContent = nullptr;
+    engine::Node* commonContent = nullptr;
+    engine::Node* mDailyTopObj = nullptr;
+    engine::Node* mFreeTopObj = nullptr;
+    std::vector<LobbyCell> strip_;
+    std::vector<engine::Ref<engine::Node>> cells_;
+    std::map<int32_t, engine::Ref<engine::Node>> mOffIconDic;
+    const std::map<int, int> epicItemMapPosId{{4, 0}, {5, 1}};
+    const std::map<int, int> comItemMapPosId{{0, 0}, {2, 1}, {1, 2}};
+    const std::map<int, int> rareItemMapPosId{{8, 0}, {9, 1}, {3, 2}};
+    OfferPurchase purchase_;
+    int videoHandler_ = -1;
+    int litTab_ = -1;
     bool closing_ = false;
 };

@@ -70,7 +70,7 @@ TEST_F(LobbyTeachLookTest, TheBulbStepsAimAtTheirTargets) {
     expectAimed("shop_button", "UI_Choose/keyShop", true);
     press("UI_Choose/keyShop");
     run(2.5);
-    expectAimed("shop_item", "UI_Shop(Clone)/bg/ScrollView/Content/boosters", false);
+    expectAimed("shop_item", "UI_Shop(Clone)/bg/ScrollView/Content/shopViewItemPanel", false);
     looktest::expectPictures(target_->renderer(), lobby->node(),
                              {"UI_welcome(Clone)/bg", "UI_welcome(Clone)/catRightAnim"});
     run(0.6);

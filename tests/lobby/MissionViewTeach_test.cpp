@@ -200,7 +200,7 @@ TEST_F(LobbyBulbTutorialTest, TheBulbStepsLeadThroughTheShopToTheTasksOnce) {
     EXPECT_EQ(eventCount("tap_shop"), 1);
     EXPECT_EQ(find(kMask), nullptr);
     run(2.1);
-    EXPECT_EQ(maskTarget(), "boosters");
+    EXPECT_EQ(maskTarget(), "shopViewItemPanel");
     EXPECT_EQ(textAt(std::string(kBubble) + "/bg/Text"),
               "The light bulb indicates the mark prompt.");
     run(1.1);
@@ -220,9 +220,10 @@ TEST_F(LobbyBulbTutorialTest, TheBulbStepsLeadThroughTheShopToTheTasksOnce) {
     EXPECT_EQ(maskTarget(), "btnExit");
     run(1.2);
     press("UI_Shop(Clone)/bg/btnExit");
-    EXPECT_EQ(find("UI_Shop(Clone)"), nullptr);
+    run(0.7);  // the shop drops out
     EXPECT_EQ(find(kMask), nullptr);
-    run(1.2);
+    run(1.0);
+    EXPECT_EQ(find("UI_Shop(Clone)"), nullptr);
     EXPECT_EQ(maskTarget(), "key_tasks");
     EXPECT_EQ(textAt(std::string(kMask) + "/txtbg/Text"),
               "Here to Get Huge Rewards and excellent achievements!");
@@ -265,10 +266,10 @@ TEST_F(LobbyBulbTutorialTest, AShopClosedEarlyLeavesNoMaskAndTheTasksFollow) {
     ASSERT_NE(enterLobby(), nullptr);
     run(1.5);
     press("UI_Choose/keyShop");
-    run(0.5);
+    run(1.6);  // the shop's own blocker holds taps while it scrolls to the power-ups
     press("UI_Shop(Clone)/bg/btnExit");
-    EXPECT_EQ(find("UI_Shop(Clone)"), nullptr);
     run(2.0);
+    EXPECT_EQ(find("UI_Shop(Clone)"), nullptr);
     EXPECT_EQ(find(kBubble), nullptr);
     EXPECT_EQ(maskTarget(), "key_tasks");
 }

@@ -17,6 +17,7 @@
 #include "events/ActiveEventManager.h"
 #include "events/UI_PassBundle.h"
 #include "rewards/UI_GeneralRewardWindow.h"
+#include "shop/ui_shopAllItem.h"
 #include "support/PointerTap.h"
 
 namespace {
@@ -488,11 +489,14 @@ TEST_F(MissionViewTest, TheShopOpensOnItsPageAndClosingGivesTheMapBack) {
     EXPECT_FALSE(lobby->m_btnIsShow);
     EXPECT_FALSE(pointertest::reachable(find("UI_Choose/keyShop")));  // the shop covers it
     EXPECT_EQ(eventCount("goshop_fromshop"), 1);
-    run(2.5);
-    auto* scroll = find("UI_Shop(Clone)/bg/ScrollView")->getComponent<engine::ScrollRect>();
-    EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 1.0f / 3, 0.02f);
+    run(3.0);
+    auto* shop = find("UI_Shop(Clone)")->getComponent<ui_shopAllItem>();
+    auto* strip = engine::RectTransform::of(find("UI_Shop(Clone)/bg/ScrollView/Content"));
+    EXPECT_NEAR(strip->anchoredPosition().x, shop->pageX(2), 0.5f);
+    EXPECT_EQ(shop->litTab(), 2);
     tap("UI_Shop(Clone)/bg/btnExit");
     EXPECT_FALSE(Global::isOpenUIPanel);
+    run(0.7);
     EXPECT_TRUE(lobby->m_btnIsShow);
     steps(1);
     EXPECT_EQ(find("UI_Shop(Clone)"), nullptr);

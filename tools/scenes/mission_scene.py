@@ -281,8 +281,8 @@ def title_bar(w):
             w.close()
         w.close()
 
-    counter("moneyBg", "Sprite/UI/Common/money", -120, "Canvas#MissionView.keyShop(0)")
-    counter("chipBg", "Sprite/UI/Common/icon_chip", 45, "Canvas#MissionView.keyShop(1)")
+    counter("moneyBg", "Sprite/UI/Common/money", -120, "Canvas#MissionView.keyShop(1)")
+    counter("chipBg", "Sprite/UI/Common/icon_chip", 45, "Canvas#MissionView.keyShop(2)")
     counter("ticketBg", "Sprite/UI/Common/icon_ticket", 205)
     open_button(w, "itemBg", "Sprite/UI/lobby/counter_bg", "90,38", "325,0",
                 handler="Canvas#MissionView.showItem")

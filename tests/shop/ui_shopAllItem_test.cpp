@@ -1,0 +1,340 @@
+// The lobby shop played through its buttons: the strip it builds from the shipped table, its
+// tabs, buying for coins and through the store, the free video, the daily gift, the power-up
+// panel and the offer it may make on closing.
+
+#include <memory>
+#include <string>
+
+#include "core/BroadcastCenter.h"
+#include "core/DataBundle.h"
+#include "core/GameData.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Culture.h"
+#include "engine/base/Settings.h"
+#include "engine/host/Host.h"
+#include "engine/host/RecordingHost.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "lobby/LobbyFixture.h"
+#include "player/AdsScript.h"
+#include "player/PlayerData.h"
+#include "rewards/UI_GeneralRewardWindow.h"
+#include "shop/ShopShelves.h"
+#include "shop/ui_shopAllItem.h"
+
+namespace {
+
+using Kind = shop_shelves::LobbyCell::Kind;
+
+class LobbyShopTest : public LobbyTest {
+  protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        store = std::make_shared<engine::RecordingStore>();
+        engine::Host::setStore(store);
+        ads = std::make_shared<engine::RecordingAds>();
+        engine::Host::setAds(ads);
+        AdsScript::resetForTests();
+        AdsScript::initAds();
+        PlayerData::lastShopVideoTime = engine::Clock::now().addHours(-1);
+        parent = engine::Node::create("Canvas");
+        parent->addComponent<engine::RectTransform>()->setSize({960, 540});
+    }
+    void TearDown() override {
+        AdsScript::resetForTests();
+        LobbyTest::TearDown();
+    }
+    ui_shopAllItem* open() {
+        shop = ui_shopAllItem::showDialog(parent);
+        if (shop) shop->mCloseCallback.push_back([this] { ++closes; });
+        run(1.0);
+        return shop;
+    }
+    engine::Node* cell(int32_t id) { return shop->cellOf(id); }
+    static std::string text(engine::Node* base, const std::string& path) {
+        engine::Node* n = base ? base->find(path) : nullptr;
+        auto* t = n ? n->getComponent<engine::Text>() : nullptr;
+        return t ? t->text : "<none>";
+    }
+    static bool shown(engine::Node* base, const std::string& path) {
+        engine::Node* n = base ? base->find(path) : nullptr;
+        return n && n->activeInHierarchy();
+    }
+    static void tap(engine::Node* base, const std::string& path) {
+        engine::Node* n = base->find(path);
+        ASSERT_NE(n, nullptr) << path;
+        auto* b = n->getComponent<engine::Button>();
+        ASSERT_NE(b, nullptr) << path;
+        if (b->interactable) b->click();
+    }
+    static bool toastSays(const std::string& words) {
+        for (engine::Node* n : engine::Engine::get().roots())
+            for (engine::Text* t : n->getComponentsInChildren<engine::Text>())
+                if (t->text == words && !t->node()->destroyRequested()) return true;
+        return false;
+    }
+    static UI_GeneralRewardWindow* rewardWindow() {
+        engine::Node* n = engine::Node::findInScene("UI_GeneralRewardWindow(Clone)");
+        auto* w = n ? n->getComponent<UI_GeneralRewardWindow>() : nullptr;
+        return w && !w->destroyPending() ? w : nullptr;
+    }
+    static void closeRewardWindows() {
+        for (engine::Node* n : engine::Engine::get().roots())
+            for (auto* w : n->getComponentsInChildren<UI_GeneralRewardWindow>())
+                w->node()->destroy();
+    }
+    engine::Node* freeHalf() {
+        return cell(1) ? cell(1)->find("Gold/shopViewCellSMFree") : nullptr;
+    }
+    engine::Node* dailyHalf() {
+        return cell(11) ? cell(11)->find("Gold/shopViewCellSMDaily") : nullptr;
+    }
+
+    std::shared_ptr<engine::RecordingStore> store;
+    std::shared_ptr<engine::RecordingAds> ads;
+    engine::Node* parent = nullptr;
+    ui_shopAllItem* shop = nullptr;
+    int closes = 0;
+};
+
+TEST_F(LobbyShopTest, EveryRowWithACellIsShownOnceWithItsPictureAmountAndPrice) {
+    ASSERT_NE(open(), nullptr);
+    // A new player: the lucky sale's week has not started, the VIP and the pass still sell.
+    int cells = 0;
+    for (const auto& [id, row] : GameData::mShopList) {
+        const bool hasCell = row.pageIdx != shop_shelves::VipSale && row.pageIdx < 9 && id != 34;
+        EXPECT_EQ(cell(id) != nullptr, hasCell) << id;
+        cells += hasCell;
+    }
+    EXPECT_GT(cells, 20);
+    engine::Node* coins = cell(0);
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(cell(2), coins);  // two coin packs to a cell
+    EXPECT_EQ(text(coins, "Gold/shopViewCellSM0/numsText"), "4000");
+    EXPECT_EQ(text(coins, "Gold/shopViewCellSM0/buy/Text"), "$0.99");
+    EXPECT_EQ(text(coins, "Gold/shopViewCellSM1/buy/Text"), "$1.99");
+    EXPECT_TRUE(shown(coins, "Gold/shopViewCellSM0/offIcon"));  // the first taking doubles
+    EXPECT_EQ(text(coins, "Gold/shopViewCellSM0/offIcon/Text"), "100%\nMORE");
+    engine::Node* sale = cell(28);
+    EXPECT_EQ(text(sale, "Gift/supperoffer/Text"), "Sale");
+    EXPECT_EQ(text(sale, "Gift/chips/num"), "6000");
+    EXPECT_EQ(text(sale, "Gift/boost/num"), "x5");
+    EXPECT_EQ(text(sale, "Gift/gold/num"), "x30000");
+    EXPECT_EQ(text(sale, "Gift/buy/Text"), "$2.99");
+    engine::Node* box = cell(23);
+    EXPECT_EQ(text(box, "Pack/titlebg/Text"), "5 POWER-UPS");
+    EXPECT_EQ(text(box, "Pack/epic/Text"), "x1");
+    EXPECT_EQ(text(box, "Pack/comme/Text"), "x3");
+    EXPECT_TRUE(shown(box, "Pack/buy/coin"));  // bought with coins
+    EXPECT_EQ(text(box, "Pack/buy/Text"), "   8000");
+    EXPECT_EQ(text(cell(45), "NewVip/buy/Text"), "$9.99");
+    // The free rows fill the first coin cell.
+    EXPECT_EQ(cell(1), cell(11));
+    EXPECT_EQ(text(freeHalf(), "Text"), "3/3");
+    EXPECT_TRUE(shown(dailyHalf(), "buy/img_red"));
+}
+
+TEST_F(LobbyShopTest, TheTabsScrollToTheirPagesAndLightTheirLabel) {
+    ASSERT_NE(open(), nullptr);
+    auto* strip = engine::RectTransform::of(shop->node()->find("bg/ScrollView/Content"));
+    for (int page : {3, 1, 2, 0}) {
+        SCOPED_TRACE(page);
+        tap(shop->node(), "bg/buttonBg/Button" + std::to_string(page));
+        run(0.9);
+        EXPECT_NEAR(strip->anchoredPosition().x, shop->pageX(page), 0.5f);
+        EXPECT_EQ(shop->litTab(), page);
+    }
+    EXPECT_LT(shop->pageX(3), shop->pageX(2));
+    EXPECT_LT(shop->pageX(2), shop->pageX(1));
+    EXPECT_EQ(eventCount("goshop_fromchips"), 0);  // the tabs log nothing
+    shop->keyChange(2, false);
+    EXPECT_TRUE(shown(shop->node(), "mask"));
+    run(2.6);
+    EXPECT_EQ(eventCount("goshop_fromchips"), 1);
+    EXPECT_NEAR(strip->anchoredPosition().x, shop->pageX(2), 0.5f);
+    run(2.0);
+    EXPECT_FALSE(shown(shop->node(), "mask"));
+}
+
+TEST_F(LobbyShopTest, ACoinPurchaseIsRefusedWhenShortAndTakesCoinsAndGoodsInOneSave) {
+    ASSERT_NE(open(), nullptr);
+    const shopItem& box = *GameData::mShopList.find(23);  // 8000 coins, coin-priced
+    PlayerData::setMoney(box.price - 1);
+    const int stock = PlayerData::getItemNum();
+    tap(cell(23), "Pack/buy");
+    EXPECT_TRUE(toastSays("Need More Gold"));
+    EXPECT_EQ(PlayerData::Money(), box.price - 1);
+    EXPECT_EQ(PlayerData::getItemNum(), stock);
+    EXPECT_TRUE(store->calls.empty());
+
+    PlayerData::setMoney(box.price + 500);
+    PlayerData::saveToFile();
+    tap(cell(23), "Pack/buy");
+    EXPECT_EQ(PlayerData::Money(), 500);
+    EXPECT_EQ(PlayerData::getItemNum(), stock + 5);
+    EXPECT_EQ(text(shop->node(), "Title/moneyBg/Text"), "500");
+    EXPECT_EQ(eventCount("shop_5items_tap"), 2);  // the refused tap too
+    // What the disk holds has both the payment and the goods.
+    PlayerData::resetState();
+    PlayerData::loadFromFile();
+    EXPECT_EQ(PlayerData::Money(), 500);
+    EXPECT_EQ(PlayerData::getItemNum(), stock + 5);
+}
+
+TEST_F(LobbyShopTest, AMoneyRowIsTakenThroughTheStoreAndItsDoubleBadgeGoes) {
+    store->completeAtOnce.reset();
+    ASSERT_NE(open(), nullptr);
+    const int coins = PlayerData::Money();
+    engine::Node* half = cell(0)->find("Gold/shopViewCellSM0");
+    tap(half, "buy");
+    tap(half, "buy");  // a second tap while the store answers buys nothing
+    EXPECT_EQ(store->waiting(), 1u);
+    ASSERT_TRUE(store->complete(engine::PurchaseStatus::Completed));
+    EXPECT_EQ(PlayerData::Money(), coins + 2 * 4000);  // doubled the first time
+    EXPECT_FALSE(shown(half, "offIcon"));
+    EXPECT_EQ(eventCount("shop_coins_tap"), 2);
+    tap(half, "buy");
+    ASSERT_TRUE(store->complete(engine::PurchaseStatus::Cancelled));
+    EXPECT_EQ(PlayerData::Money(), coins + 2 * 4000);
+}
+
+TEST_F(LobbyShopTest, TakingTheVipGrantsItHereOnceAndItsCellGoes) {
+    ASSERT_NE(open(), nullptr);
+    shop->keyChange(0, true);
+    const int coins = PlayerData::Money();
+    const float before = shop->pageX(3);
+    tap(cell(45), "NewVip/buy");
+    ASSERT_NE(rewardWindow(), nullptr);
+    EXPECT_EQ(PlayerData::Money(), coins + 100000);
+    steps(1);
+    EXPECT_EQ(cell(45), nullptr);
+    EXPECT_GT(shop->pageX(3), before);  // later pages moved closer
+    closeRewardWindows();
+    tap(cell(32), "BingoPass/buy");
+    EXPECT_TRUE(toastSays("You Get The PassBundle Gift"));
+    steps(1);
+    EXPECT_EQ(cell(32), nullptr);
+}
+
+TEST_F(LobbyShopTest, TheDailyGiftIsClaimedOnceAndStaysClaimedAfterARestart) {
+    ASSERT_NE(open(), nullptr);
+    const int coins = PlayerData::Money();
+    const int chips = PlayerData::Chip();
+    tap(dailyHalf(), "buy");
+    tap(dailyHalf(), "buy");
+    shop->KeyGetDailyFreeGift();
+    EXPECT_TRUE(PlayerData::mIsShopDailyFreeGiftGet);
+    const DailyFreeGift* gift = GameData::mDailyFreeGiftData.find(PlayerData::mTodayGiftId)->get();
+    const int gained = (PlayerData::Money() - coins) + (PlayerData::Chip() - chips);
+    if (gift->mRewardType == 11 || gift->mRewardType == 12) {
+        EXPECT_EQ(gained, gift->mRewardNum);
+    }
+    EXPECT_FALSE(shown(dailyHalf(), "buy"));
+    EXPECT_TRUE(shown(dailyHalf(), "img_get"));
+    closeRewardWindows();
+
+    // A restart: the claim was saved.
+    const int id = PlayerData::mTodayGiftId;
+    shop->node()->destroy();
+    steps(1);
+    PlayerData::resetState();
+    PlayerData::loadFromFile();
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(PlayerData::mTodayGiftId, id);
+    EXPECT_FALSE(shown(dailyHalf(), "buy"));
+    EXPECT_EQ(text(dailyHalf(), "numsText"), engine::culture::formatInt(gift->mRewardNum));
+    EXPECT_TRUE(shown(dailyHalf(), "img_get"));
+}
+
+TEST_F(LobbyShopTest, TheFreeVideoGivesCoinsThreeTimesADayOneAMinute) {
+    ASSERT_NE(open(), nullptr);
+    const engine::DateTime start = engine::Clock::now();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        engine::Clock::setFixed(start + engine::TimeSpan::fromMinutes(2 * i));
+        steps(1);
+        EXPECT_EQ(text(freeHalf(), "Text"), std::to_string(3 - i) + "/3");
+        const int coins = PlayerData::Money();
+        tap(freeHalf(), "Button");
+        ads->fireVideoRewarded();
+        ads->fireVideoClosed();
+        const int gained = PlayerData::Money() - coins;
+        EXPECT_GE(gained, 150);
+        EXPECT_LE(gained, 399);
+        closeRewardWindows();
+        engine::Clock::setFixed(start + engine::TimeSpan::fromMinutes(2 * i) +
+                                engine::TimeSpan::fromSeconds(30));
+        steps(1);
+        EXPECT_EQ(text(freeHalf(), "Text"), "30s");  // locked, counting down
+        const int locked = PlayerData::Money();
+        shop->keyAds();
+        ads->fireVideoRewarded();
+        EXPECT_EQ(PlayerData::Money(), locked);
+    }
+    EXPECT_EQ(eventCount("video_shop_after"), 3);
+    engine::Clock::setFixed(start + engine::TimeSpan::fromMinutes(10));
+    steps(1);
+    EXPECT_EQ(text(freeHalf(), "Text"), "0/3");
+    tap(freeHalf(), "Button");
+    run(0.2);
+    EXPECT_TRUE(toastSays("You have received 3 rewards today,please try again tomorrow."));
+}
+
+TEST_F(LobbyShopTest, ThePowerUpPanelShowsTheStockAndFloatsWhatAPackAdds) {
+    PlayerData::mItemNum[4] = 2;
+    PlayerData::mItemNum[5] = 1;
+    ASSERT_NE(open(), nullptr);
+    engine::Node* panel = shop->node()->find("bg/ScrollView/Content/shopViewItemPanel");
+    ASSERT_NE(panel, nullptr);
+    engine::Node* epic = panel->find("epicBg/content");
+    ASSERT_EQ(epic->childCount(), 2);
+    EXPECT_EQ(panel->find("rareBg/content")->childCount(), 3);
+    EXPECT_EQ(panel->find("commonBg/content")->childCount(), 3);
+    EXPECT_EQ(text(epic->child(0), "numBg/Text"), "2");
+    EXPECT_EQ(text(epic->child(1), "numBg/Text"), "1");
+
+    PlayerData::mItemNum[4] += 2;
+    PlayerData::mItemNum[9] += 1;
+    auto bundle = zub::DataBundle::getDefaultBundle();
+    bundle->setValue("itemids", std::string("4,4,9,"));
+    zub::BroadcastCenter::BoradCast(Global::BUY_SUCCESS, bundle);
+    EXPECT_EQ(text(epic->child(0), "fadeText"), "+2");
+    EXPECT_EQ(text(panel->find("rareBg/content")->child(1), "fadeText"), "+1");
+    EXPECT_EQ(text(epic->child(0), "numBg/Text"), "2");
+    run(0.7);
+    EXPECT_EQ(text(epic->child(0), "numBg/Text"), "4");
+}
+
+TEST_F(LobbyShopTest, ClosingMayOfferTheSupplyPackThePlayerIsShortOf) {
+    struct Case {
+        int chips, coins, items;
+        const char* offer;
+    } cases[] = {{4999, 9000, 30, "135"},
+                 {5000, 4999, 30, "136"},
+                 {5000, 5000, 19, "134"},
+                 {5000, 5000, 20, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offer);
+        PlayerData::mLevel = 4;
+        PlayerData::m_shopPopInterval = 5;
+        PlayerData::setChip(c.chips);
+        PlayerData::setMoney(c.coins);
+        PlayerData::mItemNum.fill(0);
+        PlayerData::mItemNum[0] = c.items;
+        ASSERT_NE(open(), nullptr);
+        tap(shop->node(), "bg/btnExit");
+        EXPECT_FALSE(Global::isOpenUIPanel);
+        run(0.7);
+        EXPECT_EQ(closes, 1);
+        closes = 0;
+        engine::Node* offer = parent->find("ui_luckscale(Clone)");
+        EXPECT_EQ(offer != nullptr, *c.offer != 0);
+        if (offer) offer->destroy();
+        EXPECT_EQ(PlayerData::m_shopPopInterval, 0);
+        steps(1);
+        EXPECT_EQ(parent->find("UI_Shop(Clone)"), nullptr);
+    }
+}
+
+}  // namespace
