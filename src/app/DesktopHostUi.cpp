@@ -3,13 +3,13 @@
 #include <string>
 
 #include "app/HostAdOverlay.h"
+#include "app/HostLinkPanel.h"
 #include "app/HostProgressOverlay.h"
 #include "app/HostQuitConfirm.h"
 #include "core/BaseUI.h"
 #include "engine/base/Log.h"
 #include "engine/host/HostUi.h"
 #include "engine/scene/Engine.h"
-#include "engine/sdl/Clipboard.h"
 #include "engine/template/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +17,7 @@
 engine::Ref<HostProgressOverlay> DesktopHostUi::progress_;
 engine::Ref<HostQuitConfirm> DesktopHostUi::quit_;
 engine::Ref<HostAdOverlay> DesktopHostUi::ad_;
+engine::Ref<HostLinkPanel> DesktopHostUi::link_;
 
 namespace {
 
@@ -73,6 +74,7 @@ void DesktopHostUi::uninstall() {
     close(progress_);
     close(quit_);
     close(ad_);
+    close(link_);
 }
 
 void DesktopHostUi::toast(std::string_view text) {
@@ -81,20 +83,16 @@ void DesktopHostUi::toast(std::string_view text) {
 }
 
 void DesktopHostUi::showLink(std::string_view url) {
-    // Copied for the player where there is a clipboard (a windowed run), and shown.
-    const bool copied = engine::copyToClipboard(url);
-    zub::UI::BaseUI::ShowToast(
-        toastCanvas(),
-        std::string(copied ? "No browser could open the link; it is copied:\n"
-                           : "No browser could open the link:\n") +
-            std::string(url),
-        1, 1, 1, 1, kToastSprite, kToastFontSize);
+    // One panel: a later link takes the place of the one shown.
+    if (!showing(link_)) link_ = openOverlay<HostLinkPanel>(HostLinkPanel::kTemplate);
+    if (HostLinkPanel* panel = link_.get()) panel->show(url);
 }
 
 bool DesktopHostUi::isOverlay(const engine::Node* root) {
     for (const engine::Component* c : {static_cast<const engine::Component*>(progress_.get()),
                                        static_cast<const engine::Component*>(quit_.get()),
-                                       static_cast<const engine::Component*>(ad_.get())})
+                                       static_cast<const engine::Component*>(ad_.get()),
+                                       static_cast<const engine::Component*>(link_.get())})
         if (c && c->node() == root) return true;
     return false;
 }

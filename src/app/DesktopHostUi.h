@@ -7,6 +7,7 @@
 class HostProgressOverlay;
 class HostQuitConfirm;
 class HostAdOverlay;
+class HostLinkPanel;
 
 namespace engine {
 class Node;
@@ -14,8 +15,9 @@ class RectTransform;
 }  // namespace engine
 
 // Shows the desktop stand-ins of the phone's host services in the game window: the host's toast
-// as the game's toast, the progress indicator, the quit confirmation and the simulated
-// advertisements as overlays above the scene. The overlays survive scene loads while shown.
+// as the game's toast, the progress indicator, the quit confirmation, the simulated
+// advertisements and the panel of a link it could not open as overlays above the scene. The
+// overlays survive scene loads while shown.
 class DesktopHostUi {
   public:
     // Sets every engine::HostUi hook.
@@ -38,4 +40,5 @@ class DesktopHostUi {
     static engine::Ref<HostProgressOverlay> progress_;
     static engine::Ref<HostQuitConfirm> quit_;
     static engine::Ref<HostAdOverlay> ad_;
+    static engine::Ref<HostLinkPanel> link_;
 };

@@ -6,16 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "app/HostLinkPanel.h"
 #include "engine/base/Resources.h"
 #include "engine/host/DesktopAds.h"
 #include "engine/host/DesktopNativeHost.h"
 #include "engine/host/HostUi.h"
 #include "engine/scene/Input.h"
+#include "engine/sdl/Clipboard.h"
+#include "engine/sdl/OffscreenTarget.h"
 #include "engine/template/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/LookSupport.h"
 #include "support/UiTestSupport.h"
 
 using engine::Node;
@@ -25,6 +29,7 @@ namespace {
 constexpr const char* kProgress = "UI_HostProgress(Clone)";
 constexpr const char* kQuit = "UI_QuitConfirm(Clone)";
 constexpr const char* kAd = "UI_AdOverlay(Clone)";
+constexpr const char* kLink = "UI_LinkPanel(Clone)";
 
 class DesktopHostUiTest : public uitest::UiTest {
   protected:
@@ -89,16 +94,97 @@ TEST_F(DesktopHostUiTest, ToastGoesOnTheTopSceneCanvasNotOnAHostOverlay) {
     EXPECT_EQ(canvasNode->find("toastText"), nullptr);  // the game's toast fades away
 }
 
-// A link the desktop cannot open is shown to the player, so it can be opened elsewhere.
-TEST_F(DesktopHostUiTest, ALinkWithoutAnOpenerIsShownOnScreen) {
+// A link the desktop cannot open comes in a panel: the address in full, a copy button that says
+// whether the copy worked, and a close button, all played through taps.
+class LinkPanelTest : public DesktopHostUiTest {
+  protected:
+    void SetUp() override {
+        DesktopHostUiTest::SetUp();
+        HostLinkPanel::copier = [this](std::string_view text) {
+            if (!clipboardWorks) return false;
+            clipboard = std::string(text);
+            return true;
+        };
+    }
+    void TearDown() override {
+        HostLinkPanel::copier = engine::copyToClipboard;
+        DesktopHostUiTest::TearDown();
+    }
+    Node* panel() const { return Node::findInScene(kLink); }
+    void tapOn(std::string_view path) {
+        Node* n = panel() ? panel()->find(path) : nullptr;
+        ASSERT_NE(n, nullptr) << path;
+        tap(centre(n));
+    }
+
     engine::DesktopNativeHost noOpener{[](const std::vector<std::string>&, std::string* error) {
         if (error) *error = "xdg-open: not found";
         return false;
     }};
+    bool clipboardWorks = true;
+    std::string clipboard;
+};
+
+TEST_F(LinkPanelTest, ShowsTheAddressCopiesItAndCloses) {
     EXPECT_FALSE(noOpener.openUrl("https://example.org/terms"));
-    const std::string shown = text(canvasNode, "toastText");
-    EXPECT_NE(shown.find("https://example.org/terms"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("No browser"), std::string::npos) << shown;
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_EQ(text(panel(), "Window/Field/Url"), "https://example.org/terms");
+    EXPECT_EQ(text(panel(), "Window/Status"), "Copy it and open it in a browser.");
+    tapOn("Window/Copy");
+    EXPECT_EQ(clipboard, "https://example.org/terms");
+    EXPECT_EQ(text(panel(), "Window/Status"), "Copied: paste it into a browser.");
+    tap({10, 10});  // the dimmed screen around it takes the tap and nothing else
+    ASSERT_NE(panel(), nullptr);
+    tapOn("Window/Close");
+    steps(1);
+    EXPECT_EQ(panel(), nullptr);
+}
+
+TEST_F(LinkPanelTest, WithoutAClipboardItSaysSoAndALaterLinkTakesItsPlace) {
+    clipboardWorks = false;
+    EXPECT_FALSE(noOpener.openUrl("https://example.org/page"));
+    tapOn("Window/Copy");
+    EXPECT_EQ(text(panel(), "Window/Status"), "No clipboard here: type it into a browser.");
+    EXPECT_FALSE(noOpener.openUrl("mailto:help@example.org"));
+    EXPECT_EQ(rootsNamed(kLink), 1);
+    EXPECT_EQ(text(panel(), "Window/Field/Url"), "mailto:help@example.org");
+    EXPECT_EQ(text(panel(), "Window/Status"), "Copy it and open it in a browser.");
+}
+
+// An address wraps inside its field; one too long for it is shown shortened, while the copy is
+// always the whole address.
+TEST_F(LinkPanelTest, ALongAddressFitsItsFieldAndIsCopiedWhole) {
+    const std::string fits = "https://example.org/" + std::string(80, 'w');
+    const std::string tooLong = "https://example.org/" + std::string(600, 'm');
+    for (const std::string& url : {fits, tooLong}) {
+        EXPECT_FALSE(noOpener.openUrl(url));
+        tapOn("Window/Copy");
+        EXPECT_EQ(clipboard, url);
+        auto* shown = panel()->find("Window/Field/Url")->getComponent<engine::Text>();
+        EXPECT_LE(shown->preferredHeight(), shown->rectTransform()->rect().h) << url.size();
+        if (url == fits) {
+            EXPECT_EQ(shown->text, url);
+        } else {
+            ASSERT_GT(shown->text.size(), 40u);
+            EXPECT_EQ(shown->text.substr(shown->text.size() - 3), "...");
+            EXPECT_EQ(url.rfind(shown->text.substr(0, shown->text.size() - 3), 0), 0u);
+        }
+    }
+}
+
+TEST_F(LinkPanelTest, ThePanelAsThePlayerSeesIt) {
+    engine::OffscreenTarget target{960, 540};
+    ASSERT_TRUE(target.ok());
+    EXPECT_FALSE(noOpener.openUrl("https://example.org/community/bingo-players?from=game"));
+    tapOn("Window/Copy");
+    looktest::draw(target.renderer(), "link_panel");
+    looktest::expectPictures(target.renderer(), panel(),
+                             {"Window", "Window/Field", "Window/Copy", "Window/Close"});
+    for (engine::Text* t : panel()->getComponentsInChildren<engine::Text>()) {
+        const engine::Rect r = t->rectTransform()->rect();
+        EXPECT_LE(t->preferredWidth(), r.w + 1) << t->node()->name() << ": " << t->text;
+        EXPECT_LE(t->preferredHeight(), r.h + 1) << t->node()->name();
+    }
 }
 
 TEST_F(DesktopHostUiTest, ToastWithoutAnyCanvasMakesOneAndReusesIt) {
