@@ -310,6 +310,8 @@ class MissionView : public zub::UI::BaseUI {
     DailyRewardView* createCalendar();
     void openCalendar(bool fromChain);
     void openMapGift(int32_t gift);
+    // The holiday pack of the day, once a day while its holiday runs; false when none is due.
+    bool popHolidayOffer();
     void monthFundClosed(engine::Node* window);
     // The gift button's VIP card offer, once the month fund is taken.
     void openVipCard();

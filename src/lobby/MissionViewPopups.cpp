@@ -21,12 +21,15 @@
 #include "player/ui_facebook.h"
 #include "rewards/DailyRewardView.h"
 #include "rewards/UI_LevelUpWnd.h"
+#include "shop/HolidayOffers.h"
 #include "shop/UI_CommonGiftWnd.h"
 #include "shop/UI_JackPotVip.h"
 #include "shop/UI_MonthBonus.h"
 #include "shop/UI_MonthFund.h"
 #include "shop/UI_WeekendGift.h"
 #include "shop/UI_summer2023.h"
+#include "shop/ui_giftDialog.h"
+#include "shop/ui_laborDay.h"
 #include "shop/ui_luckscale.h"
 
 using namespace nodes;
@@ -165,12 +168,38 @@ void MissionView::checkDialyDialogLogic() {
         PlayerData::isFacebookpopup -= 1;
         return;
     }
+    if (popHolidayOffer()) return;
     if (PlayerData::m_mapGiftInterval < 4) return;
     PlayerData::m_mapGiftInterval = 0;
     if (Global::isWeekend()) return keyWeekGift();
     const int32_t gift = Global::getGiftdxRandom();
     if (gift < 1) return;
     openMapGift(gift);
+}
+
+bool MissionView::popHolidayOffer() {
+    const engine::DateTime now = engine::Clock::now();
+    const int32_t offer = HolidayOffers::due(now);
+    if (offer < 0 || Global::isOpenUIPanel) return false;
+    engine::Ref<MissionView> self(this);
+    auto back = [self] {
+        Global::isOpenUIPanel = false;
+        if (self) self->showBtns(true);
+    };
+    if (offer == HolidayOffers::kFlagDayPack) {
+        ui_laborDay* window = ui_laborDay::showView();
+        if (!window) return false;
+        window->mExitCallback = [back](bool) { back(); };
+    } else {
+        ui_giftDialog* window = ui_giftDialog::showDialog(offer);
+        if (!window) return false;
+        window->mCloseCallback = back;
+    }
+    HolidayOffers::markShown(now);
+    event("autowindow_holiday_show");
+    Global::isOpenUIPanel = true;
+    hideBtns(true);
+    return true;
 }
 
 void MissionView::openMapGift(int32_t gift) {

@@ -57,6 +57,8 @@
 #include "shop/UI_StpatricksdayGift.h"
 #include "shop/UI_labordaygift.h"
 #include "shop/UI_summer2023.h"
+#include "shop/ui_giftDialog.h"
+#include "shop/ui_laborDay.h"
 #include "shop/ui_luckscale.h"
 #include "support/LookSupport.h"
 
@@ -693,6 +695,23 @@ std::vector<LookCase> cases() {
          },
          {"Bg", "Bg/Image", "Bg/daily", "Bg/goods/slot3/icon", "Bg/buyBtn", "Bg/btnExit"},
          {{"Bg/goods", "Bg"}, {"Bg/daily", "Bg"}}},
+        {"flag_day_pack",
+         [](Node*) {
+             loadTables();
+             ui_laborDay* w = ui_laborDay::showView();
+             frames(1.6);  // its buttons come after a pause
+             return w ? w->node()->find("Canvas/Panel") : nullptr;
+         },
+         {"bg", "bg/Image", "bg/goods/slot1/icon", "bg/former", "btn_buy", "btn_exit"},
+         {{"bg/goods", "bg"}, {"btn_buy", "bg"}}},
+        {"labor_day_picture_offer",
+         [](Node*) {
+             loadTables();
+             ui_giftDialog* w = ui_giftDialog::showDialog(35);
+             return w ? w->node()->find("Canvas/Panel") : nullptr;
+         },
+         {"bg", "bg/img_icon", "bg/former", "bg/btn_buy", "bg/btn_close"},
+         {{"bg/img_icon", "bg"}, {"bg/btn_buy", "bg"}}},
         {"patrick_board_gift",
          [](Node* canvas) {
              loadTables();

@@ -646,3 +646,55 @@ TEST_F(MissionViewPopupsTest, ClosingASupplyOfferBringsTheButtonGroupsBack) {
     run(1.0);
     EXPECT_TRUE(lobby->m_btnIsShow);
 }
+
+namespace {
+
+// In a holiday's week the lobby puts up its pack once a day, ahead of the map gift.
+TEST_F(MissionViewPopupsTest, InAHolidayWeekTheLobbyOffersItsPackOnceADay) {
+    struct Case {
+        engine::DateTime day;
+        const char* window;
+        const char* buy;
+    };
+    const Case cases[] = {
+        {engine::DateTime::ymd(2026, 6, 10, 10), "ui_laborDay(Clone)", "Canvas/Panel/btn_buy"},
+        {engine::DateTime::ymd(2026, 9, 4, 10), "ui_giftDialog(Clone)", "Canvas/Panel/bg/btn_buy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        engine::Clock::setFixed(c.day);
+        settledPlayer(5);
+        engine::Settings::setInt("popEaster2023DailyCount", 2);
+        Global::m_isFromSettle = true;
+        Global::mCurFightLevel = 0;
+        PlayerData::m_mapGiftInterval = 4;
+        ASSERT_NE(enterLobby(), nullptr);
+        engine::Node* window = opened(c.window);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(PlayerData::m_mapGiftInterval, 4) << "the map gift waits for the next visit";
+        EXPECT_TRUE(Global::isOpenUIPanel);
+        run(1.6);
+        const int coins = PlayerData::Money();
+        ASSERT_TRUE(pointertest::tap(window, c.buy));
+        EXPECT_GT(PlayerData::Money(), coins);
+        run(0.6);
+        EXPECT_EQ(opened(c.window), nullptr);
+        EXPECT_TRUE(lobby->m_btnIsShow);
+        EXPECT_FALSE(Global::isOpenUIPanel);
+
+        // The same day again: no second showing.
+        leaveLobby();
+        engine::Engine::reset();
+        Global::m_isFromSettle = true;
+        Global::mCurFightLevel = 0;
+        PlayerData::m_mapGiftInterval = 0;
+        ASSERT_NE(enterLobby(), nullptr);
+        EXPECT_EQ(opened(c.window), nullptr);
+        leaveLobby();
+        engine::Engine::reset();
+        PlayerData::resetState();
+        engine::Settings::resetForTests();
+    }
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "engine/host/Host.h"
 #include "engine/host/RecordingHost.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "lobby/LobbyFixture.h"

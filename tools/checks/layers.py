@@ -57,6 +57,7 @@ ALLOWED = {
     "rewards/UI_SpinBonus.h": "the lobby opens the bonus wheel",
     "rewards/ui_settleMent.h": "the round opens the results",
     "shop/OfferWindow.h": "event and daily offers are windows of the shop's offer kind",
+    "shop/HolidayOffers.h": "the lobby asks which holiday pack is due",
     "shop/OfferPurchase.h": "a window sells one of the shop's offers through the store",
     "shop/ShopUtils.h": "a window takes one of the shop's offers",
     "shop/UI_CommonGiftWnd.h": "opens the shop's gift window",
@@ -69,6 +70,8 @@ ALLOWED = {
     "shop/UI_WeekendGift.h": "the lobby opens the shop's window",
     "shop/UI_summer2023.h": "the lobby opens the shop's window",
     "shop/shopView.h": "opens the shop",
+    "shop/ui_giftDialog.h": "the lobby opens the holiday picture offer",
+    "shop/ui_laborDay.h": "the lobby opens the holiday pack",
     "shop/ui_luckscale.h": "the lobby opens the shop's window",
     "shop/ui_shopAllItem.h": "the lobby opens the shop",
 }

@@ -2,7 +2,8 @@
 """Writes the small single-offer panels: the daub-alert offer at the end of a round
 data/Prefabs/uiPrefab/UI_GiftPanel.xml, the trade boards' event gifts
 data/Prefabs/uiPrefab/UI_labordaygift.xml and UI_stpatricksdaygift.xml, and the VIP card
-data/Prefabs/uiPrefab/UI_JackPotVip.xml. Run it after changing a
+data/Prefabs/uiPrefab/UI_JackPotVip.xml, the holiday pack data/Prefabs/uiPrefab/ui_laborDay.xml and
+the picture offer data/Prefabs/ui_giftDialog.xml. Run it after changing a
 layout: tools/scenes/offer_windows.py
 """
 import os
@@ -135,6 +136,82 @@ def vip_panel():
     w.write("Prefabs/uiPrefab/UI_JackPotVip.xml")
 
 
+def struck_price(w, pos):
+    """A former price on its dark pill, struck through."""
+    w.open("former")
+    rect(w, "160,36", pos)
+    w.comp("Image", sprite=O + "price_tag", raycastTarget="0")
+    text(w, "txt", "", 22, "150,32", color=PINK_LIGHT)
+    w.open("strike", rotation="-8")
+    rect(w, "100,6")
+    w.comp("Image", sprite=O + "strike", raycastTarget="0")
+    w.close()
+    w.close()
+
+
+def screen_window(w, name, comment):
+    """A window of its own over the whole screen: "Canvas" over the others, its dim "Panel"."""
+    w.head(comment)
+    w.open(name)
+    full(w)
+    w.comp(name)
+    w.open("Canvas")
+    full(w)
+    w.comp("Canvas", overrideSorting="1", sortingOrder="30")
+    backdrop(w)
+
+
+def labor_day():
+    w = W("Template")
+    screen_window(w, "ui_laborDay", "The holiday pack: its picture \"bg/Image\", goods, former "
+                  "price and the buttons \"btn_buy\" and \"btn_exit\" of the dim "
+                  "\"Canvas/Panel\", which come after a pause.")
+    w.open("bg")
+    rect(w, "640,420", "0,6")
+    w.comp("Image", sprite="Sprite/UI/flagday/panel")
+    text(w, "title", "", 34, "460,50", pos="0,172", color=GOLD_LIGHT)
+    image(w, "rays", O + "rays", "270,270", pos="-160,6")
+    image(w, "Image", "", "220,180", pos="-160,10")
+    goods(w, "134,70")
+    text(w, "des", "Stars, stripes and a treasure of coins and chips to celebrate!", 18,
+         "330,48", pos="134,-14", outline=False, font="")
+    struck_price(w, "134,-64")
+    w.close()
+    open_button(w, "btn_buy", "Sprite/UI/Common/btn_green", "260,76", pos="134,-126")
+    text(w, "price", "", 30, "240,48", pos="0,2")
+    w.close()
+    open_button(w, "btn_exit", "Sprite/UI/Common/btn_close", "64,64", pos="304,192")
+    w.close()
+    w.close()
+    w.close()
+    w.close()
+    w.write("Prefabs/uiPrefab/ui_laborDay.xml")
+
+
+def gift_dialog():
+    w = W("Template")
+    screen_window(w, "ui_giftDialog", "A picture offer: the row's large picture \"img_icon\", "
+                  "what it holds, its former price and \"btn_buy/txt_num\", the price.")
+    w.open("bg")
+    rect(w, "560,420")
+    w.comp("Image", sprite=O + "window")
+    text(w, "title", "", 34, "440,50", pos="0,166", color=GOLD_LIGHT)
+    image(w, "rays", O + "rays", "280,280", pos="0,50")
+    image(w, "img_icon", "", "220,180", pos="0,54")
+    text(w, "contents", "", 20, "500,30", pos="0,-56", outline=False, font="")
+    struck_price(w, "0,-90")
+    open_button(w, "btn_buy", "Sprite/UI/Common/btn_green", "260,76", pos="0,-150")
+    text(w, "txt_num", "", 30, "240,48", pos="0,2")
+    w.close()
+    open_button(w, "btn_close", "Sprite/UI/Common/btn_close", "64,64", pos="264,188")
+    w.close()
+    w.close()
+    w.close()
+    w.close()
+    w.close()
+    w.write("Prefabs/ui_giftDialog.xml")
+
+
 def main():
     offer_panel("UI_GiftPanel", "UI_GiftPanel",
                 "The daub-alert offer at the end of a round: the row's picture \"Image\", its goods, "
@@ -151,6 +228,8 @@ def main():
                 "the price \"buyBtn/price\" under the struck former price \"buyBtn/discount/des2\".",
                 "Sprite/UI/Patrick/panel", "Lucky clovers for the board, with coins and chips.")
     vip_panel()
+    labor_day()
+    gift_dialog()
 
 
 if __name__ == "__main__":
