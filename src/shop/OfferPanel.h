@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/Nodes.h"
 #include "core/ShopTables.h"
 #include "engine/scene/Component.h"
 #include "shop/OfferPurchase.h"
@@ -37,6 +38,15 @@ class OfferPanel : public engine::Component {
 
     // Lays the panel over parent with 4 units to spare on each side.
     static void cover(engine::Node* window, engine::Node* parent);
+    // The panel T of the template at path, laid over parent, selling shopId.
+    template <class T>
+    static T* openOver(const char* path, engine::Node* parent, int32_t shopId) {
+        auto* panel = nodes::openWindow<T>(path, parent);
+        if (!panel) return nullptr;
+        cover(panel->node(), parent);
+        panel->m_shopId = shopId;
+        return panel;
+    }
 
     // The panel's entrance; the small offers pop in (offer_look::popOpen).
     virtual void enter();

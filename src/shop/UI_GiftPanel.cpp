@@ -15,11 +15,7 @@ constexpr float kTakenDelay = 0.01f;
 }  // namespace
 
 UI_GiftPanel* UI_GiftPanel::showView(engine::Node* parent, int shopId) {
-    auto* panel = nodes::openWindow<UI_GiftPanel>(kTemplate, parent);
-    if (!panel) return nullptr;
-    cover(panel->node(), parent);
-    panel->m_shopId = shopId;
-    return panel;
+    return openOver<UI_GiftPanel>(kTemplate, parent, shopId);
 }
 
 void UI_GiftPanel::start() {

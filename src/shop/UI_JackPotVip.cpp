@@ -19,11 +19,7 @@ constexpr float kEnterSeconds = 0.3f;
 }  // namespace
 
 UI_JackPotVip* UI_JackPotVip::m_ShowView(engine::Node* parent) {
-    auto* panel = nodes::openWindow<UI_JackPotVip>(kTemplate, parent);
-    if (!panel) return nullptr;
-    cover(panel->node(), parent);
-    panel->m_shopId = kVipCard;
-    return panel;
+    return openOver<UI_JackPotVip>(kTemplate, parent, kVipCard);
 }
 
 bool UI_JackPotVip::hasVip() {

@@ -8,11 +8,7 @@ static engine::Registrar<UI_StpatricksdayGift> registerStpatricksdayGift("UI_Stp
                                                                          [](auto&) {});
 
 UI_StpatricksdayGift* UI_StpatricksdayGift::showView(engine::Node* parent, int shopId) {
-    auto* panel = nodes::openWindow<UI_StpatricksdayGift>(kTemplate, parent);
-    if (!panel) return nullptr;
-    cover(panel->node(), parent);
-    panel->m_shopId = shopId;
-    return panel;
+    return openOver<UI_StpatricksdayGift>(kTemplate, parent, shopId);
 }
 
 void UI_StpatricksdayGift::start() {

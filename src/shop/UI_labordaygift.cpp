@@ -6,11 +6,7 @@
 static engine::Registrar<UI_labordaygift> registerLabordaygift("UI_labordaygift", [](auto&) {});
 
 UI_labordaygift* UI_labordaygift::showView(engine::Node* parent, int shopId) {
-    auto* panel = nodes::openWindow<UI_labordaygift>(kTemplate, parent);
-    if (!panel) return nullptr;
-    cover(panel->node(), parent);
-    panel->m_shopId = shopId;
-    return panel;
+    return openOver<UI_labordaygift>(kTemplate, parent, shopId);
 }
 
 void UI_labordaygift::taken() {
