@@ -203,6 +203,8 @@ class MissionView : public zub::UI::BaseUI {
     engine::Routine calculateTime();
     // The sale countdown's text: whole days, hours and minutes, two digits each ("06:23:59").
     static std::string saleCountdownText(engine::TimeSpan remaining);
+    // The new player's sale runs for seven days from its start.
+    static engine::DateTime saleEnd();
     void showVipRewardEffect();
 
     // --- the free videos and the airship ---

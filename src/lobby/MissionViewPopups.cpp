@@ -466,8 +466,7 @@ void MissionView::isShowLuckScale() {
             self->isShowLuckScale();
         };
     });
-    const engine::DateTime end = PlayerData::mNewPlayerShopTime.addDays(7);
-    const bool open = (end - engine::Clock::now()).totalMinutes() >= 0;
+    const bool open = (saleEnd() - engine::Clock::now()).totalMinutes() >= 0;
     button->setActive(open);
     if (open) saleCountdown_ = startRoutine(calculateTime());
 }
@@ -484,8 +483,12 @@ std::string MissionView::saleCountdownText(engine::TimeSpan remaining) {
     return buf;
 }
 
+engine::DateTime MissionView::saleEnd() {
+    return PlayerData::mNewPlayerShopTime.addDays(7);
+}
+
 engine::Routine MissionView::calculateTime() {
-    const engine::DateTime end = PlayerData::mNewPlayerShopTime.addDays(7);
+    const engine::DateTime end = saleEnd();
     engine::Node* button = at(mRoot.get(), "RightPart/keypobing");
     while (button) {
         const engine::TimeSpan span = end - engine::Clock::now();

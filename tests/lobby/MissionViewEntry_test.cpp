@@ -2,13 +2,21 @@
 // city (or refuses), the featured side panel opens it for a featured room, and closing the
 // chooser gives the lobby back.
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "ChooserFixture.h"
+#include "engine/base/Files.h"
+#include "engine/base/Settings.h"
+#include "engine/net/HttpClient.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "lobby/UI_Entrances.h"
+#include "player/services/AccountUtils.h"
+#include "player/services/BackupBlob.h"
+#include "support/DevServer.h"
 
 namespace {
 
@@ -175,3 +183,45 @@ TEST_F(LobbyEntryTest, AFeaturedChooserShowsItsRoomsBackdrop) {
     EXPECT_FALSE(Global::isOpenCard);
     EXPECT_FALSE(lobby->ischange);
 }
+
+namespace {
+
+// On its backup turn the lobby's entry writes the save before it uploads it, so the backup on
+// the server holds the state the entry leaves, not the previous file.
+TEST_F(LobbyEntryTest, TheBackupUploadCarriesTheEntrysOwnSave) {
+    testsupport::DevServer server;
+    ASSERT_TRUE(server.running()) << server.error();
+    engine::Settings::setString("backupHost", server.url());
+    returningPlayer(4);
+    PlayerData::mSpinTeach = true;
+    PlayerData::mAccountType = "facebook";
+    PlayerData::mAccountId = "10158000000000007";
+    PlayerData::mAccountName = "Ann";
+    PlayerData::setMoney(100);
+    Global::needBackUpRecord = false;
+    ASSERT_NE(enterLobby(), nullptr);  // the first entry settles the day and the events
+    leaveLobby();
+    PlayerData::saveToFile();
+    PlayerData::setMoney(4321);  // not written yet: the entry's save writes it
+    AccountUtils::init();
+    Global::needBackUpRecord = true;  // this entry takes the backup turn
+
+    ASSERT_NE(enterLobby(), nullptr);
+    ASSERT_TRUE(testsupport::stepUntil([] { return engine::HttpClient::pending() == 0; }));
+    std::vector<std::filesystem::path> backups;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(server.dir()))
+        if (e.path().extension() == ".dat") backups.push_back(e.path());
+    ASSERT_EQ(backups.size(), 1u);
+    const auto bytes = engine::Files::readAll(backups.front());
+    ASSERT_TRUE(bytes);
+    std::string error;
+    const auto blob = BackupBlob::decode(*bytes, &error);
+    ASSERT_TRUE(blob) << error;
+    SaveImage image;
+    ASSERT_TRUE(PlayerData::parseSave(blob->save, image));
+    EXPECT_EQ(image.player.mMoney.get(), 4321);
+    engine::HttpClient::shutdown();
+    AccountUtils::Insatnce.reset();
+}
+
+}  // namespace

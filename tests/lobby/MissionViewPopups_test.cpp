@@ -494,6 +494,40 @@ TEST_F(MissionViewPopupsTest, TheSaleButtonCountsDownAndGoesUnderAMinute) {
     EXPECT_FALSE(find("UI_Choose/RightPart/keypobing")->activeSelf());
 }
 
+// The sale runs for seven days from its start, to the minute.
+TEST_F(MissionViewPopupsTest, TheSaleButtonShowsForSevenDays) {
+    struct Case {
+        engine::TimeSpan since;
+        bool shown;
+        const char* left;
+    };
+    const auto days = [](double d) { return engine::TimeSpan::fromDays(d); };
+    const auto minutes = [](double m) { return engine::TimeSpan::fromMinutes(m); };
+    const Case cases[] = {
+        {days(0), true, "7d 00:00:00"},
+        {days(1), true, "6d 00:00:00"},
+        {days(6), true, "1d 00:00:00"},
+        {days(7) - minutes(2), true, "00:02:00"},
+        {days(7), false, ""},
+        {days(7) + minutes(1), false, ""},
+        {days(8) - minutes(2), false, ""},
+        {days(8), false, ""},
+    };
+    settledPlayer(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.since.totalMinutes());
+        PlayerData::mNewPlayerShopTime = engine::Clock::now() - c.since;
+        ASSERT_NE(enterLobby(), nullptr);
+        engine::Node* sale = find("UI_Choose/RightPart/keypobing");
+        ASSERT_NE(sale, nullptr);
+        EXPECT_EQ(sale->activeSelf(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(textAt("UI_Choose/RightPart/keypobing/time"), c.left);
+        }
+        leaveLobby();
+    }
+}
+
 TEST_F(MissionViewPopupsTest, TheSaleButtonOpensTheSaleAndItsCloseBringsTheLobbyBack) {
     settledPlayer(3);
     PlayerData::mNewPlayerShopTime = engine::Clock::now();  // the sale runs
