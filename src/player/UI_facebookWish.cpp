@@ -215,7 +215,9 @@ void UI_facebookWish::showFanCount(int32_t count) {
     auto* label = root ? componentAt<engine::Text>(root, "img_Bg/label") : nullptr;
     // No count yet (never asked, or the page's service did not answer): say so.
     if (label) label->setText(count > 0 ? kFansLabel : kNoFansLabel);
-    if (engine::Text* text = m_fansTxt.get(); text && count <= 0) text->setText("");
+    // A count kept from before shows at once; a fresh reply counts up from it.
+    if (engine::Text* text = m_fansTxt.get())
+        text->setText(count > 0 ? engine::culture::formatInt(count) : "");
 }
 
 void UI_facebookWish::showProgress(int32_t lastCount, int32_t nextCount) {

@@ -47,6 +47,7 @@
 #include "player/MessageDialog.h"
 #include "player/PlayerData.h"
 #include "player/UI_AdsTipPanel.h"
+#include "player/UI_facebookWish.h"
 #include "rewards/SlotMachineView.h"
 #include "rewards/UI_GeneralRewardWindow.h"
 #include "shop/OfferPanel.h"
@@ -310,6 +311,18 @@ std::vector<LookCase> cases() {
          [](Node*) { return fromTemplate("Prefabs/uiPrefab/UI_facebookWish"); },
          {"Canvas/Panel/Bg", "Canvas/Panel/Bg/img_Bg", "Canvas/Panel/Bg/slider_Progress",
           "Canvas/Panel/Bg/imgGroup_Star/star0", "Canvas/Panel/Bg/btn_Fb"}},
+        {"fan_goal_known",
+         [](Node*) {
+             loadTables();
+             PlayerData::m_fbFansCount = 12500;
+             PlayerData::m_fbReceiveState.fill(true);  // stages already paid: no reward window
+             Node* window = fromTemplate("Prefabs/uiPrefab/UI_facebookWish");
+             frames(0.1);
+             if (window) window->getComponent<UI_facebookWish>()->getCallBack(1, "count=12800");
+             return window;
+         },
+         {"Canvas/Panel/Bg/img_Bg/rewardGroup/row0/item0/icon",
+          "Canvas/Panel/Bg/img_Bg/rewardGroup/row4/item2/icon"}},
         {"quit_confirmation",
          [](Node*) {
              engine::HostUi::quitDialog();
