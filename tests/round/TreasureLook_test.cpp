@@ -106,6 +106,18 @@ TEST_F(TreasureLookTest, ModeOneWithTwoKindsFound) {
     look("treasure1", {"bottom_collect", "bottom_collect/item0/icon"});
 }
 
+// The festival's round shows its daub at the picture's own size: one cell all the same.
+TEST_F(TreasureLookTest, TheFestivalRoundKeepsItsDaubsToOneCell) {
+    enterRound(2, 101, GameMode_treasure1);
+    skipReady();
+    force(0, 6);
+    force(0, 8);
+    run(1.0);
+    look("treasure1_festival", {"bottom_collect"});
+    expectMarkKeepsToItsCell(0, 1, 1);
+    expectMarkKeepsToItsCell(0, 3, 1);
+}
+
 TEST_F(TreasureLookTest, ModeTwoWithTheFlagOnItsWay) {
     enterRound(2, 2, GameMode_treasure2);
     skipReady();

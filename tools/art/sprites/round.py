@@ -127,13 +127,10 @@ def _register_boards():
         sprite("Game/" + kind, 221, 247)(
             lambda ctx, w, h, c=colour, a=accent: _board(ctx, w, h, c, a))
         short = {"beerfestival": "beer", "escape": "escape", "cook": "cook"}[name]
-        if short == "beer":
-            sprite("Game/star_beer", 34, 32)(lambda ctx, w, h, a=accent: _dauber(ctx, w, h, a))
-        else:
-            # These rounds draw the daub in a 66 x 65 rectangle: the blot keeps to one cell
-            # in its middle so the neighbours' numbers stay readable.
-            sprite("Game/star_" + short, 66, 65)(
-                lambda ctx, w, h, a=accent: _dauber(ctx, w, h, a, DAUB_W, DAUB_H))
+        # These rounds may draw the daub in a 66 x 65 rectangle (or at the picture's own size):
+        # the blot keeps to one cell in its middle so the neighbours' numbers stay readable.
+        sprite("Game/star_" + short, 66, 65)(
+            lambda ctx, w, h, a=accent: _dauber(ctx, w, h, a, DAUB_W, DAUB_H))
         sprite("Game/check_" + short, 36, 34)(lambda ctx, w, h, a=accent: _check(ctx, w, h, a))
         sprite("Game/btn_bingo_" + short, 110, 26)(
             lambda ctx, w, h, c=colour: candy(ctx, 1, 1, w - 2, h - 4, 9, c, shadow=False))
