@@ -417,6 +417,17 @@ void PlayerData::resetWeekGift() {
     m_freeTime = engine::DateTime::minValue();
 }
 
+void PlayerData::rollWeekGift(engine::DateTime now) {
+    const int weekday = now.dayOfWeek();
+    const bool weekend = weekday == 0 || weekday == 6;
+    // A player who comes only at weekends never starts on a weekday: the weekend the state was
+    // earned in must be over by the date, not only by the day of the week.
+    const bool later = m_weekGiftEnd != engine::DateTime::minValue() && now >= m_weekGiftEnd;
+    if (!weekend || later) resetWeekGift();
+    const int days = weekday == 0 ? 1 : 8 - weekday;
+    m_weekGiftEnd = now.date().addDays(days);
+}
+
 void PlayerData::saveLastVideoTime() {
     const std::string video = lastVideoTime.toString();
     const std::string shopVideo = lastShopVideoTime.toString();

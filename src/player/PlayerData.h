@@ -135,6 +135,9 @@ class PlayerData {
     static bool HadDoubleBuy(int32_t shopId);
     static void SetDoubleBuy(int32_t shopId);
     static void resetWeekGift();
+    // At start-up: clears the weekend gift on a weekday and on a weekend after the one its
+    // state belongs to, then keys the state to the weekend of now. Does not save.
+    static void rollWeekGift(engine::DateTime now);
     static void saveLastVideoTime();
     static void loadLastVideoTime();
     static void loadAudioSetting();
@@ -288,6 +291,7 @@ class PlayerData {
     static inline int32_t& m_weekendItem = sState.m_weekendItem;
     static inline int32_t& m_weekReceiveState = sState.m_weekReceiveState;
     static inline engine::DateTime& m_freeTime = sState.m_freeTime;
+    static inline engine::DateTime& m_weekGiftEnd = sState.m_weekGiftEnd;
 
     // Tasks and achievements
     static inline std::array<int32_t, 8>& taskList = sState.taskList;

@@ -108,6 +108,7 @@ void runNewPlayerSteps() {
 
     PlayerData::mRatio = 1;
     PlayerData::mCardNum = 2;
+    PlayerData::rollWeekGift(local);
     PlayerData::saveToFile();
     engine::Settings::setInt("VideoCount", PlayerData::mVideoCount);
     engine::Settings::save();
@@ -140,8 +141,7 @@ void runExistingPlayerSteps() {
         if (PlayerData::m_month != -1) PlayerData::m_monthDailyCount = 0;
         PlayerData::m_month = local.month();
     }
-    const int weekday = local.dayOfWeek();
-    if (weekday != 0 && weekday != 6) PlayerData::resetWeekGift();
+    PlayerData::rollWeekGift(local);
 }
 
 // The start-up reads into the state as it stands before any file, with the containers that

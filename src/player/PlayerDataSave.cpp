@@ -339,6 +339,7 @@ void writeRows96To145(BinaryWriter& w, const PlayerState& s) {
     w.writeI32(static_cast<int32_t>(s.mGiftHigh.size()));
     for (uint64_t word : s.mGiftHigh) w.writeI64(static_cast<int64_t>(word));
     w.writeBool(s.mStarterRewardTaken);
+    writeDate(w, s.m_weekGiftEnd);
 }
 
 // ---- reader ----
@@ -570,6 +571,7 @@ void readRows96To145(BinaryReader& r, PlayerState& s) {
     }
     if (!r.atEnd()) readGiftHigh(r, s);
     if (!r.atEnd()) s.mStarterRewardTaken = r.readBool();
+    if (!r.atEnd()) s.m_weekGiftEnd = readDate(r);
 }
 
 void writeSave(BinaryWriter& w, const PlayerState& s, const LevelMap& levels,

@@ -108,6 +108,9 @@ struct PlayerState {
     int32_t m_weekendItem = 0;
     int32_t m_weekReceiveState = 0;
     engine::DateTime m_freeTime = engine::DateTime::minValue();
+    // The Monday 00:00 that ends the weekend the weekend gift's state belongs to; the minimum
+    // date in saves from before it was kept.
+    engine::DateTime m_weekGiftEnd = engine::DateTime::minValue();
 
     // Tasks and achievements
     std::array<int32_t, 8> taskList{};

@@ -353,3 +353,56 @@ TEST_F(LoadTest, LoadWithoutConfigurationNeverSaves) {
     EXPECT_FALSE(PlayerData::isSaveEnabled());
     EXPECT_FALSE(engine::Files::exists(savePath()));
 }
+
+// The weekend gift's state lasts one weekend, whether the next start falls on a weekday or
+// only on the next weekend.
+TEST_F(LoadTest, TheWeekendGiftLastsOneWeekendAcrossAWeekendOnlyPlayersVisits) {
+    struct Visit {
+        DateTime at;
+        int32_t pointsFound;  // after the start-up with 300 points earned before it
+    };
+    const Visit firstSaturday{DateTime::ymd(2026, 3, 14, 9, 0, 0), 0};
+    const std::vector<std::pair<const char*, std::vector<Visit>>> players = {
+        {"back on Sunday: the same weekend",
+         {firstSaturday, {DateTime::ymd(2026, 3, 15, 20, 0, 0), 300}}},
+        {"back next Saturday: a new weekend",
+         {firstSaturday, {DateTime::ymd(2026, 3, 21, 9, 0, 0), 0}}},
+        {"back Sunday week: a new weekend",
+         {firstSaturday, {DateTime::ymd(2026, 3, 22, 23, 0, 0), 0}}},
+        {"back on Monday", {firstSaturday, {DateTime::ymd(2026, 3, 16, 0, 0, 0), 0}}},
+        {"Saturday, Sunday, next Saturday",
+         {firstSaturday,
+          {DateTime::ymd(2026, 3, 15, 8, 0, 0), 300},
+          {DateTime::ymd(2026, 3, 21, 8, 0, 0), 0}}},
+    };
+    for (const auto& [name, visits] : players) {
+        SCOPED_TRACE(name);
+        PlayerData::resetState();
+        std::filesystem::remove(savePath());
+        for (size_t v = 0; v < visits.size(); ++v) {
+            engine::Clock::setFixed(visits[v].at);
+            PlayerData::loadFromFile();
+            if (v > 0) {
+                EXPECT_EQ(PlayerData::m_weekendItem, visits[v].pointsFound) << "visit " << v;
+                EXPECT_EQ(PlayerData::m_weekReceiveState & 0x1F, visits[v].pointsFound ? 1 : 0)
+                    << "visit " << v;
+            }
+            PlayerData::m_weekendItem = 300;
+            PlayerData::m_weekReceiveState = 1;
+            PlayerData::m_weekendCount = 2;
+            PlayerData::saveToFile();
+        }
+    }
+}
+
+// A save from before the weekend was kept falls back to the day of the week.
+TEST_F(LoadTest, AnOlderSaveKeepsItsWeekendGiftOnAWeekendStart) {
+    PlayerState s = populatedState();
+    s.m_weekendItem = 700;
+    s.m_weekGiftEnd = DateTime::minValue();
+    writeFile(PlayerData::encodeSave(SaveImage{s, {}, {}}));
+    engine::Clock::setFixed(DateTime::ymd(2026, 3, 14, 9, 0, 0));  // a Saturday
+    PlayerData::loadFromFile();
+    EXPECT_EQ(PlayerData::m_weekendItem, 700);
+    EXPECT_EQ(PlayerData::m_weekGiftEnd, DateTime::ymd(2026, 3, 16));
+}

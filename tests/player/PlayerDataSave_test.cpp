@@ -40,7 +40,7 @@ TEST_F(SaveFileTest, AnEmptyImageHasRoomForEveryCityItem) {
 
 TEST_F(SaveFileTest, SmallStateHasTheGoldenLayout) {
     const std::vector<uint8_t> bytes = PlayerData::encodeSave(goldenImage());
-    const std::vector<uint8_t> golden = goldenBytesThrough(147);
+    const std::vector<uint8_t> golden = goldenBytesThrough(148);
     ASSERT_EQ(bytes.size(), golden.size());
     // Name the first row that differs, so a drift is easy to find.
     size_t offset = 0;

@@ -79,6 +79,7 @@ PlayerState populatedState() {
     s.m_weekendItem = 11;
     s.m_weekReceiveState = 0b10110;
     s.m_freeTime = DateTime::ymd(2026, 3, 7, 13, 0, 1);
+    s.m_weekGiftEnd = DateTime::ymd(2026, 3, 9);
     s.taskList = {0, 2, 5, 1, 3, 0, 0, 0};
     s.taskListState = {0, 1, 2, 0, 1, 0, 0, 0};
     for (size_t i = 0; i < s.achievementListState.size(); ++i)
@@ -419,6 +420,7 @@ std::vector<Row> goldenRows() {
                 "0000000000000000"
                 "0000000000000000")},  // offers from id 64
         {147, h("00")},                // starter pack not taken
+        {148, minDate},                // weekend gift not tied to a weekend yet
     };
 }
 
