@@ -4,16 +4,13 @@
 
 #include "events/ProgressGiftWindow.h"
 
-// The Easter gift: easter points collected in rounds toward its gifts.
+// The Easter gift: eggs won in rounds fill its bar toward seven milestones.
 class UI_Easter2023Gift : public ProgressGiftWindow {
   public:
     static constexpr const char* kTemplate = "Prefabs/uiPrefab/UI_easter2023Gift";
 
-    static UI_Easter2023Gift* showDialog(int32_t giftKey) {
-        return openGift<UI_Easter2023Gift>(giftKey);
-    }
+    int32_t m_id = 0;  // the number it was opened with
 
-  protected:
-    int32_t points() const override;
-    const char* pointsName() const override { return "Easter points"; }
+    UI_Easter2023Gift();
+    static UI_Easter2023Gift* showDialog(int32_t id);
 };

@@ -4,16 +4,14 @@
 
 #include "events/ProgressGiftWindow.h"
 
-// The Independence Day gift: fireworks collected in rounds toward its gifts.
+// The Independence Day gift: fireworks won in rounds fill its bar, and its packs get cheaper at
+// each discount step.
 class UI_IndependenceGift : public ProgressGiftWindow {
   public:
     static constexpr const char* kTemplate = "Prefabs/uiPrefab/UI_IndependenceGift";
 
-    static UI_IndependenceGift* showDialog(int32_t giftKey) {
-        return openGift<UI_IndependenceGift>(giftKey);
-    }
+    int32_t m_id = 0;  // the number it was opened with
 
-  protected:
-    int32_t points() const override;
-    const char* pointsName() const override { return "Fireworks"; }
+    UI_IndependenceGift();
+    static UI_IndependenceGift* showDialog(int32_t id);
 };

@@ -4,16 +4,13 @@
 
 #include "events/ProgressGiftWindow.h"
 
-// The Christmas gift: gingerbread collected in rounds toward its gifts.
+// The Christmas gift: stockings won in rounds fill its bar toward seven milestones.
 class UI_christmas2022Gift : public ProgressGiftWindow {
   public:
     static constexpr const char* kTemplate = "Prefabs/uiPrefab/UI_christmas2022Gift";
 
-    static UI_christmas2022Gift* showDialog(int32_t giftKey) {
-        return openGift<UI_christmas2022Gift>(giftKey);
-    }
+    int32_t m_id = 0;  // the number it was opened with
 
-  protected:
-    int32_t points() const override;
-    const char* pointsName() const override { return "Gingerbread"; }
+    UI_christmas2022Gift();
+    static UI_christmas2022Gift* showDialog(int32_t id);
 };

@@ -22,6 +22,9 @@
 #include "engine/ui/UiTweens.h"
 #include "events/EventExitOffer.h"
 #include "events/TradeBoard.h"
+#include "events/UI_JourneyGift.h"
+#include "events/UI_SummerGift.h"
+#include "events/UI_ThanksGift.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "rewards/ItemIndex.h"
@@ -185,6 +188,15 @@ void UI_tradePanel::placeGiftButton() {
         case 9:
             place = {"Sprite/UI/Patrick/Patrick_gift_enter", "giftBtnPos1", false, 0};
             break;
+        case 2:
+            place = {"Sprite/UI/thanksgiving/tg_gifticon", "giftBtnPos2", false, 0};
+            break;
+        case 10:
+            place = {"Sprite/UI/summer/summer_gift_enter", "giftBtnPos2", true, 0};
+            break;
+        case 11:
+            place = {"Sprite/UI/journey/journey_gift_enter", "giftBtnPos2", true, -20};
+            break;
         default:
             // The other kinds' gift windows are not part of the game yet: no button, no dead end.
             gift->node()->setActive(false);
@@ -204,6 +216,17 @@ void UI_tradePanel::placeGiftButton() {
     if (place.hideDecor) {
         nodes::setActive(root, "imgGroup_decorUnder", false);
         nodes::setActive(root, "imgGroup_decorTop", false);
+    }
+}
+
+template <class Gift>
+static void openEventGift(UI_tradePanel* board, const char* tap) {
+    NativeMethd::onEvent(tap, "param,1");
+    if (Gift* w = Gift::showDialog(board->activeEvent)) {
+        engine::Ref<UI_tradePanel> self(board);
+        w->mCloseCallBack = [self] {
+            if (self) self->flushUIPanel(self->activeEvent.dataid);
+        };
     }
 }
 
@@ -230,6 +253,12 @@ void UI_tradePanel::keyGift() {
             if (auto* w = UI_StpatricksdayGift::showView(at(node(), "Canvas"), kPatrickGift))
                 w->mCloseCallBack = refresh;
             return;
+        case 2:
+            return openEventGift<UI_ThanksGift>(this, "event11_sale_tap");
+        case 10:
+            return openEventGift<UI_SummerGift>(this, "event13_sale_tap");
+        case 11:
+            return openEventGift<UI_JourneyGift>(this, "event14_sale_tap");
         default:
             return;
     }

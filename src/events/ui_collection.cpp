@@ -2,19 +2,30 @@
 
 #include "core/AudioManager.h"
 #include "engine/template/Registry.h"
+#include "events/ui_chrismasgift.h"
 #include "player/NativeMethd.h"
 
 static engine::Registrar<ui_collection> registerCollection("ui_collection");
 
 void ui_collection::opened() {
-    if (const ActiveEvent* e = event())
-        AudioManager::playMusic(AudioManager::m_commonPlayer, e->getBgMusic());
-    // The album's own progress gift is not part of the game yet: no sale button.
-    nodes::setActive(mRoot.get(), "content/libao", false);
+    const ActiveEvent* e = event();
+    if (e) AudioManager::playMusic(AudioManager::m_commonPlayer, e->getBgMusic());
+    // The sale is the event's gift: without the event there is nothing to sell.
+    nodes::setActive(mRoot.get(), "content/libao", e != nullptr);
 }
 
 void ui_collection::keySale() {
     AudioManager::playAudio("se_click");
+    const ActiveEvent* e = event();
+    if (!e) return;
+    if (ui_chrismasgift* gift = ui_chrismasgift::showDialog(*e)) {
+        engine::Ref<ui_collection> self(this);
+        // The album's pages may have changed with what the gift gave.
+        gift->mCloseCallBack = [self] {
+            if (self) self->JudgePage();
+        };
+    }
+    NativeMethd::onEvent("event3_sale_tap", "param,1");
 }
 
 void ui_collection::keyClose() {

@@ -30,8 +30,17 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "events/ActiveEventManager.h"
+#include "events/UI_BlackFridayGift.h"
+#include "events/UI_Easter2023Gift.h"
+#include "events/UI_IndependenceGift.h"
+#include "events/UI_JourneyGift.h"
 #include "events/UI_PassBundle.h"
+#include "events/UI_SummerGift.h"
+#include "events/UI_ThanksGift.h"
+#include "events/UI_WeekendGift.h"
 #include "events/UI_activeEventPopUp.h"
+#include "events/UI_christmas2022Gift.h"
+#include "events/ui_chrismasgift.h"
 #include "events/ui_collection.h"
 #include "events/ui_collectionPet.h"
 #include "lobby/LobbyTestSupport.h"
@@ -187,6 +196,39 @@ Node* chooserOf(Node* canvas, int city, bool chooseNormal) {
         chooser->getComponent<UI_ChooseCard>()->keyNormalMode();
     }
     return view->node();
+}
+
+// The parts of a progress gift that show real pictures, below its "Canvas/Panel".
+std::vector<const char*> giftPictures(bool badge) {
+    std::vector<const char*> out = {"bg",
+                                    "bg/img_progressBg",
+                                    "bg/img_progressBg/img_totalVal",
+                                    "bg/img_progressBg/steps/step0/icon",
+                                    "bg/content/row0/btn_buy",
+                                    "bg/content/row2/btn_buy",
+                                    "bg/content/row1/reward/increaseGiftItem(Clone)/icon",
+                                    "bg/btn_exit"};
+    if (badge) out.push_back("bg/img_bg/img_val");
+    return out;
+}
+
+// A progress gift over the shipped tables with these points, the first milestones claimed.
+template <class Gift, class Arg>
+Node* progressGift(Arg arg, int32_t* points, int32_t value, int claimed, int32_t* mask) {
+    loadTables();
+    *points = value;
+    for (int p = 0; p < claimed; ++p) {
+        if (mask)
+            *mask |= 1 << p;
+        else
+            PlayerData::m_increaseReceiveState[static_cast<size_t>(p)] = true;
+    }
+    Gift* w = Gift::showDialog(arg);
+    return w ? w->node()->find("Canvas/Panel") : nullptr;
+}
+
+ActiveEvent eventOfKind(int id, int kind) {
+    return ActiveEvent(id, 2, 4, 3, true, 100, kind);
 }
 
 // An offer of the gift window over the shipped tables, as its panel's parent's root.
@@ -535,6 +577,82 @@ std::vector<LookCase> cases() {
          }),
          {"Canvas/Panel/bg/giftImg", "Canvas/Panel/bg/enter_Btn", "Canvas/Panel/bg/btnExit",
           "Canvas/Panel/bg/ribbon"}},
+        {"independence_gift",
+         [](Node*) {
+             return progressGift<UI_IndependenceGift>(101, &PlayerData::m_IndependenceItemNum, 1600,
+                                                      3,
+                                                      &PlayerData::mIndependenceGiftReceiveState);
+         },
+         giftPictures(true),
+         {{"bg/content", "bg"}, {"bg/img_progressBg", "bg"}}},
+        {"black_friday_gift",
+         [](Node*) {
+             loadTables();
+             PlayerData::setBuyShopItem(43);
+             return progressGift<UI_BlackFridayGift>(0, &PlayerData::m_blackFridayItemNum, 700, 2,
+                                                     nullptr);
+         },
+         giftPictures(true),
+         {{"bg/content", "bg"}}},
+        {"christmas2022_gift",
+         [](Node*) {
+             return progressGift<UI_christmas2022Gift>(104, &PlayerData::m_christmas2022Num, 2000,
+                                                       3,
+                                                       &PlayerData::mChristmas2022GiftReceiveState);
+         },
+         giftPictures(false),
+         {{"bg/content", "bg"}}},
+        {"easter2023_gift",
+         [](Node*) {
+             return progressGift<UI_Easter2023Gift>(105, &PlayerData::m_Easter2023Num, 0, 0,
+                                                    &PlayerData::mEaster2023GiftReceiveState);
+         },
+         giftPictures(false),
+         {{"bg/content", "bg"}}},
+        {"thanks_gift",
+         [](Node*) {
+             return progressGift<UI_ThanksGift>(eventOfKind(2, 2), &PlayerData::m_increaseItem,
+                                                1200, 3, nullptr);
+         },
+         giftPictures(false),
+         {{"bg/content", "bg"}, {"bg/countTime", "bg"}}},
+        {"summer_gift",
+         [](Node*) {
+             return progressGift<UI_SummerGift>(eventOfKind(30, 10), &PlayerData::m_increaseItem,
+                                                250, 1, nullptr);
+         },
+         giftPictures(false),
+         {{"bg/content", "bg"}}},
+        {"journey_gift",
+         [](Node*) {
+             loadTables();
+             PlayerData::setBuyShopItem(61);
+             return progressGift<UI_JourneyGift>(eventOfKind(31, 11), &PlayerData::m_increaseItem,
+                                                 2600, 5, nullptr);
+         },
+         giftPictures(false),
+         {{"bg/content", "bg"}}},
+        {"christmas_album_gift",
+         [](Node*) {
+             return progressGift<ui_chrismasgift>(eventOfKind(23, 3), &PlayerData::m_increaseItem,
+                                                  600, 2, nullptr);
+         },
+         giftPictures(false),
+         {{"bg/content", "bg"}}},
+        {"weekend_gift",
+         overLobby([](MissionView* view) {
+             view->hideBtns(false);
+             PlayerData::m_weekendItem = 900;
+             PlayerData::m_weekReceiveState = 0b111;
+             PlayerData::m_freeTime = engine::Clock::now() - engine::TimeSpan::fromMinutes(10);
+             UI_WeekendGift* w = UI_WeekendGift::showDialog(view->node());
+             frames(1.5);  // the gift opens before the rows come in
+             return w ? w->node() : nullptr;
+         }),
+         {"Panel/bg", "Panel/bg/anim_bg", "Panel/bg/img_progressBg/img_02/icon",
+          "Panel/bg/img_progressBg/steps/step2/icon", "Panel/bg/content/row0/btn_buy",
+          "Panel/bg/content/row1/btn_buy", "Panel/bg/img_bg/img_val", "Panel/bg/btn_exit"},
+         {{"Panel/bg/content", "Panel/bg"}}},
         {"collection_album",
          overLobby([](MissionView* view) {
              view->hideBtns(false);

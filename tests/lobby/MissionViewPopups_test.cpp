@@ -358,7 +358,7 @@ TEST_F(MissionViewPopupsTest, OnAWeekendTheMapGiftIsTheWeekendGiftAndTheRotation
     EXPECT_EQ(eventCount("weekend_map_tap"), 1);
     EXPECT_TRUE(Global::isOpenUIPanel);
     run(0.5);
-    tap("UI_WeekendGift(Clone)/Panel/bg/btnClose");
+    tap("UI_WeekendGift(Clone)/Panel/bg/btn_exit");
     run(1.0);
     EXPECT_FALSE(Global::isOpenUIPanel);
     EXPECT_TRUE(lobby->m_btnIsShow);
@@ -396,10 +396,11 @@ TEST_F(MissionViewPopupsTest, SeasonalOpenersRespectTheOpenWindowAndRestoreTheLo
         {[](MissionView& v) { v.PopMotherDay2023(); }, "UI_CommonGiftWnd(Clone)",
          "Canvas/Panel/bg/btnExit"},
         {[](MissionView& v) { v.popIndependenceGift(); }, "UI_IndependenceGift(Clone)",
-         "bg/btnClose"},
+         "Canvas/Panel/bg/btn_exit"},
         {[](MissionView& v) { v.popChristmas2022Gift(); }, "UI_christmas2022Gift(Clone)",
-         "bg/btnClose"},
-        {[](MissionView& v) { v.popEaster2023Gift(); }, "UI_easter2023Gift(Clone)", "bg/btnClose"},
+         "Canvas/Panel/bg/btn_exit"},
+        {[](MissionView& v) { v.popEaster2023Gift(); }, "UI_easter2023Gift(Clone)",
+         "Canvas/Panel/bg/btn_exit"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
