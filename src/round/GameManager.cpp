@@ -232,6 +232,12 @@ void GameManager::layoutByCardCount() {
     if (cards == 1)
         if (engine::GridLayoutGroup* grid = boardGridGroup.get())
             grid->childAlignment = engine::TextAnchor::UpperCenter;
+    // The trays under the cards of these modes reach the bulb's corner: it moves up, above
+    // the power-up buttons.
+    const GameMode mode = Global::mCurGameMode;
+    if (mode == GameMode_treasure1 || mode == GameMode_treasure4)
+        if (auto* bulb = engine::RectTransform::of(node()->find("tip_falg")))
+            bulb->setAnchoredPosition(kBulbAboveTheTrays);
 }
 
 engine::Routine GameManager::playStartSound() {

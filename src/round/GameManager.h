@@ -386,6 +386,7 @@ class GameManager : public engine::Component {
     // card's shape.
     static constexpr engine::Vec3 kMiniatureScale{0.31f, 0.31f, 1};
     static constexpr float kMiniatureOffset = 37;
+    static constexpr engine::Vec2 kBulbAboveTheTrays{366, -118};
     static constexpr int kEventPiece = 9;  // the buried kind of the active event's piece
 
     // Modes whose cards are done once complete: the cover stays on the card, the hints leave it

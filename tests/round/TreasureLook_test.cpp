@@ -88,6 +88,27 @@ class TreasureLookTest : public RoundTest {
         }
     }
 
+    // The bulb, with its stock, lies clear of every card's tray and of the shop buttons.
+    void expectBulbClearOf(const char* tray) {
+        const auto apart = [](engine::Node* a, engine::Node* b) {
+            const auto p = engine::RectTransform::of(a)->worldCorners();
+            const auto q = engine::RectTransform::of(b)->worldCorners();
+            return p[2].x <= q[0].x || q[2].x <= p[0].x || p[2].y <= q[0].y || q[2].y <= p[0].y;
+        };
+        engine::Node* bulb = gm->node()->find("tip_falg");
+        ASSERT_TRUE(bulb && bulb->activeInHierarchy());
+        for (int k = 0; k < Global::mBoradNum; ++k) {
+            engine::Node* card = gm->cardNode(k);
+            if (card->parent() != gm->boardMaskContent.get()) continue;  // a miniature
+            engine::Node* under = card->find(tray);
+            ASSERT_TRUE(under && under->activeInHierarchy()) << tray;
+            EXPECT_TRUE(apart(bulb, under)) << "the bulb lies on card " << k + 1 << "'s tray";
+            EXPECT_TRUE(apart(bulb, card)) << "the bulb lies on card " << k + 1;
+        }
+        for (const char* shop : {"btn_shopFlash", "btn_shopCool"})
+            EXPECT_TRUE(apart(bulb, gm->node()->find(shop))) << "the bulb lies on " << shop;
+    }
+
     std::unique_ptr<engine::OffscreenTarget> target_;
 };
 
@@ -104,6 +125,7 @@ TEST_F(TreasureLookTest, ModeOneWithTwoKindsFound) {
     force(1, 6);
     run(1.5);
     look("treasure1", {"bottom_collect", "bottom_collect/item0/icon"});
+    expectBulbClearOf("bottom_collect");
 }
 
 // The festival's round shows its daub at the picture's own size: one cell all the same.
@@ -161,6 +183,7 @@ TEST_F(TreasureLookTest, ModeFourWithTheBarPartlyFilled) {
     look("treasure4_drop", {"treasure4_pos", "treasure4_pos/eff_1"});
     run(1.5);
     look("treasure4", {"treasure4_pos", "treasure4_pos/eff_1", "treasure4_Slider"});
+    expectBulbClearOf("treasure4_pos");
     expectMarkKeepsToItsCell(0, cells[0] % 5, cells[0] / 5);
 
     // The points count stands on its bar, below the card's rim, and fits its box.
@@ -186,11 +209,13 @@ TEST_F(TreasureLookTest, FourCardsOfModesOneAndFour) {
     skipReady();
     run(0.5);
     look("treasure1_four", {"bottom_collect", "bottom_collect/item2/icon"});
+    expectBulbClearOf("bottom_collect");
     newWorld();
     enterRound(4, 103, GameMode_treasure4);
     skipReady();
     run(0.5);
     look("treasure4_four", {"treasure4_pos", "treasure4_Slider"});
+    expectBulbClearOf("treasure4_pos");
 }
 
 }  // namespace
