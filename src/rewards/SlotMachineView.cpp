@@ -410,7 +410,7 @@ void SlotMachineView::keyCloseTable() {
 
 void SlotMachineView::keyShop(int idx) {
     click();
-    engine::Node* shop = engine::Templates::instantiate(shopView::kRoundTemplate, node());
+    engine::Node* shop = engine::Templates::instantiate(shopView::kTemplate, node());
     if (!shop) return;
     shop->setLocalScale({1, 1, 1});
     if (auto* view = shop->getComponent<shopView>()) {

@@ -476,7 +476,7 @@ void GameManager::keyBuyItemMessageClose() {
 
 void GameManager::keyShop(int idx) {
     if (idx < 0 || idx >= kItemCount || mGameOver) return;
-    engine::Node* window = engine::Templates::instantiate(shopView::kRoundTemplate, node());
+    engine::Node* window = engine::Templates::instantiate(shopView::kTemplate, node());
     auto* shop = window ? window->getComponent<shopView>() : nullptr;
     if (!shop) {
         if (window) window->destroy();
@@ -492,6 +492,5 @@ void GameManager::keyShop(int idx) {
         if (engine::Canvas* canvas = gm->mCanvas.get()) canvas->sortingOrder = -1;
         if (PlayerData::mItemNum[static_cast<size_t>(idx)] > 0) gm->useItem(idx, false);
     });
-    shop->offerItem = idx;
     shop->keyChange(2, false);
 }

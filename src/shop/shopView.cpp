@@ -1,135 +1,652 @@
 #include "shop/shopView.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "core/AudioManager.h"
-#include "core/BaseUI.h"
+#include "core/BroadcastCenter.h"
+#include "core/DataBundle.h"
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
 #include "core/PriceText.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/Settings.h"
 #include "engine/host/Host.h"
 #include "engine/template/Registry.h"
+#include "engine/template/Templates.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "player/AdsScript.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
+#include "shop/OfferWindow.h"
+#include "shop/ShopShelves.h"
 #include "shop/ShopUtils.h"
 
 static engine::Registrar<shopView> registerShopView("shopView", [](auto& t) {
-    t.field("offerItem", &shopView::offerItem)
-        .handler("keyBuy", &shopView::keyBuy)
-        .handler("keyExit", &shopView::keyExit);
+    t.field("mCell", &shopView::mCell)
+        .field("mContent", &shopView::mContent)
+        .field("cellSize", &shopView::cellSize)
+        .field("itemInfoPath", &shopView::itemInfoPath)
+        .handler("keyExit", &shopView::keyExit)
+        .handler("keyAds", &shopView::keyAds);
 });
 
 namespace {
 
+using nodes::at;
+using nodes::comp;
+using nodes::setActive;
+using nodes::setSprite;
 using nodes::setText;
 
+constexpr int kPayMoney = 2;
+constexpr int kCoinsTab = 0;
+constexpr int kChipsTab = 1;
 constexpr int kPowerUpsTab = 2;
-constexpr int kCoinPrice = 1;
+constexpr int32_t kVipCard = 31;
+constexpr int kDaubCell = 3;
+constexpr int kCoinPacks = 5;  // shop ids 0 to 5 are the coin packs
+constexpr int kCoinPackRuns = 3;
+constexpr float kStripLeft = -450;
+constexpr float kStripWidth = 900;
+constexpr float kStripHeight = 340;
+constexpr float kPacksMargin = 25;
+constexpr double kTipAfterSeconds = 1296000;  // 15 days
+const char* const kMoney = "Sprite/UI/Common/money";
+const char* const kDollar = "Sprite/UI/Common/dollor";
+const char* const kPlainCell = "Sprite/UI/ShopNew/shop_bg_01";
+const char* const kGoldCell = "Sprite/UI/ShopNew/shop_bg_03";
+
+int firstCount(const shopItem& r) {
+    return r.rewardNums.empty() ? 0 : r.rewardNums[0];
+}
+
+std::string times(const char* prefix, int n) {
+    std::string out = prefix;
+    out += std::to_string(n);
+    return out;
+}
+
+std::string packs(int n) {
+    std::string out = std::to_string(n);
+    out += " PACK";
+    return out;
+}
+
+void show(engine::Node* base, std::initializer_list<const char*> paths, bool on) {
+    for (const char* p : paths) setActive(base, p, on);
+}
 
 }  // namespace
 
-const shopItem* shopView::rowForItem(int itemId) {
-    for (const auto& [id, row] : GameData::mShopList)
-        if (row.pageIdx == kPowerUpsTab && !row.rewardIds.empty() && row.rewardIds[0] == itemId)
-            return &row;
-    return nullptr;
+// --- the cell states ---
+
+void shopView::vipState(bool isOpen, engine::Node* cell) {
+    setActive(cell, "vips", isOpen);
+    show(cell, {"numsText", "icon", "numsName"}, !isOpen);
+}
+
+void shopView::smallCellsState(bool isOpen, engine::Node* cell) {
+    if (auto* img = cell ? cell->getComponent<engine::Image>() : nullptr)
+        img->color.a = isOpen ? 0 : 1;
+    show(cell, {"numsText", "numsName", "icon"}, !isOpen);
+    setActive(cell, "smallCells", isOpen);
+    // The halves carry the buttons of a double cell.
+    setActive(cell, "Button", !isOpen);
+}
+
+void shopView::offIconState(bool isOpen, engine::Node* cell, const std::string& txt) {
+    setActive(cell, "offIcon", isOpen);
+    setText(cell, "offIcon/Text", txt);
+}
+
+void shopView::desState(bool isOpen, engine::Node* cell, const std::string& txt) {
+    setActive(cell, "des", isOpen);
+    show(cell, {"numsText", "numsName"}, !isOpen);
+    std::string text;
+    for (size_t i = 0; i < txt.size(); ++i) {
+        if (txt[i] == '\\' && i + 1 < txt.size() && txt[i + 1] == 'n') {
+            text += '\n';
+            ++i;
+        } else {
+            text += txt[i];
+        }
+    }
+    setText(cell, "des", text);
+}
+
+void shopView::saleIconState(bool isOpen, engine::Node* cell, const std::string& iconPath) {
+    setActive(cell, "saleBg", isOpen);
+    if (!iconPath.empty()) setSprite(cell, "saleBg/saleIcon", iconPath);
+}
+
+// --- opening ---
+
+void shopView::awake() {
+    const shop_shelves::Tabs tabs = shop_shelves::tabbedShelves(GameData::mShopList);
+    mMoneyData = tabs.coins;
+    mChipData = tabs.chips;
+    mItemData = tabs.powerUps;
+    mGiftData = tabs.packs;
 }
 
 void shopView::start() {
-    if (engine::Node* bg = node()->find("bg")) {
-        bg->setLocalScale({0.8f, 0.8f, 1});
-        engine::Tweens::scale(bg, 1.0f, 0.3f).setEase(engine::Ease::OutBack).setOwner(this);
+    bg_ = at(node(), "bg");
+    auto* dim = comp<engine::Image>(node(), "Panel");
+    if (!bg_ || !dim) {
+        engine::Log::error("the tabbed shop lacks its panel");
+        return;
     }
-    showOffer();
+    dim->color = engine::Color(0, 0, 0, 0);
+    bg_->setActive(false);
+    itemPanel = at(bg_, "shopViewItemPanel");
+    if (itemPanel) powerUps_.fill(itemPanel, itemInfoPath, "Sprite/Item/item_", "_s");
+    engine::Ref<shopView> self(this);
+    engine::Tweens::fade(dim, 0.7f, 0.15f).setOwner(this).onComplete([self] {
+        shopView* s = self.get();
+        if (!s) return;
+        s->bg_->setActive(true);
+        for (int i = 0; s->mContent && i < s->mContent->childCount(); ++i) {
+            engine::Node* c = s->mContent->child(i);
+            auto* group = c->getComponent<engine::CanvasGroup>();
+            if (!group) group = c->addComponent<engine::CanvasGroup>();
+            group->alpha = 0;
+            c->setLocalScale({0, 0, 1});
+            const float delay = static_cast<float>(i) * 0.05f;
+            engine::Tweens::fade(group, 1.0f, 0.3f).setDelay(delay).setOwner(s);
+            engine::Tweens::scale(c, 1.0f, 0.3f)
+                .setDelay(delay)
+                .setEase(engine::Ease::OutBack)
+                .setOwner(s);
+        }
+        if (engine::Node* title = at(s->bg_, "title")) {
+            const engine::Vec3 place = title->localPosition();
+            title->setLocalPosition(place + engine::Vec3{0, 300, 0});
+            engine::Tweens::moveLocal(title, place, 0.3f).setOwner(s);
+        }
+        if (engine::Node* tabs = at(s->bg_, "buttonBg")) {
+            const engine::Vec3 place = tabs->localPosition();
+            tabs->setLocalPosition(place - engine::Vec3{0, 200, 0});
+            engine::Tweens::moveLocal(tabs, place, 0.3f).setOwner(s).onComplete([self] {
+                if (self) self->mIsIn = true;
+            });
+            for (int i = 0; i < tabs->childCount(); ++i) {
+                engine::Node* tab = tabs->child(i);
+                tab->setLocalScale({0, 0, 1});
+                engine::Tweens::scale(tab, 1.0f, 0.3f)
+                    .setDelay(static_cast<float>(i) * 0.1f)
+                    .setEase(engine::Ease::OutBack)
+                    .setOwner(s);
+            }
+        }
+    });
+    for (int i = 0; i < 4; ++i)
+        nodes::onTap(bg_, "buttonBg/Button" + std::to_string(i), [this, i] { keyChange(i, true); });
+    zub::BroadcastCenter::addListener(Global::BUY_SUCCESS, {this, &shopView::itemPanelEffect});
+    zub::BroadcastCenter::addListener(Global::BUY_GIFT, {this, &shopView::refreshShop});
+    zub::BroadcastCenter::addListener(Global::BUY_SUCCESS_NEW, {this, &shopView::buysuccess});
+    getTipTimes();
+    checkTipOpen();
+}
+
+void shopView::onDestroy() {
+    zub::BroadcastCenter::removeListener(Global::BUY_SUCCESS, {this, &shopView::itemPanelEffect});
+    zub::BroadcastCenter::removeListener(Global::BUY_GIFT, {this, &shopView::refreshShop});
+    zub::BroadcastCenter::removeListener(Global::BUY_SUCCESS_NEW, {this, &shopView::buysuccess});
+}
+
+// --- tabs ---
+
+void shopView::changeScrollWidth(int idx) {
+    engine::Node* view = at(node(), "bg/ScrollView");
+    auto* rt = engine::RectTransform::of(view);
+    if (!itemPanel) itemPanel = at(node(), "bg/shopViewItemPanel");
+    if (itemPanel) itemPanel->setActive(idx == kPowerUpsTab);
+    if (!rt) return;
+    // The power-up panel takes the strip's left part on its tab.
+    const float panel = idx == kPowerUpsTab ? 1.5f * cellSize + 10 : 0;
+    rt->setSize({kStripWidth - panel, kStripHeight});
+    rt->setAnchoredPosition({kStripLeft + panel, rt->anchoredPosition().y});
+}
+
+void shopView::suitContent(int shown) {
+    auto* rt = engine::RectTransform::of(mContent.get());
+    if (!rt) return;
+    const float margin = currentPage > kPowerUpsTab ? kPacksMargin : 0;
+    rt->setSize({margin + static_cast<float>(shown) * cellSize, 350});
+    rt->setAnchoredPosition({0, rt->anchoredPosition().y});
 }
 
 void shopView::keyChange(int idx, bool reOpen) {
-    tab_ = std::clamp(idx, 0, 3);
-    if (!reOpen) NativeMethd::onEvent("tap_shop", "param,1");
-    showOffer();
-}
-
-void shopView::showOffer() {
-    const shopItem* row = tab_ == kPowerUpsTab ? rowForItem(offerItem) : nullptr;
-    engine::Node* offer = node()->find("bg/offer");
-    if (offer) offer->setActive(row != nullptr);
-    if (!row) return;
-    if (auto* icon = offer->find("icon"))
-        if (auto* img = icon->getComponent<engine::Image>()) img->sprite = row->icon;
-    setText(offer, "name", row->name);
-    const bool coins = row->payType == kCoinPrice;
-    setText(offer, "buy/Text", coins ? std::to_string(row->price) : dollarPrice(row->price));
-    if (engine::Node* coin = offer->find("buy/coin")) coin->setActive(coins);
-    setText(
-        node(), "bg/stock",
-        "You have " +
-            std::to_string(PlayerData::mItemNum[static_cast<size_t>(std::clamp(offerItem, 0, 9))]));
-}
-
-void shopView::grant(const shopItem& row) {
-    for (size_t i = 0; i < row.rewardIds.size() && i < row.rewardNums.size(); ++i)
-        PlayerData::addItem(row.rewardIds[i], row.rewardNums[i], false);
-    PlayerData::saveToFile();
-    AudioManager::playAudio("se_buy");
-}
-
-void shopView::keyBuy() {
-    if (closing_ || buying_) return;
-    const shopItem* row = rowForItem(offerItem);
-    if (!row) return;
+    engine::Node* content = mContent.get();
+    if (!content || !mCell) return;
     AudioManager::playAudio("se_click");
-    if (row->payType == kCoinPrice) {
-        if (PlayerData::Money() < row->price) {
-            zub::UI::BaseUI::ShowToast(engine::RectTransform::of(node()), "Need More Gold", 1, 1, 1,
-                                       1, "Sprite/img_toastbg", 20);
-            return;
+    changeScrollWidth(idx);
+    currentPage = idx;
+    stopButtonAnime();
+    const std::vector<shopItem>& rows = idx == kCoinsTab      ? mMoneyData
+                                        : idx == kChipsTab    ? mChipData
+                                        : idx == kPowerUpsTab ? mItemData
+                                                              : mGiftData;
+    if (idx <= kPowerUpsTab)
+        if (auto* scroll = comp<engine::ScrollRect>(node(), "bg/ScrollView"))
+            scroll->stopMovement();
+    while (content->childCount() < kCells) {
+        engine::Node* c = engine::Templates::clone(mCell.get(), content);
+        if (!c) return;
+        c->setName("shopViewCell");
+    }
+    bought_.clear();
+    const float margin = idx > kPowerUpsTab ? kPacksMargin : 0;
+    int shown = 0;
+    for (int i = 0; i < kCells; ++i) {
+        engine::Node* c = content->child(i);
+        if (auto* rt = engine::RectTransform::of(c))
+            rt->setAnchoredPosition({margin + static_cast<float>(i) * cellSize, 0});
+        setActive(c, "duab", false);
+        show(c, {"icon", "numsText", "numsName", "des"}, true);
+        if (i >= static_cast<int>(rows.size())) {
+            c->setActive(false);
+            continue;
         }
-        PlayerData::addMoney(-row->price, false);
-        grant(*row);
-        keyExit();
+        c->setActive(true);
+        setAvailable(at(c, "Button"), true);
+        if (auto* icon = comp<engine::Image>(c, "icon")) {
+            icon->sprite = rows[static_cast<size_t>(i)].icon;
+            icon->color = engine::Color(1, 1, 1, 1);
+        }
+        saleIconState(false, c, {});
+        if (idx == kCoinsTab)
+            fillCoins(c, i, rows);
+        else if (idx == kChipsTab)
+            fillChips(c, i, rows);
+        else if (idx == kPowerUpsTab)
+            fillPowerUps(c, i, rows);
+        else
+            fillPacks(c, i, rows);
+        if (c->activeSelf()) ++shown;
+    }
+    if (!reOpen) NativeMethd::onEvent("tap_shop", "param,1");
+    suitContent(shown);
+}
+
+void shopView::fillChips(engine::Node* c, int i, const std::vector<shopItem>& rows) {
+    const shopItem& r = rows[static_cast<size_t>(i)];
+    vipState(false, c);
+    smallCellsState(false, c);
+    offIconState(false, c, {});
+    desState(false, c, {});
+    setSprite(c, "", kPlainCell);
+    setText(c, "numsText", times("X", firstCount(r)));
+    setActive(c, "numsName", true);
+    setText(c, "numsName", "CHIPS");
+    priceStep(c, r, r);
+}
+
+void shopView::fillCoins(engine::Node* c, int i, const std::vector<shopItem>& rows) {
+    const size_t n = rows.size();
+    smallCellsState(false, c);
+    offIconState(false, c, {});
+    desState(false, c, {});
+    setSprite(c, "", kPlainCell);
+    const shopItem& r = rows[static_cast<size_t>(i)];
+    auto plain = [&](const shopItem& row) {
+        vipState(false, c);
+        setText(c, "numsText", times("X", firstCount(row)));
+        setSprite(c, "icon", row.icon);
+        setActive(c, "numsName", true);
+        setText(c, "numsName", "COINS");
+    };
+    if (r.id == kVipCard && i > 0) {
+        const shopItem& before = rows[static_cast<size_t>(i - 1)];
+        plain(before);
+        setText(c, "Button/Text", priceNumber(before.price));
+        setSprite(c, "Button/icon", kDollar);
+        setButtonAnime(at(c, "Button"));
+        bind(at(c, "Button"), before);
         return;
     }
-    // A row priced in money goes through the store; the offer is taken when it confirms.
-    buying_ = true;
-    engine::Ref<shopView> self(this);
-    const int id = row->id;
-    engine::Host::store().purchase(row->sku, [self, id](const engine::PurchaseResult& result) {
-        shopView* shop = self.get();
-        if (shop) shop->buying_ = false;
-        if (result.status != engine::PurchaseStatus::Completed) return;
-        ShopUtils::takeOffer(id);
-        if (shop) shop->keyExit();
+    if (i == 1) {
+        smallCellsState(true, c);
+        engine::Node* video = at(c, "smallCells/shopViewCellSM0");
+        setText(video, "numsText",
+                std::to_string(std::max(PlayerData::mShopVideoCount, 0)) + "/" +
+                    std::to_string(shop_shelves::kVideosADay));
+        setText(video, "Button/Text", "FREE");
+        setSprite(video, "Button/icon", kMoney);
+        setSprite(video, "icon", "Sprite/UI/ShopNew/shop_ad");
+        setActive(video, "numsName", true);
+        setText(video, "numsName", "150~400 COINS");
+        setAvailable(at(video, "Button"), shop_gifts::videoLock() < 0);
+        setButtonAnime(at(video, "Button"));
+        nodes::onTap(video, "Button", [this] { keyAds(); });
+        engine::Node* first = at(c, "smallCells/shopViewCellSM1");
+        const shopItem& row0 = rows[0];
+        setText(first, "numsText", std::to_string(firstCount(row0)));
+        setText(first, "Button/Text", priceNumber(row0.price));
+        setSprite(first, "Button/icon", kDollar);
+        setSprite(first, "icon", row0.icon);
+        setActive(first, "numsName", true);
+        setText(first, "numsName", "COINS");
+        setAvailable(at(first, "Button"), true);
+        setButtonAnime(at(first, "Button"));
+        bind(at(first, "Button"), row0);
+        return;
+    }
+    if (i >= 2) {
+        const shopItem& row = rows[static_cast<size_t>(i - 1)];
+        plain(row);
+        priceStep(c, row, row);
+        return;
+    }
+    // The VIP cell sells the list's last row, the VIP card.
+    vipState(true, c);
+    setSprite(c, "", kGoldCell);
+    const shopItem& last = rows[n - 1];
+    setText(c, "vips/des", OfferWindow::contentsText(last.id));
+    if (PlayerData::isBuyShopItem(kVipCard)) {
+        setAvailable(at(c, "Button"), false);
+    }
+    shopItem priced = last;
+    priced.payType = r.payType;
+    priceStep(c, priced, last);
+}
+
+void shopView::fillPowerUps(engine::Node* c, int i, const std::vector<shopItem>& rows) {
+    const size_t n = rows.size();
+    vipState(false, c);
+    offIconState(false, c, {});
+    desState(false, c, {});
+    if (i == 0) {
+        smallCellsState(true, c);
+        for (int half = 0; half < 2 && static_cast<size_t>(half) < n; ++half) {
+            engine::Node* h =
+                at(c, half == 0 ? "smallCells/shopViewCellSM0" : "smallCells/shopViewCellSM1");
+            const shopItem& row = rows[static_cast<size_t>(half)];
+            setText(h, "numsText", packs(firstCount(row)));
+            setText(h, "Button/Text", std::to_string(row.price));
+            setSprite(h, "Button/icon", kMoney);
+            setSprite(h, "icon", row.icon);
+            setActive(h, "numsName", false);
+            setText(h, "icon/Text", "");
+            setAvailable(at(h, "Button"), true);
+            setButtonAnime(at(h, "Button"));
+            bind(at(h, "Button"), row);
+        }
+        return;
+    }
+    const size_t at_ = static_cast<size_t>(i + 1);
+    if (at_ >= n) {
+        c->setActive(false);
+        return;
+    }
+    const shopItem& row = rows[at_];
+    offIconState(i == 1 || i == 2, c, "Best\nValue");
+    smallCellsState(false, c);
+    setSprite(c, "", kGoldCell);
+    setSprite(c, "icon", row.icon);
+    setText(c, "numsText", packs(firstCount(row)));
+    setActive(c, "numsName", false);
+    priceStep(c, row, row);
+    if (i == kDaubCell) {
+        engine::Node* daub = at(c, "duab");
+        setActive(c, "duab", true);
+        setSprite(daub, "icon", row.icon);
+        setText(daub, "numsText", "24time");
+        setText(daub, "numsName", row.name);
+        setText(daub, "des", row.des);
+        show(c, {"icon", "numsText", "numsName", "des"}, false);
+        setAvailable(at(c, "Button"), true);
+    }
+    engine::Node* button = at(c, "Button");
+    auto* b = button ? button->getComponent<engine::Button>() : nullptr;
+    setAvailable(button, b && b->interactable);
+}
+
+void shopView::fillPacks(engine::Node* c, int i, const std::vector<shopItem>& rows) {
+    const shopItem& row = rows[static_cast<size_t>(i)];
+    setSprite(c, "", kGoldCell);
+    vipState(false, c);
+    smallCellsState(false, c);
+    const std::string badge = shop_shelves::discountBadge(row);
+    offIconState(!badge.empty(), c, badge);
+    if (!badge.empty()) setSprite(c, "offIcon", "Sprite/UI/Shop/off_50");
+    // The gift sales' des holds their counts for the lobby shop: both shops describe a pack by
+    // what it gives.
+    desState(true, c, OfferWindow::contentsText(row.id));
+    saleIconState(true, c, "Sprite/UI/ShopNew/shop_saletitle_0" + std::to_string(i + 1));
+    setText(c, "saleBg/Text", row.name);
+    if (row.id < 64 && PlayerData::isBuyShopItem(row.id)) {
+        if (auto* icon = comp<engine::Image>(c, "icon")) icon->color = engine::Color(1, 1, 1, 0.6f);
+        setAvailable(at(c, "Button"), false);
+    }
+    priceStep(c, row, row);
+}
+
+// Price text and currency of row r; the button buys target.
+void shopView::priceStep(engine::Node* c, const shopItem& r, const shopItem& target) {
+    const bool money = r.payType == kPayMoney;
+    setText(c, "Button/Text", money ? priceNumber(target.price) : std::to_string(target.price));
+    setSprite(c, "Button/icon", money ? kDollar : kMoney);
+    engine::Node* button = at(c, "Button");
+    auto* b = button ? button->getComponent<engine::Button>() : nullptr;
+    if (b && b->interactable) {
+        setButtonAnime(button);
+        setTrsButtonColor(button, enableButtonColor);
+    }
+    bind(button, target);
+}
+
+void shopView::bind(engine::Node* button, const shopItem& row) {
+    if (!button) return;
+    bought_[button] = row.id;
+    const int32_t id = row.id;
+    nodes::onTap(button, "", [this, id] {
+        if (const shopItem* r = GameData::mShopList.find(id)) keyBuy(*r);
     });
 }
 
-void shopView::keyExit() {
+int32_t shopView::boughtBy(engine::Node* button) const {
+    const auto it = bought_.find(button);
+    return it == bought_.end() ? -1 : it->second;
+}
+
+engine::Node* shopView::cell(int i) const {
+    engine::Node* content = mContent.get();
+    return content && i < content->childCount() ? content->child(i) : nullptr;
+}
+
+// --- buttons ---
+
+void shopView::setAvailable(engine::Node* button, bool available) {
+    if (!button) return;
+    if (auto* b = button->getComponent<engine::Button>()) b->interactable = available;
+    setTrsButtonColor(button, available ? enableButtonColor : disableButtonColor);
+    if (!available) stopSingleButtonAnime(button);
+}
+
+void shopView::setTrsButtonColor(engine::Node* button, engine::Color colour) {
+    auto* img = button ? button->getComponent<engine::Image>() : nullptr;
+    if (!img) return;
+    img->color = colour;
+    if (colour == enableButtonColor)
+        setActive(button, "anime", true);
+    else if (colour == disableButtonColor)
+        setActive(button, "anime", false);
+}
+
+// The buy button's shine: a quick swell of its lit picture.
+void shopView::setButtonAnime(engine::Node* button) {
+    engine::Node* anime = at(button, "anime");
+    if (!anime || !anime->activeInHierarchy()) return;
+    engine::Tweens::kill(anime);
+    anime->setLocalScale({1, 1, 1});
+    engine::Tweens::scale(anime, 1.06f, 0.15f).setLoops(2, engine::LoopType::Yoyo).setOwner(this);
+}
+
+void shopView::stopSingleButtonAnime(engine::Node* button) {
+    engine::Node* anime = at(button, "anime");
+    if (!anime) return;
+    engine::Tweens::kill(anime);
+    anime->setLocalScale({1, 1, 1});
+}
+
+void shopView::playButtonAnimation() {
+    for (int i = 0; i < kCells; ++i) {
+        engine::Node* c = cell(i);
+        if (!c || !c->activeSelf()) continue;
+        if (currentPage == kCoinsTab || currentPage == kPowerUpsTab)
+            for (const char* half :
+                 {"smallCells/shopViewCellSM0/Button", "smallCells/shopViewCellSM1/Button"})
+                setButtonAnime(at(c, half));
+        engine::Node* button = at(c, "Button");
+        auto* b = button ? button->getComponent<engine::Button>() : nullptr;
+        if (!b || !b->interactable) continue;
+        setTrsButtonColor(button, enableButtonColor);
+        setButtonAnime(button);
+    }
+}
+
+void shopView::stopButtonAnime() {
+    for (int i = 0; i < kCells; ++i) {
+        engine::Node* c = cell(i);
+        if (!c) continue;
+        stopSingleButtonAnime(at(c, "Button"));
+        stopSingleButtonAnime(at(c, "smallCells/shopViewCellSM0/Button"));
+        stopSingleButtonAnime(at(c, "smallCells/shopViewCellSM1/Button"));
+    }
+}
+
+// --- buying ---
+
+void shopView::keyBuy(const shopItem& spd) {
     if (closing_) return;
+    AudioManager::playAudio("se_click");
+    if (spd.payType == kPayMoney) {
+        purchase_.start(this, spd.id);
+        return;
+    }
+    if (!ShopUtils::buyWithCoins(spd)) {
+        shop_gifts::showMessage(node(), "Need More Gold", true);
+        keyChange(kCoinsTab, true);
+    }
+}
+
+void shopView::buysuccess(const std::string& /*key*/, zub::DataBundle* bundle) {
+    const int payidx = bundle ? bundle->getValue("payidx", -1) : -1;
+    // Only the coin packs count; an answer without an id is none of them.
+    if (payidx < 0 || payidx > kCoinPacks) return;
+    const int n = engine::Settings::getInt("bugGoldNum", 0);
+    if (n >= kCoinPackRuns) return;
+    engine::Settings::setInt("bugGoldNum", n + 1);
+    engine::Settings::save();
+    if (n + 1 == kCoinPackRuns && Global::firebseEnable)
+        engine::Host::analytics().attributionEvent("f_buy_coins_3", {});
+}
+
+void shopView::refreshShop(const std::string& /*key*/, zub::DataBundle* /*bundle*/) {
+    checkTipOpen();
+    keyChange(currentPage, false);
+}
+
+void shopView::itemPanelEffect(const std::string& /*key*/, zub::DataBundle* bundle) {
+    if (bundle) powerUps_.effect(bundle->getValue("itemids", std::string()), true, this);
+}
+
+// --- the free video ---
+
+void shopView::keyAds() {
+    AudioManager::playAudio("se_click");
+    engine::Ref<shopView> self(this);
+    video_.request(node(), [self](bool ok) {
+        if (self) self->adsCallBack(ok, AdsScript::kNetwork);
+    });
+}
+
+// The coins are granted and counted by the time this runs: the coins tab is drawn again.
+void shopView::adsCallBack(bool success, const std::string& /*paltom*/) {
+    if (success) keyChange(kCoinsTab, false);
+}
+
+void shopView::updateVideoLock() {
+    engine::Node* c = cell(1);
+    engine::Node* half = at(c, "smallCells/shopViewCellSM0");
+    if (!half) return;
+    const int lock = shop_gifts::videoLock();
+    setText(half, "icon/Text", lock >= 0 ? std::to_string(lock) : std::string());
+    engine::Node* button = at(half, "Button");
+    auto* b = button ? button->getComponent<engine::Button>() : nullptr;
+    if (!b || b->interactable == (lock < 0)) return;
+    setAvailable(button, lock < 0);
+}
+
+// --- per frame ---
+
+void shopView::getTipTimes() {
+    if (PlayerData::mTipTimes <= 0 && currentPage == kPowerUpsTab)
+        setAvailable(at(cell(kDaubCell), "Button"), true);
+    setText(node(), "bg/shopViewItemPanel/daubBg/titleBg/title",
+            std::to_string(PlayerData::mTipTimes) + "time");
+}
+
+void shopView::checkTipOpen() {
+    const double since = (engine::Clock::now() - PlayerData::m_firstLoginTime).totalSeconds();
+    setActive(node(), "bg/tip", PlayerData::m_payCount == 0 && since > kTipAfterSeconds);
+}
+
+void shopView::update(float dt) {
+    getTipTimes();
+    updateVideoLock();
+    if (currentButtonAnimeTime >= buttonAnimeRefreshTime) {
+        currentButtonAnimeTime = 0;
+        playButtonAnimation();
+    } else {
+        currentButtonAnimeTime += dt;
+    }
+    for (int i = 0; i < 4; ++i) {
+        const std::string tab = "bg/buttonBg/Button" + std::to_string(i);
+        setSprite(
+            node(), tab,
+            i == std::min(currentPage, 3) ? "Sprite/UI/Shop/tab_on" : "Sprite/UI/Shop/tab_off");
+    }
+}
+
+// --- closing ---
+
+void shopView::keyExit() {
+    Global::isOpenUIPanel = false;
+    if (!mIsIn || closing_) return;
     closing_ = true;
     AudioManager::playAudio("se_click");
     engine::Ref<shopView> self(this);
-    auto finish = [self] {
-        shopView* shop = self.get();
-        if (!shop) return;
-        if (shop->mCloseCallback) shop->mCloseCallback();
-        auto callbacks = std::move(shop->UseItem);
-        shop->UseItem.clear();
-        shop->node()->destroy();
-        for (auto& callback : callbacks)
-            if (callback) callback();
-    };
-    engine::Node* bg = node()->find("bg");
-    if (!bg) {
-        finish();
-        return;
-    }
-    engine::Tweens::scale(bg, 0.0f, 0.3f).setEase(engine::Ease::InBack).onComplete(finish);
+    if (!bg_) return finishExit();
+    engine::Tweens::moveLocalY(bg_, 540, 0.6f)
+        .setEase(engine::Ease::InBack)
+        .setOwner(this)
+        .onComplete([self] {
+            if (self) self->finishExit();
+        });
+}
+
+void shopView::finishExit() {
+    engine::Node* parent = node()->parent();
+    if (parent && parent->name() == "UI_SlotMachine(Clone)")
+        setText(parent, "bg/playerMoney/money", std::to_string(PlayerData::Money()));
+    if (mCloseCallback) mCloseCallback();
+    auto callbacks = std::move(UseItem);
+    UseItem.clear();
+    node()->destroy();
+    for (auto& callback : callbacks)
+        if (callback) callback();
 }

@@ -176,7 +176,6 @@ void ui_shopAllItem::onDestroy() {
                                          {this, &ui_shopAllItem::buySuccess});
     zub::BroadcastCenter::removeListener(Global::BUY_SUCCESS,
                                          {this, &ui_shopAllItem::itemPanelEffect});
-    if (videoHandler_ >= 0) AdsScript::mVideoCallback.remove(videoHandler_);
 }
 
 // --- the strip ---

@@ -10,6 +10,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "shop/OfferPurchase.h"
+#include "shop/ShopGifts.h"
+#include "shop/ShopPowerUps.h"
 #include "shop/ShopShelves.h"
 
 namespace zub {
@@ -98,8 +100,6 @@ class ui_shopAllItem : public engine::Component {
     void moveStrip(float x, float seconds);
     void message(const std::string& text, bool growFirst);
     void playAnimTxt(engine::Node* txt, int numStart, int numEnd);
-    void loadItemInfo(engine::Node* content, const std::vector<int>& items);
-    void updateItemInfo();
     void finishClose();
     void exitOffer();
 
@@ -108,19 +108,14 @@ class ui_shopAllItem : public engine::Component {
     engine::Node* mContent = nullptr;
     engine::Node* mTitle = nullptr;
     engine::Node* itemPanel = nullptr;
-    engine::Node* epicContent = nullptr;
-    engine::Node* rareContent = nullptr;
-    engine::Node* commonContent = nullptr;
     engine::Node* mDailyTopObj = nullptr;
     engine::Node* mFreeTopObj = nullptr;
     std::vector<LobbyCell> strip_;
     std::vector<engine::Ref<engine::Node>> cells_;
     std::map<int32_t, engine::Ref<engine::Node>> mOffIconDic;
-    const std::map<int, int> epicItemMapPosId{{4, 0}, {5, 1}};
-    const std::map<int, int> comItemMapPosId{{0, 0}, {2, 1}, {1, 2}};
-    const std::map<int, int> rareItemMapPosId{{8, 0}, {9, 1}, {3, 2}};
+    ShopPowerUps powerUps_;
+    shop_gifts::FreeVideo video_;
     OfferPurchase purchase_;
-    int videoHandler_ = -1;
     int litTab_ = -1;
     bool closing_ = false;
 };

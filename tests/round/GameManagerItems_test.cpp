@@ -363,17 +363,25 @@ TEST_F(ItemTest, TheRoundsShopUsesTheBoughtPowerUpWhenItCloses) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(gm->mCanvas->sortingOrder, 3);
     auto* shop = window->getComponent<shopView>();
-    EXPECT_EQ(shop->shownTab(), 2);
-    steps(1);
+    EXPECT_EQ(shop->currentPage, 2);
+    run(0.6);
     gm->mItemTime = 0;
     gm->createItem(0);  // a power-up is ready when the shop closes
-    shop->keyBuy();
-    run(0.4);
+    const shopItem* row = nullptr;
+    for (int i = 0; i < shopView::kCells && !row; ++i) {
+        engine::Node* button = shop->cell(i)->find("Button");
+        const shopItem* r = GameData::mShopList.find(shop->boughtBy(button));
+        if (r && !r->rewardIds.empty() && r->rewardIds[0] == 6) {
+            row = r;
+            button->getComponent<engine::Button>()->click();
+        }
+    }
+    ASSERT_NE(row, nullptr);
+    shop->keyExit();
+    run(0.7);
     EXPECT_EQ(gm->node()->find("UI_ShopView(Clone)"), nullptr);
     EXPECT_EQ(gm->mCanvas->sortingOrder, -1);
     EXPECT_NEAR(gm->mItemCD, 0.1f, 1e-6) << "flash was used in place of the ready one";
-    const shopItem* row = shopView::rowForItem(6);
-    ASSERT_NE(row, nullptr);
     EXPECT_EQ(PlayerData::mItemNum[6], row->rewardNums[0] - 1);
     EXPECT_EQ(PlayerData::Money(), 100000 - row->price);
 }
@@ -449,9 +457,9 @@ TEST_F(ItemPointerTest, TheMeterTheSwitchTheShopAndTheOfferTakeTouches) {
 
     tap("btn_shopCool");
     EXPECT_NE(gm->node()->find("UI_ShopView(Clone)"), nullptr);
-    run(0.4);
+    run(0.6);  // past the entrance
     tap("UI_ShopView(Clone)/bg/btnExit");
-    run(0.4);
+    run(0.7);
     EXPECT_EQ(gm->node()->find("UI_ShopView(Clone)"), nullptr);
 
     PlayerData::mTipTimes = 2;

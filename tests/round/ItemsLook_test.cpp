@@ -95,15 +95,16 @@ TEST_F(ItemsLookTest, TheBulbAndItsHint) {
 
 TEST_F(ItemsLookTest, TheShopWindowsOfTheRound) {
     gm->keyShop(6);
-    run(0.5);
-    look("items_shop", {"Canvas/UI_ShopView(Clone)/bg", "Canvas/UI_ShopView(Clone)/bg/offer/icon",
-                        "Canvas/UI_ShopView(Clone)/bg/offer/buy"});
+    run(1.0);
+    look("items_shop",
+         {"Canvas/UI_ShopView(Clone)/bg", "Canvas/UI_ShopView(Clone)/bg/buttonBg/Button2",
+          "Canvas/UI_ShopView(Clone)/bg/shopViewItemPanel"});
     gm->node()->find("UI_ShopView(Clone)")->destroy();
     UI_GiftPanel::showView(gm->node(), 27);
     run(0.5);
-    look("items_gift", {"Canvas/UI_GiftPanel(Clone)/Panel/Bg",
-                        "Canvas/UI_GiftPanel(Clone)/Panel/Bg/Image",
-                        "Canvas/UI_GiftPanel(Clone)/Panel/Bg/buyBtn"});
+    look("items_gift",
+         {"Canvas/UI_GiftPanel(Clone)/Panel/Bg", "Canvas/UI_GiftPanel(Clone)/Panel/Bg/Image",
+          "Canvas/UI_GiftPanel(Clone)/Panel/Bg/buyBtn"});
 }
 
 class FourCardsLook : public ItemsLookTest {

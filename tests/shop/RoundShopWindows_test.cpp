@@ -6,6 +6,7 @@
 #include "core/GameData.h"
 #include "engine/host/Host.h"
 #include "engine/host/RecordingHost.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "lobby/LobbyFixture.h"
 #include "shop/UI_GiftPanel.h"
@@ -66,20 +67,21 @@ TEST_F(RoundShopTest, TheOfferClosedOrCancelledEndsWithFalse) {
 }
 
 TEST_F(RoundShopTest, TheShopRunsItsUseCallbackOnceAfterClosing) {
-    engine::Node* window = engine::Templates::instantiate(shopView::kRoundTemplate, parent);
+    engine::Node* window = engine::Templates::instantiate(shopView::kTemplate, parent);
     auto* shop = window->getComponent<shopView>();
     int used = 0;
     shop->UseItem.push_back([&] { ++used; });
-    shop->offerItem = 3;
     shop->keyChange(2, false);
     steps(1);
-    EXPECT_TRUE(window->find("bg/offer")->activeSelf());
+    shop->keyExit();  // during the entrance a close does nothing
     PlayerData::setMoney(0);
-    shop->keyBuy();  // not enough coins: the window stays
+    shop->cell(1)->find("Button")->getComponent<engine::Button>()->click();
+    EXPECT_EQ(shop->currentPage, 0);  // not enough coins: the coins are shown
     EXPECT_EQ(used, 0);
+    run(0.6);
     shop->keyExit();
     shop->keyExit();
-    run(0.4);
+    run(0.7);
     EXPECT_EQ(used, 1);
     EXPECT_EQ(parent->find("UI_ShopView(Clone)"), nullptr);
 }

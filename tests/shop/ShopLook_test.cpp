@@ -7,12 +7,14 @@
 #include "engine/scene/Engine.h"
 #include "engine/sdl/OffscreenTarget.h"
 #include "engine/sdl/Renderer.h"
+#include "engine/template/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "lobby/LobbyFixture.h"
 #include "player/PlayerData.h"
+#include "shop/shopView.h"
 #include "shop/ui_shopAllItem.h"
 #include "support/LookSupport.h"
 
@@ -91,6 +93,35 @@ TEST_F(ShopLookTest, TheLobbyShopOnEveryPage) {
     run(1.0);
     looktest::draw(target_->renderer(), "lobby_shop_info");
     expectTextsFit(shop->node()->find("InfoPanel"));
+}
+
+TEST_F(ShopLookTest, TheTabbedShopOnEveryTab) {
+    engine::Node* window = engine::Templates::instantiate(shopView::kTemplate, canvasNode);
+    ASSERT_NE(window, nullptr);
+    auto* shop = window->getComponent<shopView>();
+    shop->keyChange(0, false);
+    run(1.5);
+    const char* names[] = {"coins", "chips", "power_ups", "packs"};
+    for (int tab = 0; tab < 4; ++tab) {
+        SCOPED_TRACE(names[tab]);
+        window->find("bg/buttonBg/Button" + std::to_string(tab))
+            ->getComponent<engine::Button>()
+            ->click();
+        run(0.5);
+        looktest::draw(target_->renderer(), std::string("tabbed_shop_") + names[tab]);
+        expectTextsFit(window);
+        for (int i = 0; i < shopView::kCells; ++i) {
+            engine::Node* cell = shop->cell(i);
+            if (!cell->activeSelf()) continue;
+            for (engine::Image* img : cell->getComponentsInChildren<engine::Image>())
+                if (img->node()->activeInHierarchy() && img->color.a > 0) {
+                    EXPECT_TRUE(target_->renderer().sprites().hasPicture(img->sprite))
+                        << i << " " << img->node()->name() << ": " << img->sprite;
+                }
+        }
+    }
+    looktest::expectPictures(target_->renderer(), window,
+                             {"bg", "bg/btnExit", "bg/buttonBg/Button0", "bg/shopViewItemPanel"});
 }
 
 }  // namespace

@@ -144,54 +144,6 @@ def templates():
             "Sprite/Game/burst_box", "SpintAnimaton/round/active_box")
     _effect("Prefabs/animation/activeBomb", "A bomb fizzing, then its blast.", "96,96",
             "Sprite/Game/burst_bomb", "SpintAnimaton/round/active_bomb")
-    shop_view()
-
-
-def _window(name, comment, component, title, title_width):
-    """A dimmed full-screen window with a framed panel "bg", its title and its close button."""
-    w = gs.W("Template")
-    w.head(comment)
-    w.open(name)
-    gs.full(w)
-    w.comp("Image", color="0,0,0,0.7")
-    w.comp(component)
-    w.open("bg")
-    gs.rect(w, "520,330")
-    w.comp("Image", sprite="Sprite/UI/Common/panel")
-    gs.text(w, "title", title, 32, "%d,44" % title_width, pos="0,128", color=gs.GOLD)
-    return w
-
-
-def _close_window(w, component, path):
-    gs.open_button(w, "btnExit", "Sprite/UI/Common/btn_close", "56,56", pos="236,140",
-                   handler="%s.keyExit" % component)
-    w.close()
-    w.close()
-    w.close()
-    w.write(path)
-
-
-def _buy_button(w, component, box, pos, coin=None):
-    gs.open_button(w, "buy", "Sprite/UI/Common/btn_green", box, pos=pos,
-                   handler="%s.keyBuy" % component)
-    if coin:
-        gs.image(w, "coin", "Sprite/UI/Common/money", "30,30", pos=coin)
-    gs.text(w, "Text", "", 26 if not coin else 24, "130,44" if coin else "200,50",
-            pos="16,2" if coin else "0,0")
-    w.close()
-
-
-def shop_view():
-    w = _window("UI_ShopView", "The shop a round opens: the power-up the player asked for, with "
-                "its price.", "shopView", "POWER-UPS", 400)
-    w.open("offer")
-    gs.rect(w, "440,200", pos="0,-10")
-    gs.image(w, "icon", "", "110,110", pos="-120,10", preserveAspect="1")
-    gs.text(w, "name", "", 24, "220,36", pos="90,50")
-    _buy_button(w, "shopView", "200,60", "90,-24", coin="-60,2")
-    w.close()
-    gs.text(w, "stock", "", 18, "400,26", pos="0,-134", font="")
-    _close_window(w, "shopView", "Prefabs/UI_ShopView.xml")
 
 
 def descriptors():

@@ -344,7 +344,164 @@ def item_line(name, comment):
     write(w, name + ".xml")
 
 
+# --- the tabbed shop ----------------------------------------------------------------------------
+
+NEW = "Sprite/UI/ShopNew/"
+
+
+def tab_button(w, name, pos, box, label_size=22):
+    """A buy button: the grey picture shows when it cannot be pressed, "anime" (the green one)
+    over it when it can."""
+    button(w, name, SHOP + "btn_off", box, pos)
+    image(w, "anime", SHOP + "btn_buy", box, active=False)
+    image(w, "icon", "Sprite/UI/Common/money", "28,28", "-%d,3" % (int(box.split(",")[0]) // 3))
+    text(w, "Text", "", label_size, "%d,36" % (int(box.split(",")[0]) - 50), pos="12,3")
+    w.close()
+
+
+def small_cell(w, name, pos, video):
+    image(w, name, SHOP + "half", "164,156", pos, close=False)
+    image(w, "icon", "", "72,60", "0,36", close=False, preserveAspect="1")
+    if video:
+        text(w, "Text", "", 30, "70,40", colour=GOLD)
+    w.close()
+    text(w, "numsText", "", 20, "156,26", pos="0,-6", colour=GOLD)
+    text(w, "numsName", "", 13, "156,18", pos="0,-25", display=False)
+    tab_button(w, "Button", "0,-54", "134,42", 20)
+    w.close()
+
+
+def tab_cell(w):
+    w.open("shopViewCell", active="0")
+    rect(w, "172,330", anchor="0,0.5", pivot="0,0.5")
+    w.comp("Image", sprite=NEW + "shop_bg_01", raycastTarget="0")
+    image(w, "icon", "", "124,100", "0,64", preserveAspect="1")
+    text(w, "numsText", "", 26, "160,34", pos="0,-2", colour=GOLD)
+    text(w, "numsName", "", 16, "160,22", pos="0,-30", display=False)
+    text(w, "des", "", 14, "156,86", pos="0,-40", display=False)
+    image(w, "vips", NEW + "vips", "150,150", "0,62", active=False, close=False)
+    text(w, "Text", "VIP CARD", 20, "150,28", pos="0,-88", colour=GOLD)
+    text(w, "des", "", 13, "160,40", pos="0,-118", display=False)
+    w.close()
+    w.open("smallCells", active="0")
+    rect(w, "172,330", "0,0")
+    small_cell(w, "shopViewCellSM0", "0,80", True)
+    small_cell(w, "shopViewCellSM1", "0,-82", False)
+    w.close()
+    w.open("duab", active="0")
+    rect(w, "172,330", "0,0")
+    image(w, "icon", "", "110,90", "0,60", preserveAspect="1")
+    text(w, "numsText", "", 24, "160,30", pos="0,-2", colour=GOLD)
+    text(w, "numsName", "", 16, "160,22", pos="0,-28")
+    text(w, "des", "", 13, "156,56", pos="0,-70", display=False)
+    w.close()
+    image(w, "saleBg", NEW + "shop_saletitle_01", "156,40", "0,138", active=False, close=False)
+    image(w, "saleIcon", NEW + "shop_saletitle_01", "156,40")
+    text(w, "Text", "", 15, "140,30", pos="0,2")
+    w.close()
+    tab_button(w, "Button", "0,-128", "152,50")
+    badge(w, "56,104", size=64)
+    w.close()
+
+
+def tab_panel(w):
+    w.open("shopViewItemPanel", active="0")
+    rect(w, "280,340", "-310,6")
+    w.comp("Image", sprite=SHOP + "panel_bg", raycastTarget="0")
+    w.open("daubBg")
+    rect(w, "250,54", "0,134")
+    w.comp("Image", sprite=SHOP + "counter", raycastTarget="0")
+    image(w, "icon", "Sprite/Item/item_10", "44,44", "-96,0")
+    w.open("titleBg")
+    rect(w, "190,40", "18,0")
+    text(w, "title", "", 20, "190,36", colour=GOLD)
+    w.close()
+    w.close()
+    for grade, label, x in (("epic", "EPIC", -90), ("rare", "RARE", 0), ("common", "COMMON", 90)):
+        w.open(grade + "Bg")
+        rect(w, "88,260", "%d,-26" % x)
+        w.open("titleBg")
+        rect(w, "88,30", "0,112")
+        w.comp("Image", sprite=SHOP + "grade_" + grade, raycastTarget="0")
+        image(w, "icon", "Sprite/Item/item_%d" % {"epic": 13, "rare": 14, "common": 15}[grade],
+              "1,1", "0,0", active=False)
+        text(w, "Text", label, 12, "84,24", pos="0,2")
+        image(w, "anime", SHOP + "grade_flash", "100,40", "0,0", active=False)
+        w.close()
+        w.open("content")
+        rect(w, "86,220", "0,-10")
+        w.close()
+        w.close()
+    w.close()
+
+
+def tabbed_shop():
+    w = Writer()
+    w.begin("Template", "The tabbed shop of the slot machine and the round: coins, chips, "
+            "power-ups and packs, each a strip of at most 11 cells, with the power-up panel on "
+            "the power-ups tab.")
+    w.open("UI_ShopView")
+    full(w)
+    w.comp("shopView", mCell="bg/shopViewCell", mContent="bg/ScrollView/Content")
+    w.open("Panel")
+    full(w)
+    w.comp("Image", color="0,0,0,0")
+    w.close()
+    w.open("bg")
+    rect(w, "940,500", "0,-10")
+    w.comp("Image", sprite=SHOP + "window")
+    text(w, "title", "SHOP", 36, "300,50", pos="0,214", colour=GOLD)
+    image(w, "tip", SHOP + "caption", "230,40", "300,214", active=False, close=False)
+    text(w, "Text", "Packs from $0.99!", 16, "210,30", pos="0,2")
+    w.close()
+    w.open("ScrollView")
+    rect(w, "900,340", "-450,6", pivot="0,0.5")
+    w.comp("Image", sprite=SHOP + "strip_bg")
+    w.comp("Mask")
+    w.comp("ScrollRect", content="bg/ScrollView/Content", viewport="bg/ScrollView", vertical="0",
+           movementType="Clamped")
+    w.open("Content")
+    rect(w, "900,340", anchor="0,0.5", pivot="0,0.5")
+    w.close()
+    w.close()
+    tab_panel(w)
+    tab_cell(w)
+    w.open("buttonBg")
+    rect(w, "760,52", "0,-214")
+    for i, label in enumerate(("COINS", "CHIPS", "POWER-UPS", "PACKS")):
+        button(w, "Button%d" % i, SHOP + "tab_off", "176,50", "%d,0" % (-282 + 188 * i))
+        text(w, "Text", label, 20, "170,40", pos="0,3")
+        w.close()
+    w.close()
+    button(w, "btnExit", "Sprite/UI/Common/btn_close", "60,60", "452,226",
+           handler="shopView.keyExit")
+    w.close()
+    w.close()
+    w.close()
+    write(w, "UI_ShopView.xml")
+
+
+def small_line(name, comment):
+    w = Writer()
+    w.begin("Template", comment)
+    w.open(name)
+    rect(w, "86,62")
+    w.comp("Image", sprite=SHOP + "line_bg", raycastTarget="0")
+    image(w, "icon", "", "36,36", "-20,8", preserveAspect="1")
+    text(w, "Text", "", 10, "82,14", pos="0,-21", display=False)
+    w.open("numBg")
+    rect(w, "40,26", "22,8")
+    text(w, "Text", "0", 18, "40,26")
+    w.close()
+    text(w, "fadeText", "", 18, "50,26", pos="0,-4.5", colour="#7CFF6A00")
+    w.close()
+    write(w, name + ".xml")
+
+
 if __name__ == "__main__":
     lobby_shop()
     item_line("itemInfos", "A line of the lobby shop's power-up panel: icon, name, stock and "
               "the floating gain.")
+    tabbed_shop()
+    small_line("itemInfo", "A line of the tabbed shop's power-up panel: icon, name, stock and "
+               "the floating gain.")
