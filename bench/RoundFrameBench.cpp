@@ -9,6 +9,7 @@
 #include <string>
 
 #include "BenchSupport.h"
+#include "FrameCounters.h"
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "engine/base/Random.h"
@@ -124,11 +125,15 @@ void BM_RoundFrameRendered(benchmark::State& state) {
     if (!prepare(state, scope, round)) return;
     target.renderer().render();  // warms the caches
     SDL_RenderFlush(target.sdlRenderer());
+    bench::FramePhases phases;
     for (auto _ : state) {
-        round.timedFrame(state);
-        target.renderer().render();
-        SDL_RenderFlush(target.sdlRenderer());
+        phases.step([&] { round.timedFrame(state); });
+        phases.draw([&] {
+            target.renderer().render();
+            SDL_RenderFlush(target.sdlRenderer());
+        });
     }
+    phases.report(state);
     if (const char* out = std::getenv("BINGO_BENCH_SHOT")) target.renderer().savePng(out, nullptr);
     engine::Engine::reset();
     engine::Screen::reset();

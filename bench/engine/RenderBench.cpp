@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameCounters.h"
 #include "engine/base/Resources.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
@@ -89,10 +90,14 @@ void BM_RenderFrame(benchmark::State& state) {
     }
     target.renderer().render();  // warms the caches
     SDL_RenderFlush(target.sdlRenderer());
+    bench::FramePhases phases;
     for (auto _ : state) {
-        target.renderer().render();
-        SDL_RenderFlush(target.sdlRenderer());
+        phases.draw([&] {
+            target.renderer().render();
+            SDL_RenderFlush(target.sdlRenderer());
+        });
     }
+    phases.report(state);
     if (const char* out = std::getenv("BINGO_BENCH_SHOT")) target.renderer().savePng(out, nullptr);
     Engine::reset();
     Screen::reset();

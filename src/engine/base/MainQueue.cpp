@@ -29,6 +29,10 @@ void MainQueue::post(std::function<void()> task) {
 
 size_t MainQueue::drain() {
     Queue& q = queue();
+    {
+        std::lock_guard lock(q.mutex);
+        if (q.tasks.empty()) return 0;  // the usual frame: not even an empty batch to make
+    }
     std::deque<std::function<void()>> batch;
     {
         std::lock_guard lock(q.mutex);

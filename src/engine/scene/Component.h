@@ -26,6 +26,8 @@ enum ComponentKind : uint32_t {
     kKindScrollRect = 1u << 8,
     kKindSkeleton = 1u << 9,
     kKindParticles = 1u << 10,
+    kKindLayoutGroup = 1u << 11,
+    kKindContentSizeFitter = 1u << 12,
 };
 
 // Behaviour attached to a node. The lifecycle follows the usual order: awake when the component

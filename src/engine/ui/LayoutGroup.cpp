@@ -57,8 +57,9 @@ void LayoutGroup::awake() {
     if (!RectTransform::of(node())) node()->addComponent<RectTransform>();
 }
 
-std::vector<RectTransform*> LayoutGroup::layoutChildren() const {
-    std::vector<RectTransform*> out;
+const std::vector<RectTransform*>& LayoutGroup::layoutChildren() const {
+    std::vector<RectTransform*>& out = children_.value;
+    out.clear();
     for (Node* ch : node()->children())
         if (ch->activeSelf())
             if (RectTransform* rt = RectTransform::of(ch)) out.push_back(rt);
@@ -81,7 +82,7 @@ void LayoutGroup::place(RectTransform* child, float x, float y, Vec2 size) const
 void HorizontalLayoutGroup::applyLayout() {
     if (auto* fit = getComponent<ContentSizeFitter>(); fit && fit->isActiveAndEnabled())
         fit->applyFit();
-    auto kids = layoutChildren();
+    const auto& kids = layoutChildren();
     Rect r = ownRect();
     Vec2 align = anchorFraction(childAlignment);
     float total = 0;
@@ -97,7 +98,7 @@ void HorizontalLayoutGroup::applyLayout() {
 }
 
 Vec2 HorizontalLayoutGroup::preferredSize() {
-    auto kids = layoutChildren();
+    const auto& kids = layoutChildren();
     float w = 0, h = 0;
     for (RectTransform* k : kids) {
         w += k->size().x;
@@ -110,7 +111,7 @@ Vec2 HorizontalLayoutGroup::preferredSize() {
 void VerticalLayoutGroup::applyLayout() {
     if (auto* fit = getComponent<ContentSizeFitter>(); fit && fit->isActiveAndEnabled())
         fit->applyFit();
-    auto kids = layoutChildren();
+    const auto& kids = layoutChildren();
     Rect r = ownRect();
     Vec2 align = anchorFraction(childAlignment);
     float total = 0;
@@ -126,7 +127,7 @@ void VerticalLayoutGroup::applyLayout() {
 }
 
 Vec2 VerticalLayoutGroup::preferredSize() {
-    auto kids = layoutChildren();
+    const auto& kids = layoutChildren();
     float w = 0, h = 0;
     for (RectTransform* k : kids) {
         h += k->size().y;
@@ -160,7 +161,7 @@ void GridLayoutGroup::cellCounts(int n, int& columns, int& rows) const {
 void GridLayoutGroup::applyLayout() {
     if (auto* fit = getComponent<ContentSizeFitter>(); fit && fit->isActiveAndEnabled())
         fit->applyFit();
-    auto kids = layoutChildren();
+    const auto& kids = layoutChildren();
     int n = static_cast<int>(kids.size());
     if (n == 0) return;
     int columns = 1, rows = 1;

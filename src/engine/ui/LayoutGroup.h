@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/NotCopied.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTypes.h"
@@ -14,6 +15,9 @@ namespace engine {
 // while enabled, or on demand through applyLayout().
 class LayoutGroup : public Component {
   public:
+    static constexpr uint32_t kKind = kKindLayoutGroup;
+    using KindType = LayoutGroup;
+    LayoutGroup() { addKinds(kKind); }
     Padding padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
@@ -25,11 +29,15 @@ class LayoutGroup : public Component {
     void awake() override;
     void lateUpdate(float) override { applyLayout(); }
 
-    std::vector<RectTransform*> layoutChildren() const;
+    // Valid until the next call (one buffer, kept so that a frame's layout allocates nothing).
+    const std::vector<RectTransform*>& layoutChildren() const;
     Rect ownRect() const;
     // Puts child's upper-left corner at (x, y) from this rectangle's upper-left corner
     // (y downwards), with the given size.
     void place(RectTransform* child, float x, float y, Vec2 size) const;
+
+  private:
+    mutable NotCopied<std::vector<RectTransform*>> children_;
 };
 
 // Children in a row (left to right) or a column (top to bottom).
@@ -86,6 +94,9 @@ struct FieldTraits<FitMode> : NamedEnumTraits<FitMode> {};
 // Sizes its rectangle to the preferred size of the layout group or text on the same node.
 class ContentSizeFitter : public Component {
   public:
+    static constexpr uint32_t kKind = kKindContentSizeFitter;
+    using KindType = ContentSizeFitter;
+    ContentSizeFitter() { addKinds(kKind); }
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
 
