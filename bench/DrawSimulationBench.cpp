@@ -42,8 +42,6 @@ void BM_DrawSimulationRound(benchmark::State& state) {
     state.counters["balls/round"] =
         static_cast<double>(balls) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
 }
-BENCHMARK(BM_DrawSimulationRound)
-    ->ArgsProduct({{1, 2, 4}, {0, 1}})
-    ->ArgNames({"cards", "plain"});
+BENCHMARK(BM_DrawSimulationRound)->ArgsProduct({{1, 2, 4}, {0, 1}})->ArgNames({"cards", "plain"});
 
 }  // namespace

@@ -143,8 +143,14 @@ void Renderer::render() {
     SDL_RenderSetClipRect(sdl_, nullptr);
     currentClip_.reset();
     SDL_Color bars = sdlColor(kBars), bg = sdlColor(kBackground);
-    SDL_SetRenderDrawColor(sdl_, bars.r, bars.g, bars.b, 255);
-    SDL_RenderClear(sdl_);
+    // The background below writes every pixel of the viewport: the bars are only cleared where
+    // the viewport leaves some of the output.
+    bool barsShow = viewport_.x > 0 || viewport_.y > 0 || viewport_.x + viewport_.w < outputW_ ||
+                    viewport_.y + viewport_.h < outputH_;
+    if (barsShow) {
+        SDL_SetRenderDrawColor(sdl_, bars.r, bars.g, bars.b, 255);
+        SDL_RenderClear(sdl_);
+    }
     SDL_Rect vp{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
     SDL_RenderSetViewport(sdl_, &vp);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);

@@ -1,0 +1,83 @@
+// The lobby as a returning player sees it: one frame stepped and drawn by the software
+// renderer, ten seconds after entering (its windows and islands settled, its tweens running).
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "BenchSupport.h"
+#include "FrameCounters.h"
+#include "core/GameData.h"
+#include "core/Global.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Screen.h"
+#include "engine/sdl/OffscreenTarget.h"
+#include "engine/template/Templates.h"
+#include "player/LevelManager.h"
+#include "player/PlayerData.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+// A player past the tutorials at level 10, with the cities up to it open.
+void returningPlayer() {
+    PlayerData::resetState();
+    PlayerData::mSpinTeach = true;
+    PlayerData::mTeach = false;
+    PlayerData::mTeachGame2 = false;
+    PlayerData::mTeachLastStep = true;
+    PlayerData::mLevel = 10;
+    int cities = 0;
+    for (int c = 0; c < Global::mMaxLevel; ++c)
+        if (const levelData* row = GameData::mLevelData.find(c); row && row->mLevel <= 10) {
+            LevelManager::addLevel(c);
+            ++cities;
+        }
+    PlayerData::mCityCount = cities;
+    PlayerData::mCityPreviewCount = cities;
+}
+
+void BM_LobbyFrameRendered(benchmark::State& state) {
+    bench::Scope scope;
+    engine::Screen::reset();
+    engine::OffscreenTarget target(960, 540);
+    if (!target.ok()) return state.SkipWithError("no offscreen renderer");
+    engine::Clock::setFixed(engine::DateTime::ymd(2026, 3, 11, 10, 0, 0));
+    engine::Random::seed(11);
+    std::string error;
+    if (!scope.loadConfiguration(&error))
+        return state.SkipWithError(("the shipped tables did not load: " + error).c_str());
+    returningPlayer();
+    engine::Engine::reset();
+    engine::Templates::clearCache();
+    if (engine::Templates::loadSceneFile("Scenes/Mission").empty())
+        return state.SkipWithError("the lobby scene did not load");
+    for (int i = 0; i < 60 * 10; ++i) engine::Engine::get().step(kFrame);
+    target.renderer().render();  // warms the caches
+    SDL_RenderFlush(target.sdlRenderer());
+    bench::FramePhases phases;
+    for (auto _ : state) {
+        phases.step([] { engine::Engine::get().step(kFrame); });
+        phases.draw([&] {
+            target.renderer().render();
+            SDL_RenderFlush(target.sdlRenderer());
+        });
+    }
+    phases.report(state);
+    state.counters["nodes"] = static_cast<double>(engine::Engine::get().nodeCount());
+    if (const char* out = std::getenv("BINGO_BENCH_SHOT")) target.renderer().savePng(out, nullptr);
+    engine::Engine::reset();
+    engine::Screen::reset();
+    engine::Clock::useSystem();
+}
+BENCHMARK(BM_LobbyFrameRendered)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
