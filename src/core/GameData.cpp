@@ -25,6 +25,7 @@ ActiveEventUIDataMap GameData::mActiveEventUIData;
 ScoreRewardMap GameData::m_scoreData;
 TradeEventDataMap GameData::mTradeEventData;
 HolidayRewardMap GameData::mHolidayData;
+std::optional<engine::DateTime> GameData::mHolidayEnd;
 CollectionActivityDataMap GameData::mCollectionActivityData;
 FacebookFansMap GameData::mFBFansData;
 DailyFreeGiftMap GameData::mDailyFreeGiftData;
@@ -55,6 +56,7 @@ void GameData::clearAll() {
     m_scoreData.clear();
     mTradeEventData.clear();
     mHolidayData.clear();
+    mHolidayEnd.reset();
     mCollectionActivityData.clear();
     mFBFansData.clear();
     mDailyFreeGiftData.clear();

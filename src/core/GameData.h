@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/CityTables.h"
@@ -7,6 +8,7 @@
 #include "core/EventTables.h"
 #include "core/RoomTables.h"
 #include "core/ShopTables.h"
+#include "engine/base/DateTime.h"
 
 // The configuration tables, filled once at start-up by GameLoader::initData and read directly by
 // every subsystem. Maps yield their rows in table order.
@@ -39,6 +41,8 @@ class GameData {
     static ScoreRewardMap m_scoreData;
     static TradeEventDataMap mTradeEventData;
     static HolidayRewardMap mHolidayData;
+    // When the beer festival's countdown ends (its table's "Festival" element); none: no countdown.
+    static std::optional<engine::DateTime> mHolidayEnd;
     static CollectionActivityDataMap mCollectionActivityData;
     static FacebookFansMap mFBFansData;
     static DailyFreeGiftMap mDailyFreeGiftData;

@@ -584,6 +584,12 @@ void readHolidayRewards(HolidayRewardMap& data) {
         h->m_payNum = row.intList("payRewardNums");
         addByKey(data, h->m_id, h, row, "id");
     }
+    GameData::mHolidayEnd.reset();
+    for (const auto& festival : table.rows("Festival")) {
+        GameData::mHolidayEnd = engine::DateTime::parse(festival.text("end"));
+        if (!GameData::mHolidayEnd)
+            throw TableError(festival.where() + ", attribute \"end\": not a date");
+    }
 }
 
 engine::OrderedMap<int, std::vector<int>> readIndexedGroups(const RowReader& el,

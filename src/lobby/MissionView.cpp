@@ -36,6 +36,7 @@ using namespace nodes;
 static engine::Registrar<MissionView> registerMissionView("MissionView", [](auto& t) {
     t.field("mTitle", &MissionView::mTitle)
         .handler("keySlotMachine", &MissionView::keySlotMachine)
+        .handler("keyBeerFestival", &MissionView::keyBeerFestival)
         .handler("keyPerson", &MissionView::keyPerson)
         .handler("keyShop", &MissionView::keyShop)
         .handler("keyShopDont", &MissionView::keyShopDont)

@@ -132,6 +132,7 @@ class MissionView : public zub::UI::BaseUI {
     void keyShopDont(int idx);
     void keyShopBottom(int idx);
     void keyPassBundle(bool isauto);
+    void keyBeerFestival();
     void OpenFbGroupPage();
     void keyOpenActiveEvent(int type);
     void openAlbum(int type);

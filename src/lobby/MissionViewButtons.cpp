@@ -21,6 +21,7 @@
 #include "engine/ui/UiTweens.h"
 #include "events/ActiveEventManager.h"
 #include "events/PassTrack.h"
+#include "events/UI_LimitHoliday.h"
 #include "events/UI_PassBundle.h"
 #include "events/UI_tradePanel.h"
 #include "events/ui_collection.h"
@@ -100,6 +101,22 @@ void MissionView::keySlotMachine() {
     click();
     NativeMethd::onEvent("count_SLOT", "param,1");
     openWindow("Prefabs/UI_SlotMachine", node());
+}
+
+void MissionView::keyBeerFestival() {
+    if (Global::isOpenUIPanel) return;
+    click();
+    Global::isOpenUIPanel = true;
+    chooserOut();
+    hideBtns(true);
+    UI_LimitHoliday* festival = UI_LimitHoliday::showDialog(node());
+    if (!festival) return refuseWindow();
+    engine::Ref<MissionView> self(this);
+    festival->mCloseCallback = [self] {
+        if (!self) return;
+        self->chooserBack();
+        self->showBtns(true);
+    };
 }
 
 void MissionView::keyPerson() {

@@ -34,6 +34,7 @@
 #include "events/UI_Easter2023Gift.h"
 #include "events/UI_IndependenceGift.h"
 #include "events/UI_JourneyGift.h"
+#include "events/UI_LimitHoliday.h"
 #include "events/UI_PassBundle.h"
 #include "events/UI_SummerGift.h"
 #include "events/UI_ThanksGift.h"
@@ -255,6 +256,21 @@ Node* bingoPass(int bingos, bool taken) {
     }
     UI_PassBundle* w = UI_PassBundle::showDialog();
     return w ? w->node()->find("Canvas/Panel") : nullptr;
+}
+
+// The beer festival over the shipped rows with some beers made and ingredients held, with or
+// without the festival pack.
+Node* beerFestival(bool pack) {
+    loadTables();
+    PlayerData::m_beerMakeNum = 6;
+    PlayerData::m_canMakeBeerItem = {3, 5, 2, 7, pack ? 153 : 0};
+    PlayerData::m_freeReceiveState = 0b110;
+    if (pack) {
+        PlayerData::setBuyShopItem(36);
+        PlayerData::m_payReceiveState = 0b10;
+    }
+    UI_LimitHoliday* w = UI_LimitHoliday::showDialog();
+    return w ? w->node()->find("Canvas/Panel/Bg") : nullptr;
 }
 
 std::vector<LookCase> cases() {
@@ -786,6 +802,18 @@ std::vector<LookCase> cases() {
          {"Bg", "Bg/Scroll/Content/payList/Content/ui_payBundle(Clone)",
           "Bg/Scroll/Content/freeList/Content/ui_freeBundle(Clone)/receive"},
          {{"Bg/Scroll", "Bg"}}},
+        {"beer_festival",
+         [](Node*) { return beerFestival(false); },
+         {"left_panel", "left_panel/count/img_beer", "left_panel/group_btn/btn_getReward",
+          "left_panel/group_btn/btn_buy",
+          "left_panel/Scroll/Viewport/Content/free_list/beerItem(Clone)", "right_panel",
+          "right_panel/contentBg/materialContent/material0/icon", "right_panel/contentBg/btn_play",
+          "right_panel/chooseCard/card_two", "right_panel/btn_play", "btn_close", "openInfoBtn"},
+         {{"left_panel/Scroll", "left_panel"}, {"right_panel/chooseCard", "right_panel"}}},
+        {"beer_festival_pack",
+         [](Node*) { return beerFestival(true); },
+         {"left_panel", "left_panel/Scroll/Viewport/Content/pay_list/beerItem(Clone)",
+          "right_panel/contentBg/btn_play"}},
         {"summer_ladder",
          [](Node*) {
              loadTables();

@@ -35,6 +35,7 @@ ALLOWED = {
     "events/UI_IndependenceGift.h": "the lobby opens the event's window",
     "events/UI_WeekendGift.h": "the lobby opens the weekend gift",
     "events/UI_PassBundle.h": "the lobby opens the event's window",
+    "events/UI_LimitHoliday.h": "the lobby opens the beer festival",
     "events/PassTrack.h": "the lobby's pass badge counts the rewards waiting on the pass",
     "events/UI_activeEventPopUp.h": "the lobby opens the event's window",
     "events/UI_tradePanel.h": "the lobby opens the event's window",

@@ -401,6 +401,9 @@ def buttons(w):
     side_button(w, "keySlot", "Sprite/UI/lobby/btn_slot", "Slots", "0,-100", spine=False,
                 handler="Canvas#MissionView.keySlotMachine")
     w.close()
+    side_button(w, "keyBeerFestival", "Sprite/UI/beer/btn_lobby", "Festival", "-105,120",
+                spine=False, handler="Canvas#MissionView.keyBeerFestival")
+    w.close()
     # The new-player sale with its countdown, while the sale runs.
     open_button(w, "keypobing", "Sprite/UI/lobby/btn_sale", "76,76", "-105,10", active=False)
     text(w, "time", "", 15, "100,22", "0,-46", color="#FFF3B0FF")
