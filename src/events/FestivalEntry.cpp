@@ -6,6 +6,7 @@
 #include "engine/template/Templates.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
+#include "player/RoundCharge.h"
 
 int32_t FestivalEntry::cardPrice() {
     const levelData* room = GameData::mLevelData.find(kRoom);
@@ -32,6 +33,7 @@ FestivalEntry::Start FestivalEntry::start(int32_t cards) {
     chooseRoom();
     PlayerData::addCardNum(cards, false);
     PlayerData::addChip(-static_cast<int32_t>(total), true);
+    RoundCharge::take(static_cast<int32_t>(total), false);  // back if the round cannot set up
     Global::mBoradNum = cards;
     NativeMethd::onEvent("event1_go_tap", "param,1");
     engine::SceneManager::loadScene("Game");
