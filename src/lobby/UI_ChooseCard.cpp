@@ -176,7 +176,9 @@ void UI_ChooseCard::start() {
     } else {
         setActive(node(), "choose_mode", false);
         setActive(node(), kCards, true);
-        setActive(node(), "InfoBtn", !modes);
+        // The first game's guide leads to Play alone: the rules page would slide Play out of
+        // the guide's reach.
+        setActive(node(), "InfoBtn", !modes && !PlayerData::mTeachGame2);
         if (!modes) Global::mCurGameMode = GameMode_normal;
         inipanel();
         if (m_btnChange) m_btnChange();
@@ -467,6 +469,7 @@ void UI_ChooseCard::GameStart() {
 // --- rules page ---
 
 void UI_ChooseCard::keyInfo() {
+    if (PlayerData::mTeachGame2) return;
     NativeMethd::onEvent("card_intro", "param,1");
     click();
     const GameMode mode = Global::mCurGameMode;

@@ -115,6 +115,8 @@ class UI_ChooseCard : public zub::UI::BaseUI {
     // The guides on the window (first game, new mode).
     void runTeach();
     void firstGameGuide();
+    // Puts the guide's hole back on target whenever the target comes to rest somewhere new.
+    engine::Routine keepGuideOn(engine::Ref<GuidView> guide, engine::Ref<engine::Node> target);
     void firstGameCardTap();
     void newModeGuide();
     void closeNewModeWelcome(engine::Node* welcome);

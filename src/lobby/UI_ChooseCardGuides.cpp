@@ -76,6 +76,7 @@ void UI_ChooseCard::firstGameGuide() {
             delayCall(0, [ref] {
                 if (ref) ref->updateClip();
             });
+            startRoutine(keepGuideOn(ref, engine::Ref<engine::Node>(play)));
         }
         if (engine::Node* focus = at(panel, "focusTarget"); focus && play) {
             focus->setPosition(play->position());
@@ -106,6 +107,26 @@ void UI_ChooseCard::firstGameGuide() {
         });
     }
     NativeMethd::onEvent("show_start", "param,1");
+}
+
+// A window opened beside the chooser slides it away and back; the hole, placed in the canvas's
+// space, would stay where the target was and the mask would take every tap.
+engine::Routine UI_ChooseCard::keepGuideOn(engine::Ref<GuidView> guide,
+                                           engine::Ref<engine::Node> target) {
+    engine::Vec3 last = target ? target->position() : engine::Vec3{};
+    bool moving = false;
+    while (guide && target) {
+        co_await engine::NextFrame{};
+        if (!guide || !target) co_return;
+        const engine::Vec3 now = target->position();
+        if (now != last) {
+            last = now;
+            moving = true;
+        } else if (moving) {
+            moving = false;
+            guide->updateClip();
+        }
+    }
 }
 
 void UI_ChooseCard::firstGameCardTap() {

@@ -1,7 +1,10 @@
 // A monkey plays the whole game from the logo: for several seeds it taps random controls a finger
-// can reach and random points, presses back and drags, frame after frame. It fails on any error
-// logged and on a stuck screen: a long stretch in which taps on the controls on screen change
-// nothing. The test run keeps it short (600 frames a seed); BINGO_MONKEY_FRAMES=6000 plays longer.
+// can reach and random points, presses back and drags, frame after frame. Its taps lean towards
+// what leads on (a city, PLAY, the cards' called numbers, BINGO, continue) and towards closing
+// windows, so it gets through the lobby into rounds. It fails on any error logged and on a stuck
+// screen: a long stretch in which taps on the controls on screen change nothing. The test run
+// keeps it short (600 frames a seed, and one seed played until a round is on);
+// BINGO_MONKEY_FRAMES=6000 plays longer.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +18,7 @@
 
 #include "app/GameApp.h"
 #include "app/GameHooks.h"
+#include "core/Global.h"
 #include "engine/host/Host.h"
 #include "engine/host/RecordingHost.h"
 #include "engine/scene/Engine.h"
@@ -24,6 +28,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "lobby/LobbyTestSupport.h"
+#include "player/PlayerData.h"
+#include "round/GameManager.h"
 #include "support/LogCapture.h"
 #include "support/PointerTap.h"
 
@@ -40,6 +46,19 @@ int framesPerSeed() {
         if (n > 0) return n;
     }
     return 600;
+}
+
+// How much more often the monkey taps a control than a plain one: what leads on to a round and
+// its results, and what closes a window.
+int weightOf(const engine::Node* n) {
+    const std::string& name = n->name();
+    for (const char* lead : {"btn_enter", "Play", "btnBingo", "next_btn", "btn_accept"})
+        if (name == lead) return 12;
+    if (name.rfind("mission_", 0) == 0) return 12;
+    for (const char* close : {"btnExit", "btn_exit", "Btn_exit", "close", "btnClose", "btn_cancel",
+                              "buttonContinue", "btn_Collect"})
+        if (name == close) return 4;
+    return 1;
 }
 
 void collect(engine::Node* n, std::vector<engine::Node*>& out) {
@@ -83,15 +102,33 @@ class MonkeyTest : public lobbytest::LobbyTest, public ::testing::WithParamInter
         return out;
     }
 
-    // A random button a finger reaches, from a few tries; null when none was found.
+    // One of the buttons, drawn by weightOf.
     template <class Rng>
-    static engine::Node* someReachableButton(const std::vector<engine::Node*>& nodes, Rng& rng) {
-        const std::vector<engine::Node*> buttons = buttonsOn(nodes);
-        if (buttons.empty()) return nullptr;
-        std::uniform_int_distribution<size_t> pick(0, buttons.size() - 1);
-        for (int tries = 0; tries < 12; ++tries)
-            if (engine::Node* b = buttons[pick(rng)]; pointertest::reachable(b)) return b;
-        return nullptr;
+    static engine::Node* weighted(const std::vector<engine::Node*>& buttons, Rng& rng) {
+        std::vector<int> weights;
+        for (engine::Node* b : buttons) weights.push_back(weightOf(b));
+        std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
+        return buttons[pick(rng)];
+    }
+
+    // In a round that is on: a cell of a called number not yet daubed, on screen, if any.
+    template <class Rng>
+    static engine::Node* calledCell(Rng& rng) {
+        if (engine::SceneManager::currentScene() != "Game") return nullptr;
+        engine::Node* canvas = engine::Node::findInScene("Canvas");
+        GameManager* gm = canvas ? canvas->getComponent<GameManager>() : nullptr;
+        if (!gm || gm->mGameOver) return nullptr;
+        std::vector<engine::Node*> cells;
+        for (int b = 0; b < static_cast<int>(gm->mCards.size()); ++b)
+            for (int col = 0; col < 5; ++col)
+                for (int row = 0; row < 5; ++row) {
+                    const BingoCard& card = gm->mCards[static_cast<size_t>(b)].card;
+                    if (card.isDaubed(col, row) || !gm->isCalled(card.number(col, row))) continue;
+                    engine::Node* cell = gm->cellNode(b, col, row);
+                    if (cell && cell->activeInHierarchy()) cells.push_back(cell);
+                }
+        if (cells.empty()) return nullptr;
+        return cells[std::uniform_int_distribution<size_t>(0, cells.size() - 1)(rng)];
     }
 
     // What the player sees, roughly: the scene and every active node's name.
@@ -146,81 +183,117 @@ class MonkeyTest : public lobbytest::LobbyTest, public ::testing::WithParamInter
         }
     }
 
+    // What a monkey's run saw.
+    struct Run {
+        std::set<std::string> scenes;
+        int taps = 0;
+        bool results = false;  // the results screen of a round was up
+    };
+
+    // Plays frames frames from the logo with the seed; with untilRound it stops once a round is
+    // on. Fails on an error logged or a stuck screen.
+    Run play(unsigned seed, int frames, bool untilRound) {
+        Run out;
+        std::mt19937 rng(seed);
+        auto chance = [&](int percent) {
+            return std::uniform_int_distribution<int>(0, 99)(rng) < percent;
+        };
+        testsupport::LogCapture errors(engine::LogLevel::Error);
+        engine::SceneManager::loadScene("Logo");
+        const float width = static_cast<float>(engine::Screen::width());
+        const float height = static_cast<float>(engine::Screen::height());
+
+        size_t lastSignature = 0;
+        std::vector<engine::Node*> nodes;
+        int sinceChange = 0, tapsSinceChange = 0;
+        // A finger reacts to a new screen a moment after it appears, not in its first frame.
+        constexpr int kReaction = 12;
+        int reactAt = 0;
+        std::string lastScene;
+        std::vector<engine::Vec2> drag;
+        for (int frame = 0; frame < frames; ++frame) {
+            if (!drag.empty()) {
+                engine::Input::feedPointerMove(drag.back());
+                drag.pop_back();
+                if (drag.empty()) engine::Input::feedPointerRelease(engine::Input::mousePosition());
+            } else if (frame >= reactAt && chance(12)) {
+                const int roll = std::uniform_int_distribution<int>(0, 99)(rng);
+                engine::Node* cell = roll < 50 ? calledCell(rng) : nullptr;
+                const std::vector<engine::Node*> buttons = cell ? nodes : reachableButtons(nodes);
+                if (cell) {
+                    pointertest::tapOn(cell);
+                } else if (roll < 70 && !buttons.empty()) {
+                    pointertest::tapOn(weighted(buttons, rng));
+                    ++tapsSinceChange;
+                    ++out.taps;
+                } else if (roll < 85) {
+                    std::uniform_real_distribution<float> x(0, width), y(0, height);
+                    pointertest::tapAt({x(rng), y(rng)});
+                } else if (roll < 92) {
+                    engine::Input::feedBackKey();
+                } else {
+                    std::uniform_real_distribution<float> x(0, width), y(0, height);
+                    const engine::Vec2 from{x(rng), y(rng)}, to{x(rng), y(rng)};
+                    engine::EventSystem::install();
+                    engine::Input::feedPointerPress(from);
+                    for (int k = 8; k >= 1; --k)
+                        drag.push_back({from.x + (to.x - from.x) * k / 8.0f,
+                                        from.y + (to.y - from.y) * k / 8.0f});
+                }
+            }
+            engine::Engine::get().step(kDt);
+            answerHost();
+
+            const std::string& scene = engine::SceneManager::currentScene();
+            out.scenes.insert(scene);
+            if (scene != lastScene) {
+                lastScene = scene;
+                reactAt = frame + kReaction;
+            }
+            if (scene == "Game" && engine::Node::findInScene("Canvas/UI_SettleMent(Clone)"))
+                out.results = true;
+            nodes = activeNodes();
+            const size_t now = signature(nodes);
+            if (now != lastSignature) {
+                lastSignature = now;
+                sinceChange = tapsSinceChange = 0;
+            } else if (++sinceChange >= kStuckFrames && tapsSinceChange > 0) {
+                std::string controls;
+                for (engine::Node* b : reachableButtons(nodes))
+                    controls += "\n  " + pointertest::pathOf(b);
+                ADD_FAILURE() << "seed " << seed << ", frame " << frame << ": the screen in scene "
+                              << scene << " stayed the same for " << sinceChange << " frames and "
+                              << tapsSinceChange << " taps on its controls; reachable:" << controls
+                              << "\non top:" << onTop();
+                return out;
+            }
+            if (!errors.entries().empty()) {
+                ADD_FAILURE() << "seed " << seed << ", frame " << frame << " in scene " << scene
+                              << ": " << errors.joined();
+                return out;
+            }
+            if (untilRound && scene == "Game") break;
+        }
+        std::string visited;
+        for (const std::string& sc : out.scenes) visited += " " + sc;
+        std::cout << "seed " << seed << ": " << out.taps << " taps on controls, scenes" << visited
+                  << (out.results ? ", a round's results" : "") << "\n";
+        return out;
+    }
+
     std::shared_ptr<engine::RecordingStore> store;
     size_t adsSeen_ = 0;
 };
 
 TEST_P(MonkeyTest, RandomFingersNeverMeetAnErrorOrAStuckScreen) {
-    std::mt19937 rng(GetParam());
-    auto chance = [&](int percent) {
-        return std::uniform_int_distribution<int>(0, 99)(rng) < percent;
-    };
-    testsupport::LogCapture errors(engine::LogLevel::Error);
-    engine::SceneManager::loadScene("Logo");
-    const float width = static_cast<float>(engine::Screen::width());
-    const float height = static_cast<float>(engine::Screen::height());
+    play(GetParam(), framesPerSeed(), false);
+}
 
-    size_t lastSignature = 0;
-    std::vector<engine::Node*> nodes;
-    std::set<std::string> scenes;
-    int sinceChange = 0, tapsSinceChange = 0, taps = 0;
-    std::vector<engine::Vec2> drag;
-    const int frames = framesPerSeed();
-    for (int frame = 0; frame < frames; ++frame) {
-        if (!drag.empty()) {
-            engine::Input::feedPointerMove(drag.back());
-            drag.pop_back();
-            if (drag.empty()) engine::Input::feedPointerRelease(engine::Input::mousePosition());
-        } else if (chance(12)) {
-            const std::vector<engine::Node*> buttons = reachableButtons(nodes);
-            const int roll = std::uniform_int_distribution<int>(0, 99)(rng);
-            if (roll < 70 && !buttons.empty()) {
-                engine::Node* b =
-                    buttons[std::uniform_int_distribution<size_t>(0, buttons.size() - 1)(rng)];
-                pointertest::tapOn(b);
-                ++tapsSinceChange;
-                ++taps;
-            } else if (roll < 85) {
-                std::uniform_real_distribution<float> x(0, width), y(0, height);
-                pointertest::tapAt({x(rng), y(rng)});
-            } else if (roll < 92) {
-                engine::Input::feedBackKey();
-            } else {
-                std::uniform_real_distribution<float> x(0, width), y(0, height);
-                const engine::Vec2 from{x(rng), y(rng)}, to{x(rng), y(rng)};
-                engine::EventSystem::install();
-                engine::Input::feedPointerPress(from);
-                for (int k = 8; k >= 1; --k)
-                    drag.push_back(
-                        {from.x + (to.x - from.x) * k / 8.0f, from.y + (to.y - from.y) * k / 8.0f});
-            }
-        }
-        engine::Engine::get().step(kDt);
-        answerHost();
-
-        scenes.insert(engine::SceneManager::currentScene());
-        nodes = activeNodes();
-        const size_t now = signature(nodes);
-        if (now != lastSignature) {
-            lastSignature = now;
-            sinceChange = tapsSinceChange = 0;
-        } else if (++sinceChange >= kStuckFrames && tapsSinceChange > 0) {
-            std::string controls;
-            for (engine::Node* b : reachableButtons(nodes))
-                controls += "\n  " + pointertest::pathOf(b);
-            FAIL() << "seed " << GetParam() << ", frame " << frame << ": the screen in scene "
-                   << engine::SceneManager::currentScene() << " stayed the same for " << sinceChange
-                   << " frames and " << tapsSinceChange
-                   << " taps on its controls; reachable:" << controls << "\non top:" << onTop();
-        }
-        if (!errors.entries().empty())
-            FAIL() << "seed " << GetParam() << ", frame " << frame << " in scene "
-                   << engine::SceneManager::currentScene() << ": " << errors.joined();
-    }
-    std::string visited;
-    for (const std::string& s : scenes) visited += " " + s;
-    std::cout << "seed " << GetParam() << ": " << frames << " frames, " << taps
-              << " taps on controls, scenes" << visited << "\n";
+// A finger that keeps tapping gets from the logo through the title and the lobby's first run
+// into a round.
+TEST_F(MonkeyTest, AFingerThatKeepsTappingGetsIntoARound) {
+    const Run run = play(5, 6000, true);
+    EXPECT_TRUE(run.scenes.count("Game")) << "a round was played";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(1u, 2u, 3u, 4u));

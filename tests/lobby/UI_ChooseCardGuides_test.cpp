@@ -82,6 +82,32 @@ TEST_F(ChooserGuideTest, TheFirstGamesTapGiftIsPaidOnceHoweverTheGuideIsLeft) {
     EXPECT_EQ(PlayerData::mCardNum, 2);
 }
 
+// The first game's guide keeps its hole on Play, whatever a finger meets while the chooser slides
+// in: the rules page is not offered (it slid Play out of the hole for good), and a window opened
+// from a button beside the chooser slides it away and back, after which the hole is on Play again.
+TEST_F(ChooserGuideTest, TheFirstGamesGuideAlwaysLeadsToPlay) {
+    ASSERT_NE(enterLobby(), nullptr);
+    ASSERT_TRUE(PlayerData::mTeachGame2);
+    run(3.1);
+    ASSERT_TRUE(pointertest::tap(find("UI_welcome(Clone)/Panel"))) << "the host's welcome";
+    run(1.5);
+    ASSERT_TRUE(pointertest::tap(find("UI_Choose/scrollView/content/ButtonRealm/btn_enter")));
+    run(0.1);  // sliding in, before the guide
+    ASSERT_NE(chooser(), nullptr);
+    EXPECT_FALSE(find(std::string(kChooser) + "/InfoBtn")->activeSelf());
+    chooser()->keyInfo();  // nothing, as a stray call
+    run(0.35);
+    ASSERT_TRUE(pointertest::tap(find("UI_Choose/CLeftPart/activeEvent")));
+    run(1.0);
+    engine::Node* board = engine::Node::findInScene("UI_tradePanel(Clone)");
+    ASSERT_NE(board, nullptr) << "the event's window over the chooser";
+    ASSERT_TRUE(pointertest::tap(board->find("Canvas/Panel/Bg/btn_close")));
+    run(3.0);
+    ASSERT_NE(find(std::string(kChooser) + "/TeachPanel2(Clone)"), nullptr);
+    EXPECT_TRUE(pointertest::tap(find(std::string(kChooser) + "/mask/choosecard/Play")))
+        << "a finger reaches Play through the guide";
+}
+
 TEST_F(ChooserGuideTest, TheNewModeGuideLeadsThroughTheTreasureRulesAndBack) {
     returningPlayer(3);
     PlayerData::mIsTeachNewMode = false;
