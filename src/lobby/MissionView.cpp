@@ -8,6 +8,7 @@
 #include "core/Global.h"
 #include "core/GuidView.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -85,6 +86,52 @@ std::string& MissionView::flushTime(engine::TimeSpan remaining, std::string& bui
     builder += "m";
     return builder;
 }
+
+namespace {
+
+// The parts the lobby looks up by path, from its node ("Canvas" of the lobby scene).
+const PartList kParts("MissionView", "Scenes/Mission", "Canvas",
+                      {"UI_Choose/CLeftPart",
+                       "UI_Choose/CRightPart",
+                       "UI_Choose/ChooseCardMask",
+                       "UI_Choose/LeftPart",
+                       "UI_Choose/LeftPart/activeEvent",
+                       "UI_Choose/LeftPart/blackFriday",
+                       "UI_Choose/LeftPart/keySpinBonus",
+                       "UI_Choose/LeftPart/key_free",
+                       "UI_Choose/LeftPart/key_tasks",
+                       "UI_Choose/LeftPart/key_tasks/Image",
+                       "UI_Choose/RightPart",
+                       "UI_Choose/RightPart/keyGift",
+                       "UI_Choose/RightPart/keypobing",
+                       "UI_Choose/Title",
+                       "UI_Choose/btn_newGame",
+                       "UI_Choose/fbGroup",
+                       "UI_Choose/flyPos",
+                       "UI_Choose/keyEaster2023",
+                       "UI_Choose/keyLabor",
+                       "UI_Choose/keyShop",
+                       "UI_Choose/keyShop/img_red",
+                       "UI_Choose/key_airShipAds",
+                       "UI_Choose/key_faceBook",
+                       "UI_Choose/key_week",
+                       "UI_Choose/lockBuildItemEff",
+                       "UI_Choose/optionPanel",
+                       "UI_Choose/optionPanel/panel/BG",
+                       "UI_Choose/optionPanel/panel/BG/Item",
+                       "UI_Choose/optionPanel/panel/BG/Item/connect",
+                       "UI_Choose/optionPanel/panel/BG/Item/fanpanel",
+                       "UI_Choose/optionPanel/panel/BG/Item/fbGroup",
+                       "UI_Choose/optionPanel/panel/BG/Item/setting",
+                       "UI_Choose/optionPanel/panel/closeBtn",
+                       "UI_Choose/scrollView",
+                       "UI_Choose/scrollView/content/CoudAnim",
+                       "UI_Choose/scrollView/content/Decorate/decorate4",
+                       "UI_Choose/scrollView/content/mission",
+                       "pos_taskcomplete",
+                       "spine_gold"});
+
+}  // namespace
 
 void MissionView::start() {
     NativeMethd::onEvent("roundsum_num", "param," + std::to_string(PlayerData::GetPlayMatches(1)));

@@ -9,6 +9,7 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Culture.h"
 #include "engine/scene/Engine.h"
@@ -37,6 +38,44 @@ static engine::Registrar<UI_ChooseCard> registerChooseCard("UI_ChooseCard", [](a
         .handler("keyBack", &UI_ChooseCard::keyBack)
         .handler("keyAdsBtn", &UI_ChooseCard::keyAdsBtn);
 });
+
+namespace {
+
+// The parts the chooser looks up by path, from its node.
+const PartList kParts("UI_ChooseCard", UI_ChooseCard::kTemplate, "",
+                      {"BackBtn",
+                       "Btn_changeTipState",
+                       "Btn_changeTipState/Spin",
+                       "Btn_changeTipState/Text",
+                       "Btn_changeTipState/on",
+                       "InfoBtn",
+                       "btn_ads",
+                       "choose_mode",
+                       "choose_mode/btn_normal",
+                       "choose_mode/btn_treasure",
+                       "mask/choosecard",
+                       "mask/choosecard/ChooseBet/bgBtn/AddButton",
+                       "mask/choosecard/ChooseBet/bgBtn/SubButton",
+                       "mask/choosecard/ChooseBet/bgBtn/Text",
+                       "mask/choosecard/ChooseBet/content/RATIO1",
+                       "mask/choosecard/Collection",
+                       "mask/choosecard/Collection/Bar1/Bar2",
+                       "mask/choosecard/Collection/Island/star",
+                       "mask/choosecard/FourCards",
+                       "mask/choosecard/OneCards",
+                       "mask/choosecard/OneCards/spine",
+                       "mask/choosecard/Play",
+                       "mask/choosecard/Play/spend/Text",
+                       "mask/choosecard/Tips/normal",
+                       "mask/choosecard/Tips/spine1",
+                       "mask/choosecard/Tips/spine2",
+                       "mask/choosecard/TwoCards",
+                       "mask/choosecard/TwoCards/spine",
+                       "mask/title/icon",
+                       "mask/title/tips",
+                       "CloseBtn"});
+
+}  // namespace
 
 namespace {
 

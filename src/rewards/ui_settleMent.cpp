@@ -10,6 +10,7 @@
 #include "core/Global.h"
 #include "core/Hooks.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -82,6 +83,51 @@ std::string shortestFloat(float v) {
 
 // ---- set-up ----
 
+namespace {
+
+// The parts the results screen looks up by path, from its "Panel".
+const PartList kParts("ui_settleMent", ui_settleMent::kTemplate, "Panel",
+                      {"goodTimeEffectParent/goodTimeEffect",
+                       "boxEffect",
+                       "settlePanel",
+                       "settlePanel/title",
+                       "settlePanel/title/rewardexp/num",
+                       "settlePanel/title/rewardgold",
+                       "settlePanel/title/rewardgold/num",
+                       "settlePanel/title/rewardchip",
+                       "settlePanel/title/rewardchip/num",
+                       "targetPos",
+                       "collectBg",
+                       "collectBg/collect",
+                       "rightPanel",
+                       "rightPanel/next_btn",
+                       "rightPanel/ads_btn",
+                       "rightPanel/tier0/chipIcon",
+                       "rightPanel/tier0/chipIcon/num",
+                       "rightPanel/tier0/NoneBingo",
+                       "rightPanel/tier0/spine",
+                       "rightPanel/tier1/chipIcon",
+                       "rightPanel/tier1/chipIcon/num",
+                       "rightPanel/tier1/NoneBingo",
+                       "rightPanel/tier1/spine",
+                       "rightPanel/tier2/chipIcon",
+                       "rightPanel/tier2/chipIcon/num",
+                       "rightPanel/tier2/NoneBingo",
+                       "rightPanel/tier2/spine",
+                       "spine",
+                       "spine/multiple",
+                       "spine/multiple/Text",
+                       "flycoinsPos",
+                       "opbox/openboxspine",
+                       "collectBg/collect/slot0/progressBg/progressBar",
+                       "collectBg/collect/slot0/Image/mask",
+                       "collectBg/collect/slot0/Text",
+                       "collectBg/collect/slot1/progressBg/progressBar",
+                       "collectBg/collect/slot1/Image/mask",
+                       "collectBg/collect/slot1/Text"});
+
+}  // namespace
+
 void ui_settleMent::lookUpElements() {
     if (elementsFound_) return;
     elementsFound_ = true;
@@ -91,14 +137,14 @@ void ui_settleMent::lookUpElements() {
         engine::Log::error("ui_settleMent lacks Panel");
         return;
     }
-    mGoodTimeEffect = root->find("goodTimeEffectParent/goodTimeEffect");
-    mBoxEffect = root->find("boxEffect");
-    mSettlePanel = root->find("settlePanel");
-    mTargetPos = root->find("targetPos");
-    collectPanel = root->find("collectBg/collect");
-    m_nextBtn = comp<engine::Button>(root, "rightPanel/next_btn");
-    m_adsBtn = comp<engine::Button>(root, "rightPanel/ads_btn");
-    if (engine::Node* right = root->find("rightPanel"))
+    mGoodTimeEffect = kParts.at(root, "goodTimeEffectParent/goodTimeEffect");
+    mBoxEffect = kParts.at(root, "boxEffect");
+    mSettlePanel = kParts.at(root, "settlePanel");
+    mTargetPos = kParts.at(root, "targetPos");
+    collectPanel = kParts.at(root, "collectBg/collect");
+    m_nextBtn = kParts.comp<engine::Button>(root, "rightPanel/next_btn");
+    m_adsBtn = kParts.comp<engine::Button>(root, "rightPanel/ads_btn");
+    if (engine::Node* right = kParts.at(root, "rightPanel"))
         rightPanelStartX_ = right->localPosition().x;
 }
 
