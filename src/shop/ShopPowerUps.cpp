@@ -100,8 +100,20 @@ void ShopPowerUps::count(const std::string& itemids, bool stopAtGap, Counts& out
 void ShopPowerUps::fill(engine::Node* panel, const std::string& linePath,
                         const std::string& iconPrefix, const std::string& iconSuffix) {
     auto& stock = PlayerData::mItemNum;
-    // The table orders them common, rare, epic.
-    for (int g = 2; g >= 0; --g) {
+    // A retired power-up's stock goes to the one that took its place before any line shows it.
+    for (int g = 0; g < 3; ++g) {
+        const reward* row = GameData::mRewardTable.find(kGradeRows[g]);
+        if (!row || !row->sheetIndex) continue;
+        for (int id : *row->sheetIndex) {
+            const reward* r = GameData::mRewardTable.find(id);
+            if (!r || !itemId(id) || r->canuse != -1) continue;
+            if (itemId(r->exchange) && r->exchange != id) {
+                stock[static_cast<size_t>(r->exchange)] += stock[static_cast<size_t>(id)];
+                stock[static_cast<size_t>(id)] = 0;
+            }
+        }
+    }
+    for (int g = 0; g < 3; ++g) {
         engine::Node* content = at(panel, kGroups[g]);
         contents_[g] = engine::Ref<engine::Node>(content);
         const reward* row = GameData::mRewardTable.find(kGradeRows[g]);
@@ -109,14 +121,7 @@ void ShopPowerUps::fill(engine::Node* panel, const std::string& linePath,
         int line = 0;
         for (int id : *row->sheetIndex) {
             const reward* r = GameData::mRewardTable.find(id);
-            if (!r || !itemId(id)) continue;
-            if (r->canuse == -1) {
-                if (itemId(r->exchange) && r->exchange != id) {
-                    stock[static_cast<size_t>(r->exchange)] += stock[static_cast<size_t>(id)];
-                    stock[static_cast<size_t>(id)] = 0;
-                }
-                continue;
-            }
+            if (!r || !itemId(id) || r->canuse == -1) continue;
             engine::Node* n = engine::Templates::instantiate(linePath, content);
             if (!n) continue;
             n->setName(std::to_string(id));

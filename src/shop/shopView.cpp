@@ -614,12 +614,12 @@ void shopView::update(float dt) {
     } else {
         currentButtonAnimeTime += dt;
     }
-    for (int i = 0; i < 4; ++i) {
-        const std::string tab = "bg/buttonBg/Button" + std::to_string(i);
-        setSprite(
-            node(), tab,
-            i == std::min(currentPage, 3) ? "Sprite/UI/Shop/tab_on" : "Sprite/UI/Shop/tab_off");
-    }
+    const int lit = std::clamp(currentPage, 0, 3);
+    if (lit == litTab_) return;
+    litTab_ = lit;
+    for (int i = 0; i < 4; ++i)
+        setSprite(node(), "bg/buttonBg/Button" + std::to_string(i),
+                  i == lit ? "Sprite/UI/Shop/tab_on" : "Sprite/UI/Shop/tab_off");
 }
 
 // --- closing ---

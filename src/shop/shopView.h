@@ -94,5 +94,6 @@ class shopView : public engine::Component {
     shop_gifts::FreeVideo video_;
     OfferPurchase purchase_;
     std::map<const engine::Node*, int32_t> bought_;
+    int litTab_ = -1;
     bool closing_ = false;
 };

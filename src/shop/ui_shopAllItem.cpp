@@ -533,8 +533,11 @@ void ui_shopAllItem::removeTakenSpecials() {
     }
     if (!removed) return;
     layoutStrip();
-    if (auto* rt = engine::RectTransform::of(mContent)) {
-        const float least = std::min(0.0f, 900.0f - rt->size().x);
+    auto* rt = engine::RectTransform::of(mContent);
+    auto* view = engine::RectTransform::of(at(mRoot, "ScrollView"));
+    if (rt && view) {
+        // The strip narrowed: it stays within the view.
+        const float least = std::min(0.0f, view->size().x - rt->size().x);
         rt->setAnchoredPosition(
             {std::clamp(rt->anchoredPosition().x, least, 0.0f), rt->anchoredPosition().y});
     }

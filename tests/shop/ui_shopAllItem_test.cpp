@@ -20,8 +20,10 @@
 #include "player/AdsScript.h"
 #include "player/PlayerData.h"
 #include "rewards/UI_GeneralRewardWindow.h"
+#include "shop/ShopPowerUps.h"
 #include "shop/ShopShelves.h"
 #include "shop/ui_shopAllItem.h"
+#include "support/PointerTap.h"
 
 namespace {
 
@@ -335,6 +337,153 @@ TEST_F(LobbyShopTest, ClosingMayOfferTheSupplyPackThePlayerIsShortOf) {
         steps(1);
         EXPECT_EQ(parent->find("UI_Shop(Clone)"), nullptr);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The first visit after the tutorial rounds: the strip goes to the power-ups under the shop's
+// blocker, and closing hands on to the lobby without an exit offer.
+TEST_F(LobbyShopTest, TheTutorialScrollsToThePowerUpsAndItsCloseMakesNoOffer) {
+    Global::mFirstTimeAfterTeach = true;
+    PlayerData::mTeach = false;
+    PlayerData::mTeachGame2 = false;
+    PlayerData::mLevel = 4;
+    PlayerData::m_shopPopInterval = 9;
+    PlayerData::setChip(0);
+    engine::Node* light = engine::Node::create("UI_lightPanle(Clone)", parent);
+    shop = ui_shopAllItem::showDialog(parent);
+    ASSERT_NE(shop, nullptr);
+    steps(1);
+    EXPECT_TRUE(shown(shop->node(), "mask"));
+    run(1.6);
+    EXPECT_FALSE(shown(shop->node(), "mask"));
+    run(0.9);
+    auto* strip = engine::RectTransform::of(shop->node()->find("bg/ScrollView/Content"));
+    EXPECT_NEAR(strip->anchoredPosition().x, shop->pageX(3), 0.5f);
+    EXPECT_EQ(shop->litTab(), 3);
+
+    tap(shop->node(), "bg/btnExit");
+    run(0.7);
+    EXPECT_TRUE(light->destroyRequested());
+    EXPECT_EQ(parent->find("ui_luckscale(Clone)"), nullptr);
+    EXPECT_EQ(PlayerData::m_shopPopInterval, 9);  // the offer is kept for a later close
+    EXPECT_NE(parent->find("UI_Shop(Clone)"), nullptr);
+    run(1.1);
+    EXPECT_EQ(parent->find("UI_Shop(Clone)"), nullptr);
+}
+
+TEST_F(LobbyShopTest, ARetiredPowerUpGetsNoLineAndItsStockMovesOn) {
+    reward* retired = GameData::mRewardTable.find(5);
+    ASSERT_NE(retired, nullptr);
+    retired->canuse = -1;
+    retired->exchange = 4;
+    PlayerData::mItemNum[4] = 2;
+    PlayerData::mItemNum[5] = 3;
+    ASSERT_NE(open(), nullptr);
+    engine::Node* epic =
+        shop->node()->find("bg/ScrollView/Content/shopViewItemPanel/epicBg/content");
+    ASSERT_EQ(epic->childCount(), 1);
+    EXPECT_EQ(text(epic->child(0), "numBg/Text"), "5");
+    EXPECT_EQ(PlayerData::mItemNum[5], 0);
+    // A gain of a retired power-up floats nowhere; the lobby shop reads on past it.
+    auto bundle = zub::DataBundle::getDefaultBundle();
+    bundle->setValue("itemids", std::string("5,4,"));
+    zub::BroadcastCenter::BoradCast(Global::BUY_SUCCESS, bundle);
+    EXPECT_EQ(text(epic->child(0), "fadeText"), "+1");
+}
+
+TEST_F(LobbyShopTest, CoinsFlyingInCountTheCounterUp) {
+    ASSERT_NE(open(), nullptr);
+    const int before = PlayerData::Money();
+    PlayerData::setMoney(before + 3000);
+    Global::mShopCoinRise = true;
+    steps(1);
+    EXPECT_FALSE(Global::mShopCoinRise);
+    EXPECT_EQ(text(shop->node(), "Title/moneyBg/Text"), std::to_string(before));
+    run(2.8);
+    const std::string midway = text(shop->node(), "Title/moneyBg/Text");
+    EXPECT_NE(midway, std::to_string(before));
+    EXPECT_NE(midway, std::to_string(before + 3000));
+    run(1.0);
+    EXPECT_EQ(text(shop->node(), "Title/moneyBg/Text"), std::to_string(before + 3000));
+}
+
+class ShopPowerUpsTest : public LobbyTest {};
+
+TEST_F(ShopPowerUpsTest, TheTabbedShopStopsReadingAtTheFirstGap) {
+    ShopPowerUps::Counts all;
+    ShopPowerUps::count("4,4,9,", false, all);
+    EXPECT_EQ(all[0][0], 2);
+    EXPECT_EQ(all[1][1], 1);
+    ShopPowerUps::Counts lobby;
+    ShopPowerUps::count("4,6,9,,0,", false, lobby);  // 6 is retired
+    EXPECT_EQ(lobby[0][0], 1);
+    EXPECT_EQ(lobby[1][1], 1);
+    EXPECT_EQ(lobby[2][0], 1);
+    ShopPowerUps::Counts tabbed;
+    ShopPowerUps::count("4,6,9,", true, tabbed);
+    EXPECT_EQ(tabbed[0][0], 1);
+    EXPECT_TRUE(tabbed[1].empty());
+    ShopPowerUps::Counts junk;
+    ShopPowerUps::count("x,99999999999,-3,", false, junk);
+    for (auto& grade : junk) EXPECT_TRUE(grade.empty());
+}
+
+// The lobby's shop button, the tabs and a buy button, tapped where a finger goes.
+class LobbyShopPointerTest : public LobbyTest {};
+
+TEST_F(LobbyShopPointerTest, TheShopOpensFromTheLobbyAndSellsThroughItsButtons) {
+    auto store = std::make_shared<engine::RecordingStore>();
+    engine::Host::setStore(store);
+    returningPlayer(5);
+    PlayerData::setMoney(20000);
+    ASSERT_NE(enterLobby(), nullptr);
+    run(1.0);
+    auto tap = [this](const std::string& path) {
+        engine::Node* n = find(path);
+        ASSERT_NE(n, nullptr) << path;
+        ASSERT_TRUE(pointertest::reachable(n)) << path;
+        pointertest::tapOn(n);
+        steps(1);
+    };
+    tap("UI_Choose/keyShop");
+    engine::Node* window = find("UI_Shop(Clone)");
+    ASSERT_NE(window, nullptr);
+    auto* shop = window->getComponent<ui_shopAllItem>();
+    run(5.0);  // the cells have come in and the opening scroll is done
+    tap("UI_Shop(Clone)/bg/buttonBg/Button3");
+    run(1.0);
+    EXPECT_EQ(shop->litTab(), 3);
+    const int stock = PlayerData::getItemNum();
+    engine::Node* box = shop->cellOf(23);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(pointertest::reachable(box->find("Pack/buy")));
+    pointertest::tapOn(box->find("Pack/buy"));
+    steps(1);
+    EXPECT_EQ(PlayerData::Money(), 12000);
+    EXPECT_EQ(PlayerData::getItemNum(), stock + 5);
+    for (engine::Node* r : engine::Engine::get().roots())
+        if (engine::Node* pack = r->find("UI_Window(Clone)")) pack->destroy();
+    steps(1);
+    engine::Node* more = shop->cellOf(24)->find("Pack/buy");
+    ASSERT_TRUE(pointertest::reachable(more));
+    pointertest::tapOn(more);
+    steps(1);
+    ASSERT_EQ(store->calls.size(), 1u);
+    EXPECT_EQ(store->calls[0], "purchase:" + GameData::mShopList.find(24)->sku);
+    for (engine::Node* r : engine::Engine::get().roots())
+        if (engine::Node* pack = r->find("UI_Window(Clone)")) pack->destroy();
+    steps(1);
+    tap("UI_Shop(Clone)/openInfoBtn");
+    run(0.6);
+    tap("UI_Shop(Clone)/InfoPanel/bg/btnClose");
+    EXPECT_FALSE(find("UI_Shop(Clone)/InfoPanel")->activeSelf());
+    tap("UI_Shop(Clone)/bg/btnExit");
+    run(0.7);
+    EXPECT_EQ(find("UI_Shop(Clone)"), nullptr);
+    EXPECT_TRUE(lobby->m_btnIsShow);
 }
 
 }  // namespace
