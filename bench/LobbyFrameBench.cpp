@@ -24,7 +24,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-// A player past the tutorials at level 10, with the cities up to it open.
+// A player past the tutorials at level 10, with the cities and modes up to it open.
 void returningPlayer() {
     PlayerData::resetState();
     PlayerData::mSpinTeach = true;
@@ -40,6 +40,9 @@ void returningPlayer() {
         }
     PlayerData::mCityCount = cities;
     PlayerData::mCityPreviewCount = cities;
+    for (const auto& [bit, room] : Global::m_newGameIdDic)  // the new modes already announced
+        if (const levelData* row = GameData::mLevelData.find(room); row && row->mLevel <= 10)
+            PlayerData::m_showOpenNewGame |= 1 << (bit % 32);
 }
 
 void BM_LobbyFrameRendered(benchmark::State& state) {

@@ -4,23 +4,24 @@
 #include <dlfcn.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
 
-std::atomic<uint64_t> allocationCount{0};
-std::atomic<uint64_t> castCount{0};
+// Per thread and plain: a locked add on every allocation would slow what is measured. A frame
+// runs on one thread, so its own counts are the ones to read.
+thread_local uint64_t allocationCount = 0;
+thread_local uint64_t castCount = 0;
 
 void* allocate(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    ++allocationCount;
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 
 void* allocateAligned(std::size_t size, std::align_val_t align) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    ++allocationCount;
     std::size_t a = static_cast<std::size_t>(align);
     std::size_t rounded = (size + a - 1) / a * a;
     if (void* p = std::aligned_alloc(a, rounded ? rounded : a)) return p;
@@ -35,8 +36,7 @@ using DynamicCast = void* (*)(const void*, const abi::__class_type_info*,
 namespace bench {
 
 CountSnapshot counts() {
-    return {allocationCount.load(std::memory_order_relaxed),
-            castCount.load(std::memory_order_relaxed)};
+    return {allocationCount, castCount};
 }
 
 void FramePhases::put(benchmark::State& state, const std::string& phase,
@@ -65,7 +65,7 @@ void FramePhases::put(benchmark::State& state, const std::string& phase,
 extern "C" void* __dynamic_cast(const void* src, const abi::__class_type_info* srcType,
                                 const abi::__class_type_info* dstType, std::ptrdiff_t hint) {
     static const auto runtime = reinterpret_cast<DynamicCast>(dlsym(RTLD_NEXT, "__dynamic_cast"));
-    castCount.fetch_add(1, std::memory_order_relaxed);
+    ++castCount;
     return runtime(src, srcType, dstType, hint);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Counts the heap allocations and the dynamic casts the process makes, so that a benchmark can
+// Counts the heap allocations and the dynamic casts each thread makes, so that a benchmark can
 // show how many one steady frame costs (both are meant to be none on the drawing path).
 
 #include <benchmark/benchmark.h>
@@ -16,7 +16,7 @@ struct CountSnapshot {
     uint64_t casts = 0;
 };
 
-// What the whole process has made so far.
+// What the calling thread has made so far.
 CountSnapshot counts();
 
 // Counts made between its construction and the calls to its readers.

@@ -153,11 +153,6 @@ void Renderer::render() {
     }
     SDL_Rect vp{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
     SDL_RenderSetViewport(sdl_, &vp);
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
-    SDL_Rect all{0, 0, viewport_.w, viewport_.h};
-    SDL_RenderFillRect(sdl_, &all);
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 
     RectTransform::FrozenLayout frozen;  // nothing resizes while the frame is drawn
     UiDraw::collect(items_);
@@ -166,6 +161,15 @@ void Renderer::render() {
     int order = 0;
     for (Node* root : Engine::get().roots()) collectExtras(root, order);
     placeExtras();
+
+    // A screen-filling picture (a window's backdrop) would hide the background at once.
+    if (!firstDrawHidesBackground()) {
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
+        SDL_Rect all{0, 0, viewport_.w, viewport_.h};
+        SDL_RenderFillRect(sdl_, &all);
+    }
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 
     size_t next = 0;
     for (; next < extras_.size() && !extras_[next].batch; ++next) drawExtra(extras_[next]);
@@ -224,6 +228,35 @@ void Renderer::placeExtras() {
     });
 }
 
+bool Renderer::firstDrawHidesBackground() {
+    if (items_.empty()) return false;
+    for (const Extra& e : extras_)
+        if (!e.batch || e.before == 0) return false;  // drawn before it
+    const DrawItem& item = items_.front();
+    if (!item.visible || item.clipped || !item.graphic || !item.graphic->isKind(Image::kKind))
+        return false;
+    auto& img = static_cast<Image&>(*item.graphic);
+    if (!sprites_.opaque(img.sprite)) return false;
+    SDL_Rect dst;
+    float x0, x1;
+    const UiMesh& m = img.mesh();
+    if (!plainQuadRect(m, toPixels(img.node()), dst, x0, x1)) return false;
+    Color c = m.vertices[0].color * Color{1, 1, 1, item.groupAlpha};
+    return byte(c.a) == 255 && dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= viewport_.w &&
+           dst.y + dst.h >= viewport_.h;
+}
+
+bool Renderer::plainQuadRect(const UiMesh& m, const Affine& xf, SDL_Rect& dst, float& x0,
+                             float& x1) {
+    float y0, y1;
+    if (m.indices.empty() || !xf.axisAligned() || !isPlainQuad(m, x0, y0, x1, y1)) return false;
+    Vec2 tl = xf.apply({x0, y1, 0}), br = xf.apply({x1, y0, 0});
+    int l = static_cast<int>(std::lround(tl.x)), t = static_cast<int>(std::lround(tl.y));
+    int r = static_cast<int>(std::lround(br.x)), b = static_cast<int>(std::lround(br.y));
+    dst = {l, t, r - l, b - t};
+    return true;
+}
+
 std::optional<Renderer::ClipRect> Renderer::clipFor(const DrawItem& item) const {
     // Masks and scroll viewports, as UiDraw found them (hit testing uses the same clip).
     if (!item.clipped) return std::nullopt;
@@ -279,13 +312,9 @@ void Renderer::drawImage(Image& img, float alpha, bool grey) {
         tint = {p.r, p.g, p.b, alpha};
     }
 
-    float x0, y0, x1, y1;
-    if (xf.axisAligned() && isPlainQuad(m, x0, y0, x1, y1)) {
-        Vec2 tl = xf.apply({x0, y1, 0}), br = xf.apply({x1, y0, 0});
-        int l = static_cast<int>(std::lround(tl.x)), t = static_cast<int>(std::lround(tl.y));
-        int r = static_cast<int>(std::lround(br.x)), b = static_cast<int>(std::lround(br.y));
-        if (r <= l || b <= t) return;
-        SDL_Rect dst{l, t, r - l, b - t};
+    float x0, x1;
+    if (SDL_Rect dst; plainQuadRect(m, xf, dst, x0, x1)) {
+        if (dst.w <= 0 || dst.h <= 0) return;
         Color c = m.vertices[0].color * tint;
         if (grey) c = desaturate(c);
         if (byte(c.a) == 0) return;  // invisible: its hit area is the event system's, not ours

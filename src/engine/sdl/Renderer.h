@@ -17,6 +17,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -85,6 +86,12 @@ class Renderer : public FrameSystem {
     std::optional<ClipRect> clipFor(const DrawItem& item) const;
     void applyClip(const std::optional<ClipRect>& clip);
     void drawItem(const DrawItem& item);
+    // Whether the frame's first draw covers the whole viewport with opaque pixels.
+    bool firstDrawHidesBackground();
+    // Where a mesh that is one plain quad lands (viewport pixels) under a transform that keeps
+    // it a rectangle; false for any other mesh or transform.
+    static bool plainQuadRect(const UiMesh& m, const Affine& xf, SDL_Rect& dst, float& x0,
+                              float& x1);
     void drawExtra(const Extra& e);
 
     void drawImage(Image& img, float alpha, bool grey);

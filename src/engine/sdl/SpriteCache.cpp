@@ -179,6 +179,24 @@ bool SpriteCache::hasPicture(std::string_view spritePath) {
     return !spritePath.empty() && picture(spritePath).surface != nullptr;
 }
 
+bool SpriteCache::opaque(std::string_view spritePath) {
+    if (spritePath.empty()) return false;
+    Picture& p = picture(spritePath);
+    if (p.opaque < 0) {
+        p.opaque = p.surface && !p.border && SDL_MUSTLOCK(p.surface) == 0 ? 1 : 0;
+        for (int y = 0; p.opaque && y < p.surface->h; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(
+                static_cast<const uint8_t*>(p.surface->pixels) + y * p.surface->pitch);
+            for (int x = 0; x < p.surface->w; ++x)
+                if ((row[x] >> 24) != 255) {
+                    p.opaque = 0;
+                    break;
+                }
+        }
+    }
+    return p.opaque == 1;
+}
+
 std::optional<SpriteBorder> SpriteCache::border(std::string_view spritePath) {
     if (spritePath.empty()) return std::nullopt;
     return picture(spritePath).border;

@@ -47,6 +47,9 @@ class SpriteCache {
     // A white disc of d pixels fading from opaque at its centre to clear at its edge (glows).
     SDL_Texture* glow(int d);
     bool hasPicture(std::string_view spritePath);
+    // A picture without a border whose every pixel is opaque: drawn at any size, plain or grey,
+    // untinted and unfaded, it hides whatever lies below it.
+    bool opaque(std::string_view spritePath);
     std::optional<SpriteBorder> border(std::string_view spritePath);
     void clear();
 
@@ -57,6 +60,7 @@ class SpriteCache {
         SDL_Texture* texture = nullptr;
         SDL_Texture* greyTexture = nullptr;
         std::optional<SpriteBorder> border;
+        int opaque = -1;  // -1: not looked at yet
     };
     Picture& picture(std::string_view spritePath);
     SDL_Surface* surfaceOf(Picture& p, bool grey);

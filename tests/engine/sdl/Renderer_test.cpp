@@ -417,3 +417,56 @@ TEST(PlaceholderColor, IsStablePerNameAndTellsNamesApart) {
                     << a << " / " << b;
             }
 }
+
+// A backdrop over the whole screen hides the background only where it really covers it.
+TEST_F(RendererTest, ABackdropShowsTheBackgroundWhereverItDoesNotHideIt) {
+    putPng("Sprite/solid.png", 8, 8, {200, 100, 50, 255});
+    putPng("Sprite/glass.png", 8, 8, {200, 100, 50, 128});
+    const Color picture = Color::rgb8(200, 100, 50);
+    auto blend = [](Color top, Color below, float a) {
+        return Color{top.r * a + below.r * (1 - a), top.g * a + below.g * (1 - a),
+                     top.b * a + below.b * (1 - a), 1};
+    };
+    struct Case {
+        const char* what;
+        const char* sprite;
+        float alpha;
+        Vec2 size, pos;
+        Vec2 probe;
+        Color expected;
+    };
+    const Case cases[] = {
+        {"opaque, the whole screen", "Sprite/solid", 1, {960, 540}, {0, 0}, {0, 0}, picture},
+        {"see-through picture",
+         "Sprite/glass",
+         1,
+         {960, 540},
+         {0, 0},
+         {0, 0},
+         blend(picture, Renderer::kBackground, 128.f / 255)},
+        {"faded",
+         "Sprite/solid",
+         0.5f,
+         {960, 540},
+         {0, 0},
+         {0, 0},
+         blend(picture, Renderer::kBackground, 0.5f)},
+        {"short of the left edge",
+         "Sprite/solid",
+         1,
+         {960, 540},
+         {20, 0},
+         {-475, 0},
+         Renderer::kBackground},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::reset();
+        Node* root = canvas("Canvas");
+        Image* img = image("Backdrop", root, c.size, c.pos);
+        img->sprite = c.sprite;
+        img->color = {1, 1, 1, c.alpha};
+        Color got = at(c.probe.x, c.probe.y);
+        EXPECT_TRUE(near(got, c.expected)) << str(got) << " instead of " << str(c.expected);
+    }
+}
