@@ -375,3 +375,27 @@ TEST_F(LobbyBulbTutorialTest, TheStarterGiftEndsTheTutorialThenTheGuideBegins) {
     reenter();
     EXPECT_EQ(find(kGift), nullptr) << "the gift is claimed for good";
 }
+
+// A finger already on the way when the lobby appears (the title's tap repeated, say) lands on its
+// first frame: the first run has put its buttons away by then, so it opens no window under the
+// first run's mask.
+TEST_F(MissionViewTeachTest, ATapOnTheFirstRunsFirstFrameOpensNothing) {
+    settledPlayer(3);
+    ASSERT_NE(enterLobby(), nullptr);
+    run(2.0);  // the buttons are in
+    const engine::Vec2 shop = screenCentre(find("UI_Choose/keyShop"));
+    leaveLobby();
+    engine::Engine::reset();
+    engine::EventSystem::install();
+    PlayerData::resetState();  // a new player: the first run
+    ASSERT_TRUE(PlayerData::mTeachGame2);
+
+    engine::Templates::registerDataScene("Mission", "Scenes/Mission");
+    engine::SceneManager::loadScene("Mission");
+    steps(1);  // built at the frame's end and drawn
+    tapScreen(shop);
+    engine::Node* canvas = engine::Node::findInScene("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->find("UI_Shop(Clone)"), nullptr);
+    EXPECT_FALSE(Global::isOpenUIPanel);
+}

@@ -105,7 +105,11 @@ void Engine::step(double dt) {
     runSystems(Phase::Tween, deltaTime_);
     runLateUpdates(deltaTime_);
     runDestroys();
+    const bool switching = !SceneManager::pendingScene().empty();
     SceneManager::applyPending();
+    // A new scene starts before it is drawn or takes a tap: a finger on its first frame meets
+    // the screen its components set up, not the bare template.
+    if (switching) runStarts();
     compactComponents();
     runSystems(Phase::Render, unscaledDeltaTime_);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,17 @@ TEST_F(LifecycleTest, SceneSwitchDestroysOldNodesButKeepsSurvivors) {
     EXPECT_NE(Node::findInScene("keep"), nullptr);
     EXPECT_EQ(SceneManager::currentScene(), "B");
     EXPECT_EQ(g_log.back(), "a:destroy");
+}
+
+TEST_F(LifecycleTest, ANewSceneStartsBeforeItsFirstFrameIsDrawn) {
+    SceneManager::registerScene("A", [] { Node::create("fromA")->addComponent<Probe>("a"); });
+    SceneManager::loadScene("A");
+    steps(1);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a:awake", "a:enable", "a:start"}))
+        << "started in the frame that built it, before the drawing and the next frame's input";
+    steps(1);
+    EXPECT_EQ(g_log.back(), "a:late");
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "a:start"), 1);
 }
 
 TEST_F(LifecycleTest, ExceptionInUpdateIsContained) {
