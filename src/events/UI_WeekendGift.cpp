@@ -294,10 +294,11 @@ void UI_WeekendGift::flushOff(int nextIdx) {
         self->controlBtn(true);
         self->receiveProgressReward(nextIdx);
     };
-    if (tier != OffVal_100 && target && badge < m_animTrs.size()) {
-        engine::Node* source = m_animTrs[badge];
-        engine::Node* copy = engine::Templates::clone(source, source->parent());
-        copy->setPosition(source->position());
+    engine::Node* copy = nullptr;
+    if (tier != OffVal_100 && target && badge < m_animTrs.size())
+        copy = engine::Templates::clone(m_animTrs[badge], m_animTrs[badge]->parent());
+    if (copy) {
+        copy->setPosition(m_animTrs[badge]->position());
         engine::NodeRef copyRef(copy);
         engine::NodeRef targetRef(target);
         engine::NodeRef holder(m_root->find("img_bg"));

@@ -436,3 +436,32 @@ TEST_F(ProgressGiftWindowTest, TheAlbumsSaleButtonOpensTheAlbumsGiftOnTheEventsM
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProgressGiftWindowTest, AWindowClosesOnceHoweverOftenItIsAsked) {
+    int closes = 0;
+    Global::isOpenUIPanel = true;
+    auto* gift = UI_christmas2022Gift::showDialog(104);
+    ASSERT_NE(gift, nullptr);
+    gift->mCloseCallBack = [&closes] { ++closes; };
+    run(0.6);
+    press(gift->node(), std::string(kPanel) + "btn_exit");
+    gift->closePanel();
+    run(1.0);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(Global::isOpenUIPanel);
+    EXPECT_EQ(window("UI_christmas2022Gift"), nullptr);
+
+    auto* weekend = UI_WeekendGift::showDialog(nullptr);
+    ASSERT_NE(weekend, nullptr);
+    weekend->closeCallBack = [&closes] { ++closes; };
+    run(2.2);
+    press(weekend->node(), "Panel/bg/btn_exit");
+    weekend->closePanel();
+    run(1.0);
+    EXPECT_EQ(closes, 2);
+    EXPECT_EQ(window("UI_WeekendGift"), nullptr);
+}
+
+}  // namespace
