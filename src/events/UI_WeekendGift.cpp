@@ -94,6 +94,11 @@ int32_t UI_WeekendGift::getShopItemId(int32_t id) const {
     return WeekendOffer::getShopItemId(id, PlayerData::m_weekendItem);
 }
 
+std::string UI_WeekendGift::offText() const {
+    return progress_gift_look::offLabel(
+        ProgressGift::discountOf(getShopItemId(WeekendOffer::kFirstPaid)));
+}
+
 std::string UI_WeekendGift::getIconOff() const {
     return WeekendOffer::getIconOff(getOffVal());
 }
@@ -304,7 +309,7 @@ void UI_WeekendGift::flushOff(int nextIdx) {
         engine::NodeRef holder(m_root->find("img_bg"));
         engine::Tweens::move(copy, target->position(), 0.8f)
             .setOwner(this)
-            .onComplete([copyRef, targetRef, holder, path, goOn] {
+            .onComplete([self, copyRef, targetRef, holder, path, goOn] {
                 if (!copyRef || !targetRef) return goOn();
                 engine::Tweens::scale(copyRef.get(), 0.f, 0.3f).onComplete([=] {
                     if (copyRef) copyRef->destroy();
@@ -316,6 +321,7 @@ void UI_WeekendGift::flushOff(int nextIdx) {
                             holder->setLocalScale({1, 1, 1});
                         }
                         nodes::setSprite(targetRef.get(), path);
+                        if (self) nodes::setText(holder.get(), "img_off", self->offText());
                         engine::Tweens::scale(targetRef.get(), 1.f, 0.3f)
                             .setEase(engine::Ease::InBack)
                             .onComplete(goOn);
@@ -389,6 +395,7 @@ void UI_WeekendGift::enterAnim() {
             const std::string badge = w->getIconOff();
             if (holder && !badge.empty()) {
                 nodes::setSprite(holder, "img_val", badge);
+                nodes::setText(holder, "img_off", w->offText());
                 engine::Tweens::scale(holder, 1.f, 0.5f).setEase(engine::Ease::OutBack);
             } else if (holder) {
                 holder->setActive(false);

@@ -57,6 +57,8 @@ class UI_WeekendGift : public zub::UI::BaseUI {
     WeekOffVal getOffVal() const;
     int32_t getShopItemId(int32_t id) const;
     std::string getIconOff() const;
+    // The discount of the tier's packs, as the badge writes it: "-20%".
+    std::string offText() const;
     bool closing() const { return closing_; }
     bool buttonsEnabled() const { return buttonsOn_; }
 

@@ -383,6 +383,7 @@ TEST_F(WeekendGiftTest, TwoDiscountStepsPlayOneAfterTheOtherWithTheButtonsHeld) 
     EXPECT_TRUE(gift->buttonsEnabled());
     EXPECT_EQ(part(w, "Panel/bg/img_bg/img_val")->getComponent<engine::Image>()->sprite,
               "Sprite/UI/weekend/gift_weekend_50");
+    EXPECT_EQ(label(w, "Panel/bg/img_bg/img_off"), "-50%");
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(eventCount("weekend_Claim_" + std::to_string(k)), 1);
     EXPECT_EQ(eventCount("weekend_Claim_5"), 0);
 }
