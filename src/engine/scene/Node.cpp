@@ -12,27 +12,26 @@ namespace engine {
 
 namespace {
 
-// Splits "a/b/c" into its segments; names may hold spaces and parentheses.
-std::vector<std::string_view> splitPath(std::string_view path) {
-    std::vector<std::string_view> out;
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t slash = path.find('/', start);
-        if (slash == std::string_view::npos) slash = path.size();
-        out.push_back(path.substr(start, slash - start));
-        start = slash + 1;
+// The first segment of "a/b/c" and what follows its slash; names may hold spaces and
+// parentheses. Walked in place: a lookup a frame makes allocates nothing.
+std::string_view firstSegment(std::string_view path, std::string_view& rest) {
+    size_t slash = path.find('/');
+    if (slash == std::string_view::npos) {
+        rest = {};
+        return path;
     }
-    return out;
+    rest = path.substr(slash + 1);
+    return path.substr(0, slash);
 }
 
-Node* followPath(const Node* from, const std::vector<std::string_view>& segs, size_t first,
-                 bool activeOnly) {
+Node* followPath(const Node* from, std::string_view path, bool activeOnly) {
     const Node* cur = from;
-    for (size_t i = first; i < segs.size() && cur; ++i) {
-        if (segs[i].empty()) continue;  // tolerate "a//b" and a trailing "/"
+    while (cur && !path.empty()) {
+        std::string_view seg = firstSegment(path, path);
+        if (seg.empty()) continue;  // tolerate "a//b" and a trailing "/"
         const Node* next = nullptr;
         for (Node* ch : cur->children())
-            if (ch->name() == segs[i] && (!activeOnly || ch->activeInHierarchy())) {
+            if (ch->name() == seg && (!activeOnly || ch->activeInHierarchy())) {
                 next = ch;
                 break;
             }
@@ -41,12 +40,12 @@ Node* followPath(const Node* from, const std::vector<std::string_view>& segs, si
     return const_cast<Node*>(cur);
 }
 
-Node* searchDepthFirst(Node* n, const std::vector<std::string_view>& segs) {
+Node* searchDepthFirst(Node* n, std::string_view first, std::string_view rest) {
     if (!n->activeInHierarchy()) return nullptr;
-    if (n->name() == segs[0])
-        if (Node* hit = followPath(n, segs, 1, true)) return hit;
+    if (n->name() == first)
+        if (Node* hit = followPath(n, rest, true)) return hit;
     for (Node* ch : n->children())
-        if (Node* hit = searchDepthFirst(ch, segs)) return hit;
+        if (Node* hit = searchDepthFirst(ch, first, rest)) return hit;
     return nullptr;
 }
 
@@ -207,18 +206,19 @@ void Node::setSiblingIndex(int index) {
 
 Node* Node::find(std::string_view path) const {
     if (path.empty()) return const_cast<Node*>(this);
-    return followPath(this, splitPath(path), 0, false);
+    return followPath(this, path, false);
 }
 
 Node* Node::findInScene(std::string_view path) {
     if (path.empty()) return nullptr;
     if (path.front() == '/') path.remove_prefix(1);
-    auto segs = splitPath(path);
+    std::string_view rest;
+    const std::string_view first = firstSegment(path, rest);
     for (Node* r : Engine::get().roots())
-        if (r->activeInHierarchy_ && r->name_ == segs[0])
-            if (Node* hit = followPath(r, segs, 1, true)) return hit;
+        if (r->activeInHierarchy_ && r->name_ == first)
+            if (Node* hit = followPath(r, rest, true)) return hit;
     for (Node* r : Engine::get().roots())
-        if (Node* hit = searchDepthFirst(r, segs)) return hit;
+        if (Node* hit = searchDepthFirst(r, first, rest)) return hit;
     return nullptr;
 }
 
