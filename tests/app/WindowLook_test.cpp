@@ -925,25 +925,7 @@ float contrast(engine::Color a, engine::Color b) {
     return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 
-// A text fits when its laid-out lines take no more room than its rectangle.
-void expectFits(engine::Text* t, const std::string& where) {
-    engine::Rect r = t->rectTransform()->rect();
-    if (t->horizontalOverflow == engine::HorizontalWrap::Overflow) {
-        EXPECT_LE(t->preferredWidth(), r.w + 1) << where << ": \"" << t->text << "\"";
-    }
-    EXPECT_LE(t->preferredHeight(), r.h + 1) << where << ": \"" << t->text << "\"";
-    // Wrapping breaks inside words only when a word alone is wider than the rectangle.
-    for (size_t start = 0, end; start < t->text.size(); start = end + 1) {
-        end = t->text.find(' ', start);
-        if (end == std::string::npos) end = t->text.size();
-        engine::Text* probe = t;
-        std::string saved = probe->text;
-        probe->text = saved.substr(start, end - start);
-        float w = probe->preferredWidth();
-        probe->text = saved;
-        EXPECT_LE(w, r.w + 1) << where << ": a word of \"" << saved << "\" is wider than its rect";
-    }
-}
+using looktest::expectFits;
 
 TEST_P(WindowLookTest, DrawsItsPicturesAndFitsItsTexts) {
     const LookCase c = cases()[GetParam()];

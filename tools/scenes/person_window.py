@@ -207,7 +207,7 @@ def window():
     for name, x, icon, label, handler, tab, scale in (
             ("btnperson", -100, "tab_icon013", "PROFILE", "keyPerson", "tab_box01", "1"),
             ("btnCollect", 70, "tab_icon02", "ALBUM", "keyCollect", "tab_box02", "0.7")):
-        button(w, name, "Sprite/UI/popup/" + tab, "160,56", "%d,246" % x,
+        button(w, name, "Sprite/UI/popup/" + tab, "160,56", "%d,242" % x,
                "PersonView." + handler, keep_open=True)
         w.open("icon", scale=scale)
         rect(w, "40,40", "-46,2")
