@@ -18,6 +18,7 @@
 #include "core/GameLoader.h"
 #include "core/Global.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Screen.h"
 #include "engine/sdl/OffscreenTarget.h"
@@ -40,10 +41,12 @@
 #include "player/PlayerData.h"
 #include "rewards/LevelUpRecord.h"
 #include "rewards/UI_LevelUpWnd.h"
+#include "rewards/ui_settleMent.h"
 #include "shop/UI_GiftPanel.h"
 #include "shop/UI_JackPotVip.h"
 #include "shop/UI_StpatricksdayGift.h"
 #include "shop/UI_labordaygift.h"
+#include "shop/ui_giftDialog.h"
 #include "shop/ui_shopAllItem.h"
 #include "support/LogCapture.h"
 #include "support/LookSupport.h"
@@ -94,6 +97,10 @@ std::vector<std::string> windowTemplates() {
     return out;
 }
 
+void frames(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 64); ++i) engine::Engine::get().step(1.0 / 64);
+}
+
 // Windows that show nothing of their own until told what to show (an offer's shop row, an
 // event), opened the way the game opens them. The others are placed as they stand.
 Node* openWindow(const std::string& name, Node* canvas) {
@@ -129,6 +136,22 @@ Node* openWindow(const std::string& name, Node* canvas) {
              PlayerData::m_weekReceiveState = 0b111;  // the milestones passed are collected
              return UI_WeekendGift::showDialog(c)->node();
          }},
+        {"UI_SettleMent",
+         [](Node* c) {
+             Global::mCurFightLevel = 1;
+             Node* n = engine::Templates::instantiate(ui_settleMent::kTemplate, c);
+             n->getComponent<ui_settleMent>()->setBaseBonus(40, {{0, 2}, {1, 1}}, false, false, {},
+                                                            0);
+             frames(3.0);  // the box effect, then the result panel slides in
+             return n;
+         }},
+        {"quitcanvas",
+         [](Node* c) {
+             Node* n = engine::Templates::instantiate("Prefabs/quitcanvas", c);
+             n->find("quitpanel")->setActive(true);  // as the back key shows it
+             return n;
+         }},
+        {"ui_giftDialog", [](Node*) { return ui_giftDialog::showDialog(35)->node(); }},
     };
     auto it = openers.find(name);
     if (it == openers.end()) return engine::Templates::instantiate("Prefabs/" + name, canvas);
@@ -155,18 +178,6 @@ engine::Rect screenBounds(Node* n, const engine::Rect* local = nullptr) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
-// Where a text's lines are drawn: its laid-out size placed in its rectangle by its alignment.
-engine::Rect inkBounds(engine::Text* t) {
-    engine::Rect r = t->rectTransform()->rect();
-    float w = std::min(t->preferredWidth(), r.w);
-    float h = std::min(t->preferredHeight(), r.h);
-    int a = static_cast<int>(t->alignment);
-    float x = r.x + (r.w - w) * static_cast<float>(a % 3) / 2.f;
-    float y = r.y + (r.h - h) * static_cast<float>(2 - a / 3) / 2.f;
-    engine::Rect ink{x, y, w, h};
-    return screenBounds(t->node(), &ink);
-}
-
 bool overlap(const engine::Rect& a, const engine::Rect& b, float margin) {
     return std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x) > margin &&
            std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y) > margin;
@@ -178,10 +189,9 @@ bool upright(Node* n) {
     return std::abs(c[0].y - c[3].y) < 0.5f && std::abs(c[0].x - c[1].x) < 0.5f;
 }
 
-// The part of a node's screen box that its masks (a scroll view's viewport) let show; empty
+// The part of a screen box that the masks above n (a scroll view's viewport) let show; empty
 // when it is scrolled out of view.
-engine::Rect visiblePart(Node* n) {
-    engine::Rect r = screenBounds(n);
+engine::Rect clipped(engine::Rect r, Node* n) {
     for (Node* up = n->parent(); up; up = up->parent()) {
         engine::Rect clip;
         if (auto* m = up->getComponent<engine::Mask>(); m && m->enabled())
@@ -198,6 +208,22 @@ engine::Rect visiblePart(Node* n) {
         r = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
     }
     return r;
+}
+
+engine::Rect visiblePart(Node* n) {
+    return clipped(screenBounds(n), n);
+}
+
+// Where a text's lines are drawn: its laid-out size placed in its rectangle by its alignment.
+engine::Rect inkBounds(engine::Text* t) {
+    engine::Rect r = t->rectTransform()->rect();
+    float w = std::min(t->preferredWidth(), r.w);
+    float h = std::min(t->preferredHeight(), r.h);
+    int a = static_cast<int>(t->alignment);
+    float x = r.x + (r.w - w) * static_cast<float>(a % 3) / 2.f;
+    float y = r.y + (r.h - h) * static_cast<float>(2 - a / 3) / 2.f;
+    engine::Rect ink{x, y, w, h};
+    return clipped(screenBounds(t->node(), &ink), t->node());
 }
 
 // How opaque a node is drawn through the fading groups above it.
@@ -264,12 +290,15 @@ TEST_P(WindowTourTest, OpensDrawnWithItsArtAndEverythingInPlace) {
     looktest::draw(renderer, "tour-" + shot);
     ASSERT_FALSE(root->destroyRequested()) << name << " closed itself on opening";
 
+    int pictures = 0;
     for (engine::Image* img : root->getComponentsInChildren<engine::Image>()) {
         if (!img->node()->activeInHierarchy() || !img->enabled() || img->sprite.empty()) continue;
         if (img->color.a * groupAlpha(img->node()) <= 0.01f) continue;
         EXPECT_TRUE(renderer.sprites().hasPicture(img->sprite))
             << where(img->node(), root) << " is a placeholder for " << img->sprite;
+        pictures += visiblePart(img->node()).w > 0;
     }
+    EXPECT_GT(pictures, 0) << name << " shows no picture at all";
 
     std::vector<engine::Text*> shown;
     for (engine::Text* t : root->getComponentsInChildren<engine::Text>()) {

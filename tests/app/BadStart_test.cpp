@@ -1,0 +1,145 @@
+// The whole start-up, headless, on files a player could end up with: a save or a settings store
+// cut short by a crash, a data folder with one table broken. Each says what went wrong and keeps
+// the player's files.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "app/DesktopHostUi.h"
+#include "app/GameApp.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/Resources.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Engine.h"
+#include "lobby/LobbyTestSupport.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::map<std::string, std::string> folderContents(const fs::path& dir) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.is_regular_file()) out[e.path().filename().string()] = contents(e.path());
+    return out;
+}
+
+// The file in dir whose name holds "damaged", or an empty path.
+fs::path damagedCopy(const fs::path& dir, const std::string& stem) {
+    for (const auto& e : fs::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        if (name.find("damaged") != std::string::npos && name.find(stem) != std::string::npos)
+            return e.path();
+    }
+    return {};
+}
+
+// Each run starts as a fresh process would: the run-wide state of the one before is cleared.
+class BadStartTest : public lobbytest::LobbyTest {
+  protected:
+    static constexpr const char* kSave = "playerDatagamedata.assets";
+
+    void SetUp() override {
+        LobbyTest::SetUp();
+        resetRun();
+        userDirBefore_ = engine::Files::userDir();
+        fs::create_directories(user());
+        // No service answers: the start-up goes on offline.
+        std::ofstream(user() / "settings.dat") << "i\tcompleteGameNum\t41\n"
+                                               << "s\tserverTimeHost\thttp://127.0.0.1:1\n"
+                                               << "s\tbackupHost\thttp://127.0.0.1:1\n";
+    }
+    void TearDown() override {
+        DesktopHostUi::uninstall();
+        engine::Application::setBackendFactory(nullptr);
+        engine::Engine::reset();
+        engine::Log::setFile({});
+        engine::Resources::setDataDir(BINGO_DATA_DIR);
+        engine::Files::setUserDir(userDirBefore_);
+        LobbyTest::TearDown();
+    }
+
+    fs::path user() const { return tmp_.path() / "user"; }
+
+    // Runs the game for these frames; what it said on stderr is kept.
+    int run(int frames, const fs::path& dataDir = BINGO_DATA_DIR) {
+        testing::internal::CaptureStderr();
+        int code = GameApp::run({"--headless", "--frames", std::to_string(frames), "--dt", "0.05",
+                                 "--data-dir", dataDir.string(), "--user-dir", user().string()});
+        said_ = testing::internal::GetCapturedStderr();
+        return code;
+    }
+
+    // The shipped data folder with one table replaced by these bytes; the rest are links.
+    fs::path dataWithTable(const std::string& table, const std::string& bytes) {
+        const fs::path data = tmp_.path() / "data";
+        const fs::path shipped = BINGO_DATA_DIR;
+        fs::create_directories(data / "xmlData");
+        for (const auto& e : fs::directory_iterator(shipped))
+            if (e.path().filename() != "xmlData")
+                fs::create_directory_symlink(e.path(), data / e.path().filename());
+        for (const auto& e : fs::directory_iterator(shipped / "xmlData"))
+            if (e.path().filename() != table)
+                fs::create_symlink(e.path(), data / "xmlData" / e.path().filename());
+        std::ofstream(data / "xmlData" / table) << bytes;
+        return data;
+    }
+
+    bool logged(const testsupport::LogCapture& log, const std::string& part) const {
+        for (const std::string& line : log.lines())
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    TempDir tmp_;
+    fs::path userDirBefore_;
+    std::string said_;
+};
+
+}  // namespace
+
+TEST_F(BadStartTest, ADamagedSaveIsKeptAsideAndTheGameGoesOnAsANewPlayer) {
+    const std::string damaged = "{\"mLevel\": 14, \"mMoney\": 2500";  // cut by a crash
+    std::ofstream(user() / kSave) << damaged;
+    testsupport::LogCapture log(engine::LogLevel::Error);
+    EXPECT_EQ(run(120), 0) << said_;
+    EXPECT_TRUE(logged(log, "is damaged")) << "the log says what happened";
+    const fs::path aside = damagedCopy(user(), "playerData");
+    ASSERT_FALSE(aside.empty()) << "the damaged save is kept beside the new one";
+    EXPECT_EQ(contents(aside), damaged);
+}
+
+TEST_F(BadStartTest, ADamagedSettingsStoreKeepsItsGoodLinesAndACopyOfTheOriginal) {
+    const std::string store = contents(user() / "settings.dat") + "i\tmusicOn\tloud\n";
+    std::ofstream(user() / "settings.dat") << store;
+    testsupport::LogCapture log(engine::LogLevel::Warning);
+    EXPECT_EQ(run(120), 0) << said_;
+    const fs::path aside = damagedCopy(user(), "settings");
+    ASSERT_FALSE(aside.empty()) << "the damaged store is kept aside";
+    EXPECT_EQ(contents(aside), store);
+    EXPECT_NE(contents(user() / "settings.dat").find("completeGameNum\t41"), std::string::npos)
+        << "the lines that parsed are kept";
+}
+
+TEST_F(BadStartTest, ABrokenTableStopsTheStartWithItsNameAndTouchesNoSave) {
+    std::ofstream(user() / kSave) << "a long-played save";
+    const auto before = folderContents(user());
+    const fs::path data = dataWithTable("level.xml", "<Root><level id=\"1\" bingo=");
+    testsupport::LogCapture log(engine::LogLevel::Error);
+    EXPECT_EQ(run(120, data), 2);  // the start-up runs once the logo has shown
+    EXPECT_NE(said_.find("bingo: start-up stopped:"), std::string::npos) << said_;
+    EXPECT_NE(said_.find("level"), std::string::npos) << "the message names the table: " << said_;
+    EXPECT_EQ(folderContents(user())[kSave], before.at(kSave)) << "the save stays untouched";
+}
