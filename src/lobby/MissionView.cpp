@@ -371,11 +371,7 @@ void MissionView::judgeRatePopUp() {
 
 void MissionView::returningPlayer() {
     judgeRatePopUp();
-    if (PlayerData::mLevel >= 3) return showBigMapDialog3lv();
-    if (PlayerData::m_isLevelUp) return levelUpThenMap();
-    if (!Global::mBuildCollectIndex.empty()) return unLockBuildingEffect();
-    if (PlayerData::mCityCount != PlayerData::mCityPreviewCount) return lockMission();
-    focusMission();
+    openChainPopup(PopupChain::atEntry(chainState()));
 }
 
 void MissionView::bindFreeBonus() {

@@ -12,6 +12,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
+#include "lobby/PopupChain.h"
 
 namespace engine {
 class Button;
@@ -307,14 +308,20 @@ class MissionView : public zub::UI::BaseUI {
     bool uploadBackup_ = false;
 
     // Pop-up chain helpers.
+    // What the chain's rules look at, read from the player and the lobby.
+    PopupChain::ChainState chainState() const;
+    // Opens the chain's window the rules chose.
+    void openChainPopup(PopupChain::Popup popup);
+    // The weekend gift or the next map gift; the count towards the next one starts over.
+    void openDailyGift(PopupChain::DailyPopup popup);
     // The level-up window, then the building celebration or the new city when one waits.
     void levelUpThenMap();
     void giftOfferClosed();
     DailyRewardView* createCalendar();
     void openCalendar(bool fromChain);
     void openMapGift(int32_t gift);
-    // The holiday pack of the day, once a day while its holiday runs; false when none is due.
-    bool popHolidayOffer();
+    // Puts up the holiday pack that is due; false when its window cannot open.
+    bool popHolidayOffer(int32_t offer, engine::DateTime now);
     void monthFundClosed(engine::Node* window);
     // The gift button's VIP card offer, once the month fund is taken.
     void openVipCard();

@@ -17,6 +17,7 @@
 #include "events/UI_activeEventPopUp.h"
 #include "events/UI_christmas2022Gift.h"
 #include "lobby/MissionView.h"
+#include "lobby/PopupChain.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "player/ui_facebook.h"
@@ -57,40 +58,67 @@ engine::Vec2 worldXY(const engine::Node* n) {
 
 // --- the chain ---
 
-void MissionView::showBigMapDialog3lv() {
-    engine::Ref<MissionView> self(this);
-    // A tutorial that cannot run lets the chain go on to its next rule.
-    if (PlayerData::mLevel >= 3 && !PlayerData::mSpinTeach && spinTeachReady()) {
-        if (PlayerData::Ticket() <= 0) PlayerData::setTicket(1);
-        focusMission();
-        return showSpinTeach();
-    }
-    if (PlayerData::m_isLevelUp) return levelUpThenMap();
-    if (!Global::mBuildCollectIndex.empty()) return unLockBuildingEffect();
-    if (PlayerData::mCityCount != PlayerData::mCityPreviewCount) return lockMission();
-    if (m_newGameId != -1) {
-        focusMission();
-        PlayerData::m_showOpenNewGame |= 1 << (m_newGameIdx % 32);
-        PlayerData::saveToFile();
-        return showNewGameTeach(m_newGameIdx);
-    }
-    if ((PlayerData::isBuyShopItem(33) || PlayerData::isBuyShopItem(45)) &&
-        !PlayerData::m_getVipToday)
-        return vipAndMonthFund();
-    if (Global::m_isFromConver && !PlayerData::isGetDailySignRew) return openCalendar(true);
-    if (!Global::m_isFromSettle && Global::mCurFightLevel < 0) return focusMission();
+PopupChain::ChainState MissionView::chainState() const {
+    PopupChain::ChainState state;
+    state.level = PlayerData::mLevel;
+    state.spinTaught = PlayerData::mSpinTeach;
+    state.spinTeachReady = spinTeachReady();
+    state.levelUp = PlayerData::m_isLevelUp;
+    state.buildingsToReveal = !Global::mBuildCollectIndex.empty();
+    state.cityToUnlock = PlayerData::mCityCount != PlayerData::mCityPreviewCount;
+    state.newModeWaiting = m_newGameId != -1;
+    state.vipHeld = PlayerData::isBuyShopItem(33) || PlayerData::isBuyShopItem(45);
+    state.vipClaimedToday = PlayerData::m_getVipToday;
+    state.fromConversation = Global::m_isFromConver;
+    state.calendarClaimed = PlayerData::isGetDailySignRew;
+    state.fromSettlement = Global::m_isFromSettle;
+    state.fightLevel = Global::mCurFightLevel;
+    state.summerShowings = summerShowings();
+    state.summerBought = PlayerData::isBuyShopItem(kSummerPack);
+    return state;
+}
 
-    Global::m_isFromSettle = false;
-    if (summerShowings() <= 1 && !PlayerData::isBuyShopItem(kSummerPack)) {
-        PopSummerDay2023();
-        countSummerShowing();
-        return;
+void MissionView::showBigMapDialog3lv() {
+    openChainPopup(PopupChain::next(chainState()));
+}
+
+void MissionView::openChainPopup(PopupChain::Popup popup) {
+    using PopupChain::Popup;
+    switch (popup) {
+        case Popup::SpinTeach:
+            if (PlayerData::Ticket() <= 0) PlayerData::setTicket(1);
+            focusMission();
+            return showSpinTeach();
+        case Popup::LevelUp:
+            return levelUpThenMap();
+        case Popup::BuildingReveal:
+            return unLockBuildingEffect();
+        case Popup::NewCity:
+            return lockMission();
+        case Popup::NewModeTeach:
+            focusMission();
+            PlayerData::m_showOpenNewGame |= 1 << (m_newGameIdx % 32);
+            PlayerData::saveToFile();
+            return showNewGameTeach(m_newGameIdx);
+        case Popup::VipBonus:
+            return vipAndMonthFund();
+        case Popup::Calendar:
+            return openCalendar(true);
+        case Popup::FocusOnly:
+            return focusMission();
+        case Popup::SummerOffer:
+            Global::m_isFromSettle = false;
+            PopSummerDay2023();
+            countSummerShowing();
+            return;
+        case Popup::DailyOffers:
+            Global::m_isFromSettle = false;
+            if (Global::mCurFightLevel <= 100)
+                focusMission(Global::mCurFightLevel);
+            else
+                focusMission();
+            return checkDialyDialogLogic();
     }
-    if (Global::mCurFightLevel <= 100)
-        focusMission(Global::mCurFightLevel);
-    else
-        focusMission();
-    checkDialyDialogLogic();
 }
 
 void MissionView::levelUpThenMap() {
@@ -98,10 +126,9 @@ void MissionView::levelUpThenMap() {
     engine::Ref<MissionView> self(this);
     auto next = [self] {
         if (!self) return;
-        if (!Global::mBuildCollectIndex.empty())
-            self->unLockBuildingEffect();
-        else if (PlayerData::mCityCount != PlayerData::mCityPreviewCount)
-            self->lockMission();
+        const PopupChain::Popup after = PopupChain::afterLevelUp(self->chainState());
+        // The map is already centred: only a building or a city still has something to show.
+        if (after != PopupChain::Popup::FocusOnly) self->openChainPopup(after);
     };
     UI_LevelUpWnd* window = UI_LevelUpWnd::showDialog();
     if (!window) return next();
@@ -146,7 +173,7 @@ void MissionView::openCalendar(bool /*fromChain*/) {
     DailyRewardView* calendar = createCalendar();
     if (!calendar) return;
     engine::Ref<MissionView> self(this);
-    if (summerShowings() <= 1 && !PlayerData::isBuyShopItem(kSummerPack)) {
+    if (PopupChain::summerOfferDue(summerShowings(), PlayerData::isBuyShopItem(kSummerPack))) {
         calendar->addExit([self] {
             if (self) self->PopSummerDay2023();
         });
@@ -162,25 +189,45 @@ void MissionView::openCalendar(bool /*fromChain*/) {
 // --- the map gift ---
 
 void MissionView::checkDialyDialogLogic() {
-    if (!PlayerData::mFollowFacebook && showFollowFb && PlayerData::isFacebookpopup >= 1) {
-        showFollowFb = false;
-        ui_facebook::showFaceBook(nullptr);
-        PlayerData::isFacebookpopup -= 1;
-        return;
+    const engine::DateTime now = engine::Clock::now();
+    const int32_t holiday = HolidayOffers::due(now);
+    PopupChain::DailyState state;
+    state.followed = PlayerData::mFollowFacebook;
+    state.followOfferThisVisit = showFollowFb;
+    state.followOffersLeft = PlayerData::isFacebookpopup;
+    state.holidayDue = holiday >= 0 && !Global::isOpenUIPanel;
+    state.mapGiftInterval = PlayerData::m_mapGiftInterval;
+    const PopupChain::DailyPopup popup = PopupChain::nextDaily(state, now);
+    switch (popup) {
+        case PopupChain::DailyPopup::FollowOffer:
+            showFollowFb = false;
+            ui_facebook::showFaceBook(nullptr);
+            PlayerData::isFacebookpopup -= 1;
+            return;
+        case PopupChain::DailyPopup::HolidayOffer:
+            if (popHolidayOffer(holiday, now)) return;
+            // The pack's window did not open: the chain goes on without it.
+            state.holidayDue = false;
+            return openDailyGift(PopupChain::nextDaily(state, now));
+        case PopupChain::DailyPopup::None:
+            return;
+        case PopupChain::DailyPopup::WeekendGift:
+        case PopupChain::DailyPopup::MapGift:
+            return openDailyGift(popup);
     }
-    if (popHolidayOffer()) return;
-    if (PlayerData::m_mapGiftInterval < 4) return;
+}
+
+void MissionView::openDailyGift(PopupChain::DailyPopup popup) {
+    if (popup != PopupChain::DailyPopup::WeekendGift && popup != PopupChain::DailyPopup::MapGift)
+        return;
     PlayerData::m_mapGiftInterval = 0;
-    if (Global::isWeekend()) return keyWeekGift();
+    if (popup == PopupChain::DailyPopup::WeekendGift) return keyWeekGift();
     const int32_t gift = Global::getGiftdxRandom();
     if (gift < 1) return;
     openMapGift(gift);
 }
 
-bool MissionView::popHolidayOffer() {
-    const engine::DateTime now = engine::Clock::now();
-    const int32_t offer = HolidayOffers::due(now);
-    if (offer < 0 || Global::isOpenUIPanel) return false;
+bool MissionView::popHolidayOffer(int32_t offer, engine::DateTime now) {
     engine::Ref<MissionView> self(this);
     auto back = [self] {
         Global::isOpenUIPanel = false;

@@ -1,0 +1,52 @@
+#include "lobby/PopupChain.h"
+
+namespace PopupChain {
+
+namespace {
+
+// Rules shared by the full chain and a low-level player's entry.
+Popup mapEvent(const ChainState& state) {
+    if (state.levelUp) return Popup::LevelUp;
+    return afterLevelUp(state);
+}
+
+}  // namespace
+
+Popup afterLevelUp(const ChainState& state) {
+    if (state.buildingsToReveal) return Popup::BuildingReveal;
+    if (state.cityToUnlock) return Popup::NewCity;
+    return Popup::FocusOnly;
+}
+
+bool summerOfferDue(int32_t showings, bool bought) {
+    return showings <= 1 && !bought;
+}
+
+Popup next(const ChainState& state) {
+    // A tutorial that cannot run lets the chain go on to its next rule.
+    if (state.level >= 3 && !state.spinTaught && state.spinTeachReady) return Popup::SpinTeach;
+    if (const Popup event = mapEvent(state); event != Popup::FocusOnly) return event;
+    if (state.newModeWaiting) return Popup::NewModeTeach;
+    if (state.vipHeld && !state.vipClaimedToday) return Popup::VipBonus;
+    if (state.fromConversation && !state.calendarClaimed) return Popup::Calendar;
+    if (!state.fromSettlement && state.fightLevel < 0) return Popup::FocusOnly;
+    if (summerOfferDue(state.summerShowings, state.summerBought)) return Popup::SummerOffer;
+    return Popup::DailyOffers;
+}
+
+Popup atEntry(const ChainState& state) {
+    if (state.level >= 3) return next(state);
+    return mapEvent(state);
+}
+
+DailyPopup nextDaily(const DailyState& state, engine::DateTime now) {
+    if (!state.followed && state.followOfferThisVisit && state.followOffersLeft >= 1)
+        return DailyPopup::FollowOffer;
+    if (state.holidayDue) return DailyPopup::HolidayOffer;
+    if (state.mapGiftInterval < kMapGiftInterval) return DailyPopup::None;
+    const int weekday = now.dayOfWeek();
+    if (weekday == 0 || weekday == 6) return DailyPopup::WeekendGift;
+    return DailyPopup::MapGift;
+}
+
+}  // namespace PopupChain
