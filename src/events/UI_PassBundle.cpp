@@ -16,10 +16,10 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/UiTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiTweens.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "rewards/UI_GeneralRewardWindow.h"
@@ -59,6 +59,30 @@ engine::Node* copyOf(engine::Node* column, const char* name) {
     return copy;
 }
 
+// The price texts leave a run of blanks after lead for the dollar sign: the text's child
+// "dollar" is centred on that run.
+void placeDollar(engine::Node* base, std::string_view path, const std::string& lead) {
+    auto* price = nodes::comp<engine::Text>(base, path);
+    engine::Node* dollar = price ? nodes::at(price->node(), "dollar") : nullptr;
+    if (!dollar) return;
+    const std::string shown = price->text;
+    const size_t digits = shown.find_first_not_of(' ', lead.size());
+    if (shown.compare(0, lead.size(), lead) != 0 || digits == std::string::npos) {
+        dollar->setActive(false);
+        return;
+    }
+    const float whole = price->preferredWidth();
+    price->text = shown.substr(0, digits + 1);
+    const float toDigit = price->preferredWidth();
+    price->text = shown.substr(digits, 1);
+    const float digit = price->preferredWidth();
+    price->text = lead;
+    const float before = lead.empty() ? 0.f : price->preferredWidth();
+    price->text = shown;
+    const float gapEnd = toDigit - digit;
+    dollar->setLocalPosition({-whole / 2 + (before + gapEnd) / 2, 0, 0});
+}
+
 }  // namespace
 
 UI_PassBundle* UI_PassBundle::showDialog() {
@@ -84,6 +108,8 @@ void UI_PassBundle::start() {
     nodes::setText(panel_, "buyBtn/des1", "For ONLY    " + priceNumber(mPassItem.price));
     nodes::setText(panel_, "buyBtn/discount/des2", "     " + priceNumber(mPassItem.pseudoPrice));
     nodes::setActive(panel_, "buyBtn/discount", mPassItem.pseudoPrice > mPassItem.price);
+    placeDollar(panel_, "buyBtn/des1", "For ONLY");
+    placeDollar(panel_, "buyBtn/discount/des2", "");
     nodes::setText(panel_, "bingos/num", std::to_string(mBingoCount));
     if (auto* dim = panel_->parent()->getComponent<engine::Image>()) dim->color.a = 0;
     fadeTo(panel_->parent(), kDim);

@@ -58,6 +58,16 @@ def row_plate(w, name, sprite, label, y):
     w.close()
 
 
+def dollar_text(w, name, size, box, pos):
+    """A price text whose blanks the window fills with its "dollar" sign."""
+    w.open(name)
+    rect(w, box, pos)
+    w.comp("Text", text="", fontSize=size, alignment="MiddleCenter", color="#FFFFFFFF",
+           raycastTarget="0", outline="1", outlineColor="#241060FF", font="display")
+    text(w, "dollar", "$", size, "%d,%d" % (size, size + 6))
+    w.close()
+
+
 def bingo_pass():
     w = W("Template")
     w.head("The bingo pass: a free and a paid reward on each step of all-time bingos, along a "
@@ -132,11 +142,11 @@ def bingo_pass():
     w.close()
 
     open_button(w, "buyBtn", P + "btn_buy", "260,66", "0,-178", handler="UI_PassBundle.keyBuy")
-    text(w, "des1", "", 24, "236,40", pos="0,4")
+    dollar_text(w, "des1", 24, "236,40", "0,4")
     w.open("discount")
     rect(w, "120,40", "176,22")
     w.comp("Image", sprite=P + "was_price", raycastTarget="0")
-    text(w, "des2", "", 18, "110,28", pos="0,3")
+    dollar_text(w, "des2", 18, "110,28", "0,3")
     w.close()
     w.close()
     open_button(w, "btnExit", "Sprite/UI/Common/btn_close", "60,60", "372,196",
