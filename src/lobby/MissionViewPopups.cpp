@@ -118,6 +118,10 @@ void MissionView::openChainPopup(PopupChain::Popup popup) {
             else
                 focusMission();
             return checkDialyDialogLogic();
+        case Popup::EventNews:
+            return showActivePopUp();
+        case Popup::None:
+            return;
     }
 }
 
@@ -125,10 +129,7 @@ void MissionView::levelUpThenMap() {
     focusMission();
     engine::Ref<MissionView> self(this);
     auto next = [self] {
-        if (!self) return;
-        const PopupChain::Popup after = PopupChain::afterLevelUp(self->chainState());
-        // The map is already centred: only a building or a city still has something to show.
-        if (after != PopupChain::Popup::FocusOnly) self->openChainPopup(after);
+        if (self) self->openChainPopup(PopupChain::afterLevelUp(self->chainState()));
     };
     UI_LevelUpWnd* window = UI_LevelUpWnd::showDialog();
     if (!window) return next();
@@ -155,7 +156,8 @@ void MissionView::vipAndMonthFund() {
         if (self) self->showVipRewardEffect();
     };
     bonus->closeCallBack = [self] {
-        if (self && !PlayerData::isGetDailySignRew) self->openCalendar(false);
+        if (self && PopupChain::afterVipBonus(self->chainState()) == PopupChain::Popup::Calendar)
+            self->openCalendar(false);
     };
 }
 
@@ -173,7 +175,7 @@ void MissionView::openCalendar(bool /*fromChain*/) {
     DailyRewardView* calendar = createCalendar();
     if (!calendar) return;
     engine::Ref<MissionView> self(this);
-    if (PopupChain::summerOfferDue(summerShowings(), PlayerData::isBuyShopItem(kSummerPack))) {
+    if (PopupChain::afterCalendar(chainState()) == PopupChain::Popup::SummerOffer) {
         calendar->addExit([self] {
             if (self) self->PopSummerDay2023();
         });

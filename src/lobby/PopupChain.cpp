@@ -7,7 +7,8 @@ namespace {
 // Rules shared by the full chain and a low-level player's entry.
 Popup mapEvent(const ChainState& state) {
     if (state.levelUp) return Popup::LevelUp;
-    return afterLevelUp(state);
+    const Popup after = afterLevelUp(state);
+    return after == Popup::None ? Popup::FocusOnly : after;
 }
 
 }  // namespace
@@ -15,7 +16,16 @@ Popup mapEvent(const ChainState& state) {
 Popup afterLevelUp(const ChainState& state) {
     if (state.buildingsToReveal) return Popup::BuildingReveal;
     if (state.cityToUnlock) return Popup::NewCity;
-    return Popup::FocusOnly;
+    return Popup::None;
+}
+
+Popup afterVipBonus(const ChainState& state) {
+    return state.calendarClaimed ? Popup::None : Popup::Calendar;
+}
+
+Popup afterCalendar(const ChainState& state) {
+    return summerOfferDue(state.summerShowings, state.summerBought) ? Popup::SummerOffer
+                                                                    : Popup::EventNews;
 }
 
 bool summerOfferDue(int32_t showings, bool bought) {

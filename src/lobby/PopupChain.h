@@ -40,6 +40,8 @@ enum class Popup {
     FocusOnly,       // nothing opens: the map centres on the current city
     SummerOffer,     // the summer offer, twice at most by itself
     DailyOffers,     // the map centres on the last round's city and the daily offers follow
+    EventNews,       // the news of the running event
+    None,            // nothing more opens
 };
 
 // The next window of the whole chain, for a player of level three or more and after a
@@ -48,8 +50,12 @@ Popup next(const ChainState& state);
 // The window a returning player meets on entering the lobby: below level three only the
 // level-up and the map's own events come.
 Popup atEntry(const ChainState& state);
-// What follows the level-up window: the buildings, the new city, or nothing (FocusOnly).
+// What follows the level-up window: the buildings, the new city, or nothing.
 Popup afterLevelUp(const ChainState& state);
+// What follows the VIP day bonus: the calendar while today's reward is not taken, or nothing.
+Popup afterVipBonus(const ChainState& state);
+// What follows the calendar: the summer offer while it is due, else the running event's news.
+Popup afterCalendar(const ChainState& state);
 // The summer offer comes by itself twice, while it is not bought.
 bool summerOfferDue(int32_t showings, bool bought);
 

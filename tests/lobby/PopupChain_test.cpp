@@ -160,7 +160,23 @@ TEST(PopupChainEntry, AfterTheLevelUpComeTheBuildingsThenTheCity) {
     state.buildingsToReveal = false;
     EXPECT_EQ(PopupChain::afterLevelUp(state), Popup::NewCity);
     state.cityToUnlock = false;
-    EXPECT_EQ(PopupChain::afterLevelUp(state), Popup::FocusOnly);
+    EXPECT_EQ(PopupChain::afterLevelUp(state), Popup::None);
+}
+
+TEST(PopupChainFollowOns, TheVipBonusLeadsToTheCalendarAndTheCalendarToTheSummerOrTheNews) {
+    ChainState state = everythingWaits();
+    EXPECT_EQ(PopupChain::afterVipBonus(state), Popup::Calendar);
+    state.calendarClaimed = true;
+    EXPECT_EQ(PopupChain::afterVipBonus(state), Popup::None);
+
+    state = everythingWaits();
+    state.summerShowings = 1;
+    EXPECT_EQ(PopupChain::afterCalendar(state), Popup::SummerOffer);
+    state.summerShowings = 2;
+    EXPECT_EQ(PopupChain::afterCalendar(state), Popup::EventNews);
+    state.summerShowings = 0;
+    state.summerBought = true;
+    EXPECT_EQ(PopupChain::afterCalendar(state), Popup::EventNews);
 }
 
 TEST(PopupChainSummer, TheSummerOfferComesTwiceWhileNotBought) {
