@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/RoundResult.h"
 #include "core/UsedItem.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Component.h"
@@ -17,6 +18,7 @@ namespace engine {
 class Button;
 class Text;
 }  // namespace engine
+struct SettleWinnings;
 
 // The screen that ends every round. setBaseBonus works out what the round earned, grants it and
 // saves; the screen then shows the winnings counting up, offers a video that doubles the coins,
@@ -28,8 +30,7 @@ class ui_settleMent : public engine::Component {
     static constexpr const char* kVideoNotAvailable =
         "Sorry,the Video is not available. Please try again later.";
 
-    // Card index -> lines claimed on that card.
-    using BoardBingoMap = engine::OrderedMap<int32_t, int32_t>;
+    using BoardBingoMap = ::BoardBingoMap;
 
     // ---- winnings (worked out by setBaseBonus) ----
     int32_t mExpNonus = 0;
@@ -66,14 +67,18 @@ class ui_settleMent : public engine::Component {
     // Called once by the round right after it has created the screen, before the screen starts:
     // the accepted daubs, the lines per card, whether the double-experience and double-coin
     // power-ups were used, the buried items found and the event pieces won (already counted).
+    // The room, mode, cards, bet and building bonuses are those the round was set up with.
     void setBaseBonus(int32_t keyNum, const BoardBingoMap& mBingoBoardNum, bool doubleExp,
                       bool doubleMoney, const UsedItem& usedItem, int32_t actionPuzzleCount);
+    // The same with the round's whole result, which the screen keeps and reads from then on.
+    void setBaseBonus(const RoundResult& result);
 
     // When the screen itself cannot be built: grants what the round won exactly as setBaseBonus
     // does, in one save, without the show.
     static void grantWithoutScreen(int32_t keyNum, const BoardBingoMap& mBingoBoardNum,
                                    bool doubleExp, bool doubleMoney, const UsedItem& usedItem,
                                    int32_t actionPuzzleCount);
+    static void grantWithoutScreen(const RoundResult& result);
 
     // The pieces the chests were shared out over (at the grant), as the chest's flight shows them.
     std::vector<FlyPropData> calculateSuiPianNum();
@@ -119,17 +124,8 @@ class ui_settleMent : public engine::Component {
     void onDestroy() override;
 
   private:
-    struct RoomRow {
-        int32_t rewardMoney = 0;
-        int32_t price = 0;
-        float ratio = 0;
-    };
     void clearWinnings();
-    bool setCollectContext();
-    std::optional<RoomRow> roomRow(bool& baseCoins) const;
-    bool computeWinnings(int32_t keyNum, const BoardBingoMap& boards, bool doubleExp,
-                         const UsedItem& usedItem, int32_t actionPuzzleCount);
-    void listBetTiers(const BoardBingoMap& boards, int32_t unit, int64_t& chips);
+    void showWinnings(const SettleWinnings& won);
     void grantWinnings();
     // Shares the chests out over the city's pieces, granted with the rest of the winnings.
     void sharePieces();
@@ -155,6 +151,7 @@ class ui_settleMent : public engine::Component {
     void sendTeachOr(const char* teach, const char* other) const;
     void lookUpElements();
 
+    RoundResult result_;  // the round's result, as handed over
     bool elementsFound_ = false;
     bool boxOpened_ = false;
     bool leaving_ = false;

@@ -11,28 +11,15 @@
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "rewards/LevelUpRecord.h"
+#include "rewards/SettleWinnings.h"
 #include "rewards/ui_settleMent.h"
 
 namespace {
 
-constexpr int kLastCityRoom = 99;
 constexpr int kCollectMerryKind = 3;  // its event item icon is drawn larger
 
 int32_t clampToInt32(int64_t v) {
     return static_cast<int32_t>(std::clamp<int64_t>(v, 0, std::numeric_limits<int32_t>::max()));
-}
-
-// Truncation toward zero of a single-precision value, held inside the 32-bit range.
-int32_t truncFloat(float v) {
-    if (!(v > 0)) return 0;
-    if (v >= 2147483520.0f) return std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(v);
-}
-
-const CollectReward* collectRow(int32_t city, int32_t star) {
-    const auto* rows = GameData::mCollectReward.find(city);
-    if (rows == nullptr || star < 0 || static_cast<size_t>(star) >= rows->size()) return nullptr;
-    return (*rows)[static_cast<size_t>(star)].get();
 }
 
 engine::Vec3 localOf(engine::Node* root, std::string_view path) {
@@ -49,19 +36,27 @@ engine::Vec3 worldOf(engine::Node* n) {
 void ui_settleMent::setBaseBonus(int32_t keyNum, const BoardBingoMap& mBingoBoardNum,
                                  bool doubleExp, bool doubleMoney, const UsedItem& usedItem,
                                  int32_t actionPuzzleCount) {
+    setBaseBonus(RoundResult::ofCurrentRound(keyNum, mBingoBoardNum, doubleExp, doubleMoney,
+                                             usedItem, actionPuzzleCount));
+}
+
+void ui_settleMent::setBaseBonus(const RoundResult& result) {
     if (winningsGranted_) {
         engine::Log::error("ui_settleMent::setBaseBonus: the round's results came twice");
         return;
     }
     winningsGranted_ = true;
-    isDoubleMoney = doubleMoney;
-    if (!setCollectContext() ||
-        !computeWinnings(keyNum, mBingoBoardNum, doubleExp, usedItem, actionPuzzleCount)) {
+    result_ = result;
+    isDoubleMoney = result.doubleMoney;
+    const std::optional<SettleWinnings> won =
+        settleWinnings(result, CollectStanding::forRoom(result.room));
+    if (!won) {
         // Nothing sound can be shown or granted: the round ends without winnings.
         clearWinnings();
         backMain();
         return;
     }
+    showWinnings(*won);
     grantWinnings();
     countStatistics();
     if (!withoutScreen_) startOpeningSequence();
@@ -70,11 +65,15 @@ void ui_settleMent::setBaseBonus(int32_t keyNum, const BoardBingoMap& mBingoBoar
 void ui_settleMent::grantWithoutScreen(int32_t keyNum, const BoardBingoMap& mBingoBoardNum,
                                        bool doubleExp, bool doubleMoney, const UsedItem& usedItem,
                                        int32_t actionPuzzleCount) {
+    grantWithoutScreen(RoundResult::ofCurrentRound(keyNum, mBingoBoardNum, doubleExp, doubleMoney,
+                                                   usedItem, actionPuzzleCount));
+}
+
+void ui_settleMent::grantWithoutScreen(const RoundResult& result) {
     engine::Node* holder = engine::Node::create("UI_SettleMent (no screen)");
     auto* settle = holder->addComponent<ui_settleMent>();
     settle->withoutScreen_ = true;
-    settle->setBaseBonus(keyNum, mBingoBoardNum, doubleExp, doubleMoney, usedItem,
-                         actionPuzzleCount);
+    settle->setBaseBonus(result);
     holder->destroy();
 }
 
@@ -86,99 +85,20 @@ void ui_settleMent::clearWinnings() {
     itemBouns = {};
 }
 
-bool ui_settleMent::setCollectContext() {
-    const int32_t room = Global::mCurFightLevel;
-    if (room >= 0 && room <= kLastCityRoom) {
-        collectLevel = LevelManager::getCollectLevel(room);
-        const CollectReward* row = collectRow(room, collectLevel);
-        if (row == nullptr) {
-            engine::Log::error("ui_settleMent: no collection row of city " + std::to_string(room) +
-                               " at star level " + std::to_string(collectLevel));
-            return false;
-        }
-        m_maxArray = row->m_condition;
-        const float rate = 1.0f + static_cast<float>(row->m_buffValue / 100);
-        if (collectLevel >= 1) m_coinsRate = rate;
-        if (collectLevel >= 2) m_chipRate = rate;
-        return true;
-    }
-    const int32_t city = PlayerData::mCityCount - 1;
-    const CollectReward* row = collectRow(city, LevelManager::getCollectLevel(city));
-    if (row == nullptr) {
-        engine::Log::error("ui_settleMent: no collection row of the last city " +
-                           std::to_string(city));
-        return false;
-    }
-    m_maxArray = row->m_condition;
-    return true;
-}
-
-std::optional<ui_settleMent::RoomRow> ui_settleMent::roomRow(bool& baseCoins) const {
-    const int32_t room = Global::mCurFightLevel;
-    const levelData* level = GameData::mLevelData.find(room);
-    if (level == nullptr) {
-        engine::Log::error("ui_settleMent: no level row for room " + std::to_string(room));
-        return std::nullopt;
-    }
-    const GameMode mode = Global::mCurGameMode;
-    baseCoins = mode >= GameMode_normal && mode <= GameMode_treasure4;
-    if (mode < GameMode_treasure1 || mode > GameMode_treasure4)
-        return RoomRow{level->mRewardMoney, level->mPrice, level->ratio};
-    const NewModeConfig* config = level->m_newModeData
-                                      ? level->m_newModeData->find(Global::getDataIdByModeId(mode))
-                                      : nullptr;
-    if (config == nullptr) {
-        engine::Log::error("ui_settleMent: room " + std::to_string(room) + " has no mode " +
-                           std::to_string(static_cast<int>(mode)));
-        return std::nullopt;
-    }
-    return RoomRow{config->mRewardMoney, config->mPrice, config->ratio};
-}
-
-bool ui_settleMent::computeWinnings(int32_t keyNum, const BoardBingoMap& boards, bool doubleExp,
-                                    const UsedItem& usedItem, int32_t actionPuzzleCount) {
-    bool baseCoins = false;
-    const std::optional<RoomRow> row = roomRow(baseCoins);
-    if (!row) return false;
-    ActivityPuzzleCount = actionPuzzleCount;
-    itemBouns = usedItem;
-
-    int64_t num = 0;
-    for (const auto& [card, lines] : boards) num += std::max(lines, 0);
-    int64_t coins = 0;
-    if (num >= 1 && baseCoins)
-        coins = int64_t{row->rewardMoney} + Global::mExtraMoneyBouns +
-                num * int64_t{Global::mExtraBingoMoneyBouns};
-    mExpNonus = clampToInt32(int64_t{keyNum} * (doubleExp ? 2 : 1));
-    for (int32_t bag : usedItem.usedMoneyBouns) coins += int64_t{bag} * (isDoubleMoney ? 2 : 1);
-    if (Global::mCurFightLevel <= kLastCityRoom) mChestBonus = std::max(usedItem.boxCount, 0);
-    mBingoNum = clampToInt32(num);
-
-    // The chips of a line follow the room's price; the product is taken in single precision.
-    const int32_t unit = truncFloat(row->ratio * static_cast<float>(row->price));
-    int64_t chips = 0;
-    listBetTiers(boards, unit, chips);
-
-    const int64_t bet = Global::mRatioNum;
-    mMoneyBonus = clampToInt32(bet * truncFloat(m_coinsRate * static_cast<float>(coins)));
-    mChipBonus = clampToInt32(
-        bet * truncFloat(m_chipRate * static_cast<float>(chips + Global::mExtraChipBouns)));
-    return true;
-}
-
-void ui_settleMent::listBetTiers(const BoardBingoMap& boards, int32_t unit, int64_t& chips) {
-    for (int tier = 1; tier <= 5; ++tier) {
-        int64_t count = 0;
-        for (const auto& [card, lines] : boards) {
-            if (tier < 5 && lines >= tier) ++count;
-            if (tier == 5 && lines >= 5) count += lines - 4;
-        }
-        if (count == 0) break;
-        const int64_t tierChips = count * unit;
-        initialChip.push_back(clampToInt32(tierChips));
-        mChipBonus1.push_back(clampToInt32(tierChips * Global::mRatioNum));
-        chips += tierChips;
-    }
+void ui_settleMent::showWinnings(const SettleWinnings& won) {
+    mExpNonus = won.exp;
+    mMoneyBonus = won.coins;
+    mChipBonus = won.chips;
+    mChestBonus = won.chests;
+    mBingoNum = won.bingos;
+    m_coinsRate = won.coinsRate;
+    m_chipRate = won.chipRate;
+    collectLevel = won.collectLevel;
+    m_maxArray = won.maxArray;
+    initialChip = won.tierChips;
+    mChipBonus1 = won.tierChipsAtBet;
+    itemBouns = result_.itemsWon;
+    ActivityPuzzleCount = result_.eventPieces;
 }
 
 void ui_settleMent::grantWinnings() {
@@ -201,7 +121,7 @@ void ui_settleMent::grantWinnings() {
 void ui_settleMent::countStatistics() {
     if (mBingoNum == 0 && !PlayerData::mTeachGame2) NativeMethd::onEvent("count_ognib", "param,1");
     if (!PlayerData::mTeachLastStep) return;
-    const int32_t room = Global::mCurFightLevel;
+    const int32_t room = result_.room;
     PlayerData::AddEarnCoins(room, mMoneyBonus);
     PlayerData::AddEarnCredits(room, mChipBonus);
     PlayerData::AddGetCollection(room, mChestBonus);
@@ -234,7 +154,7 @@ void ui_settleMent::addToOverflow(int32_t city, int32_t chests) {
 }
 
 void ui_settleMent::sharePieces() {
-    const int32_t city = Global::mCurFightLevel;
+    const int32_t city = result_.room;
     if (city < 0 || city > kLastCityRoom || mChestBonus < 1) return;
     for (int p = 0; p < 6; ++p) {
         const auto key = static_cast<size_t>(city * 6 + p);
@@ -278,7 +198,7 @@ void ui_settleMent::sharePieces() {
 }
 
 std::vector<FlyPropData> ui_settleMent::calculateSuiPianNum() {
-    const int32_t city = Global::mCurFightLevel;
+    const int32_t city = result_.room;
     std::vector<FlyPropData> list;
     if (city < 0 || city > kLastCityRoom || mChestBonus < 1) return list;
     engine::Node* screen = mRoot.get();

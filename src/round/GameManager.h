@@ -13,6 +13,7 @@
 
 #include "core/GameMode.h"
 #include "core/RoomTables.h"
+#include "core/RoundResult.h"
 #include "core/UsedItem.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Component.h"
@@ -51,7 +52,7 @@ struct RoundRow {
 class GameManager : public engine::Component {
   public:
     using BoardCells = std::array<std::array<engine::Ref<engine::Node>, 5>, 5>;  // [col][row]
-    using BoardBingoMap = engine::OrderedMap<int32_t, int32_t>;
+    using BoardBingoMap = ::BoardBingoMap;
 
     static constexpr float kClickGate = 0.1f;
     static constexpr float kWrongDaubBlock = 1.2f;  // marker pop 0.2 s, then its 1 s rise
@@ -315,6 +316,8 @@ class GameManager : public engine::Component {
     void excuteDelay(float delay, std::function<void()> ua);
     engine::Routine actionDelay(float delay, std::function<void()> ua);
     void showSettle();
+    // What the round hands to its settlement.
+    RoundResult roundResult() const;
     void keyEndGame();
     void keyOption();
     void keyBack();

@@ -280,9 +280,15 @@ void GameManager::openDaubAlertOffer() {
 
 // --- hand-over ---
 
+RoundResult GameManager::roundResult() const {
+    return RoundResult::ofCurrentRound(mKeyNum, mBingoBoardNumDic, mDoubleExp, mDoubleMoney,
+                                       usedItemBouns, ActionPuzzleCount);
+}
+
 void GameManager::showSettle() {
     if (settled_ || leaving_) return;
     settled_ = true;
+    const RoundResult result = roundResult();
     engine::Canvas* canvas = mCanvas.get();
     if (canvas) canvas->sortingOrder = 3;
     nodes::setActive(node(), "lasyBingoBg/endGame", false);
@@ -292,15 +298,12 @@ void GameManager::showSettle() {
         screen->setLocalPosition({0, 0, 0});
         screen->setLocalRotationZ(0);
         screen->setLocalScale({1, 1, 0});
-        if (auto* settle = screen->getComponent<ui_settleMent>())
-            settle->setBaseBonus(mKeyNum, mBingoBoardNumDic, mDoubleExp, mDoubleMoney,
-                                 usedItemBouns, ActionPuzzleCount);
+        if (auto* settle = screen->getComponent<ui_settleMent>()) settle->setBaseBonus(result);
     } else {
         // The winnings never depend on their screen: they are granted and saved without it.
         engine::Log::error(
             "Round: the settlement screen did not build; winnings granted without it");
-        ui_settleMent::grantWithoutScreen(mKeyNum, mBingoBoardNumDic, mDoubleExp, mDoubleMoney,
-                                          usedItemBouns, ActionPuzzleCount);
+        ui_settleMent::grantWithoutScreen(result);
         MessageDialog* box = MessageDialog::showDialog(
             "The results could not be shown. Your winnings have been added.");
         if (box)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "SettleWinCases.h"
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Hooks.h"
@@ -116,30 +117,7 @@ class SettleFixture : public ::testing::Test {
 
     static void buildTables() {
         GameData::clearAll();
-        for (int c = 0; c < kCities; ++c) {
-            levelData room;
-            room.mId = c;
-            room.mPrice = 100;
-            room.ratio = 1.5f;
-            room.mRewardMoney = 200;
-            if (c == 1) {
-                NewModeConfig mode;
-                mode.m_id = 7;
-                mode.m_mode = GameMode_treasure2;
-                mode.mPrice = 300;
-                mode.ratio = 0.5f;
-                mode.mRewardMoney = 900;
-                room.m_newModeData = NewModeConfigMap{};
-                room.m_newModeData->add(7, mode);
-            }
-            testsupport::addCity(room, 150);
-        }
-        levelData featured;
-        featured.mId = 101;
-        featured.mPrice = 200;
-        featured.ratio = 1.0f;
-        featured.mRewardMoney = 500;
-        GameData::mLevelData.add(101, featured);
+        addRooms(kCities);
         for (int lv = 0; lv < 5; ++lv) {
             LevelUpReward row;
             row.m_id = lv;

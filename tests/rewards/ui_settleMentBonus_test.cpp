@@ -2,13 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "SettleTestSupport.h"
+#include "SettleWinCases.h"
 #include "rewards/LevelUpRecord.h"
 #include "rewards/ui_settleMent.h"
 
 namespace {
 
-using Boards = ui_settleMent::BoardBingoMap;
-using Ints = std::vector<int32_t>;
+using settletest::Boards;
+using settletest::Ints;
+using settletest::WinCase;
 
 class SettleBonusTest : public settletest::SettleFixture {
   protected:
@@ -24,27 +26,6 @@ class SettleBonusTest : public settletest::SettleFixture {
         for (int p = 0; p < 6; ++p)
             PlayerData::mCollect.at(static_cast<size_t>(city * 6 + p)) = held[p];
     }
-};
-
-struct WinCase {
-    const char* name = "";
-    int room = 0;
-    GameMode mode = GameMode_normal;
-    int bet = 1;
-    int star = 0;
-    int buff = 150;
-    float ratio = 1.5f;
-    int price = 100;
-    Boards boards{};
-    Ints bags{};
-    int boxes = 0;
-    bool doubleMoney = false;
-    bool doubleExp = false;
-    int keyNum = 20;
-    int extraMoney = 0, extraChip = 0, extraBingoMoney = 0;
-    // expected
-    int coins = 0, chips = 0, exp = 20, chests = 0, bingos = 0;
-    Ints tiers{}, tiersBet{};
 };
 
 class SettleWinningsTest : public SettleBonusTest, public ::testing::WithParamInterface<WinCase> {};
@@ -82,103 +63,7 @@ TEST_P(SettleWinningsTest, WorksOutTheRoundsWinnings) {
     EXPECT_EQ(PlayerData::Chip() - chip, c.chips);
 }
 
-// Rooms pay 200 coins with a bingo and 150 chips a line (1.5 x 100) unless a case says else.
-INSTANTIATE_TEST_SUITE_P(Cases, SettleWinningsTest,
-                         ::testing::Values(WinCase{.name = "NoBingoPaysOnlyTheBuriedCoinsDoubled",
-                                                   .boards = {{0, 0}, {1, 0}},
-                                                   .bags = {12, 30},
-                                                   .doubleMoney = true,
-                                                   .extraMoney = 50,
-                                                   .extraChip = 40,
-                                                   .coins = 84,
-                                                   .chips = 40},
-                                           WinCase{.name = "SixAndOneLinesAtBetTwo",
-                                                   .bet = 2,
-                                                   .boards = {{0, 6}, {1, 1}},
-                                                   .coins = 400,
-                                                   .chips = 2100,
-                                                   .bingos = 7,
-                                                   .tiers = {300, 150, 150, 150, 300},
-                                                   .tiersBet = {600, 300, 300, 300, 600}},
-                                           WinCase{.name = "TwoCardsOfTwoLinesListTwoTiers",
-                                                   .boards = {{0, 2}, {1, 2}},
-                                                   .coins = 200,
-                                                   .chips = 600,
-                                                   .bingos = 4,
-                                                   .tiers = {300, 300},
-                                                   .tiersBet = {300, 300}},
-                                           WinCase{.name = "TheLineValueIsTakenInSinglePrecision",
-                                                   .ratio = 0.7f,
-                                                   .price = 1000,
-                                                   .boards = {{0, 1}},
-                                                   .coins = 200,
-                                                   .chips = 700,  // 699 in double precision
-                                                   .bingos = 1,
-                                                   .tiers = {700},
-                                                   .tiersBet = {700}},
-                                           WinCase{.name = "BuildingBonusesAndDoubleExperience",
-                                                   .bet = 3,
-                                                   .boards = {{0, 1}, {1, 2}, {2, 0}, {3, 1}},
-                                                   .bags = {10},
-                                                   .boxes = 2,
-                                                   .doubleExp = true,
-                                                   .keyNum = 33,
-                                                   .extraMoney = 25,
-                                                   .extraChip = 5,
-                                                   .extraBingoMoney = 10,
-                                                   .coins = 3 * (200 + 25 + 4 * 10 + 10),
-                                                   .chips = 3 * (4 * 150 + 5),
-                                                   .exp = 66,
-                                                   .chests = 2,
-                                                   .bingos = 4,
-                                                   .tiers = {450, 150},
-                                                   .tiersBet = {1350, 450}},
-                                           WinCase{.name = "StarLevelOneDoublesCoinsOnly",
-                                                   .star = 1,
-                                                   .boards = {{0, 1}},
-                                                   .coins = 400,
-                                                   .chips = 150,
-                                                   .bingos = 1,
-                                                   .tiers = {150},
-                                                   .tiersBet = {150}},
-                                           WinCase{.name = "StarLevelTwoDoublesBoth",
-                                                   .star = 2,
-                                                   .boards = {{0, 1}},
-                                                   .coins = 400,
-                                                   .chips = 300,
-                                                   .bingos = 1,
-                                                   .tiers = {150},
-                                                   .tiersBet = {150}},
-                                           WinCase{
-                                               .name = "ABonusBelowOneHundredPercentAddsNothing",
-                                               .star = 2,
-                                               .buff = 50,
-                                               .boards = {{0, 1}},
-                                               .coins = 200,
-                                               .chips = 150,
-                                               .bingos = 1,
-                                               .tiers = {150},
-                                               .tiersBet = {150}},
-                                           WinCase{.name = "TreasureModePaysByItsOwnRow",
-                                                   .room = 1,
-                                                   .mode = GameMode_treasure2,
-                                                   .boards = {{0, 1}},
-                                                   .boxes = 1,
-                                                   .coins = 900,
-                                                   .chips = 150,
-                                                   .chests = 1,
-                                                   .bingos = 1,
-                                                   .tiers = {150},
-                                                   .tiersBet = {150}},
-                                           WinCase{.name = "FeaturedRoomHasNoChestsNorBonus",
-                                                   .room = 101,
-                                                   .boards = {{0, 1}},
-                                                   .boxes = 3,
-                                                   .coins = 500,
-                                                   .chips = 200,
-                                                   .bingos = 1,
-                                                   .tiers = {200},
-                                                   .tiersBet = {200}}),
+INSTANTIATE_TEST_SUITE_P(Cases, SettleWinningsTest, ::testing::ValuesIn(settletest::winCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettleBonusTest, AMissingConfigurationRowGrantsNothingAndReturnsToTheLobby) {
