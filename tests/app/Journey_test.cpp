@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/DesktopHostUi.h"
 #include "app/GameApp.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/EventSystem.h"
 #include "lobby/LobbyTestSupport.h"
 #include "player/PlayerData.h"
+#include "rewards/StarterReward.h"
 #include "round/GameManager.h"
 #include "support/LogCapture.h"
 #include "support/PointerTap.h"
@@ -55,19 +57,55 @@ class NewPlayerJourneyTest : public lobbytest::LobbyTest {
         return scene() == name;
     }
 
+    // The lesson mask over the scene, wherever it hangs.
+    static GuidView* guide() {
+        for (Node* root : engine::Engine::get().roots())
+            for (GuidView* g : root->getComponentsInChildren<GuidView>())
+                if (g->node()->activeInHierarchy() && !g->node()->destroyRequested()) return g;
+        return nullptr;
+    }
+    static Node* bubble() {
+        Node* n = Node::findInScene("Canvas/UI_welcome(Clone)/Panel");
+        return n && n->activeInHierarchy() ? n : nullptr;
+    }
+
+    // Follows the lobby's guide as a player does for at most the given seconds: reads each
+    // bubble (a tap on it), presses what each mask points at once its hole is open, and stops
+    // when the guide has pointed at the last of these targets and it was pressed. The targets
+    // met are kept in order.
+    std::vector<std::string> followGuide(const std::string& last, double seconds) {
+        std::vector<std::string> met;
+        for (double t = 0; t < seconds; t += 0.25) {
+            run(0.25);
+            if (GuidView* g = guide(); g && g->mTarget && !g->mUpdateclip) {
+                const std::string name = g->mTarget->name();
+                if (met.empty() || met.back() != name) met.push_back(name);
+                pointertest::tapAt(pressableIn(g->mTarget.get()));
+                if (name == last) {
+                    run(0.5);
+                    return met;
+                }
+            } else if (Node* b = bubble()) {
+                pointertest::tapOn(b);
+            }
+        }
+        return met;
+    }
+
     // Where a finger presses inside a lesson's hole: the target when it is a button, else the
     // first button whose centre lies in the hole.
     static engine::Vec2 pressableIn(Node* target) {
         if (target->getComponent<engine::Button>()) return pointertest::screenCentre(target);
         auto hole = engine::RectTransform::of(target)->worldCorners();
-        Node* canvas = Node::findInScene("Canvas");
-        for (engine::Button* b : canvas->getComponentsInChildren<engine::Button>()) {
-            if (!b->node()->activeInHierarchy() || !engine::RectTransform::of(b->node())) continue;
-            auto c = engine::RectTransform::of(b->node())->worldCorners();
-            const float x = (c[0].x + c[2].x) / 2, y = (c[0].y + c[2].y) / 2;
-            if (x >= hole[0].x && x <= hole[2].x && y >= hole[0].y && y <= hole[2].y)
-                return pointertest::screenCentre(b->node());
-        }
+        for (Node* root : engine::Engine::get().roots())
+            for (engine::Button* b : root->getComponentsInChildren<engine::Button>()) {
+                if (!b->node()->activeInHierarchy() || !engine::RectTransform::of(b->node()))
+                    continue;
+                auto c = engine::RectTransform::of(b->node())->worldCorners();
+                const float x = (c[0].x + c[2].x) / 2, y = (c[0].y + c[2].y) / 2;
+                if (x >= hole[0].x && x <= hole[2].x && y >= hole[0].y && y <= hole[2].y)
+                    return pointertest::screenCentre(b->node());
+            }
         return pointertest::screenCentre(target);
     }
 
@@ -157,6 +195,19 @@ TEST_F(NewPlayerJourneyTest, FromTheLogoThroughTheTutorialRoundBackToTheLobby) {
     ASSERT_TRUE(waitForScene("Mission", 10.0)) << "the results lead back to the lobby";
     EXPECT_FALSE(PlayerData::mTeachGame2) << "the tutorial round is not offered again";
     EXPECT_TRUE(std::filesystem::exists(PlayerData::savePath())) << "the progress is saved";
+
+    // The starter gift waits over the lobby; its claim pays the pack.
+    run(1.2);
+    const int32_t coins = PlayerData::Money();
+    ASSERT_TRUE(tapOn("Canvas/ui_freeReward(Clone)/Panel/bg/Button")) << "the starter gift";
+    EXPECT_EQ(PlayerData::Money(), coins + StarterReward::kCoins);
+    run(1.0);
+
+    // The guide: the shop, its bulb offer and the way out, then the tasks.
+    const std::vector<std::string> steps = followGuide("key_tasks", 60.0);
+    EXPECT_EQ(steps, (std::vector<std::string>{"keyShop", "shopViewItemPanel", "Button", "btnExit",
+                                               "key_tasks"}));
+    EXPECT_NE(Node::findInScene("Canvas/UI_Daily(Clone)"), nullptr) << "the tasks window";
 
     EXPECT_TRUE(errors.lines().empty()) << errors.lines().front();
 }
