@@ -233,7 +233,7 @@ void ui_settleMent::showSettlePanel() {
     if (title) engine::Tweens::moveLocalX(title, title->localPosition().x + 450, 0.3f);
     slideIn(root->find("collectBg"), -450);
     if (engine::Node* right = root->find("rightPanel")) {
-        if (Global::mRatioNum < 2)
+        if (result_.bet < 2)
             right->setLocalPosition(right->localPosition() + engine::Vec3{0, 20, 0});
         slideIn(right, 450);
     }
@@ -243,11 +243,11 @@ void ui_settleMent::showSettlePanel() {
 
 void ui_settleMent::initData() {
     engine::Node* panel = mSettlePanel.get();
-    const int bet = std::max(Global::mRatioNum, 1);
+    const int bet = std::max(result_.bet, 1);
     playAnimTxt(comp<engine::Text>(panel, "title/rewardexp/num"), 0, mExpNonus);
     auto* gold = comp<engine::Text>(panel, "title/rewardgold/num");
     auto* chip = comp<engine::Text>(panel, "title/rewardchip/num");
-    if (Global::mRatioNum < 2 && !initialChip.empty()) {
+    if (result_.bet < 2 && !initialChip.empty()) {
         setText(gold, "0");
         setText(chip, "0");
     } else {
@@ -282,7 +282,7 @@ void ui_settleMent::fillSlot(int p, int32_t city, bool beforeChests) {
     const int32_t max = m_maxArray[static_cast<size_t>(p)];
     int32_t& stored = PlayerData::mCollect[key];
     stored = std::min(stored, max);
-    const int32_t held = beforeChests && piecesShared_ && city == Global::mCurFightLevel
+    const int32_t held = beforeChests && piecesShared_ && city == result_.room
                              ? std::min(shownHeld_[static_cast<size_t>(p)], max)
                              : stored;
     if (auto* bar = comp<engine::Image>(s, "progressBg/progressBar"))
@@ -292,7 +292,7 @@ void ui_settleMent::fillSlot(int p, int32_t city, bool beforeChests) {
 }
 
 void ui_settleMent::showPuzzlePanel() {
-    const int32_t room = Global::mCurFightLevel;
+    const int32_t room = result_.room;
     const int32_t city = room > 100 ? PlayerData::mCityCount - 1 : room;
     if (!collectPanel || city < 0) return;
     for (int p = 0; p < std::min(collectPanel->childCount(), 6); ++p) {
@@ -307,7 +307,7 @@ void ui_settleMent::showPuzzlePanel() {
 }
 
 void ui_settleMent::showBetTiers() {
-    const int bet = Global::mRatioNum;
+    const int bet = result_.bet;
     engine::Node* root = mRoot.get();
     if (bet >= 2) {
         setActive(root, "spine", true);
@@ -401,8 +401,8 @@ void ui_settleMent::boomCoinOrChip() {
     excuteDelay(2.7f, [] { AudioManager::playAudio("se_collect_money"); });
     excuteDelay(3.2f, [this] {
         engine::Node* panel = mSettlePanel.get();
-        const int bet = std::max(Global::mRatioNum, 1);
-        const bool fromZero = Global::mRatioNum < 2;
+        const int bet = std::max(result_.bet, 1);
+        const bool fromZero = result_.bet < 2;
         playAnimTxt(comp<engine::Text>(panel, "title/rewardchip/num"),
                     fromZero ? 0 : mChipBonus / bet, mChipBonus);
         playAnimTxt(comp<engine::Text>(panel, "title/rewardgold/num"),
@@ -576,8 +576,7 @@ void ui_settleMent::OpenBox() {
     boxOpened_ = true;
     m_canClick = false;
     lookUpElements();
-    if (Global::mCurFightLevel >= kFirstFeaturedRoom ||
-        (mChestBonus <= 0 && ActivityPuzzleCount <= 0)) {
+    if (result_.room >= kFirstFeaturedRoom || (mChestBonus <= 0 && ActivityPuzzleCount <= 0)) {
         PopUpControl();
         return;
     }
@@ -598,7 +597,7 @@ void ui_settleMent::OpenBox() {
         engine::Node* chestNode = mRoot ? mRoot->find("opbox/openboxspine") : nullptr;
         auto* chest = chestNode ? chestNode->getComponent<engine::SkeletonAnimation>() : nullptr;
         if (!chest) return;
-        const std::string bet = betText(Global::mRatioNum);
+        const std::string bet = betText(result_.bet);
         chest->initialize();
         chest->clearTracks();
         chest->setAnimation(0, "boxopen" + bet, false);
@@ -658,7 +657,7 @@ void ui_settleMent::flyProp(const std::vector<FlyPropData>& list) {
 }
 
 void ui_settleMent::AddSuiPian() {
-    const int32_t city = Global::mCurFightLevel;
+    const int32_t city = result_.room;
     for (int32_t key : mCollectIndexList) fillSlot(key - city * 6, city);
 }
 
