@@ -179,7 +179,8 @@ engine::Routine GameManager::flushGuidView(float dt, engine::Ref<GuidView> gv) {
 
 bool GameManager::windowOpen() const {
     if (mBuyMessageShowing) return true;
-    for (const engine::Ref<engine::Node>& ref : {mPausePanel, mMessage})
+    // The called numbers' panel lies over the cards a lesson points at.
+    for (const engine::Ref<engine::Node>& ref : {mPausePanel, mMessage, allBallsText})
         if (engine::Node* n = ref.get(); n && n->activeInHierarchy()) return true;
     for (engine::Node* child : node()->children())
         if (!child->destroyRequested() &&

@@ -1,10 +1,10 @@
 // A monkey plays the whole game from the logo: for several seeds it taps random controls a finger
 // can reach and random points, presses back and drags, frame after frame. Its taps lean towards
 // what leads on (a city, PLAY, the cards' called numbers, BINGO, continue) and towards closing
-// windows, so it gets through the lobby into rounds. It fails on any error logged and on a stuck
-// screen: a long stretch in which taps on the controls on screen change nothing. The test run
-// keeps it short (600 frames a seed, and one seed played until a round is on);
-// BINGO_MONKEY_FRAMES=6000 plays longer.
+// windows, so it gets through the lobby into rounds and their results. It fails on any error
+// logged and on a stuck screen: a long stretch in which taps on the controls on screen change
+// nothing. The test run keeps it short (600 frames a seed, and one seed played into a round and
+// one to its results); BINGO_MONKEY_FRAMES=6000 plays longer.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "app/GameApp.h"
 #include "app/GameHooks.h"
 #include "core/Global.h"
+#include "core/GuidView.h"
 #include "engine/host/Host.h"
 #include "engine/host/RecordingHost.h"
 #include "engine/scene/Engine.h"
@@ -27,6 +28,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "lobby/LobbyTestSupport.h"
 #include "player/PlayerData.h"
 #include "round/GameManager.h"
@@ -50,8 +52,12 @@ int framesPerSeed() {
 
 // How much more often the monkey taps a control than a plain one: what leads on to a round and
 // its results, and what closes a window.
-int weightOf(const engine::Node* n) {
+int weightOf(const engine::Node* n, bool determined) {
     const std::string& name = n->name();
+    // A player set on finishing the round leaves it by no way but its results.
+    if (determined)
+        for (const char* quit : {"buttonQuit", "btnBack", "btn_ok"})
+            if (name == quit) return 0;
     for (const char* lead : {"btn_enter", "Play", "btnBingo", "next_btn", "btn_accept"})
         if (name == lead) return 12;
     if (name.rfind("mission_", 0) == 0) return 12;
@@ -104,9 +110,12 @@ class MonkeyTest : public lobbytest::LobbyTest, public ::testing::WithParamInter
 
     // One of the buttons, drawn by weightOf.
     template <class Rng>
-    static engine::Node* weighted(const std::vector<engine::Node*>& buttons, Rng& rng) {
+    static engine::Node* weighted(const std::vector<engine::Node*>& buttons, bool determined,
+                                  Rng& rng) {
         std::vector<int> weights;
-        for (engine::Node* b : buttons) weights.push_back(weightOf(b));
+        int total = 0;
+        for (engine::Node* b : buttons) total += weights.emplace_back(weightOf(b, determined));
+        if (total == 0) return nullptr;
         std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
         return buttons[pick(rng)];
     }
@@ -159,6 +168,29 @@ class MonkeyTest : public lobbytest::LobbyTest, public ::testing::WithParamInter
         return out;
     }
 
+    // The round's lesson on screen, what it aims at and whether a finger reaches it.
+    static std::string lessonInfo() {
+        std::string out;
+        engine::Node* canvas = engine::Node::findInScene("Canvas");
+        engine::Node* lesson = canvas ? canvas->find("TeachPanel2(Clone)") : nullptr;
+        if (!lesson) return out;
+        if (auto* t = lesson->find("txtbg/Text"))
+            if (auto* tx = t->getComponent<engine::Text>()) out += "\n  lesson: " + tx->text;
+        if (auto* g = lesson->getComponent<GuidView>())
+            out += "\n  target: " +
+                   (g->mTarget ? pointertest::pathOf(g->mTarget.get()) +
+                                     (pointertest::reachable(g->mTarget.get())
+                                          ? " reachable"
+                                          : std::string(" not reachable: ") +
+                                                pointertest::reachable(g->mTarget.get()).message())
+                               : std::string("none"));
+        GameManager* gm = canvas->getComponent<GameManager>();
+        if (gm)
+            out += "\n  pause " + std::to_string(gm->mPause) + " balls " +
+                   std::to_string(gm->mAllNum.size());
+        return out;
+    }
+
     // The host services answer what the game asked of them, as a device would.
     void answerHost() {
         while (social->completeInit(true)) {
@@ -190,9 +222,13 @@ class MonkeyTest : public lobbytest::LobbyTest, public ::testing::WithParamInter
         bool results = false;  // the results screen of a round was up
     };
 
-    // Plays frames frames from the logo with the seed; with untilRound it stops once a round is
-    // on. Fails on an error logged or a stuck screen.
-    Run play(unsigned seed, int frames, bool untilRound) {
+    // How far a run goes: all its frames, until a round is on, or until a round's results (a
+    // player set on finishing it, who never quits).
+    enum class Goal { Frames, Round, Results };
+
+    // Plays frames frames from the logo with the seed, or less when the goal is met. Fails on an
+    // error logged or a stuck screen.
+    Run play(unsigned seed, int frames, Goal goal) {
         Run out;
         std::mt19937 rng(seed);
         auto chance = [&](int percent) {
@@ -222,15 +258,17 @@ class MonkeyTest : public lobbytest::LobbyTest, public ::testing::WithParamInter
                 const std::vector<engine::Node*> buttons = cell ? nodes : reachableButtons(nodes);
                 if (cell) {
                     pointertest::tapOn(cell);
-                } else if (roll < 70 && !buttons.empty()) {
-                    pointertest::tapOn(weighted(buttons, rng));
+                } else if (engine::Node* b = roll < 70 && !buttons.empty()
+                                                 ? weighted(buttons, goal == Goal::Results, rng)
+                                                 : nullptr) {
+                    pointertest::tapOn(b);
                     ++tapsSinceChange;
                     ++out.taps;
                 } else if (roll < 85) {
                     std::uniform_real_distribution<float> x(0, width), y(0, height);
                     pointertest::tapAt({x(rng), y(rng)});
                 } else if (roll < 92) {
-                    engine::Input::feedBackKey();
+                    if (goal != Goal::Results) engine::Input::feedBackKey();
                 } else {
                     std::uniform_real_distribution<float> x(0, width), y(0, height);
                     const engine::Vec2 from{x(rng), y(rng)}, to{x(rng), y(rng)};
@@ -264,7 +302,7 @@ class MonkeyTest : public lobbytest::LobbyTest, public ::testing::WithParamInter
                 ADD_FAILURE() << "seed " << seed << ", frame " << frame << ": the screen in scene "
                               << scene << " stayed the same for " << sinceChange << " frames and "
                               << tapsSinceChange << " taps on its controls; reachable:" << controls
-                              << "\non top:" << onTop();
+                              << "\non top:" << onTop() << lessonInfo();
                 return out;
             }
             if (!errors.entries().empty()) {
@@ -272,7 +310,8 @@ class MonkeyTest : public lobbytest::LobbyTest, public ::testing::WithParamInter
                               << ": " << errors.joined();
                 return out;
             }
-            if (untilRound && scene == "Game") break;
+            if (goal == Goal::Round && scene == "Game") break;
+            if (goal == Goal::Results && out.results) break;
         }
         std::string visited;
         for (const std::string& sc : out.scenes) visited += " " + sc;
@@ -286,14 +325,20 @@ class MonkeyTest : public lobbytest::LobbyTest, public ::testing::WithParamInter
 };
 
 TEST_P(MonkeyTest, RandomFingersNeverMeetAnErrorOrAStuckScreen) {
-    play(GetParam(), framesPerSeed(), false);
+    play(GetParam(), framesPerSeed(), Goal::Frames);
 }
 
 // A finger that keeps tapping gets from the logo through the title and the lobby's first run
 // into a round.
 TEST_F(MonkeyTest, AFingerThatKeepsTappingGetsIntoARound) {
-    const Run run = play(5, 6000, true);
+    const Run run = play(5, 6000, Goal::Round);
     EXPECT_TRUE(run.scenes.count("Game")) << "a round was played";
+}
+
+// A finger set on finishing the round plays it to its results.
+TEST_F(MonkeyTest, AFingerThatNeverQuitsPlaysTheRoundToItsResults) {
+    const Run run = play(5, 40000, Goal::Results);
+    EXPECT_TRUE(run.results) << "the round's results came up";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(1u, 2u, 3u, 4u));

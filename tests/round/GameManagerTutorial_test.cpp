@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "round/RoundFixture.h"
+#include "support/PointerTap.h"
 
 namespace {
 
@@ -48,6 +49,28 @@ TEST_F(TutorialRoundTest, TheScriptedCellsAreCalledInOrderAndOpenTheirLessons) {
     EXPECT_EQ(eventCount("tap_daubs"), 1);
     gm->NewCreateNewBall();
     EXPECT_EQ(gm->mAllNum.back(), number(1, 4, 4));
+}
+
+// The called numbers' panel lies over the cards: the power-up lesson waits until it is closed
+// (its mask would cover the panel's close and the panel the lesson's cell: the round stuck paused).
+TEST_F(TutorialRoundTest, ThePowerUpLessonWaitsForTheCalledNumbersPanel) {
+    gm->NewCreateNewBall();
+    daub(0, 0, 0);
+    run(0.1);  // the daub lesson has gone
+    gm->NewCreateNewBall();
+    gm->NewCreateNewBall();
+    ASSERT_TRUE(pointertest::tap(gm->openAllballs->node()));
+    ASSERT_TRUE(gm->allBallsText->activeSelf());
+    gm->NewCreateNewBall();
+    EXPECT_EQ(gm->mAllNum.back(), number(0, 3, 2));
+    EXPECT_FALSE(gm->mTeach) << "no lesson over the panel";
+    EXPECT_TRUE(gm->mShowFouthBallTeach) << "still due";
+    ASSERT_TRUE(pointertest::tap(gm->closeAllballs->node()));
+    gm->NewCreateNewBall();
+    ASSERT_TRUE(gm->mTeach) << "the lesson at the next ball";
+    daub(0, 3, 2);
+    EXPECT_FALSE(gm->mTeach);
+    EXPECT_FALSE(gm->mPause);
 }
 
 TEST_F(TutorialRoundTest, TheBackButtonIsOffAndTheDaubAlertCountsAsOn) {
