@@ -37,6 +37,15 @@ class SettleFlowTest : public settletest::SettleFixture {
         ref = engine::Ref<ui_settleMent>(screen);
         return screen;
     }
+    ui_settleMent* openWith(const RoundResult& result) {
+        engine::Node* n = engine::Templates::instantiate(ui_settleMent::kTemplate, canvasNode);
+        EXPECT_NE(n, nullptr);
+        screen = n ? n->getComponent<ui_settleMent>() : nullptr;
+        EXPECT_NE(screen, nullptr);
+        if (screen) screen->setBaseBonus(result);
+        ref = engine::Ref<ui_settleMent>(screen);
+        return screen;
+    }
     void runUntil(double t) {
         while (engine::Engine::get().time() < t - 1e-9) engine::Engine::get().step(kDt);
     }
@@ -127,6 +136,24 @@ TEST_F(SettleFlowTest, AtBetThreeTheCountersStartAtAThird) {
     runUntil(kPanelAt + 0.8 + 0.2 + 3.2 + 1.6);
     EXPECT_EQ(text("Panel/settlePanel/title/rewardgold/num"), "x600");
     EXPECT_EQ(text("Panel/settlePanel/title/rewardchip/num"), "x450");
+}
+
+TEST_F(SettleFlowTest, TheScreenShowsTheResultItWasHandedWhateverTheNextRoundsSetUp) {
+    RoundResult result = RoundResult::ofCurrentRound(40, {{0, 1}}, false, false, {}, 0);
+    result.bet = 3;
+    // The player's next choice of bet and room must not change what this round shows or pays.
+    Global::mRatioNum = 1;
+    Global::mCurFightLevel = 0;
+    const int32_t money = PlayerData::Money();
+    openWith(result);
+    EXPECT_EQ(PlayerData::Money() - money, 600);
+    runUntil(kPanelAt + 0.8 + 0.2 + 1.6);
+    EXPECT_EQ(text("Panel/rightPanel/tier0/chipIcon/num"), "x450");
+    auto* banner =
+        screen->node()->find("Panel/spine/multiple")->getComponent<engine::SkeletonAnimation>();
+    EXPECT_EQ(banner->currentAnimation(), "become3");
+    runUntil(kPanelAt + 0.8 + 0.2 + 3.2 + 1.6);
+    EXPECT_EQ(text("Panel/settlePanel/title/rewardgold/num"), "x600");
 }
 
 TEST_F(SettleFlowTest, WithoutWinningsOnlyContinueIsOffered) {
