@@ -352,7 +352,7 @@ TEST_F(LobbyShopTest, TheTutorialScrollsToThePowerUpsAndItsCloseMakesNoOffer) {
     PlayerData::mLevel = 4;
     PlayerData::m_shopPopInterval = 9;
     PlayerData::setChip(0);
-    engine::Node* light = engine::Node::create("UI_lightPanle(Clone)", parent);
+    engine::Ref<engine::Node> light(engine::Node::create("UI_lightPanle(Clone)", parent));
     shop = ui_shopAllItem::showDialog(parent);
     ASSERT_NE(shop, nullptr);
     steps(1);
@@ -366,7 +366,7 @@ TEST_F(LobbyShopTest, TheTutorialScrollsToThePowerUpsAndItsCloseMakesNoOffer) {
 
     tap(shop->node(), "bg/btnExit");
     run(0.7);
-    EXPECT_TRUE(light->destroyRequested());
+    EXPECT_TRUE(!light || light->destroyRequested());
     EXPECT_EQ(parent->find("ui_luckscale(Clone)"), nullptr);
     EXPECT_EQ(PlayerData::m_shopPopInterval, 9);  // the offer is kept for a later close
     EXPECT_NE(parent->find("UI_Shop(Clone)"), nullptr);
