@@ -13,6 +13,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
 #include "lobby/PopupChain.h"
+#include "shop/HolidayOffers.h"
 
 namespace engine {
 class Button;
@@ -322,6 +323,8 @@ class MissionView : public zub::UI::BaseUI {
     void openMapGift(int32_t gift);
     // Puts up the holiday pack that is due; false when its window cannot open.
     bool popHolidayOffer(int32_t offer, engine::DateTime now);
+    // Puts up the season's progress gift; false when its window cannot open.
+    bool popSeasonGift(HolidayOffers::Gift gift, engine::DateTime now);
     void monthFundClosed(engine::Node* window);
     // The gift button's VIP card offer, once the month fund is taken.
     void openVipCard();

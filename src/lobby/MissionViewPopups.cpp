@@ -11,6 +11,7 @@
 #include "engine/base/Settings.h"
 #include "engine/template/Templates.h"
 #include "events/ActiveEventManager.h"
+#include "events/UI_BlackFridayGift.h"
 #include "events/UI_Easter2023Gift.h"
 #include "events/UI_IndependenceGift.h"
 #include "events/UI_WeekendGift.h"
@@ -193,29 +194,37 @@ void MissionView::openCalendar(bool /*fromChain*/) {
 void MissionView::checkDialyDialogLogic() {
     const engine::DateTime now = engine::Clock::now();
     const int32_t holiday = HolidayOffers::due(now);
+    const HolidayOffers::Gift gift = HolidayOffers::giftDue(now);
     PopupChain::DailyState state;
     state.followed = PlayerData::mFollowFacebook;
     state.followOfferThisVisit = showFollowFb;
     state.followOffersLeft = PlayerData::isFacebookpopup;
     state.holidayDue = holiday >= 0 && !Global::isOpenUIPanel;
+    state.seasonGiftDue = gift != HolidayOffers::Gift::None && !Global::isOpenUIPanel;
     state.mapGiftInterval = PlayerData::m_mapGiftInterval;
-    const PopupChain::DailyPopup popup = PopupChain::nextDaily(state, now);
-    switch (popup) {
-        case PopupChain::DailyPopup::FollowOffer:
-            showFollowFb = false;
-            ui_facebook::showFaceBook(nullptr);
-            PlayerData::isFacebookpopup -= 1;
-            return;
-        case PopupChain::DailyPopup::HolidayOffer:
-            if (popHolidayOffer(holiday, now)) return;
-            // The pack's window did not open: the chain goes on without it.
-            state.holidayDue = false;
-            return openDailyGift(PopupChain::nextDaily(state, now));
-        case PopupChain::DailyPopup::None:
-            return;
-        case PopupChain::DailyPopup::WeekendGift:
-        case PopupChain::DailyPopup::MapGift:
-            return openDailyGift(popup);
+    // A seasonal window that cannot open lets the chain go on without it.
+    for (;;) {
+        const PopupChain::DailyPopup popup = PopupChain::nextDaily(state, now);
+        switch (popup) {
+            case PopupChain::DailyPopup::FollowOffer:
+                showFollowFb = false;
+                ui_facebook::showFaceBook(nullptr);
+                PlayerData::isFacebookpopup -= 1;
+                return;
+            case PopupChain::DailyPopup::HolidayOffer:
+                if (popHolidayOffer(holiday, now)) return;
+                state.holidayDue = false;
+                continue;
+            case PopupChain::DailyPopup::SeasonGift:
+                if (popSeasonGift(gift, now)) return;
+                state.seasonGiftDue = false;
+                continue;
+            case PopupChain::DailyPopup::None:
+                return;
+            case PopupChain::DailyPopup::WeekendGift:
+            case PopupChain::DailyPopup::MapGift:
+                return openDailyGift(popup);
+        }
     }
 }
 
@@ -430,6 +439,30 @@ void MissionView::popChristmas2022Gift() {
 
 void MissionView::popEaster2023Gift() {
     if (guardSeasonal()) openProgressGift<UI_Easter2023Gift>(this, 105);
+}
+
+bool MissionView::popSeasonGift(HolidayOffers::Gift gift, engine::DateTime now) {
+    switch (gift) {
+        case HolidayOffers::Gift::Easter:
+            popEaster2023Gift();
+            break;
+        case HolidayOffers::Gift::Independence:
+            popIndependenceGift();
+            break;
+        case HolidayOffers::Gift::Christmas:
+            popChristmas2022Gift();
+            break;
+        case HolidayOffers::Gift::BlackFriday:
+            if (guardSeasonal()) openProgressGift<UI_BlackFridayGift>(this, 101);
+            break;
+        case HolidayOffers::Gift::None:
+            return false;
+    }
+    // The openers keep the panel flag set only while their window is up.
+    if (!Global::isOpenUIPanel) return false;
+    HolidayOffers::markShown(now);
+    event("autowindow_holiday_show");
+    return true;
 }
 
 void MissionView::showActivePopUp() {

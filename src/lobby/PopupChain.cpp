@@ -53,6 +53,7 @@ DailyPopup nextDaily(const DailyState& state, engine::DateTime now) {
     if (!state.followed && state.followOfferThisVisit && state.followOffersLeft >= 1)
         return DailyPopup::FollowOffer;
     if (state.holidayDue) return DailyPopup::HolidayOffer;
+    if (state.seasonGiftDue) return DailyPopup::SeasonGift;
     if (state.mapGiftInterval < kMapGiftInterval) return DailyPopup::None;
     const int weekday = now.dayOfWeek();
     if (weekday == 0 || weekday == 6) return DailyPopup::WeekendGift;

@@ -66,12 +66,14 @@ struct DailyState {
     int32_t followOffersLeft = 0;      // how many more times the follow offer may come today
     bool holidayDue = false;           // a holiday pack is due and no window is open
     int32_t mapGiftInterval = 0;       // results seen since the last map gift
+    bool seasonGiftDue = false;        // a progress gift is in its season and no window is open
 };
 
 enum class DailyPopup {
     None,
     FollowOffer,   // the offer to follow the game's page
     HolidayOffer,  // the holiday pack of the day
+    SeasonGift,    // the progress gift of the season
     WeekendGift,   // on a weekend the map gift is the weekend gift
     MapGift,       // the next gift of the rotation
 };

@@ -733,3 +733,84 @@ TEST_F(MissionViewPopupsTest, InAHolidayWeekTheLobbyOffersItsPackOnceADay) {
 }
 
 }  // namespace
+
+namespace {
+
+// In its season each progress gift opens by itself once a day, and never out of it.
+TEST_F(MissionViewPopupsTest, InItsSeasonEachProgressGiftOpensOnceADay) {
+    struct Case {
+        engine::DateTime inSeason;
+        engine::DateTime outOfSeason;
+        const char* window;
+    };
+    const Case cases[] = {
+        {engine::DateTime::ymd(2026, 4, 2, 10), engine::DateTime::ymd(2026, 4, 20, 10),
+         "UI_easter2023Gift(Clone)"},
+        {engine::DateTime::ymd(2026, 7, 3, 10), engine::DateTime::ymd(2026, 7, 10, 10),
+         "UI_IndependenceGift(Clone)"},
+        {engine::DateTime::ymd(2026, 11, 25, 10), engine::DateTime::ymd(2026, 11, 3, 10),
+         "UI_BlackFridayGift(Clone)"},
+        {engine::DateTime::ymd(2026, 12, 20, 10), engine::DateTime::ymd(2026, 12, 28, 10),
+         "UI_christmas2022Gift(Clone)"},
+    };
+    auto enterAfterARound = [this](engine::DateTime day) {
+        engine::Clock::setFixed(day);
+        Global::m_isFromSettle = true;
+        Global::mCurFightLevel = 0;
+        PlayerData::m_mapGiftInterval = 0;
+        return enterLobby() != nullptr;
+    };
+    auto leave = [this] {
+        leaveLobby();
+        engine::Engine::reset();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        settledPlayer(5);
+        engine::Settings::setInt("popEaster2023DailyCount", 2);
+
+        ASSERT_TRUE(enterAfterARound(c.outOfSeason));
+        EXPECT_EQ(opened(c.window), nullptr);
+        EXPECT_FALSE(Global::isOpenUIPanel);
+        leave();
+
+        ASSERT_TRUE(enterAfterARound(c.inSeason));
+        engine::Node* window = opened(c.window);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(Global::isOpenUIPanel);
+        run(1.6);
+        ASSERT_TRUE(pointertest::tap(window, "Canvas/Panel/bg/btn_exit"));
+        run(1.0);
+        EXPECT_EQ(opened(c.window), nullptr);
+        EXPECT_TRUE(lobby->m_btnIsShow);
+        EXPECT_FALSE(Global::isOpenUIPanel);
+        leave();
+
+        // Later the same day: no second showing; the next day it comes again.
+        ASSERT_TRUE(enterAfterARound(c.inSeason + engine::TimeSpan::fromHours(8)));
+        EXPECT_EQ(opened(c.window), nullptr);
+        leave();
+        ASSERT_TRUE(enterAfterARound(c.inSeason + engine::TimeSpan::fromDays(1)));
+        EXPECT_NE(opened(c.window), nullptr);
+        leave();
+        PlayerData::resetState();
+        engine::Settings::resetForTests();
+    }
+}
+
+// A window already up keeps the season's gift for a later visit.
+TEST_F(MissionViewPopupsTest, TheSeasonsGiftWaitsWhileAnotherWindowIsOpen) {
+    engine::Clock::setFixed(engine::DateTime::ymd(2026, 12, 20, 10));
+    settledPlayer(5);
+    engine::Settings::setInt("popEaster2023DailyCount", 2);
+    ASSERT_NE(enterLobby(), nullptr);
+    run(0.6);
+    Global::isOpenUIPanel = true;
+    lobby->checkDialyDialogLogic();
+    EXPECT_EQ(opened("UI_christmas2022Gift(Clone)"), nullptr);
+    Global::isOpenUIPanel = false;
+    lobby->checkDialyDialogLogic();
+    EXPECT_NE(opened("UI_christmas2022Gift(Clone)"), nullptr);
+}
+
+}  // namespace

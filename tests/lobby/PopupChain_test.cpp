@@ -216,6 +216,18 @@ TEST(PopupChainDaily, TheFollowOfferThenTheHolidayThenAMapGiftEveryFourResults) 
         {"saturday", {true, true, 0, false, 4}, saturday, DailyPopup::WeekendGift},
         {"sunday", {true, true, 0, false, 4}, sunday, DailyPopup::WeekendGift},
         {"weekend, too few results", {true, true, 0, false, 3}, sunday, DailyPopup::None},
+        {"season's gift before the map gift",
+         {true, true, 0, false, 4, true},
+         friday,
+         DailyPopup::SeasonGift},
+        {"season's gift without results",
+         {true, true, 0, false, 0, true},
+         sunday,
+         DailyPopup::SeasonGift},
+        {"the follow offer before the gift",
+         {false, true, 1, false, 4, true},
+         friday,
+         DailyPopup::FollowOffer},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PopupChain::nextDaily(c.state, c.now), c.expected) << c.name;

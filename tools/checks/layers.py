@@ -31,6 +31,7 @@ GAME = {"core", "player"} | SCREENS | {"app"}
 # the few services a screen offers to others belong here.
 ALLOWED = {
     "events/ActiveEventManager.h": "asks the events which seasonal event runs",
+    "events/UI_BlackFridayGift.h": "the lobby opens the event's window",
     "events/UI_Easter2023Gift.h": "the lobby opens the event's window",
     "events/UI_IndependenceGift.h": "the lobby opens the event's window",
     "events/UI_WeekendGift.h": "the lobby opens the weekend gift",
