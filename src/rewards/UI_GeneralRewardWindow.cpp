@@ -6,6 +6,7 @@
 #include "core/GameData.h"
 #include "core/Hooks.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Culture.h"
 #include "engine/base/Log.h"
@@ -27,13 +28,22 @@ static engine::Registrar<UI_GeneralRewardWindow> registerRewardWindow("UI_Genera
 namespace {
 
 constexpr float kDimAlpha = 0.7f;
+// The slots' paths below are from the panel.
+constexpr std::string_view kPanel = "Canvas/Panel/bg";
+
+const PartList kParts("UI_GeneralRewardWindow", UI_GeneralRewardWindow::kTemplate, "",
+                      {"Canvas", "Canvas/Panel", "Canvas/Panel/bg", "Canvas/Panel/Button",
+                       "Canvas/Panel/title_anim", "Canvas/Panel/bg/rewards",
+                       "Canvas/Panel/bg/rewards/money", "Canvas/Panel/bg/rewards/chip",
+                       "Canvas/Panel/bg/rewards/singleItem", "Canvas/Panel/bg/rewards/levelItem",
+                       "Canvas/Panel/bg/rewards/item", "Canvas/Panel/bg/rewards/ticket",
+                       "Canvas/Panel/bg/rewards/alert", "Canvas/Panel/bg/rewardsMix",
+                       "Canvas/Panel/bg/rewardsMix/alert/Text",
+                       "Canvas/Panel/bg/rewardsMix/chip/Text",
+                       "Canvas/Panel/bg/rewardsMix/money/Text"});
 
 engine::Image* dimmerOf(engine::Node* window) {
-    return nodes::comp<engine::Image>(window, "Canvas/Panel");
-}
-
-void setText(engine::Node* n, std::string_view path, int32_t value) {
-    nodes::setText(n, path, engine::culture::formatInt(value));
+    return kParts.comp<engine::Image>(window, "Canvas/Panel");
 }
 
 }  // namespace
@@ -101,8 +111,7 @@ UI_GeneralRewardWindow* UI_GeneralRewardWindow::showSpinDialog(
 }
 
 void UI_GeneralRewardWindow::start() {
-    engine::Node* canvasNode = node()->find("Canvas");
-    engine::Canvas* canvas = canvasNode ? canvasNode->getComponent<engine::Canvas>() : nullptr;
+    engine::Canvas* canvas = kParts.comp<engine::Canvas>(node(), "Canvas");
     if (canvas && canvas->hasCamera()) {
         canvas->overrideSorting = true;
         canvas->sortingOrder = 3;
@@ -110,20 +119,19 @@ void UI_GeneralRewardWindow::start() {
 }
 
 engine::Node* UI_GeneralRewardWindow::panelRoot() const {
-    return node()->find("Canvas/Panel/bg");
+    return kParts.at(node(), kPanel);
 }
 
 engine::Node* UI_GeneralRewardWindow::slot(std::string_view path) const {
-    engine::Node* root = panelRoot();
-    return root ? root->find(path) : nullptr;
+    return kParts.at(node(), std::string(kPanel) + "/" + std::string(path));
 }
 
 engine::Node* UI_GeneralRewardWindow::showSlot(std::string_view path, int32_t n) {
-    return reward_slots::show(panelRoot(), path, n, false);
+    return reward_slots::show(slot(path), "", n, false);
 }
 
 engine::Node* UI_GeneralRewardWindow::repeatSlot(std::string_view path, int32_t n) {
-    return reward_slots::show(panelRoot(), path, n, true);
+    return reward_slots::show(slot(path), "", n, true);
 }
 
 void UI_GeneralRewardWindow::setIcon(engine::Node* slotNode, int32_t id, float scale, bool native) {
@@ -223,15 +231,20 @@ void UI_GeneralRewardWindow::init() {
     openPanel(0.3f);
 }
 
+void UI_GeneralRewardWindow::setAmount(std::string_view path, int32_t value) const {
+    if (auto* text = kParts.comp<engine::Text>(slot(path), ""))
+        text->setText(engine::culture::formatInt(value));
+}
+
 void UI_GeneralRewardWindow::initSpinGift() {
     if (engine::Node* mix = slot("rewardsMix")) mix->setActive(true);
     if (engine::Node* list = slot("rewards")) list->setActive(false);
     const int32_t alert = mRewardList.size() > 0 ? mRewardList[0] : 0;
     const int32_t chips = mRewardList.size() > 1 ? mRewardList[1] : 0;
     const int32_t coins = mRewardList.size() > 2 ? mRewardList[2] : 0;
-    setText(slot("rewardsMix"), "alert/Text", alert);
-    setText(slot("rewardsMix"), "chip/Text", chips);
-    setText(slot("rewardsMix"), "money/Text", coins);
+    setAmount("rewardsMix/alert/Text", alert);
+    setAmount("rewardsMix/chip/Text", chips);
+    setAmount("rewardsMix/money/Text", coins);
     PlayerData::addTipTimes(alert, true);
     PlayerData::addChip(chips, true);
     PlayerData::addMoney(coins, true);
@@ -252,13 +265,13 @@ void UI_GeneralRewardWindow::openPanel(float dimSeconds) {
         if (engine::Image* dim = dimmerOf(node())) engine::Tweens::fade(dim, kDimAlpha, dimSeconds);
     if (engine::Node* root = panelRoot())
         engine::Tweens::scale(root, 1.0f, 0.5f).setEase(engine::Ease::OutBack);
-    if (auto* anim = nodes::comp<engine::SkeletonAnimation>(node(), "Canvas/Panel/title_anim"))
+    if (auto* anim = kParts.comp<engine::SkeletonAnimation>(node(), "Canvas/Panel/title_anim"))
         anim->restart();
     bindClose();
 }
 
 void UI_GeneralRewardWindow::bindClose() {
-    nodes::onTap(node(), "Canvas/Panel/Button", [this] { keyClose(); });
+    nodes::onTap(kParts.at(node(), "Canvas/Panel/Button"), "", [this] { keyClose(); });
 }
 
 void UI_GeneralRewardWindow::keyClose() {

@@ -56,6 +56,7 @@ class UI_GeneralRewardWindow : public engine::Component {
     static UI_GeneralRewardWindow* create();
     engine::Node* panelRoot() const;
     engine::Node* slot(std::string_view path) const;
+    void setAmount(std::string_view path, int32_t value) const;
     engine::Node* showSlot(std::string_view path, int32_t n);
     engine::Node* repeatSlot(std::string_view path, int32_t n);
     void setIcon(engine::Node* slotNode, int32_t id, float scale, bool native);
