@@ -9,6 +9,7 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "core/PriceText.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Log.h"
@@ -37,13 +38,50 @@ using nodes::comp;
 
 constexpr const char* kContainers[] = {"preReward/part_reward", "curRewardIsland/part_reward",
                                        "curReward/part_reward", "nextReward/part_reward"};
+constexpr std::string_view kTop = "Canvas/Panel/Bg/panel_top";
+constexpr std::string_view kUnder = "Canvas/Panel/Bg/panel_under";
+
+const PartList kParts("UI_LevelUpWnd", UI_LevelUpWnd::kTemplate, "",
+                      {"Canvas",
+                       "Canvas/Panel/Bg",
+                       "Canvas/Panel/Bg/panel_top",
+                       "Canvas/Panel/Bg/panel_under",
+                       "Canvas/Panel/Bg/panel_top/img_left",
+                       "Canvas/Panel/Bg/panel_top/img_right",
+                       "Canvas/Panel/Bg/panel_top/img_left/txt_lv",
+                       "Canvas/Panel/Bg/panel_top/img_right/txt_lv",
+                       "Canvas/Panel/Bg/panel_top/eff_upgrade",
+                       "Canvas/Panel/Bg/panel_top/eff_upgrade/txt_lv",
+                       "Canvas/Panel/Bg/panel_top/barBg",
+                       "Canvas/Panel/Bg/panel_top/barBg/bar",
+                       "Canvas/Panel/Bg/panel_under/preReward",
+                       "Canvas/Panel/Bg/panel_under/nextReward",
+                       "Canvas/Panel/Bg/panel_under/curReward",
+                       "Canvas/Panel/Bg/panel_under/curRewardIsland",
+                       "Canvas/Panel/Bg/panel_under/curRewardIsland/islandIcon",
+                       "Canvas/Panel/Bg/panel_under/img_mask",
+                       "Canvas/Panel/Bg/panel_under/btn_single",
+                       "Canvas/Panel/Bg/panel_under/btn_double",
+                       "Canvas/Panel/Bg/panel_under/btn_double/price",
+                       "Canvas/Panel/Bg/panel_under/img_received",
+                       "Canvas/Panel/Bg/panel_under/preReward/part_reward",
+                       "Canvas/Panel/Bg/panel_under/curRewardIsland/part_reward",
+                       "Canvas/Panel/Bg/panel_under/curReward/part_reward",
+                       "Canvas/Panel/Bg/panel_under/nextReward/part_reward"});
+
+std::string joined(std::string_view base, std::string_view path) {
+    std::string s(base);
+    s += '/';
+    s += path;
+    return s;
+}
 
 bool isDoubleOffer(int id) {
     return id >= 37 && id <= 39;
 }
 
-void setLevelText(engine::Node* parent, std::string_view path, int32_t level) {
-    if (auto* t = comp<engine::Text>(parent, path)) t->text = std::to_string(level);
+void setLevelText(engine::Node* label, int32_t level) {
+    if (auto* t = comp<engine::Text>(label, "")) t->text = std::to_string(level);
 }
 
 // The row of the step from level lv to lv + 1; none below level 1 or without a table.
@@ -83,24 +121,27 @@ void UI_LevelUpWnd::onDestroy() {
 }
 
 engine::Node* UI_LevelUpWnd::under(std::string_view path) const {
-    return m_underPart ? m_underPart->find(path) : nullptr;
+    return kParts.at(node(), joined(kUnder, path));
+}
+
+engine::Node* UI_LevelUpWnd::top(std::string_view path) const {
+    return kParts.at(node(), joined(kTop, path));
 }
 
 void UI_LevelUpWnd::findElements() {
     if (found_) return;
     found_ = true;
-    m_root = node()->find("Canvas/Panel/Bg");
-    engine::Node* root = m_root.get();
-    if (!root) {
+    m_root = kParts.at(node(), "Canvas/Panel/Bg");
+    if (!m_root) {
         engine::Log::error("UI_LevelUpWnd lacks Canvas/Panel/Bg");
         return;
     }
-    m_topPart = root->find("panel_top");
-    m_underPart = root->find("panel_under");
-    m_topLeft = m_topPart ? m_topPart->find("img_left") : nullptr;
-    m_topRight = m_topPart ? m_topPart->find("img_right") : nullptr;
-    m_effect = m_topPart ? m_topPart->find("eff_upgrade") : nullptr;
-    m_curLvTxt = comp<engine::Text>(m_topPart.get(), "eff_upgrade/txt_lv");
+    m_topPart = kParts.at(node(), kTop);
+    m_underPart = kParts.at(node(), kUnder);
+    m_topLeft = top("img_left");
+    m_topRight = top("img_right");
+    m_effect = top("eff_upgrade");
+    m_curLvTxt = kParts.comp<engine::Text>(node(), joined(kTop, "eff_upgrade/txt_lv"));
     m_prePart = under("preReward");
     m_nextPart = under("nextReward");
     m_preMask = under("img_mask");
@@ -113,12 +154,12 @@ void UI_LevelUpWnd::init() {
     findElements();
     for (engine::Node* n : {m_prePart.get(), m_nextPart.get(), m_topLeft.get(), m_topRight.get()})
         if (n) n->setActive(false);
-    if (engine::Node* bar = m_topPart ? m_topPart->find("barBg") : nullptr) bar->setActive(false);
-    if (auto* single = comp<engine::Button>(m_underPart.get(), "btn_single")) {
+    if (engine::Node* bar = top("barBg")) bar->setActive(false);
+    if (auto* single = kParts.comp<engine::Button>(node(), joined(kUnder, "btn_single"))) {
         single->onClick.clear();
         single->onClick.add([this] { keyCollect(); });
     }
-    if (auto* twice = comp<engine::Button>(m_underPart.get(), "btn_double")) {
+    if (auto* twice = kParts.comp<engine::Button>(node(), joined(kUnder, "btn_double"))) {
         twice->onClick.clear();
         twice->onClick.add([this] { keyBuy(); });
     }
@@ -153,13 +194,13 @@ void UI_LevelUpWnd::fillRewards(engine::Node* part, const LevelUpReward* row) {
 
 void UI_LevelUpWnd::updateData() {
     const int32_t L = m_preLv;
-    setLevelText(m_topLeft.get(), "txt_lv", L);
+    setLevelText(top("img_left/txt_lv"), L);
     if (m_curLvTxt) m_curLvTxt->text = std::to_string(L + 1);
-    setLevelText(m_topRight.get(), "txt_lv", L + 2);
+    setLevelText(top("img_right/txt_lv"), L + 2);
 
-    if (engine::Node* barBg = m_topPart ? m_topPart->find("barBg") : nullptr) {
+    if (engine::Node* barBg = top("barBg")) {
         barBg->setActive(true);
-        if (engine::Node* bar = barBg->find("bar"))
+        if (engine::Node* bar = top("barBg/bar"))
             bar->setLocalScale(
                 {PlayerData::Exp() >= PlayerData::getNextExp(L + 1) ? 1.0f : 0.5f, 1, 1});
     }
@@ -176,13 +217,14 @@ void UI_LevelUpWnd::updateData() {
         m_curPart->setActive(true);
         curHome_ = m_curPart->localPosition();
         if (island)
-            if (auto* icon = comp<engine::Image>(m_curPart.get(), "islandIcon"))
+            if (auto* icon = kParts.comp<engine::Image>(
+                    node(), joined(kUnder, "curRewardIsland/islandIcon")))
                 icon->setSprite(curRow->iconPath);
     }
     fillRewards(m_curPart.get(), curRow);
     fillRewards(m_nextPart.get(), stepRow(L + 1, next));
 
-    if (auto* price = comp<engine::Text>(m_underPart.get(), "btn_double/price"))
+    if (auto* price = kParts.comp<engine::Text>(node(), joined(kUnder, "btn_double/price")))
         if (const shopItem* item = curRow ? GameData::mShopList.find(curRow->shopItem) : nullptr)
             price->text = dollarPrice(item->price);
 }
@@ -198,7 +240,7 @@ engine::Routine UI_LevelUpWnd::showSingleLevelUp() {
     engine::Node* cur = m_curPart.get();
     engine::Node* mask = m_preMask.get();
     engine::Node* effect = m_effect.get();
-    engine::Node* barBg = m_topPart ? m_topPart->find("barBg") : nullptr;
+    engine::Node* barBg = top("barBg");
     const engine::Vec3 up{0, 70, 0};
 
     for (engine::Node* side : {m_topLeft.get(), m_topRight.get()})
@@ -258,13 +300,12 @@ engine::Routine UI_LevelUpWnd::showSingleLevelUp() {
 }
 
 void UI_LevelUpWnd::showWindow(bool shown) {
-    if (engine::Node* canvas = node()->find("Canvas")) canvas->setActive(shown);
+    if (engine::Node* canvas = kParts.at(node(), "Canvas")) canvas->setActive(shown);
 }
 
 void UI_LevelUpWnd::clearRewards() {
-    engine::Node* root = m_underPart.get();
     for (const char* path : kContainers) {
-        engine::Node* box = root ? root->find(path) : nullptr;
+        engine::Node* box = under(path);
         if (!box) continue;
         // Gone at once, so the next page fills empty containers.
         for (int i = box->childCount() - 1; i >= 0; --i) {

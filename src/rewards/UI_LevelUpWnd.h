@@ -75,6 +75,7 @@ class UI_LevelUpWnd : public engine::Component {
     void nextPage();
     void close();
     engine::Node* under(std::string_view path) const;
+    engine::Node* top(std::string_view path) const;
 
     bool found_ = false;
     bool listening_ = false;
