@@ -6,6 +6,7 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "engine/base/Culture.h"
 #include "engine/scene/Engine.h"
 #include "engine/template/Registry.h"
@@ -42,6 +43,53 @@ static engine::Registrar<PersonView> registerPersonView("PersonView", [](auto& t
 namespace {
 
 constexpr const char* kPersonSprites = "Sprite/UI/Person/";
+// The pages and panels (person, collection, collectPanel, collectDetail, headPanel and the
+// delete panel) are looked up from the nodes the template binds; their parts are listed here with
+// their full paths so that a moved part fails the check.
+const PartList kParts("PersonView", PersonView::kTemplate, "",
+                      {"Panel",
+                       "bg",
+                       "bg/btn_fb",
+                       "bg/btn_discord",
+                       "bg/btn_delete",
+                       "bg/btnperson/icon",
+                       "bg/btnCollect/icon",
+                       "bg/person",
+                       "bg/collection",
+                       "bg/collection/collect",
+                       "bg/person/expBg/exp",
+                       "bg/person/expBg/expIcon/Text",
+                       "bg/person/expBg/expIcon/TextExp",
+                       "bg/person/bingoCountIcon/bingoCountIcon/Text",
+                       "bg/person/cardCountIcon/cardCountIcon/Text",
+                       "bg/person/timeCountIcon/timeCountIcon/Text",
+                       "bg/person/cityCountIcon/cityCountIcon/Text",
+                       "bg/person/collecyCountIcon/collecyCountIcon/Text",
+                       "bg/person/finishCountIcon/finishCountIcon/Text",
+                       "bg/person/headBg",
+                       "bg/person/headBg/headIcon",
+                       "bg/person/headBg/headIcon/headFrame",
+                       "collectPanel/bg",
+                       "collectDetail/bg",
+                       "collectDetail/bg/iconbg/icon",
+                       "collectDetail/bg/iconbg/mask",
+                       "collectDetail/bg/desBg/Name",
+                       "collectDetail/bg/desBg/des",
+                       "collectDetail/bg/desBg/getTime",
+                       "headPanel/bg",
+                       "headPanel/bg/btnExit",
+                       "headPanel/bg/0",
+                       "headPanel/bg/0/lockSpine",
+                       "headPanel/bg/0/HeadIcon",
+                       "headPanel/bg/0/HeadIcon/HeadFrame",
+                       "headPanel/bg/5",
+                       "headPanel/bg/5/HeadIcon/HeadFrame",
+                       "deleteAccountPanel",
+                       "deleteAccountPanel/bg",
+                       "deleteAccountPanel/bg/tog_confirm",
+                       "deleteAccountPanel/bg/btn_cancel",
+                       "deleteAccountPanel/bg/btn_delete"});
+
 const engine::Color kGrey{156 / 255.0f, 156 / 255.0f, 156 / 255.0f, 1};
 const engine::Color kWhite{1, 1, 1, 1};
 
@@ -117,17 +165,17 @@ std::string PersonView::withAvatar(std::string name, int32_t i) {
 
 void PersonView::start() {
     engine::Node* self = node();
-    engine::Node* bg = at(self, "bg");
+    engine::Node* bg = kParts.at(self, "bg");
     if (bg) bg->setActive(false);
-    m_faceBook = at(self, "bg/btn_fb");
-    m_discord = at(self, "bg/btn_discord");
-    m_deleteAccountBtn = comp<engine::Button>(bg, "btn_delete");
+    m_faceBook = kParts.at(self, "bg/btn_fb");
+    m_discord = kParts.at(self, "bg/btn_discord");
+    m_deleteAccountBtn = kParts.comp<engine::Button>(self, "bg/btn_delete");
     const bool signedIn = !PlayerData::mAccountId.empty() && !PlayerData::mAccountName.empty() &&
                           !PlayerData::mAccountType.empty();
     if (m_deleteAccountBtn) {
         m_deleteAccountBtn->node()->setActive(signedIn);
         if (signedIn) {
-            m_deleteAccountPanel = at(self, "deleteAccountPanel");
+            m_deleteAccountPanel = kParts.at(self, "deleteAccountPanel");
             bindTap(m_deleteAccountBtn->node(), "", [this] { openDeletePanel(); });
         }
     }
@@ -135,7 +183,7 @@ void PersonView::start() {
     engine::Ref<PersonView> ref(this);
     auto enter = [ref] {
         if (!ref) return;
-        engine::Node* b = at(ref->node(), "bg");
+        engine::Node* b = kParts.at(ref->node(), "bg");
         if (!b) return;
         b->setActive(true);
         syncPlacement(b);
@@ -144,7 +192,7 @@ void PersonView::start() {
         ref->flushInfo();
         ref->slideChildren(ref->mPerson.get(), 0.15f, false);
     };
-    if (auto* dim = comp<engine::Image>(self, "Panel")) {
+    if (auto* dim = kParts.comp<engine::Image>(self, "Panel")) {
         dim->color = engine::Color(0, 0, 0, 0);
         engine::Tweens::fade(dim, 0.7f, 0.15f).onComplete(enter);
     } else {
@@ -171,7 +219,7 @@ void PersonView::keyExit() {
     closing_ = true;
     Global::isOpenUIPanel = false;
     click();
-    engine::Node* bg = at(node(), "bg");
+    engine::Node* bg = kParts.at(node(), "bg");
     engine::Node* page = mPerson && mPerson->activeSelf() ? mPerson.get() : mCollect.get();
     slideChildren(page, 0.1f, true);
     engine::Ref<PersonView> ref(this);
@@ -243,7 +291,7 @@ void PersonView::keyCollect() {
     if (mCollect && mCollect->activeSelf()) return;
     if (mPerson) mPerson->setActive(false);
     if (mCollect) mCollect->setActive(true);
-    engine::Node* bg = at(node(), "bg");
+    engine::Node* bg = kParts.at(node(), "bg");
     setSprite(bg, "", "Sprite/UI/popup/box_bg01");
     setSprite(bg, "btnperson", "Sprite/UI/popup/tab_box02");
     setSprite(bg, "btnperson/icon", "Sprite/UI/popup/tab_icon013");
@@ -268,7 +316,7 @@ void PersonView::keyPerson() {
     if (mPerson && mPerson->activeSelf()) return;
     if (mCollect) mCollect->setActive(false);
     if (mPerson) mPerson->setActive(true);
-    engine::Node* bg = at(node(), "bg");
+    engine::Node* bg = kParts.at(node(), "bg");
     setSprite(bg, "", "Sprite/UI/popup/box_bg00");
     setSprite(bg, "btnperson", "Sprite/UI/popup/tab_box01");
     if (engine::Node* icon = at(bg, "btnperson/icon")) icon->setLocalScale({1, 1, 1});
