@@ -10,6 +10,7 @@
 #include "core/Global.h"
 #include "core/Nodes.h"
 #include "core/freeDropInUI.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Random.h"
 #include "engine/template/Registry.h"
 #include "engine/tween/NodeTweens.h"
@@ -30,6 +31,8 @@
 
 static engine::Registrar<DailyRewardView> registerDailyRewardView("DailyRewardView", [](auto& t) {
     t.field("m_isMoney", &DailyRewardView::m_isMoney)
+        .field("isLoopSk", &DailyRewardView::isLoopSk)
+        .field("waitTime", &DailyRewardView::waitTime)
         .handler("btnExit", &DailyRewardView::btnExit)
         .handler("OpenAdsPanel", &DailyRewardView::OpenAdsPanel)
         .handler("keyToday", &DailyRewardView::keyToday)
@@ -46,6 +49,8 @@ using Day = SignInCalendar::Day;
 constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr int kLastDay = SignInCalendar::kDays - 1;
+constexpr const char* kIdleAnimation = "2";
+constexpr float kIdlePulse = 1.08f;  // today's cell swells this much with each flourish
 
 void tint(engine::Node* base, std::string_view path, engine::Color c) {
     if (auto* img = comp<engine::Image>(base, path)) img->color = c;
@@ -86,6 +91,8 @@ void DailyRewardView::start() {
     m_title = at(node(), "Title");
     m_titleName = at(m_root, "title");
     list = at(m_root, "ScrollView/Content");
+    loopSk = comp<engine::SkeletonAnimation>(m_root, "loopSk");
+    if (!loopSk) isLoopSk = false;
     fillTitle();
     if (auto* dim = comp<engine::Image>(node(), "Panel")) {
         dim->color = {0, 0, 0, 0};
@@ -171,13 +178,39 @@ void DailyRewardView::fillCell(int day) {
     nodes::onTap(c, "bg", [this] { keyToday(); });
 }
 
-void DailyRewardView::update(float /*dt*/) {
+void DailyRewardView::update(float dt) {
+    advanceIdle(dt);
     // The calendar opened before the server's date came: it opens today once the date is in.
     if (waiting_ && !SignInCalendar::waitingForDate()) {
         for (int day = 0; day < SignInCalendar::kDays; ++day)
             if (engine::Node* c = cell(day)) engine::Tweens::kill(c, true);
         fillCells();
     }
+}
+
+void DailyRewardView::advanceIdle(float dt) {
+    if (!isLoopSk) return;
+    time += dt;
+    if (time < waitTime) return;
+    time = 0;
+    playIdle();
+}
+
+// Today's cell swells and settles with the flourish, so the player's eye goes to the claim.
+void DailyRewardView::playIdle() {
+    if (!loopSk) return;
+    loopSk->setAnimation(0, kIdleAnimation, false);
+    if (!tr || engine::Tweens::isTweening(tr)) return;
+    const float half = std::max(0.05f, loopSk->animationDuration(kIdleAnimation) * 0.5f);
+    engine::Tweens::scale(tr, tr->localScale() * kIdlePulse, half)
+        .setEase(engine::Ease::OutQuad)
+        .setLoops(2, engine::LoopType::Yoyo);
+}
+
+void DailyRewardView::stopIdle() {
+    isLoopSk = false;
+    if (loopSk) loopSk->node()->destroy();
+    loopSk = nullptr;
 }
 
 void DailyRewardView::keyToday() {
@@ -284,6 +317,7 @@ void DailyRewardView::receiveReward(int ratio) {
     m_preNum = m_isMoney == 1 ? PlayerData::Chip() : PlayerData::Money();
     const RewardMap paid = SignInCalendar::claim(ratio);
     if (paid.empty()) return;
+    stopIdle();
     sendClaimEvents(day);
     if (day == kLastDay)
         UI_GeneralRewardWindow::showBeerDialog(paid, nullptr, false, false);

@@ -6,11 +6,13 @@
 #include "core/BaseUI.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
 
 namespace engine {
+class SkeletonAnimation;
 class Text;
-}
+}  // namespace engine
 
 // The seven-day sign-in calendar: seven day cells with their rewards, today's claimed once,
 // plainly or doubled by a video, then the coins or chips fly into the counter and the window
@@ -30,6 +32,11 @@ class DailyRewardView : public zub::UI::BaseUI {
     int32_t m_preNum = 0;
     int32_t m_nowNum = 0;
     engine::Vec3 mFlyPos{0, 0, 0};
+    // The idle flourish: replayed every waitTime seconds until today is claimed.
+    engine::Ref<engine::SkeletonAnimation> loopSk;
+    bool isLoopSk = false;
+    float waitTime = 3.5f;
+    float time = 0;
 
     // Adds an action after those already set.
     void addExit(DialogExit action);
@@ -54,6 +61,9 @@ class DailyRewardView : public zub::UI::BaseUI {
 
   private:
     void fillTitle();
+    void advanceIdle(float dt);
+    void playIdle();
+    void stopIdle();
     void fillCells();
     void fillCell(int day);
     void showWaiting();

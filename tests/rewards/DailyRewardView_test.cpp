@@ -7,8 +7,10 @@
 
 #include <initializer_list>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/sdl/OffscreenTarget.h"
 #include "engine/sdl/Renderer.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "lobby/LobbyFixture.h"
 #include "rewards/SignInCalendar.h"
@@ -152,6 +154,48 @@ TEST_F(DailyRewardViewTest, APlayerPastTheFirstWeekIsOfferedTheDoubledClaim) {
     offer->find("BG/btn_exit")->getComponent<engine::Button>()->click();
     run(0.6);
     EXPECT_TRUE(PlayerData::isGetDailySignRew);
+}
+
+TEST_F(DailyRewardViewTest, TheIdleFlourishReplaysEveryPeriodUntilTodayIsClaimed) {
+    Node* calendar = openCalendar();
+    ASSERT_NE(calendar, nullptr);
+    auto* view = calendar->getComponent<DailyRewardView>();
+    ASSERT_TRUE(view->isLoopSk);
+    EXPECT_FLOAT_EQ(view->waitTime, 3.5f);
+    engine::Ref<engine::SkeletonAnimation> sk = view->loopSk;
+    ASSERT_TRUE(sk);
+    int plays = 0;
+    sk->addCompleteListener([&](const std::string& name) {
+        EXPECT_EQ(name, "2");
+        ++plays;
+    });
+    Node* today = calendar->find("bg/ScrollView/Content/day4");
+    ASSERT_FALSE(engine::Tweens::isTweening(today));  // its entrance is over
+
+    view->time = 0;
+    run(3.4);
+    EXPECT_EQ(sk->currentAnimation(), "");
+    EXPECT_FALSE(engine::Tweens::isTweening(today));
+    run(0.2);
+    EXPECT_EQ(sk->currentAnimation(), "2");
+    EXPECT_TRUE(engine::Tweens::isTweening(today));  // the cell swells with it
+    run(1.0);
+    EXPECT_EQ(plays, 1);
+    EXPECT_FALSE(engine::Tweens::isTweening(today));
+    EXPECT_FLOAT_EQ(today->localScale().x, 1.0f);  // and settles back
+    run(3.5);
+    EXPECT_EQ(plays, 2);
+
+    // The claim ends the flourish for good: its node goes and its clock stops.
+    tap("UI_DailyReward(Clone)/bg/btn_single");
+    EXPECT_FALSE(view->isLoopSk);
+    run(0.1);
+    EXPECT_FALSE(sk);
+    EXPECT_EQ(calendar->find("bg/loopSk"), nullptr);
+    const float stopped = view->time;
+    run(2.0);
+    EXPECT_EQ(view->time, stopped);
+    EXPECT_EQ(plays, 2);
 }
 
 }  // namespace

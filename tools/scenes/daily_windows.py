@@ -9,13 +9,14 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from game_scene import W, full, image, open_button, rect, text  # noqa: E402
+from game_scene import W, descriptor, full, image, open_button, rect, text  # noqa: E402
 
 INK = "#5A3A1EFF"
 D = "Sprite/UI/daily/"
 CELL_W, CELL_H = 150, 130
 COLUMNS = [-240, -80, 80, 240]
 ROWS = [60, -74]
+IDLE = "SpintAnimaton/daily/sign_in_idle"
 
 
 def button(w, name, sprite, label, box, pos, handler=None, size=24, active=True):
@@ -82,7 +83,7 @@ def calendar():
     w.open("UI_DailyReward")
     full(w)
     w.comp("Canvas", overrideSorting="1", sortingOrder="30")
-    w.comp("DailyRewardView")
+    w.comp("DailyRewardView", waitTime="3.5", isLoopSk="1")
     dim(w)
     w.open("bg")
     rect(w, "780,440", "0,-30")
@@ -109,6 +110,11 @@ def calendar():
     w.close()
     button(w, "btnExit", "Sprite/UI/Common/btn_close", "", "60,60", "366,196",
            "DailyRewardView.btnExit")
+    # The idle flourish's timing; today's cell swells with it, the skeleton itself stays unseen.
+    w.open("loopSk")
+    rect(w, "160,140", "0,0")
+    w.comp("SkeletonAnimation", dataPath=IDLE, color="1,1,1,0")
+    w.close()
     w.close()
     counters(w, [("moneyBg", "Sprite/UI/Common/money", -220), ("chipBg",
                  "Sprite/UI/Common/icon_chip", 0), ("itemBg", "Sprite/UI/lobby/boosters", 220)])
@@ -117,6 +123,7 @@ def calendar():
     w.close()
     w.close()
     w.write("Prefabs/UI_DailyReward.xml")
+    descriptor(IDLE, [("2", 0.6)])
 
 
 def bar(w, name, box, pos, fill_name):
