@@ -50,7 +50,7 @@ constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr int kLastDay = SignInCalendar::kDays - 1;
 constexpr const char* kIdleAnimation = "2";
-constexpr float kIdlePulse = 1.08f;  // today's cell swells this much with each flourish
+constexpr float kIdlePulse = 1.06f;  // today's cell swells this much with each flourish
 
 void tint(engine::Node* base, std::string_view path, engine::Color c) {
     if (auto* img = comp<engine::Image>(base, path)) img->color = c;

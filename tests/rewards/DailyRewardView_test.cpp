@@ -179,7 +179,9 @@ TEST_F(DailyRewardViewTest, TheIdleFlourishReplaysEveryPeriodUntilTodayIsClaimed
     run(0.2);
     EXPECT_EQ(sk->currentAnimation(), "2");
     EXPECT_TRUE(engine::Tweens::isTweening(today));  // the cell swells with it
-    run(1.0);
+    run(0.2);
+    look("calendar_idle_flourish", calendar, {"bg/ScrollView/Content/day4/bg"});
+    run(0.8);
     EXPECT_EQ(plays, 1);
     EXPECT_FALSE(engine::Tweens::isTweening(today));
     EXPECT_FLOAT_EQ(today->localScale().x, 1.0f);  // and settles back
