@@ -11,6 +11,7 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "core/PriceText.h"
 #include "engine/base/Culture.h"
 #include "engine/base/Log.h"
@@ -51,6 +52,20 @@ using nodes::setActive;
 using nodes::setSprite;
 using nodes::setText;
 using Kind = shop_shelves::LobbyCell::Kind;
+
+namespace {
+
+// The cells' own parts are looked up in each copy of the cell; the info panel's from
+// ui_shopAllItemGifts.cpp, listed here all the same.
+const PartList kParts("ui_shopAllItem", ui_shopAllItem::kTemplate, "",
+                      {"bg", "bg/ScrollView", "bg/ScrollView/Content",
+                       "bg/ScrollView/Content/shopViewCell",
+                       "bg/ScrollView/Content/shopViewItemPanel", "Title", "bg/btnExit",
+                       "openInfoBtn", "Panel", "bg/title", "bg/buttonBg", "bg/buttonBg/Button0",
+                       "bg/buttonBg/Button1", "bg/buttonBg/Button2", "bg/buttonBg/Button3", "mask",
+                       "InfoPanel", "InfoPanel/bg/ScrollView/Viewport/Content"});
+
+}  // namespace
 
 constexpr float kCellWidth = 170;
 constexpr float kPanelWidth = 400;
@@ -136,22 +151,22 @@ void ui_shopAllItem::awake() {
 }
 
 void ui_shopAllItem::start() {
-    mRoot = at(node(), "bg");
-    mContent = at(node(), "bg/ScrollView/Content");
-    mCell = at(mContent, "shopViewCell");
-    mTitle = at(node(), "Title");
-    itemPanel = at(mContent, "shopViewItemPanel");
+    mRoot = kParts.at(node(), "bg");
+    mContent = kParts.at(node(), "bg/ScrollView/Content");
+    mCell = kParts.at(node(), "bg/ScrollView/Content/shopViewCell");
+    mTitle = kParts.at(node(), "Title");
+    itemPanel = kParts.at(node(), "bg/ScrollView/Content/shopViewItemPanel");
     if (!mRoot || !mContent || !mCell) {
         engine::Log::error("the shop window lacks its strip");
         return;
     }
     mRoot->setActive(false);
-    setActive(mRoot, "btnExit", false);
-    onTap(node(), "openInfoBtn", [this] { keyOpenInfo(); });
+    if (engine::Node* n = kParts.at(node(), "bg/btnExit")) n->setActive(false);
+    onTap(kParts.at(node(), "openInfoBtn"), "", [this] { keyOpenInfo(); });
     flushTitle();
     initItemPanel();
     buildStrip();
-    if (auto* dim = comp<engine::Image>(node(), "Panel")) {
+    if (auto* dim = kParts.comp<engine::Image>(node(), "Panel")) {
         dim->color.a = 0;
         engine::Ref<ui_shopAllItem> self(this);
         engine::Tweens::fade(dim, 0.7f, 0.2f).setOwner(this).onComplete([self] {
@@ -161,7 +176,8 @@ void ui_shopAllItem::start() {
         reveal();
     }
     for (int i = 0; i < 4; ++i)
-        onTap(mRoot, "buttonBg/Button" + std::to_string(i), [this, i] { keyChange(i, true); });
+        onTap(kParts.at(node(), "bg/buttonBg/Button" + std::to_string(i)), "",
+              [this, i] { keyChange(i, true); });
     zub::BroadcastCenter::addListener(Global::BUY_SUCCESS_NEW, {this, &ui_shopAllItem::buySuccess});
     zub::BroadcastCenter::addListener(Global::BUY_SUCCESS,
                                       {this, &ui_shopAllItem::itemPanelEffect});
@@ -376,7 +392,7 @@ float ui_shopAllItem::pageX(int idx) const {
     if (engine::Node* n = cellNode(static_cast<size_t>(pages.at[page])))
         if (auto* rt = engine::RectTransform::of(n)) x = kMargin - rt->anchoredPosition().x;
     auto* content = engine::RectTransform::of(mContent);
-    auto* view = engine::RectTransform::of(at(mRoot, "ScrollView"));
+    auto* view = engine::RectTransform::of(kParts.at(node(), "bg/ScrollView"));
     const float least = content && view ? std::min(0.0f, view->size().x - content->size().x) : 0;
     return std::clamp(x, least, 0.0f);
 }
@@ -398,7 +414,8 @@ void ui_shopAllItem::reveal() {
             .setEase(engine::Ease::OutBack)
             .setOwner(this);
     }
-    for (engine::Node* n : {at(mRoot, "btnExit"), mTitle, at(node(), "openInfoBtn")}) {
+    for (engine::Node* n :
+         {kParts.at(node(), "bg/btnExit"), mTitle, kParts.at(node(), "openInfoBtn")}) {
         if (!n) continue;
         n->setActive(true);
         const engine::Vec3 place = n->localPosition();
@@ -410,12 +427,12 @@ void ui_shopAllItem::reveal() {
         mOpenCallback = nullptr;
         open();
     }
-    if (engine::Node* title = at(mRoot, "title")) {
+    if (engine::Node* title = kParts.at(node(), "bg/title")) {
         const engine::Vec3 place = title->localPosition();
         title->setLocalPosition(place + engine::Vec3{0, 300, 0});
         engine::Tweens::moveLocal(title, place, 0.3f).setOwner(this);
     }
-    if (engine::Node* tabs = at(mRoot, "buttonBg")) {
+    if (engine::Node* tabs = kParts.at(node(), "bg/buttonBg")) {
         const engine::Vec3 place = tabs->localPosition();
         tabs->setLocalPosition(place - engine::Vec3{0, 200, 0});
         engine::Tweens::moveLocal(tabs, place, 0.3f).setOwner(this);
@@ -436,7 +453,8 @@ void ui_shopAllItem::moveStrip(float x, float seconds) {
     auto* rt = engine::RectTransform::of(mContent);
     if (!rt) return;
     engine::Tweens::kill(rt);
-    if (auto* scroll = comp<engine::ScrollRect>(mRoot, "ScrollView")) scroll->stopMovement();
+    if (auto* scroll = kParts.comp<engine::ScrollRect>(node(), "bg/ScrollView"))
+        scroll->stopMovement();
     engine::Tweens::anchorPosX(rt, x, seconds).setOwner(this);
 }
 
@@ -447,7 +465,7 @@ void ui_shopAllItem::keyChange(int idx, bool reOpen) {
         moveStrip(x, 0.8f);
         return;
     }
-    setActive(node(), "mask", true);
+    if (engine::Node* n = kParts.at(node(), "mask")) n->setActive(true);
     engine::Ref<ui_shopAllItem> self(this);
     delayCall(0.5, [self, x, idx] {
         if (!self) return;
@@ -534,7 +552,7 @@ void ui_shopAllItem::removeTakenSpecials() {
     if (!removed) return;
     layoutStrip();
     auto* rt = engine::RectTransform::of(mContent);
-    auto* view = engine::RectTransform::of(at(mRoot, "ScrollView"));
+    auto* view = engine::RectTransform::of(kParts.at(node(), "bg/ScrollView"));
     if (rt && view) {
         // The strip narrowed: it stays within the view.
         const float least = std::min(0.0f, view->size().x - rt->size().x);
