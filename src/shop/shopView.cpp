@@ -9,6 +9,7 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "core/PriceText.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -49,6 +50,13 @@ using nodes::comp;
 using nodes::setActive;
 using nodes::setSprite;
 using nodes::setText;
+
+// The cells' own parts are looked up in each copy of the cell.
+const PartList kParts("shopView", shopView::kTemplate, "",
+                      {"bg", "Panel", "bg/shopViewItemPanel", "bg/title", "bg/buttonBg",
+                       "bg/buttonBg/Button0", "bg/buttonBg/Button1", "bg/buttonBg/Button2",
+                       "bg/buttonBg/Button3", "bg/ScrollView",
+                       "bg/shopViewItemPanel/daubBg/titleBg/title", "bg/tip"});
 
 constexpr int kPayMoney = 2;
 constexpr int kCoinsTab = 0;
@@ -142,15 +150,15 @@ void shopView::awake() {
 }
 
 void shopView::start() {
-    bg_ = at(node(), "bg");
-    auto* dim = comp<engine::Image>(node(), "Panel");
+    bg_ = kParts.at(node(), "bg");
+    auto* dim = kParts.comp<engine::Image>(node(), "Panel");
     if (!bg_ || !dim) {
         engine::Log::error("the tabbed shop lacks its panel");
         return;
     }
     dim->color = engine::Color(0, 0, 0, 0);
     bg_->setActive(false);
-    itemPanel = at(bg_, "shopViewItemPanel");
+    itemPanel = kParts.at(node(), "bg/shopViewItemPanel");
     if (itemPanel) powerUps_.fill(itemPanel, itemInfoPath, "Sprite/Item/item_", "_s");
     engine::Ref<shopView> self(this);
     engine::Tweens::fade(dim, 0.7f, 0.15f).setOwner(this).onComplete([self] {
@@ -170,12 +178,12 @@ void shopView::start() {
                 .setEase(engine::Ease::OutBack)
                 .setOwner(s);
         }
-        if (engine::Node* title = at(s->bg_, "title")) {
+        if (engine::Node* title = kParts.at(s->node(), "bg/title")) {
             const engine::Vec3 place = title->localPosition();
             title->setLocalPosition(place + engine::Vec3{0, 300, 0});
             engine::Tweens::moveLocal(title, place, 0.3f).setOwner(s);
         }
-        if (engine::Node* tabs = at(s->bg_, "buttonBg")) {
+        if (engine::Node* tabs = kParts.at(s->node(), "bg/buttonBg")) {
             const engine::Vec3 place = tabs->localPosition();
             tabs->setLocalPosition(place - engine::Vec3{0, 200, 0});
             engine::Tweens::moveLocal(tabs, place, 0.3f).setOwner(s).onComplete([self] {
@@ -192,7 +200,8 @@ void shopView::start() {
         }
     });
     for (int i = 0; i < 4; ++i)
-        nodes::onTap(bg_, "buttonBg/Button" + std::to_string(i), [this, i] { keyChange(i, true); });
+        nodes::onTap(kParts.at(node(), "bg/buttonBg/Button" + std::to_string(i)), "",
+                     [this, i] { keyChange(i, true); });
     zub::BroadcastCenter::addListener(Global::BUY_SUCCESS, {this, &shopView::itemPanelEffect});
     zub::BroadcastCenter::addListener(Global::BUY_GIFT, {this, &shopView::refreshShop});
     zub::BroadcastCenter::addListener(Global::BUY_SUCCESS_NEW, {this, &shopView::buysuccess});
@@ -209,9 +218,9 @@ void shopView::onDestroy() {
 // --- tabs ---
 
 void shopView::changeScrollWidth(int idx) {
-    engine::Node* view = at(node(), "bg/ScrollView");
+    engine::Node* view = kParts.at(node(), "bg/ScrollView");
     auto* rt = engine::RectTransform::of(view);
-    if (!itemPanel) itemPanel = at(node(), "bg/shopViewItemPanel");
+    if (!itemPanel) itemPanel = kParts.at(node(), "bg/shopViewItemPanel");
     if (itemPanel) itemPanel->setActive(idx == kPowerUpsTab);
     if (!rt) return;
     // The power-up panel takes the strip's left part on its tab.
@@ -240,7 +249,7 @@ void shopView::keyChange(int idx, bool reOpen) {
                                         : idx == kPowerUpsTab ? mItemData
                                                               : mGiftData;
     if (idx <= kPowerUpsTab)
-        if (auto* scroll = comp<engine::ScrollRect>(node(), "bg/ScrollView"))
+        if (auto* scroll = kParts.comp<engine::ScrollRect>(node(), "bg/ScrollView"))
             scroll->stopMovement();
     while (content->childCount() < kCells) {
         engine::Node* c = engine::Templates::clone(mCell.get(), content);
@@ -596,13 +605,14 @@ void shopView::updateVideoLock() {
 void shopView::getTipTimes() {
     if (PlayerData::mTipTimes <= 0 && currentPage == kPowerUpsTab)
         setAvailable(at(cell(kDaubCell), "Button"), true);
-    setText(node(), "bg/shopViewItemPanel/daubBg/titleBg/title",
+    setText(kParts.at(node(), "bg/shopViewItemPanel/daubBg/titleBg/title"), "",
             std::to_string(PlayerData::mTipTimes) + "time");
 }
 
 void shopView::checkTipOpen() {
     const double since = (engine::Clock::now() - PlayerData::m_firstLoginTime).totalSeconds();
-    setActive(node(), "bg/tip", PlayerData::m_payCount == 0 && since > kTipAfterSeconds);
+    if (engine::Node* tip = kParts.at(node(), "bg/tip"))
+        tip->setActive(PlayerData::m_payCount == 0 && since > kTipAfterSeconds);
 }
 
 void shopView::update(float dt) {
@@ -618,7 +628,7 @@ void shopView::update(float dt) {
     if (lit == litTab_) return;
     litTab_ = lit;
     for (int i = 0; i < 4; ++i)
-        setSprite(node(), "bg/buttonBg/Button" + std::to_string(i),
+        setSprite(kParts.at(node(), "bg/buttonBg/Button" + std::to_string(i)), "",
                   i == lit ? "Sprite/UI/Shop/tab_on" : "Sprite/UI/Shop/tab_off");
 }
 
