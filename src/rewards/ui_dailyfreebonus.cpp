@@ -3,6 +3,7 @@
 #include "core/AudioManager.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Clock.h"
 #include "engine/template/Registry.h"
@@ -34,6 +35,23 @@ using nodes::setInteractable;
 
 constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr engine::Color kWhite{1, 1, 1, 1};
+
+// The buttons' labels ("time", "Text", "free") are looked up from each button.
+const PartList kParts("ui_dailyfreebonus", ui_dailyfreebonus::kTemplate, "",
+                      {"content", "content/bg", "content/bg/free/checkChip",
+                       "content/bg/free/checkItem", "content/bg/7day/check", "content/bg/btn_close",
+                       "content/bg/time/check", "content/bg/time/icon",
+                       "content/bg/free/checkChip/time", "content/bg/free/checkChip/Text",
+                       "content/bg/free/checkChip/free", "content/bg/free/checkItem/time",
+                       "content/bg/free/checkItem/Text", "content/bg/free/checkItem/free",
+                       "content/bg/time/check/Text", "content/bg/time/check/time"});
+
+// The part at path below the panel.
+engine::Node* inPanel(const engine::Node* self, std::string_view path) {
+    std::string full = "content/bg/";
+    full += path;
+    return kParts.at(self, full);
+}
 
 void tint(engine::Node* base, std::string_view path, engine::Color c) {
     engine::Node* n = path.empty() ? base : at(base, path);
@@ -69,7 +87,7 @@ ui_dailyfreebonus* ui_dailyfreebonus::ShowView(engine::Node* trs, bool isActiveC
 
 void ui_dailyfreebonus::show() {
     closing_ = false;
-    engine::Node* content = at(node(), "content");
+    engine::Node* content = kParts.at(node(), "content");
     engine::Tweens::kill(content, true);
     node()->setActive(true);
     popIn(content);
@@ -80,16 +98,16 @@ void ui_dailyfreebonus::show() {
 void ui_dailyfreebonus::bindOnce() {
     if (bound_) return;
     bound_ = true;
-    mRoot = at(node(), "content/bg");
-    nodes::onTap(mRoot, "free/checkChip", [this] {
+    mRoot = kParts.at(node(), "content/bg");
+    nodes::onTap(inPanel(node(), "free/checkChip"), "", [this] {
         if (keyfree) keyfree();
     });
-    nodes::onTap(mRoot, "free/checkItem", [this] {
+    nodes::onTap(inPanel(node(), "free/checkItem"), "", [this] {
         if (keyitem) keyitem();
     });
-    nodes::onTap(mRoot, "7day/check", [this] { keyCalendar(); });
-    nodes::onTap(mRoot, "btn_close", [this] { keyExit(); });
-    nodes::onTap(mRoot, "time/check", [this] { keyOnlineTime(); });
+    nodes::onTap(inPanel(node(), "7day/check"), "", [this] { keyCalendar(); });
+    nodes::onTap(inPanel(node(), "btn_close"), "", [this] { keyExit(); });
+    nodes::onTap(inPanel(node(), "time/check"), "", [this] { keyOnlineTime(); });
     isRefresh = FreeBonusHub::onlineStepLeft();
 }
 
@@ -104,7 +122,7 @@ bool ui_dailyfreebonus::itemReady() const {
 }
 
 void ui_dailyfreebonus::refreshVideo(const char* path, bool ready, const std::string& text) {
-    engine::Node* b = at(mRoot, path);
+    engine::Node* b = inPanel(node(), path);
     setInteractable(b, "", ready);
     tint(b, "", ready ? kWhite : kGrey);
     nodes::setText(b, "time", text);
@@ -113,7 +131,7 @@ void ui_dailyfreebonus::refreshVideo(const char* path, bool ready, const std::st
 }
 
 void ui_dailyfreebonus::refreshOnline() {
-    engine::Node* check = at(mRoot, "time/check");
+    engine::Node* check = inPanel(node(), "time/check");
     isRefresh = FreeBonusHub::onlineStepLeft();
     const bool ready = FreeBonusHub::onlineReady();
     setInteractable(check, "", ready);
@@ -122,7 +140,7 @@ void ui_dailyfreebonus::refreshOnline() {
     nodes::setText(check, "Text", isRefresh ? "CLAIM" : "DONE");
     nodes::setActive(check, "time", isRefresh && !ready);
     nodes::setText(check, "time", FreeBonusHub::onlineText(PlayerData::OnlineTIme));
-    tint(mRoot, "time/icon", ready ? kWhite : kGrey);
+    tint(inPanel(node(), "time/icon"), "", ready ? kWhite : kGrey);
 }
 
 void ui_dailyfreebonus::update(float /*dt*/) {
@@ -138,7 +156,7 @@ void ui_dailyfreebonus::update(float /*dt*/) {
 void ui_dailyfreebonus::keyCalendar() {
     AudioManager::playAudio("se_click");
     NativeMethd::onEvent("free_dailybonus", "param,1");
-    engine::Node* content = at(node(), "content");
+    engine::Node* content = kParts.at(node(), "content");
     if (content) content->setActive(false);
     auto* calendar = nodes::openWindow<DailyRewardView>(DailyRewardView::kTemplate, node());
     if (!calendar) return popIn(content);
@@ -146,7 +164,7 @@ void ui_dailyfreebonus::keyCalendar() {
     calendar->isHaveCloseAnimation = true;
     engine::NodeRef self(node());
     calendar->act = [self] {
-        if (self) popIn(at(self.get(), "content"));
+        if (self) popIn(kParts.at(self.get(), "content"));
     };
 }
 
@@ -190,7 +208,7 @@ void ui_dailyfreebonus::keyExit() {
 void ui_dailyfreebonus::ClosePanel() {
     if (closing_) return;
     closing_ = true;
-    engine::Node* content = at(node(), "content");
+    engine::Node* content = kParts.at(node(), "content");
     engine::NodeRef self(node());
     if (content) {
         if (auto* group = content->getComponent<engine::CanvasGroup>())
@@ -198,7 +216,7 @@ void ui_dailyfreebonus::ClosePanel() {
         engine::Tweens::scale(content, 0.75f, 0.3f).onComplete([self] {
             if (!self) return;
             self->setActive(false);
-            if (auto* group = nodes::comp<engine::CanvasGroup>(self.get(), "content"))
+            if (auto* group = kParts.comp<engine::CanvasGroup>(self.get(), "content"))
                 group->alpha = 1;
         });
     } else {

@@ -3,6 +3,7 @@
 #include "core/AudioManager.h"
 #include "core/CurrencyTokens.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "core/freeDropInUI.h"
 #include "engine/base/Random.h"
 #include "engine/template/Registry.h"
@@ -20,6 +21,9 @@ static engine::Registrar<ui_freeReward> registerFreeReward("ui_freeReward", [](a
 
 namespace {
 
+const PartList kParts("ui_freeReward", ui_freeReward::kTemplate, "",
+                      {"Panel", "Panel/bg", "Panel/bg/Button"});
+
 constexpr float kDim = 180.0f / 255.0f;
 constexpr int kTokensEach = 16;
 constexpr double kTokenLife = 5;
@@ -32,10 +36,10 @@ ui_freeReward* ui_freeReward::showDialog(engine::Node* canvas) {
 }
 
 void ui_freeReward::start() {
-    engine::Node* bg = nodes::at(node(), "Panel/bg");
+    engine::Node* bg = kParts.at(node(), "Panel/bg");
     if (bg) bg->setActive(false);
     engine::NodeRef bgRef(bg);
-    if (auto* dim = nodes::comp<engine::Image>(node(), "Panel")) {
+    if (auto* dim = kParts.comp<engine::Image>(node(), "Panel")) {
         dim->color = {0, 0, 0, 0};
         engine::Tweens::fade(dim, kDim, 0.15f).onComplete([bgRef] {
             if (!bgRef) return;
@@ -45,8 +49,8 @@ void ui_freeReward::start() {
             AudioManager::playAudio("wow");
         });
     }
-    mClaimBtn = nodes::comp<engine::Button>(node(), "Panel/bg/Button");
-    nodes::onTap(node(), "Panel/bg/Button", [this] { keyClaim(); });
+    mClaimBtn = kParts.comp<engine::Button>(node(), "Panel/bg/Button");
+    nodes::onTap(kParts.at(node(), "Panel/bg/Button"), "", [this] { keyClaim(); });
     startRoutine(shower());
 }
 
