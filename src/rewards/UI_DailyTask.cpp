@@ -10,6 +10,7 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "engine/template/Registry.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Sequence.h"
@@ -40,6 +41,45 @@ constexpr const char* kTabs[] = {"btn_DailyTasks", "btn_Achievements", "btn_even
 constexpr const char* kPages[] = {"bg1/DailyTasks", "bg1/Achievements", "bg1/gift"};
 constexpr const char* kWeekly = "bg1/DailyTasks/weekly/weeklyProgress/barBG";
 constexpr const char* kGift = "bg1/DailyTasks/cumulativeRewards/taskProgress";
+// The task rows are copies; their parts are looked up in each row. The bars' parts are looked up
+// from their bar, listed here with their full paths.
+const PartList kParts(
+    "UI_DailyTask", UI_DailyTask::kTemplate, "",
+    {"bg",
+     "bg/btn_DailyTasks",
+     "bg/btn_DailyTasks/Text",
+     "bg/btn_Achievements",
+     "bg/btn_Achievements/Text",
+     "bg/btn_eventCode",
+     "bg/btn_eventCode/Text",
+     "bg/bg1/DailyTasks",
+     "bg/bg1/Achievements",
+     "bg/bg1/gift",
+     "bg/bg1/DailyTasks/DailyTask/Viewport/Content",
+     "bg/bg1/Achievements/ScrollRect/Viewport/Content",
+     "bg/btn_Achievements/reddot",
+     "bg/btn_Achievements/reddot/num",
+     "bg/bg1/DailyTasks/weekly/weeklyProgress/barBG",
+     "bg/bg1/DailyTasks/weekly/weeklyProgress/barBG/allProgress0",
+     "bg/bg1/DailyTasks/weekly/weeklyProgress/barBG/allProgress1",
+     "bg/bg1/DailyTasks/weekly/weeklyProgress/barBG/allProgress2",
+     "bg/bg1/DailyTasks/weekly/weeklyProgress/barBG/barProgress",
+     "bg/bg1/DailyTasks/weekly/weeklyProgress/barBG/btn_gift0",
+     "bg/bg1/DailyTasks/weekly/weeklyProgress/barBG/btn_gift1",
+     "bg/bg1/DailyTasks/weekly/weeklyProgress/barBG/shanguang1",
+     "bg/bg1/DailyTasks/weekly/weeklyProgress/barBG/shanguang2",
+     "bg/bg1/DailyTasks/cumulativeRewards/taskProgress",
+     "bg/bg1/DailyTasks/cumulativeRewards/taskProgress/barBG/taskCompletePregress",
+     "bg/bg1/DailyTasks/cumulativeRewards/taskProgress/btn_Collect",
+     "bg/bg1/DailyTasks/cumulativeRewards/taskProgress/ReceivedImg"});
+
+// The part at path below the panel.
+engine::Node* inPanel(const engine::Node* self, std::string_view path) {
+    std::string full = "bg/";
+    full += path;
+    return kParts.at(self, full);
+}
+
 constexpr engine::Color kTabText{53 / 255.0f, 70 / 255.0f, 132 / 255.0f, 1};
 constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr engine::Color kWhite{1, 1, 1, 1};
@@ -76,15 +116,15 @@ void showState(engine::Node* row, int32_t state) {
 }  // namespace
 
 engine::Node* UI_DailyTask::dailyContent() const {
-    return at(panel, "bg1/DailyTasks/DailyTask/Viewport/Content");
+    return inPanel(node(), "bg1/DailyTasks/DailyTask/Viewport/Content");
 }
 
 engine::Node* UI_DailyTask::achievementContent() const {
-    return at(panel, "bg1/Achievements/ScrollRect/Viewport/Content");
+    return inPanel(node(), "bg1/Achievements/ScrollRect/Viewport/Content");
 }
 
 void UI_DailyTask::start() {
-    panel = at(node(), "bg");
+    panel = kParts.at(node(), "bg");
     if (panel) {
         panel->setLocalScale({0.75f, 0.75f, 1});
         engine::Tweens::scale(panel, 1.0f, 0.5f).setEase(engine::Ease::OutBack);
@@ -105,10 +145,10 @@ void UI_DailyTask::keyTab(int tab) {
     if (node()->activeInHierarchy() && panel) AudioManager::playAudio("se_click");
     for (int i = 0; i < 3; ++i) {
         const bool on = i == tab;
-        engine::Node* t = at(panel, kTabs[i]);
+        engine::Node* t = inPanel(node(), kTabs[i]);
         if (auto* txt = comp<engine::Text>(t, "Text")) txt->color = on ? kWhite : kTabText;
         nodes::setSprite(t, "", on ? "Sprite/UI/daily/tab_on" : "Sprite/UI/daily/tab_off");
-        nodes::setActive(panel, kPages[i], on);
+        if (engine::Node* page = inPanel(node(), kPages[i])) page->setActive(on);
     }
 }
 
@@ -218,14 +258,14 @@ void UI_DailyTask::claimAchievement(engine::Node* row, const TaskData& data) {
 }
 
 void UI_DailyTask::RefreshAchievementNum() {
-    engine::Node* badge = at(panel, "btn_Achievements/reddot");
+    engine::Node* badge = inPanel(node(), "btn_Achievements/reddot");
     if (!badge) return;
     badge->setActive(achievementNum > 0);
     nodes::setText(badge, "num", std::to_string(achievementNum));
 }
 
 void UI_DailyTask::RefreshProfiler() {
-    engine::Node* bar = at(panel, kGift);
+    engine::Node* bar = inPanel(node(), kGift);
     const int claimed = DailyTaskBook::claimedDailyTasks();
     setFill(bar, "barBG/barProgress", claimed * 0.25f);
     nodes::setText(bar, "barBG/taskCompletePregress", ratio(claimed, DailyTaskBook::kDailySlots));
@@ -250,7 +290,7 @@ void UI_DailyTask::claimGift() {
 }
 
 void UI_DailyTask::RefreshWeeklyTaskProgress() {
-    engine::Node* bar = at(panel, kWeekly);
+    engine::Node* bar = inPanel(node(), kWeekly);
     const int32_t p = std::max(0, PlayerData::weeklyPoint);
     const int32_t first = DailyTaskBook::chestThreshold(0);
     const int32_t second = DailyTaskBook::chestThreshold(1);
@@ -263,7 +303,7 @@ void UI_DailyTask::RefreshWeeklyTaskProgress() {
 }
 
 void UI_DailyTask::refreshChest(int which) {
-    engine::Node* bar = at(panel, kWeekly);
+    engine::Node* bar = inPanel(node(), kWeekly);
     engine::Node* chest = at(bar, which == 0 ? "btn_gift0" : "btn_gift1");
     engine::Node* glow = at(bar, which == 0 ? "shanguang1" : "shanguang2");
     if (!chest) return;
