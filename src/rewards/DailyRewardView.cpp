@@ -9,6 +9,7 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "core/freeDropInUI.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Random.h"
@@ -44,6 +45,13 @@ namespace {
 using nodes::at;
 using nodes::comp;
 using nodes::setInteractable;
+
+// Checked against the template only: the lookups stay where they are, the day cells' parts are
+// looked up in each cell.
+const PartList kParts("DailyRewardView", DailyRewardView::kTemplate, "",
+                      {"bg", "Title", "bg/title", "bg/ScrollView/Content", "bg/loopSk", "Panel",
+                       "flyPos", "Title/moneyBg", "Title/moneyBg/Text", "Title/moneyBg/icon",
+                       "Title/chipBg", "Title/chipBg/Text", "Title/chipBg/icon"});
 using Day = SignInCalendar::Day;
 
 constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
