@@ -9,6 +9,7 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "core/PriceText.h"
 #include "engine/base/Random.h"
 #include "engine/template/Registry.h"
@@ -59,6 +60,14 @@ engine::Node* copyOf(engine::Node* column, const char* name) {
     return copy;
 }
 
+// From the panel; the track's cells are copies, their parts looked up in each cell.
+const PartList kParts("UI_PassBundle", UI_PassBundle::kTemplate, UI_PassBundle::kPanel,
+                      {"buyBtn", "btnExit", "buyBtn/des1", "buyBtn/discount",
+                       "buyBtn/discount/des2", "bingos/num", kFreeColumn, kLevelColumn, kPaidColumn,
+                       "Scroll/Content/levelList/barBg/bar",
+                       "Scroll/Content/freeList/Content/ui_freeBundle", "Scroll/Content",
+                       "Scroll"});
+
 // The price texts leave a run of blanks after lead for the dollar sign: the text's child
 // "dollar" is centred on that run.
 void placeDollar(engine::Node* base, std::string_view path, const std::string& lead) {
@@ -101,16 +110,19 @@ void UI_PassBundle::start() {
         engine::Log::error("UI_PassBundle without " + std::string(kPanel));
         return;
     }
-    nodes::onTap(panel_, "buyBtn", [this] { keyBuy(); });
-    nodes::onTap(panel_, "btnExit", [this] { closePanel(); });
+    nodes::onTap(kParts.at(panel_, "buyBtn"), "", [this] { keyBuy(); });
+    nodes::onTap(kParts.at(panel_, "btnExit"), "", [this] { closePanel(); });
     if (PassTrack::passTaken() || mPassItem.id != PassTrack::kShopId)
-        nodes::setActive(panel_, "buyBtn", false);
-    nodes::setText(panel_, "buyBtn/des1", "For ONLY    " + priceNumber(mPassItem.price));
-    nodes::setText(panel_, "buyBtn/discount/des2", "     " + priceNumber(mPassItem.pseudoPrice));
-    nodes::setActive(panel_, "buyBtn/discount", mPassItem.pseudoPrice > mPassItem.price);
-    placeDollar(panel_, "buyBtn/des1", "For ONLY");
-    placeDollar(panel_, "buyBtn/discount/des2", "");
-    nodes::setText(panel_, "bingos/num", std::to_string(mBingoCount));
+        if (engine::Node* buy = kParts.at(panel_, "buyBtn")) buy->setActive(false);
+    nodes::setText(kParts.at(panel_, "buyBtn/des1"), "",
+                   "For ONLY    " + priceNumber(mPassItem.price));
+    nodes::setText(kParts.at(panel_, "buyBtn/discount/des2"), "",
+                   "     " + priceNumber(mPassItem.pseudoPrice));
+    if (engine::Node* discount = kParts.at(panel_, "buyBtn/discount"))
+        discount->setActive(mPassItem.pseudoPrice > mPassItem.price);
+    placeDollar(kParts.at(panel_, "buyBtn/des1"), "", "For ONLY");
+    placeDollar(kParts.at(panel_, "buyBtn/discount/des2"), "", "");
+    nodes::setText(kParts.at(panel_, "bingos/num"), "", std::to_string(mBingoCount));
     if (auto* dim = panel_->parent()->getComponent<engine::Image>()) dim->color.a = 0;
     fadeTo(panel_->parent(), kDim);
     // The panel drops into its place from above.
@@ -135,9 +147,9 @@ void UI_PassBundle::onDestroy() {
 
 void UI_PassBundle::initPanel() {
     const PassTrack rules = track();
-    engine::Node* free = at(panel_, kFreeColumn);
-    engine::Node* levels = at(panel_, kLevelColumn);
-    engine::Node* paid = at(panel_, kPaidColumn);
+    engine::Node* free = kParts.at(panel_, kFreeColumn);
+    engine::Node* levels = kParts.at(panel_, kLevelColumn);
+    engine::Node* paid = kParts.at(panel_, kPaidColumn);
     sizeTrack(static_cast<int32_t>(GameData::mPassBundleDic.size()));
     for (const auto& [key, step] : GameData::mPassBundleDic) {
         if (!step) continue;
@@ -150,7 +162,7 @@ void UI_PassBundle::initPanel() {
         if (engine::Node* cell = copyOf(paid, "ui_payBundle"))
             setItemData(key, step->mPayType, step->mPayNum, cell, Column::Paid);
     }
-    if (engine::Node* bar = at(panel_, "Scroll/Content/levelList/barBg/bar")) {
+    if (engine::Node* bar = kParts.at(panel_, "Scroll/Content/levelList/barBg/bar")) {
         const float fraction = rules.barFraction();
         if (fraction > 0) {
             bar->setLocalScale({1, 1, 1});
@@ -203,7 +215,7 @@ void UI_PassBundle::keyReciveReward(int32_t key, PassBundleType kind, int32_t am
 }
 
 float UI_PassBundle::pitch() const {
-    engine::Node* column = at(panel_, kFreeColumn);
+    engine::Node* column = kParts.at(panel_, kFreeColumn);
     engine::Node* cell = at(column, "ui_freeBundle");
     auto* layout = column ? column->getComponent<engine::HorizontalLayoutGroup>() : nullptr;
     if (!cell || !layout) return 0;
@@ -212,9 +224,9 @@ float UI_PassBundle::pitch() const {
 
 // The content holds every step side by side; the bar's track spans them.
 void UI_PassBundle::sizeTrack(int32_t steps) {
-    engine::Node* column = at(panel_, kFreeColumn);
+    engine::Node* column = kParts.at(panel_, kFreeColumn);
     auto* layout = column ? column->getComponent<engine::HorizontalLayoutGroup>() : nullptr;
-    auto* content = engine::RectTransform::of(at(panel_, "Scroll/Content"));
+    auto* content = engine::RectTransform::of(kParts.at(panel_, "Scroll/Content"));
     if (!layout || !content || steps <= 0) return;
     const float width =
         layout->padding.horizontal() + static_cast<float>(steps) * pitch() - layout->spacing;
@@ -224,9 +236,9 @@ void UI_PassBundle::sizeTrack(int32_t steps) {
 // The track opens at the first reward to claim (or the last step reached), one step in from the
 // left edge.
 void UI_PassBundle::focusOn(int32_t index) {
-    auto* scroll = nodes::comp<engine::ScrollRect>(panel_, "Scroll");
-    auto* content = engine::RectTransform::of(at(panel_, "Scroll/Content"));
-    auto* view = engine::RectTransform::of(at(panel_, "Scroll"));
+    auto* scroll = kParts.comp<engine::ScrollRect>(panel_, "Scroll");
+    auto* content = engine::RectTransform::of(kParts.at(panel_, "Scroll/Content"));
+    auto* view = engine::RectTransform::of(kParts.at(panel_, "Scroll"));
     if (!scroll || !content || !view) return;
     const float spare = content->sizeDelta.x - view->rect().w;
     if (spare <= 0) return;
