@@ -8,6 +8,7 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "core/PriceText.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Clock.h"
@@ -37,6 +38,36 @@ static engine::Registrar<UI_LimitHoliday> registerLimitHoliday("UI_LimitHoliday"
 namespace {
 
 constexpr const char* kPanel = "Canvas/Panel/Bg";
+// From the panel; the track's rows are copies, their parts looked up in each row.
+const PartList kParts("UI_LimitHoliday", UI_LimitHoliday::kTemplate, kPanel,
+                      {"btn_close",
+                       "getBeer_Panel",
+                       "left_panel/Scroll",
+                       "left_panel/count/img_beer/num",
+                       "left_panel/group_btn/btn_buy",
+                       "left_panel/group_btn/btn_buy/txt",
+                       "left_panel/group_btn/btn_getReward",
+                       "left_panel/group_btn/btn_getReward/txt",
+                       "left_panel/time",
+                       "openInfoBtn",
+                       "right_panel/btn_play",
+                       "right_panel/btn_play/price/txt",
+                       "right_panel/contentBg/btn_play",
+                       "right_panel/contentBg/btn_play/txt_beerState",
+                       "InfoPanel",
+                       "InfoPanel/bg",
+                       "beerItem",
+                       "getBeer_Panel/bg",
+                       "left_panel",
+                       "left_panel/Scroll/Viewport/Content/free_list",
+                       "left_panel/Scroll/Viewport/Content/pay_list",
+                       "left_panel/count/img_beer",
+                       "right_panel",
+                       "right_panel/chooseCard",
+                       "right_panel/contentBg/materialContent",
+                       "startPos",
+                       "left_panel/Scroll/Viewport",
+                       "left_panel/Scroll/Viewport/Content"});
 constexpr engine::Color kOn{1, 1, 1, 1};
 constexpr engine::Color kOff{0.5f, 0.5f, 0.5f, 1};
 constexpr float kSlide = 500;
@@ -72,7 +103,7 @@ UI_LimitHoliday* UI_LimitHoliday::showDialog(engine::Node* parent) {
 }
 
 engine::Node* UI_LimitHoliday::at(std::string_view path) const {
-    return nodes::at(panel_, path);
+    return kParts.at(panel_, path);
 }
 
 void UI_LimitHoliday::start() {
