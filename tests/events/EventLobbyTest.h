@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "lobby/LobbyFixture.h"
 #include "player/PlayerData.h"
+#include "support/PointerTap.h"
 
 // The lobby of a returning player on a day of the shipped event schedule, without the
 // calendar over it, with real pointer presses.
@@ -25,11 +26,7 @@ class EventLobbyTest : public LobbyTest {
     // A press and release at the middle of the element.
     void press(engine::Node* n) {
         ASSERT_NE(n, nullptr);
-        auto c = engine::RectTransform::of(n)->worldCorners();
-        const engine::Vec2 at =
-            engine::Screen::worldToScreen({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
-        engine::Input::feedPointerPress(at);
-        engine::Input::feedPointerRelease(at);
+        pointertest::tapAt(pointertest::screenCentre(n));
         steps(1);
     }
     // A window of the scene's top that is not on its way out.

@@ -260,11 +260,7 @@ class SlotShopTest : public LobbyTest {
     void press(const std::string& path) {
         engine::Node* n = find(path);
         ASSERT_NE(n, nullptr) << path;
-        auto c = engine::RectTransform::of(n)->worldCorners();
-        const engine::Vec2 at =
-            engine::Screen::worldToScreen({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
-        engine::Input::feedPointerPress(at);
-        engine::Input::feedPointerRelease(at);
+        pointertest::tapAt(pointertest::screenCentre(n));
         steps(1);
     }
 };
