@@ -281,9 +281,6 @@ void GameManager::setUp() {
 
     const int cards = Global::mBoradNum;
     mBoard.clear();
-    mAllNum.clear();
-    mNumList.clear();
-    called_.reset();
     mCards.assign(static_cast<size_t>(cards), CardState{});
     mCanBingo.assign(static_cast<size_t>(cards), 0);
     bingoConditions.assign(static_cast<size_t>(cards), BingoCondition{});
@@ -295,16 +292,14 @@ void GameManager::setUp() {
         logDataProblemOnce("the room row has no ballSpeed; balls come every 4.5 s");
         row_.ballSpeed = {4.5f};
     }
-    size_t entry = cards == 4 ? 2 : static_cast<size_t>(cards - 1);
-    if (entry >= row_.ballSpeed.size()) {
+    bool shortened = false;
+    mTime = mTimeCount = ballDraw::intervalFor(row_.ballSpeed, cards, &shortened);
+    if (shortened)
         logDataProblemOnce("ballSpeed has no interval for " + std::to_string(cards) +
                            " cards; the last one is used");
-        entry = row_.ballSpeed.size() - 1;
-    }
-    mTime = mTimeCount = row_.ballSpeed[entry];
     mBlingNum = static_cast<int>(std::trunc(mTime));
 
-    for (int n = 1; n <= mMaxO; ++n) mNumList.push_back(n);
+    ballDraw::reset(state_.balls, mMaxO);
     for (int k = 0; k < cards; ++k) createBoard(k);
     DrawOrder::shuffle(engine::Random::global(), mMaxO, mNumList);
     initBallGroup();

@@ -23,6 +23,7 @@
 #include "round/BingoCard.h"
 #include "round/BingoCondition.h"
 #include "round/NewModeGame.h"
+#include "round/RoundState.h"
 
 namespace engine {
 class Button;
@@ -50,6 +51,10 @@ struct RoundRow {
 // cells, balls and badges of the scene show that state. The rules read the data, never the
 // widgets, so they run the same headless.
 class GameManager : public engine::Component {
+    // The round's plain state. The members below that the scene and the tests know by name are
+    // aliases into it, so it is declared first.
+    RoundState state_;
+
   public:
     using BoardCells = std::array<std::array<engine::Ref<engine::Node>, 5>, 5>;  // [col][row]
     using BoardBingoMap = ::BoardBingoMap;
@@ -64,6 +69,8 @@ class GameManager : public engine::Component {
 
     // The registered round component; a bare one is made when none is live.
     static GameManager* getInstance();
+
+    const RoundState& state() const { return state_; }
 
     bool Pause() const { return mPause; }
     void Pause(bool p) { mPause = p; }
@@ -94,12 +101,12 @@ class GameManager : public engine::Component {
 
     // --- round state ---
     std::map<int, BoardCells> mBoard;
-    std::vector<int> mNumList;  // draw order of the balls not drawn yet
-    std::vector<int> mAllNum;   // balls drawn, in order
+    std::vector<int>& mNumList = state_.balls.order;  // draw order of the balls not drawn yet
+    std::vector<int>& mAllNum = state_.balls.drawn;   // balls drawn, in order
     bool mPause = false;
     bool mGameOver = false;
-    float mTime = 0;       // ball interval
-    float mTimeCount = 0;  // seconds to the next ball
+    float& mTime = state_.balls.interval;        // ball interval
+    float& mTimeCount = state_.balls.untilNext;  // seconds to the next ball
     int mBlingNum = 3;
     int ChuQiuGroup = 0;
     int rankNum = 0;
@@ -494,6 +501,5 @@ class GameManager : public engine::Component {
     bool leaving_ = false;
     bool exitStarted_ = false;
     bool pausedEndBar_ = false;  // the pause panel holds the end bar
-    std::bitset<BingoCard::kMaxNumber + 1> called_;
     std::vector<std::string> dataProblems_;
 };

@@ -43,7 +43,7 @@ constexpr std::array<TutorialCell, 24> kTutorialDraws = {{
 }  // namespace
 
 bool GameManager::isCalled(int number) const {
-    return number >= 0 && number <= BingoCard::kMaxNumber && called_[static_cast<size_t>(number)];
+    return ballDraw::isCalled(state_.balls, number);
 }
 
 void GameManager::update(float dt) {
@@ -56,12 +56,7 @@ void GameManager::update(float dt) {
     }
     if (mGameOver) runEndBar();
     if (!mGameOver) {
-        if (mTimeCount <= 0) {
-            NewCreateNewBall();
-            mTimeCount = mTime;
-        } else {
-            mTimeCount -= dt;
-        }
+        ballDraw::step(state_.balls, dt, [this] { NewCreateNewBall(); });
     }
     fingerMoveControl();
     runHintHands(dt);
@@ -205,7 +200,7 @@ void GameManager::rollRail(int ball) {
 }
 
 void GameManager::NewCreateNewBall() {
-    if (mNumList.empty()) {
+    if (ballDraw::exhausted(state_.balls)) {
         mGameOver = true;
         return;
     }
@@ -213,9 +208,7 @@ void GameManager::NewCreateNewBall() {
     const int ball = chooseBall();
     runBallLessons();
     playBallVoice(ball);
-    mAllNum.push_back(ball);
-    if (ball >= 0 && ball <= BingoCard::kMaxNumber) called_.set(static_cast<size_t>(ball));
-    mNumList.erase(std::find(mNumList.begin(), mNumList.end(), ball));
+    ballDraw::call(state_.balls, ball);
     showCalledNumber(ball);
     rollRail(ball);
     startRoutine(CountDown(static_cast<int>(mAllNum.size())));
