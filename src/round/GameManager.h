@@ -114,8 +114,8 @@ class GameManager : public engine::Component {
     std::vector<engine::Ref<engine::Node>> mNumTipEffect;
     engine::Sequence m_seqLastBingo;
     float gameOverDelayTime = 3;
-    float mItemCD = 6;
-    float mItemTime = 0;
+    float& mItemCD = state_.meter.coolDown;
+    float& mItemTime = state_.meter.coolDownLeft;
     bool misUseTips = false;
     engine::Ref<engine::Node> mTeach;
     bool cardfalg = true;
@@ -243,19 +243,21 @@ class GameManager : public engine::Component {
 
     // --- power-up meter and power-ups (GameManagerItems.cpp) ---
     static constexpr int kItemCount = 10;
-    std::vector<int> mFirstItem{0, 3, 4, 5}, mSecondItem{0, 4, 5}, mThirdItem{1, 2, 8, 9};
-    std::vector<int> mItemList;
-    float mItemSpeed = 0.34f;
-    float mMeterFill = 0;  // the meter's fill, 0 to 1 (above 1 while the last fill overshoots)
+    std::vector<int>& mFirstItem = state_.meter.pools[0];
+    std::vector<int>& mSecondItem = state_.meter.pools[1];
+    std::vector<int>& mThirdItem = state_.meter.pools[2];
+    std::vector<int>& mItemList = state_.meter.list;
+    float& mItemSpeed = state_.meter.perDaub;
+    float& mMeterFill = state_.meter.fill;
     float mMeterGoal = 0;  // where the running fill tween ends
     engine::Tween mFillTween;
-    int mTmpIdx = 0;
+    int& mTmpIdx = state_.meter.next;
     bool mIsCreate = false;
-    bool mItemReady = false;        // the meter button can be used (a power-up sits on it)
-    int mReadyItem = -1;            // the power-up on the button
+    bool& mItemReady = state_.meter.ready;  // the meter button can be used
+    int& mReadyItem = state_.meter.readyItem;
     bool mIconTakesTouches = true;  // the button's image takes touches (not while offered)
-    bool mBuyMessageShowing = false;
-    int mOfferItem = -1;  // the power-up the coin offer sells, -1 once it was answered
+    bool& mBuyMessageShowing = state_.meter.offerShowing;
+    int& mOfferItem = state_.meter.offerItem;
     engine::Ref<engine::Node> doubleExpTrs, doubleMoneyTrs, speedUp;
     void initItemList();
     void setMeterFill(float fill);

@@ -50,10 +50,7 @@ void GameManager::update(float dt) {
     if (mPause || !setUpDone_) return;
     misUseTips = PlayerData::isOpenTip;
     if (auto* ready = readyGo.get()) ready->node()->setActive(false);
-    if (mItemTime > 0) {
-        mItemTime -= dt;
-        setMeterFill(std::max(0.0f, mItemTime / mItemCD));
-    }
+    if (powerUpMeter::runCoolDown(state_.meter, dt)) setMeterFill(state_.meter.fill);
     if (mGameOver) runEndBar();
     if (!mGameOver) {
         ballDraw::step(state_.balls, dt, [this] { NewCreateNewBall(); });

@@ -67,23 +67,12 @@ engine::Node* GameManager::meterPart(std::string_view path) const {
 }
 
 void GameManager::initItemList() {
-    mItemList.clear();
-    engine::Rng& rng = engine::Random::global();
-    for (int pass = 0; pass < 2; ++pass)
-        for (const std::vector<int>* pool : {&mFirstItem, &mSecondItem, &mThirdItem})
-            mItemList.push_back(
-                (*pool)[static_cast<size_t>(rng.range(0, static_cast<int>(pool->size())))]);
-    auto dropFirst = [this](int id) {
-        auto it = std::find(mItemList.begin(), mItemList.end(), id);
-        if (it != mItemList.end()) mItemList.erase(it);
-    };
-    if (PlayerData::mTeachGame2) {
-        dropFirst(9);
-        dropFirst(8);
-    }
-    if (isTreasureMode()) std::erase(mItemList, 4);
-    if (Global::mCurFightLevel > 100) std::erase(mItemList, 2);
-    mTmpIdx = 0;
+    PowerUpMeter& meter = state_.meter;
+    meter.list = powerUpMeter::makeList(engine::Random::global(), meter,
+                                        {.tutorial = PlayerData::mTeachGame2,
+                                         .treasure = isTreasureMode(),
+                                         .room = Global::mCurFightLevel});
+    meter.next = 0;
 }
 
 void GameManager::setMeterFill(float fill) {
@@ -96,7 +85,7 @@ float GameManager::meterGoal() const {
 }
 
 bool GameManager::canAddItemExp() const {
-    return !mGameOver && meterGoal() < 1 && mItemTime <= 0;
+    return powerUpMeter::canFill(state_.meter, meterGoal(), mGameOver);
 }
 
 void GameManager::getBonus() {
@@ -111,20 +100,15 @@ void GameManager::getBonus() {
                      .setOwner(this)
                      .onComplete([this, to] {
                          setMeterFill(to);
-                         if (mMeterFill < 1 || mItemReady || mItemTime > 0 || mGameOver) return;
-                         readyNextItem();
+                         if (powerUpMeter::fillReadies(state_.meter, mGameOver)) readyNextItem();
                      });
 }
 
 void GameManager::readyNextItem() {
     if (PlayerData::mTeachGame2 && !Global::mShowFirstBouns) showPowerUpLesson();
     // Nothing left to offer: the meter stays full until the round ends.
-    if (mItemList.empty()) return;
-    if (mTmpIdx >= static_cast<int>(mItemList.size())) mTmpIdx = 0;
-    int id = mItemList[static_cast<size_t>(mTmpIdx)];
-    ++mTmpIdx;
-    if (id == 9 || id == 8) std::erase(mItemList, id);
-    if (mTmpIdx >= static_cast<int>(mItemList.size())) mTmpIdx = 0;
+    int id = powerUpMeter::takeNext(state_.meter);
+    if (id < 0) return;
     if (PlayerData::mTeachGame2 && !mIsCreate) id = 0;
     createItem(id);
 }
@@ -139,8 +123,7 @@ void GameManager::refreshMeterButton() {
 void GameManager::createItem(int id) {
     if (mGameOver) return;  // the round is over: nothing more is readied
     AudioManager::playAudio("se_charge");
-    mItemReady = true;
-    mReadyItem = id;
+    powerUpMeter::makeReady(state_.meter, id);
     refreshMeterButton();
     engine::Node* icon = meterPart("iconBg/icon");
     if (icon) {
@@ -287,8 +270,7 @@ void GameManager::useItem(int id, bool isstart) {
             }
             break;
         case 6: {
-            mItemCD = 0.1f;
-            mItemSpeed *= 1.5f;
+            powerUpMeter::speedUp(state_.meter);
             engine::Node* icon = meterPart("iconBg");
             nodes::setSprite(icon, "Sprite/Game/itemIconBg_3");
             engine::Node* canvas = mCanvas ? mCanvas->node() : node();
@@ -302,7 +284,7 @@ void GameManager::useItem(int id, bool isstart) {
             break;
         }
         case 7:
-            mItemCD *= 0.5f;
+            powerUpMeter::halveCoolDown(state_.meter);
             nodes::setSprite(mProgress ? mProgress->node()->parent() : nullptr,
                              "Sprite/Game/itembar");
             break;
@@ -372,8 +354,7 @@ void GameManager::playDoubleEffect(int /*idx*/, engine::Node* trs) {
 }
 
 void GameManager::checkItemCoolDown() {
-    mItemTime = mItemCD;
-    mItemReady = false;
+    powerUpMeter::startCoolDown(state_.meter);
     meterAction_ = nullptr;
     refreshMeterButton();
     nodes::setSprite(meterPart("iconBg/icon"), kCoolDownIcon);
@@ -405,8 +386,7 @@ void GameManager::showBuyItemMessage(int idx) {
     AudioManager::playAudio("se_click");
     const int price = itemOfferPrice(idx);
     const int row = itemShopRow(idx);
-    mOfferItem = idx;
-    mBuyMessageShowing = true;
+    powerUpMeter::openOffer(state_.meter, idx);
     mIconTakesTouches = false;
     refreshMeterButton();
     engine::Node* panel = mBuyMessage.get();
@@ -425,8 +405,7 @@ void GameManager::showBuyItemMessage(int idx) {
 }
 
 void GameManager::closeBuyMessage() {
-    mBuyMessageShowing = false;
-    mOfferItem = -1;
+    powerUpMeter::closeOffer(state_.meter);
     mIconTakesTouches = true;
     refreshMeterButton();
     if (engine::Node* panel = mBuyMessage.get()) panel->setActive(false);
@@ -441,8 +420,7 @@ void GameManager::startItemCoolDownLook() {
 }
 
 void GameManager::keyBuyItem(int idx, int /*spd*/) {
-    // One answer per offer: a second tap on its button, however quick, finds it answered.
-    if (!mBuyMessageShowing || mOfferItem != idx) return;
+    if (!powerUpMeter::offerOpenFor(state_.meter, idx)) return;
     AudioManager::playAudio("se_click");
     if (mGameOver) {  // too late: the power-up could no longer act, so nothing is paid
         closeBuyMessage();

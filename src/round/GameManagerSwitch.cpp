@@ -199,7 +199,7 @@ void GameManager::initBuildingBuff() {
     const PuzzleReward& row = **found;
     const int n = std::min(LevelManager::getBuildNum(room), 6);
     if (n >= 1) gameOverDelayTime += row.mCount;
-    if (n >= 2) mItemCD *= 1 - static_cast<float>(row.mCd) / 100;
+    if (n >= 2) powerUpMeter::shortenCoolDown(state_.meter, row.mCd);
     if (n >= 3)
         for (const auto& [k, cells] : mBoard)
             if (auto c = chooseAvilibleSlot(k, {}, true)) layItem(2, *c);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "round/BallDraw.h"
+#include "round/PowerUpMeter.h"
 
 // Everything a round plays with that is not a widget, one part per concern. The round component
 // steps it with its clock and the player's intents, and its widgets show it.
 struct RoundState {
     BallDraw balls;
+    PowerUpMeter meter;
 };
