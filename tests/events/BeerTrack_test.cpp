@@ -15,8 +15,7 @@
 #include "events/UI_LimitHoliday.h"
 #include "player/PlayerData.h"
 #include "shop/ShopUtils.h"
-#include "support/LoadedState.h"
-#include "support/TestUserFolder.h"
+#include "support/ShippedTablesTest.h"
 
 namespace {
 
@@ -30,20 +29,8 @@ struct Row {
     std::vector<int> freeIds, freeNums, payIds, payNums;
 };
 
-class BeerTrackTest : public ::testing::Test {
+class BeerTrackTest : public testsupport::ShippedTablesTest {
   protected:
-    void SetUp() override {
-        engine::Resources::setDataDir(BINGO_DATA_DIR);
-        testsupport::clearLoadedState();
-        ASSERT_TRUE(zub::Common::GameLoader::initData());  // the save follows the tables
-        Global::mWritePath = folder_.path().string() + "/playerData";
-        PlayerData::resetState();
-        PlayerData::setSaveEnabled(true);
-    }
-    void TearDown() override {
-        PlayerData::resetState();
-        testsupport::clearLoadedState();
-    }
     void rows(std::vector<Row> list) {
         rows_.clear();
         for (const Row& r : list) {
@@ -55,7 +42,6 @@ class BeerTrackTest : public ::testing::Test {
     BeerTrack at(int beers) const { return BeerTrack(rows_, beers); }
     Reward state(int beers, int id, Column c) const { return at(beers).state(**rows_.find(id), c); }
 
-    testsupport::TestUserFolder folder_;
     HolidayRewardMap rows_;
 };
 

@@ -34,9 +34,4 @@ class EventLobbyTest : public LobbyTest {
         engine::Node* n = engine::Node::findInScene(name);
         return n && !n->destroyRequested() ? n : nullptr;
     }
-    static std::string text(engine::Node* base, const std::string& path) {
-        engine::Node* n = base ? base->find(path) : nullptr;
-        auto* t = n ? n->getComponent<engine::Text>() : nullptr;
-        return t ? t->text : "<missing " + path + ">";
-    }
 };

@@ -15,8 +15,7 @@
 #include "engine/base/Resources.h"
 #include "player/PlayerData.h"
 #include "shop/ShopUtils.h"
-#include "support/LoadedState.h"
-#include "support/TestUserFolder.h"
+#include "support/ShippedTablesTest.h"
 
 namespace {
 
@@ -28,21 +27,8 @@ struct Step {
     int id, count, freeType, freeNum, payType, payNum;
 };
 
-class PassTrackTest : public ::testing::Test {
+class PassTrackTest : public testsupport::ShippedTablesTest {
   protected:
-    void SetUp() override {
-        engine::Resources::setDataDir(BINGO_DATA_DIR);
-        testsupport::clearLoadedState();
-        ASSERT_TRUE(zub::Common::GameLoader::initData());  // the save follows the tables
-        Global::mWritePath = folder_.path().string() + "/playerData";
-        PlayerData::resetState();
-        PlayerData::setSaveEnabled(true);
-    }
-    void TearDown() override {
-        PlayerData::resetState();
-        testsupport::clearLoadedState();
-    }
-
     void steps(std::vector<Step> rows) {
         steps_.clear();
         for (const Step& s : rows) {
@@ -56,7 +42,6 @@ class PassTrackTest : public ::testing::Test {
     }
     PassTrack at(int bingos) const { return PassTrack(steps_, bingos); }
 
-    testsupport::TestUserFolder folder_;
     PassBundleMap steps_;
     engine::Rng rng_{7};
 };

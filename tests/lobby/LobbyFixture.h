@@ -26,6 +26,7 @@
 #include "player/LevelManager.h"
 #include "player/PlayerData.h"
 #include "player/RoundCharge.h"
+#include "rewards/UI_GeneralRewardWindow.h"
 #include "support/LoadedState.h"
 #include "support/PointerTap.h"
 #include "support/TestUserFolder.h"
@@ -142,6 +143,29 @@ class LobbyTest : public ::testing::Test {
         ASSERT_TRUE(pointertest::tap(n));
     }
     static constexpr int kWaitFrames = 60;
+    // The words of the text at path under base, or a marker naming the path.
+    static std::string text(engine::Node* base, const std::string& path) {
+        engine::Node* n = base ? base->find(path) : nullptr;
+        auto* t = n ? n->getComponent<engine::Text>() : nullptr;
+        return t ? t->text : "<missing " + path + ">";
+    }
+    static bool shown(engine::Node* base, const std::string& path) {
+        engine::Node* n = base ? base->find(path) : nullptr;
+        return n && n->activeInHierarchy();
+    }
+    // The reward window on screen, unless it is on its way out.
+    static UI_GeneralRewardWindow* rewardWindow() {
+        engine::Node* n = engine::Node::findInScene("UI_GeneralRewardWindow(Clone)");
+        auto* w = n ? n->getComponent<UI_GeneralRewardWindow>() : nullptr;
+        return w && !w->destroyPending() ? w : nullptr;
+    }
+    // A finger at the centre of the control at path, whatever lies on top there, then a frame.
+    void press(const std::string& path) {
+        engine::Node* n = find(path);
+        ASSERT_NE(n, nullptr) << path;
+        pointertest::tapAt(pointertest::screenCentre(n));
+        steps(1);
+    }
     // A finger where the control at path is, whatever lies on top there now.
     void tapWhere(const std::string& path) {
         engine::Node* n = find(path);

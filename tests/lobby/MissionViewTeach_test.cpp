@@ -316,7 +316,7 @@ TEST_F(MissionViewTeachTest, TheSpinTutorialPointsAtTheWheelsButtonAndItsSpinEnd
     auto b = engine::RectTransform::of(spin)->worldCorners();
     EXPECT_NEAR((f[0].x + f[2].x) / 2, (b[0].x + b[2].x) / 2, 1.0f);
     EXPECT_NEAR((f[0].y + f[2].y) / 2, (b[0].y + b[2].y) / 2, 1.0f);
-    tapScreen(screenCentre(pointer->find("point")));
+    tapScreen(pointertest::screenCentre(pointer->find("point")));
     EXPECT_EQ(wheel->find("TeachPanel(Clone)"), nullptr);
     run(12.0);
     EXPECT_TRUE(PlayerData::mSpinTeach);
@@ -383,7 +383,7 @@ TEST_F(MissionViewTeachTest, ATapOnTheFirstRunsFirstFrameOpensNothing) {
     settledPlayer(3);
     ASSERT_NE(enterLobby(), nullptr);
     run(2.0);  // the buttons are in
-    const engine::Vec2 shop = screenCentre(find("UI_Choose/keyShop"));
+    const engine::Vec2 shop = pointertest::screenCentre(find("UI_Choose/keyShop"));
     leaveLobby();
     engine::Engine::reset();
     engine::EventSystem::install();

@@ -588,14 +588,7 @@ TEST_F(MissionViewTest, TheBulbGuideLetsATapThroughToTheShop) {
     ASSERT_NE(enterLobby(), nullptr);
     ASSERT_NE(lobby->mTeachPanel.get(), nullptr);
     run(2.0);
-    engine::Node* shop = find("UI_Choose/keyShop");
-    ASSERT_NE(shop, nullptr);
-    auto c = engine::RectTransform::of(shop)->worldCorners();
-    const engine::Vec2 at =
-        engine::Screen::worldToScreen({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
-    engine::Input::feedPointerPress(at);
-    engine::Input::feedPointerRelease(at);
-    steps(1);
+    press("UI_Choose/keyShop");
     EXPECT_EQ(eventCount("goshop_fromshop"), 1);
 }
 

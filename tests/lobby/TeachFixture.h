@@ -17,11 +17,6 @@ class MissionViewTeachTest : public LobbyTest {
     static constexpr const char* kBubble = "UI_welcome(Clone)";
     static constexpr const char* kMask = "TeachPanel2(Clone)";
 
-    static engine::Vec2 screenCentre(engine::Node* n) {
-        auto c = engine::RectTransform::of(n)->worldCorners();
-        return engine::Screen::worldToScreen({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
-    }
-
     void SetUp() override {
         LobbyTest::SetUp();
         engine::EventSystem::install();
@@ -36,15 +31,8 @@ class MissionViewTeachTest : public LobbyTest {
 
     // A press and release at a screen point, then one frame.
     void tapScreen(engine::Vec2 at) {
-        engine::Input::feedPointerPress(at);
-        engine::Input::feedPointerRelease(at);
+        pointertest::tapAt(at);
         steps(1);
-    }
-    // A tap where the control is on screen.
-    void press(const std::string& path) {
-        engine::Node* n = find(path);
-        ASSERT_NE(n, nullptr) << path;
-        tapScreen(screenCentre(n));
     }
 
     // Back from the tutorial round, its gift claimed: the guided steps after it are still to

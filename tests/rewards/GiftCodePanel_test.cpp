@@ -53,13 +53,6 @@ class GiftCodePanelTest : public LobbyTest {
         LobbyTest::TearDown();
     }
 
-    void press(const std::string& path) {
-        engine::Node* n = find(path);
-        ASSERT_NE(n, nullptr) << path;
-        pointertest::tapAt(pointertest::screenCentre(n));
-        steps(1);
-    }
-
     engine::InputField* field() const {
         return find(std::string(kPage) + "/InputField")->getComponent<engine::InputField>();
     }

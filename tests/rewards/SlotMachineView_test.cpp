@@ -26,13 +26,6 @@ class SlotMachineViewTest : public LobbyTest {
         run(1.0);
     }
 
-    void press(const std::string& path) {
-        engine::Node* n = find(path);
-        ASSERT_NE(n, nullptr) << path;
-        pointertest::tapAt(pointertest::screenCentre(n));
-        steps(1);
-    }
-
     SlotMachineView* openSlots() {
         press("UI_Choose/RightPart/keySlot");
         engine::Node* n = find(kSlot);

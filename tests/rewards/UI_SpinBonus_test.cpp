@@ -32,13 +32,6 @@ class SpinBonusTest : public LobbyTest {
     }
 
     // A finger on the middle of the part at path (below the lobby's canvas).
-    void press(const std::string& path) {
-        engine::Node* n = find(path);
-        ASSERT_NE(n, nullptr) << path;
-        pointertest::tapAt(pointertest::screenCentre(n));
-        steps(1);
-    }
-
     UI_SpinBonus* openWheel() {
         press("UI_Choose/LeftPart/keySpinBonus");
         engine::Node* n = find(kWheel);

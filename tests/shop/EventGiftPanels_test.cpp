@@ -44,10 +44,10 @@ TEST_F(EventGiftTest, TheLabourGiftShowsItsRowAndGrantsItOnceTaken) {
     EXPECT_EQ(engine::RectTransform::of(p->node())->size().x, 964);
     run(0.6);
     engine::Node* bg = bgOf(p);
-    EXPECT_EQ(textOf(bg, "buyBtn/price"), "ONLY FOR   4.99$");
-    EXPECT_EQ(textOf(bg, "buyBtn/discount/des2"), "     9.99");
-    EXPECT_EQ(textOf(bg, "goods/slot0/num"), "x30");
-    EXPECT_EQ(textOf(bg, "goods/slot1/num"), "x30000");
+    EXPECT_EQ(text(bg, "buyBtn/price"), "ONLY FOR   4.99$");
+    EXPECT_EQ(text(bg, "buyBtn/discount/des2"), "     9.99");
+    EXPECT_EQ(text(bg, "goods/slot0/num"), "x30");
+    EXPECT_EQ(text(bg, "goods/slot1/num"), "x30000");
     EXPECT_FALSE(shown(bg, "goods/slot2"));
     EXPECT_FALSE(shown(bg, "badge")) << "no sale on this row";
 

@@ -40,9 +40,9 @@ TEST_F(LaborDayTest, ItsButtonsComeAfterAPauseAndItSellsItsPack) {
     EXPECT_TRUE(store->calls.empty());
     EXPECT_TRUE(ends.empty());
     run(1.5);
-    EXPECT_EQ(textOf(backdrop(), "btn_buy/price"), "$2.99");
-    EXPECT_EQ(textOf(backdrop(), "bg/former/txt"), "$5.99");
-    EXPECT_EQ(textOf(backdrop(), "bg/goods/slot0/num"), "x40000");
+    EXPECT_EQ(text(backdrop(), "btn_buy/price"), "$2.99");
+    EXPECT_EQ(text(backdrop(), "bg/former/txt"), "$5.99");
+    EXPECT_EQ(text(backdrop(), "bg/goods/slot0/num"), "x40000");
 
     const int coins = PlayerData::Money();
     const int chips = PlayerData::Chip();
@@ -114,8 +114,8 @@ TEST_F(GiftDialogTest, NothingToShowEndsItInItsFirstFrameWithOneCallback) {
 TEST_F(GiftDialogTest, ShowsThePictureAndPriceAndGoesOnceTaken) {
     ASSERT_NE(open(35), nullptr);
     run(0.6);
-    EXPECT_EQ(textOf(panel(), "btn_buy/txt_num"), "$2.99");
-    EXPECT_EQ(textOf(panel(), "former/txt"), "$5.99");
+    EXPECT_EQ(text(panel(), "btn_buy/txt_num"), "$2.99");
+    EXPECT_EQ(text(panel(), "former/txt"), "$5.99");
     EXPECT_EQ(panel()->find("img_icon")->getComponent<engine::Image>()->sprite,
               GameData::mShopList.find(35)->giftIcon);
     const int coins = PlayerData::Money();

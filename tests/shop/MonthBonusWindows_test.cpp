@@ -32,11 +32,6 @@ class MonthWindowsTest : public LobbyTest {
     void click(engine::Node* window, const std::string& path) {
         window->find(path)->getComponent<engine::Button>()->click();
     }
-    static UI_GeneralRewardWindow* rewardWindow() {
-        engine::Node* n = engine::Node::findInScene("UI_GeneralRewardWindow(Clone)");
-        auto* w = n ? n->getComponent<UI_GeneralRewardWindow>() : nullptr;
-        return w && !w->destroyPending() ? w : nullptr;
-    }
     const shopItem& fund() { return *GameData::mShopList.find(45); }
 
     std::shared_ptr<engine::RecordingStore> store;

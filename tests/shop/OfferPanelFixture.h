@@ -31,20 +31,6 @@ class OfferPanelTest : public LobbyTest {
     static ::testing::AssertionResult press(engine::Node* root, const std::string& path) {
         return pointertest::tap(root, path);
     }
-    static std::string textOf(engine::Node* root, const std::string& path) {
-        engine::Node* n = root ? root->find(path) : nullptr;
-        auto* t = n ? n->getComponent<engine::Text>() : nullptr;
-        return t ? t->text : "<none>";
-    }
-    static bool shown(engine::Node* root, const std::string& path) {
-        engine::Node* n = root ? root->find(path) : nullptr;
-        return n && n->activeInHierarchy();
-    }
-    static UI_GeneralRewardWindow* rewardWindow() {
-        engine::Node* n = engine::Node::findInScene("UI_GeneralRewardWindow(Clone)");
-        auto* w = n ? n->getComponent<UI_GeneralRewardWindow>() : nullptr;
-        return w && !w->destroyPending() ? w : nullptr;
-    }
 
     std::shared_ptr<engine::RecordingStore> store;
     engine::Node* screen = nullptr;

@@ -40,11 +40,6 @@ class CommonGiftWndTest : public LobbyTest {
         return t ? t->text : "<none>";
     }
     void tapBuy() { part("buyBtn")->getComponent<engine::Button>()->click(); }
-    static UI_GeneralRewardWindow* rewardWindow() {
-        engine::Node* n = engine::Node::findInScene("UI_GeneralRewardWindow(Clone)");
-        auto* w = n ? n->getComponent<UI_GeneralRewardWindow>() : nullptr;
-        return w && !w->destroyPending() ? w : nullptr;
-    }
     bool windowOpen() const {
         return engine::Node::findInScene("UI_CommonGiftWnd(Clone)") != nullptr;
     }

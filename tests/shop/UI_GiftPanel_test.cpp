@@ -32,12 +32,12 @@ TEST_F(GiftPanelTest, ShowsTheGoodsTheSaleAndThePriceOfItsRow) {
     ASSERT_NE(open(), nullptr);
     run(0.6);
     const shopItem& row = *GameData::mShopList.find(kDaubAlert);
-    EXPECT_EQ(textOf(bg(), "buyBtn/price"), "ONLY FOR   1.99$");
-    EXPECT_EQ(textOf(bg(), "buyBtn/discount/des2"), "     3.99");
-    EXPECT_EQ(textOf(bg(), "title"), row.name);
-    EXPECT_EQ(textOf(bg(), "goods/slot0/num"), "x25");
+    EXPECT_EQ(text(bg(), "buyBtn/price"), "ONLY FOR   1.99$");
+    EXPECT_EQ(text(bg(), "buyBtn/discount/des2"), "     3.99");
+    EXPECT_EQ(text(bg(), "title"), row.name);
+    EXPECT_EQ(text(bg(), "goods/slot0/num"), "x25");
     EXPECT_FALSE(shown(bg(), "goods/slot1"));
-    EXPECT_EQ(textOf(bg(), "badge/txt"), "50%\nOFF");
+    EXPECT_EQ(text(bg(), "badge/txt"), "50%\nOFF");
     EXPECT_TRUE(shown(bg(), "double")) << "the first purchase pays twice";
 
     PlayerData::SetDoubleBuy(kDaubAlert);

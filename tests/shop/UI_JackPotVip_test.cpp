@@ -28,10 +28,10 @@ class JackPotVipTest : public OfferPanelTest {
 TEST_F(JackPotVipTest, ShowsTheCardItsGoodsAndItsPrice) {
     ASSERT_NE(open(), nullptr);
     const shopItem& row = *GameData::mShopList.find(UI_JackPotVip::kVipCard);
-    EXPECT_EQ(textOf(bg(), "buyBtn/price"), "ONLY FOR   4.99$");
+    EXPECT_EQ(text(bg(), "buyBtn/price"), "ONLY FOR   4.99$");
     EXPECT_FALSE(shown(bg(), "buyBtn/discount")) << "no former price on this row";
     for (size_t i = 0; i < row.rewardNums.size(); ++i)
-        EXPECT_EQ(textOf(bg(), "goods/slot" + std::to_string(i) + "/num"),
+        EXPECT_EQ(text(bg(), "goods/slot" + std::to_string(i) + "/num"),
                   "x" + std::to_string(row.rewardNums[i]));
     EXPECT_TRUE(shown(bg(), "daily"));
 }

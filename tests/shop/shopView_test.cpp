@@ -56,15 +56,6 @@ class TabbedShopTest : public LobbyTest {
     int32_t buys(int i, const char* button = "Button") const {
         return shop->boughtBy(cell(i)->find(button));
     }
-    static std::string text(engine::Node* base, const std::string& path) {
-        engine::Node* n = base ? base->find(path) : nullptr;
-        auto* t = n ? n->getComponent<engine::Text>() : nullptr;
-        return t ? t->text : "<none>";
-    }
-    static bool shown(engine::Node* base, const std::string& path) {
-        engine::Node* n = base ? base->find(path) : nullptr;
-        return n && n->activeInHierarchy();
-    }
     static bool available(engine::Node* base, const std::string& path) {
         auto* b = base->find(path)->getComponent<engine::Button>();
         return b->interactable && b->node()->activeInHierarchy();
@@ -256,12 +247,6 @@ class SlotShopTest : public LobbyTest {
         engine::EventSystem::install();
         ASSERT_NE(enterLobby(), nullptr);
         run(1.0);
-    }
-    void press(const std::string& path) {
-        engine::Node* n = find(path);
-        ASSERT_NE(n, nullptr) << path;
-        pointertest::tapAt(pointertest::screenCentre(n));
-        steps(1);
     }
 };
 

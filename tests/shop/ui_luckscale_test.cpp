@@ -46,11 +46,6 @@ class LuckScaleTest : public LobbyTest {
         window->node()->find("Bg/" + path)->getComponent<engine::Button>()->click();
     }
     bool open() const { return parent->find("ui_luckscale(Clone)") != nullptr; }
-    static UI_GeneralRewardWindow* rewardWindow() {
-        engine::Node* n = engine::Node::findInScene("UI_GeneralRewardWindow(Clone)");
-        auto* w = n ? n->getComponent<UI_GeneralRewardWindow>() : nullptr;
-        return w && !w->destroyPending() ? w : nullptr;
-    }
 
     std::shared_ptr<engine::RecordingStore> store;
     engine::Node* parent = nullptr;

@@ -54,15 +54,6 @@ class LobbyShopTest : public LobbyTest {
         return shop;
     }
     engine::Node* cell(int32_t id) { return shop->cellOf(id); }
-    static std::string text(engine::Node* base, const std::string& path) {
-        engine::Node* n = base ? base->find(path) : nullptr;
-        auto* t = n ? n->getComponent<engine::Text>() : nullptr;
-        return t ? t->text : "<none>";
-    }
-    static bool shown(engine::Node* base, const std::string& path) {
-        engine::Node* n = base ? base->find(path) : nullptr;
-        return n && n->activeInHierarchy();
-    }
     static void tap(engine::Node* base, const std::string& path) {
         engine::Node* n = base->find(path);
         ASSERT_NE(n, nullptr) << path;
@@ -75,11 +66,6 @@ class LobbyShopTest : public LobbyTest {
             for (engine::Text* t : n->getComponentsInChildren<engine::Text>())
                 if (t->text == words && !t->node()->destroyRequested()) return true;
         return false;
-    }
-    static UI_GeneralRewardWindow* rewardWindow() {
-        engine::Node* n = engine::Node::findInScene("UI_GeneralRewardWindow(Clone)");
-        auto* w = n ? n->getComponent<UI_GeneralRewardWindow>() : nullptr;
-        return w && !w->destroyPending() ? w : nullptr;
     }
     static void closeRewardWindows() {
         for (engine::Node* n : engine::Engine::get().roots())

@@ -57,6 +57,17 @@ def price_button(w, pos, box="140,48", coin=False):
     w.close()
 
 
+def tab_row(w, labels, y):
+    """The row of four tabs under a shop's strip."""
+    w.open("buttonBg")
+    rect(w, "760,52", "0,%d" % y)
+    for i, label in enumerate(labels):
+        button(w, "Button%d" % i, SHOP + "tab_off", "176,50", "%d,0" % (-282 + 188 * i))
+        text(w, "Text", label, 20, "170,40", pos="0,3")
+        w.close()
+    w.close()
+
+
 def write(w, path):
     with open(os.path.join(PREFABS, path), "w", encoding="utf-8") as f:
         f.write(w.finish())
@@ -304,13 +315,7 @@ def lobby_shop():
     item_panel(w, "shopViewItemPanel", anchor="0,0.5")
     w.close()
     w.close()
-    w.open("buttonBg")
-    rect(w, "760,52", "0,-210")
-    for i, label in enumerate(("OFFERS", "COINS", "CHIPS", "POWER-UPS")):
-        button(w, "Button%d" % i, SHOP + "tab_off", "176,50", "%d,0" % (-282 + 188 * i))
-        text(w, "Text", label, 20, "170,40", pos="0,3")
-        w.close()
-    w.close()
+    tab_row(w, ("OFFERS", "COINS", "CHIPS", "POWER-UPS"), -210)
     button(w, "btnExit", "Sprite/UI/Common/btn_close", "60,60", "452,224",
            handler="ui_shopAllItem.exit")
     w.close()
@@ -327,19 +332,23 @@ def lobby_shop():
     write(w, "UI_Shop.xml")
 
 
-def item_line(name, comment):
+def power_up_line(name, comment, box, icon, label, gain):
+    """A line of a shop's power-up panel: icon, name, stock and the floating gain. The two
+    shops draw it at two sizes: `label` is (font size, box, position), `gain` (font size,
+    width, height, position of its counter)."""
     w = Writer()
     w.begin("Template", comment)
     w.open(name)
-    rect(w, "116,74")
+    rect(w, "%d,%d" % box)
     w.comp("Image", sprite=SHOP + "line_bg", raycastTarget="0")
-    image(w, "icon", "", "44,44", "-30,8", preserveAspect="1")
-    text(w, "Text", "", 12, "110,16", pos="0,-26", display=False)
+    image(w, "icon", "", "%d,%d" % (icon[0], icon[0]), icon[1], preserveAspect="1")
+    text(w, "Text", "", label[0], label[1], pos=label[2], display=False)
     w.open("numBg")
-    rect(w, "50,30", "28,8")
-    text(w, "Text", "0", 22, "50,30")
+    rect(w, "%d,%d" % (gain[1] - 10, gain[2]), gain[3])
+    text(w, "Text", "0", gain[0], "%d,%d" % (gain[1] - 10, gain[2]))
     w.close()
-    text(w, "fadeText", "", 22, "60,30", pos="0,-4.5", colour="#7CFF6A00")
+    text(w, "fadeText", "", gain[0], "%d,%d" % (gain[1], gain[2]), pos="0,-4.5",
+         colour="#7CFF6A00")
     w.close()
     write(w, name + ".xml")
 
@@ -466,13 +475,7 @@ def tabbed_shop():
     w.close()
     tab_panel(w)
     tab_cell(w)
-    w.open("buttonBg")
-    rect(w, "760,52", "0,-214")
-    for i, label in enumerate(("COINS", "CHIPS", "POWER-UPS", "PACKS")):
-        button(w, "Button%d" % i, SHOP + "tab_off", "176,50", "%d,0" % (-282 + 188 * i))
-        text(w, "Text", label, 20, "170,40", pos="0,3")
-        w.close()
-    w.close()
+    tab_row(w, ("COINS", "CHIPS", "POWER-UPS", "PACKS"), -214)
     button(w, "btnExit", "Sprite/UI/Common/btn_close", "60,60", "452,226",
            handler="shopView.keyExit")
     w.close()
@@ -481,27 +484,12 @@ def tabbed_shop():
     write(w, "UI_ShopView.xml")
 
 
-def small_line(name, comment):
-    w = Writer()
-    w.begin("Template", comment)
-    w.open(name)
-    rect(w, "86,62")
-    w.comp("Image", sprite=SHOP + "line_bg", raycastTarget="0")
-    image(w, "icon", "", "36,36", "-20,8", preserveAspect="1")
-    text(w, "Text", "", 10, "82,14", pos="0,-21", display=False)
-    w.open("numBg")
-    rect(w, "40,26", "22,8")
-    text(w, "Text", "0", 18, "40,26")
-    w.close()
-    text(w, "fadeText", "", 18, "50,26", pos="0,-4.5", colour="#7CFF6A00")
-    w.close()
-    write(w, name + ".xml")
-
-
 if __name__ == "__main__":
     lobby_shop()
-    item_line("itemInfos", "A line of the lobby shop's power-up panel: icon, name, stock and "
-              "the floating gain.")
+    power_up_line("itemInfos", "A line of the lobby shop's power-up panel: icon, name, stock "
+                  "and the floating gain.", (116, 74), (44, "-30,8"), (12, "110,16", "0,-26"),
+                  (22, 60, 30, "28,8"))
     tabbed_shop()
-    small_line("itemInfo", "A line of the tabbed shop's power-up panel: icon, name, stock and "
-               "the floating gain.")
+    power_up_line("itemInfo", "A line of the tabbed shop's power-up panel: icon, name, stock "
+                  "and the floating gain.", (86, 62), (36, "-20,8"), (10, "82,14", "0,-21"),
+                  (18, 50, 26, "22,8"))
