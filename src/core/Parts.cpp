@@ -1,6 +1,7 @@
 #include "core/Parts.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/Log.h"
 
@@ -15,7 +16,11 @@ std::vector<const PartList*>& registry() {
 
 PartList::PartList(const char* owner, const char* source, const char* at,
                    std::initializer_list<std::string_view> paths)
-    : owner_(owner), source_(source), at_(at), paths_(paths) {
+    : PartList(owner, source, at, std::vector<std::string_view>(paths)) {}
+
+PartList::PartList(const char* owner, const char* source, const char* at,
+                   std::vector<std::string_view> paths)
+    : owner_(owner), source_(source), at_(at), paths_(std::move(paths)) {
     registry().push_back(this);
 }
 

@@ -19,6 +19,9 @@ class PartList {
     // paths: every part it looks up, from its own node.
     PartList(const char* owner, const char* source, const char* at,
              std::initializer_list<std::string_view> paths);
+    // For the kinds of a shared window base: the base's parts and the kind's own, in one list.
+    PartList(const char* owner, const char* source, const char* at,
+             std::vector<std::string_view> paths);
     ~PartList();
     PartList(const PartList&) = delete;
     PartList& operator=(const PartList&) = delete;

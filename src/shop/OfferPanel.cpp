@@ -18,6 +18,24 @@ constexpr float kOutSeconds = 0.5f;
 
 }  // namespace
 
+std::vector<std::string_view> OfferPanel::withSharedParts(
+    std::initializer_list<std::string_view> own) {
+    std::vector<std::string_view> paths = {"Panel",
+                                           "Panel/Bg",
+                                           "Panel/Bg/buyBtn",
+                                           "Panel/Bg/btnExit",
+                                           "Panel/Bg/title",
+                                           "Panel/Bg/Image",
+                                           "Panel/Bg/goods",
+                                           "Panel/Bg/buyBtn/price",
+                                           "Panel/Bg/buyBtn/discount",
+                                           "Panel/Bg/buyBtn/discount/des2",
+                                           "Panel/Bg/badge",
+                                           "Panel/Bg/badge/txt"};
+    paths.insert(paths.end(), own.begin(), own.end());
+    return paths;
+}
+
 void OfferPanel::cover(engine::Node* window, engine::Node* parent) {
     window->setLocalScale({1, 1, 1});
     auto* rt = engine::RectTransform::of(window);
@@ -29,41 +47,43 @@ void OfferPanel::cover(engine::Node* window, engine::Node* parent) {
 
 void OfferPanel::start() {
     zub::BroadcastCenter::addListener(Global::BUY_SUCCESS_NEW, {this, &OfferPanel::buySuccess});
-    mRoot = node()->find("Panel/Bg");
+    mRoot = part("Panel/Bg");
     if (!mRoot) {
         engine::Log::error(node()->name() + " without Panel/Bg");
         return;
     }
-    nodes::onTap(mRoot, "buyBtn", [this] { keyBuy(); });
-    nodes::onTap(mRoot, "btnExit", [this] { keyExit(); });
+    nodes::onTap(part("Panel/Bg/buyBtn"), "", [this] { keyBuy(); });
+    nodes::onTap(part("Panel/Bg/btnExit"), "", [this] { keyExit(); });
     if (const shopItem* found = GameData::mShopList.find(m_shopId)) {
         row_ = *found;
         layOut();
     } else {
         engine::Log::error(node()->name() + ": no shop row " + std::to_string(m_shopId));
-        nodes::setActive(mRoot, "buyBtn", false);
+        nodes::setActive(part("Panel/Bg/buyBtn"), "", false);
     }
     enter();
 }
 
 void OfferPanel::enter() {
-    offer_look::popOpen(node()->find("Panel"), mRoot, this);
+    offer_look::popOpen(part("Panel"), mRoot, this);
 }
 
 void OfferPanel::layOut() {
-    nodes::setText(mRoot, "title", row_.name);
-    if (auto* picture = nodes::comp<engine::Image>(mRoot, "Image"))
+    nodes::setText(part("Panel/Bg/title"), "", row_.name);
+    if (auto* picture = parts().comp<engine::Image>(node(), "Panel/Bg/Image"))
         if (!row_.giftIcon.empty()) {
             picture->setSprite(row_.giftIcon);
             picture->setNativeSize();
         }
-    offer_look::fillGoods(mRoot->find("goods"), row_);
-    nodes::setText(mRoot, "buyBtn/price", offer_look::onlyForText(row_.price));
-    nodes::setText(mRoot, "buyBtn/discount/des2", offer_look::formerText(row_.pseudoPrice));
-    nodes::setActive(mRoot, "buyBtn/discount", row_.pseudoPrice > row_.price);
+    offer_look::fillGoods(part("Panel/Bg/goods"), row_);
+    nodes::setText(part("Panel/Bg/buyBtn/price"), "", offer_look::onlyForText(row_.price));
+    nodes::setText(part("Panel/Bg/buyBtn/discount/des2"), "",
+                   offer_look::formerText(row_.pseudoPrice));
+    nodes::setActive(part("Panel/Bg/buyBtn/discount"), "", row_.pseudoPrice > row_.price);
     const bool sale = row_.hotSale > 0;
-    nodes::setActive(mRoot, "badge", sale);
-    if (sale) nodes::setText(mRoot, "badge/txt", std::to_string(row_.hotSale) + "%\nOFF");
+    nodes::setActive(part("Panel/Bg/badge"), "", sale);
+    if (sale)
+        nodes::setText(part("Panel/Bg/badge/txt"), "", std::to_string(row_.hotSale) + "%\nOFF");
 }
 
 void OfferPanel::onDestroy() {

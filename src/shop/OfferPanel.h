@@ -2,9 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "core/ShopTables.h"
 #include "engine/scene/Component.h"
 #include "shop/OfferPurchase.h"
@@ -32,6 +36,10 @@ class OfferPanel : public engine::Component {
     engine::Node* panel() const { return mRoot; }
     bool purchasePending() const { return purchase_.pending(); }
 
+    // The parts every kind's template has, followed by own.
+    static std::vector<std::string_view> withSharedParts(
+        std::initializer_list<std::string_view> own);
+
   protected:
     void start() override;
     void onDestroy() override;
@@ -47,6 +55,11 @@ class OfferPanel : public engine::Component {
         panel->m_shopId = shopId;
         return panel;
     }
+
+    // The parts of this kind's template, from the window's top node: the shared ones
+    // (withSharedParts) and the kind's own.
+    virtual const PartList& parts() const = 0;
+    engine::Node* part(std::string_view path) const { return parts().at(node(), path); }
 
     // The panel's entrance; the small offers pop in (offer_look::popOpen).
     virtual void enter();

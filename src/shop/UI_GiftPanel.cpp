@@ -10,6 +10,9 @@ static engine::Registrar<UI_GiftPanel> registerGiftPanel("UI_GiftPanel", [](auto
 
 namespace {
 
+const PartList kParts("UI_GiftPanel", UI_GiftPanel::kTemplate, "",
+                      OfferPanel::withSharedParts({"Panel/Bg/double"}));
+
 constexpr float kTakenDelay = 0.01f;
 
 }  // namespace
@@ -21,7 +24,7 @@ UI_GiftPanel* UI_GiftPanel::showView(engine::Node* parent, int shopId) {
 void UI_GiftPanel::start() {
     OfferPanel::start();
     // The first taking of a doubling row pays twice: the ribbon says so while it is true.
-    nodes::setActive(mRoot, "double", MianCamera::firstTakingDoubles(row()));
+    nodes::setActive(part("Panel/Bg/double"), "", MianCamera::firstTakingDoubles(row()));
 }
 
 void UI_GiftPanel::afterBuyTap() {
@@ -46,4 +49,8 @@ void UI_GiftPanel::finish(bool taken) {
     auto callback = mExitCallback;
     node()->destroy();
     if (callback) callback(taken);
+}
+
+const PartList& UI_GiftPanel::parts() const {
+    return kParts;
 }

@@ -22,6 +22,7 @@ class UI_GiftPanel : public OfferPanel {
     static UI_GiftPanel* showView(engine::Node* parent, int shopId);
 
   protected:
+    const PartList& parts() const override;
     void start() override;
     void afterBuyTap() override;
     void taken() override;

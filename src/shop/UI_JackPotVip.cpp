@@ -13,6 +13,9 @@ static engine::Registrar<UI_JackPotVip> registerJackPotVip("UI_JackPotVip", [](a
 
 namespace {
 
+const PartList kParts("UI_JackPotVip", UI_JackPotVip::kTemplate, "",
+                      OfferPanel::withSharedParts({}));
+
 constexpr int kOldVipCard = 31;
 constexpr float kEnterSeconds = 0.3f;
 
@@ -27,7 +30,7 @@ bool UI_JackPotVip::hasVip() {
 }
 
 void UI_JackPotVip::enter() {
-    offer_look::dimIn(node()->find("Panel"), kEnterSeconds);
+    offer_look::dimIn(part("Panel"), kEnterSeconds);
     if (!mRoot) return;
     mRoot->setLocalScale({0, 0, 1});
     engine::Tweens::scale(mRoot, 1.f, kEnterSeconds).setEase(engine::Ease::OutBack).setOwner(this);
@@ -43,4 +46,8 @@ void UI_JackPotVip::taken() {
 
 void UI_JackPotVip::closed() {
     if (mCloseCallback) mCloseCallback();
+}
+
+const PartList& UI_JackPotVip::parts() const {
+    return kParts;
 }

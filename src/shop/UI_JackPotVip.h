@@ -25,6 +25,7 @@ class UI_JackPotVip : public OfferPanel {
     static bool hasVip();
 
   protected:
+    const PartList& parts() const override;
     void enter() override;
     void afterBuyTap() override;
     void taken() override;

@@ -7,6 +7,13 @@
 static engine::Registrar<UI_StpatricksdayGift> registerStpatricksdayGift("UI_StpatricksdayGift",
                                                                          [](auto&) {});
 
+namespace {
+
+const PartList kParts("UI_StpatricksdayGift", UI_StpatricksdayGift::kTemplate, "",
+                      OfferPanel::withSharedParts({}));
+
+}  // namespace
+
 UI_StpatricksdayGift* UI_StpatricksdayGift::showView(engine::Node* parent, int shopId) {
     return openOver<UI_StpatricksdayGift>(kTemplate, parent, shopId);
 }
@@ -21,9 +28,9 @@ bool UI_StpatricksdayGift::canBuy() const {
 }
 
 void UI_StpatricksdayGift::greyBuyButton() {
-    if (auto* img = nodes::comp<engine::Image>(mRoot, "buyBtn")) img->grey = true;
-    nodes::setText(mRoot, "buyBtn/price", "Have Bought");
-    nodes::setActive(mRoot, "buyBtn/discount", false);
+    if (auto* img = parts().comp<engine::Image>(node(), "Panel/Bg/buyBtn")) img->grey = true;
+    nodes::setText(part("Panel/Bg/buyBtn/price"), "", "Have Bought");
+    nodes::setActive(part("Panel/Bg/buyBtn/discount"), "", false);
 }
 
 void UI_StpatricksdayGift::taken() {
@@ -36,4 +43,8 @@ void UI_StpatricksdayGift::taken() {
 
 void UI_StpatricksdayGift::closed() {
     if (mCloseCallBack) mCloseCallBack();
+}
+
+const PartList& UI_StpatricksdayGift::parts() const {
+    return kParts;
 }

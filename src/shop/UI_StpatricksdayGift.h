@@ -19,6 +19,7 @@ class UI_StpatricksdayGift : public OfferPanel {
     static UI_StpatricksdayGift* showView(engine::Node* parent, int shopId);
 
   protected:
+    const PartList& parts() const override;
     void start() override;
     bool canBuy() const override;
     void taken() override;

@@ -5,6 +5,13 @@
 
 static engine::Registrar<UI_labordaygift> registerLabordaygift("UI_labordaygift", [](auto&) {});
 
+namespace {
+
+const PartList kParts("UI_labordaygift", UI_labordaygift::kTemplate, "",
+                      OfferPanel::withSharedParts({}));
+
+}  // namespace
+
 UI_labordaygift* UI_labordaygift::showView(engine::Node* parent, int shopId) {
     return openOver<UI_labordaygift>(kTemplate, parent, shopId);
 }
@@ -17,4 +24,8 @@ void UI_labordaygift::taken() {
 
 void UI_labordaygift::closed() {
     if (CloseCallback) CloseCallback();
+}
+
+const PartList& UI_labordaygift::parts() const {
+    return kParts;
 }

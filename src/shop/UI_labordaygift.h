@@ -20,6 +20,7 @@ class UI_labordaygift : public OfferPanel {
     static UI_labordaygift* showView(engine::Node* parent, int shopId);
 
   protected:
+    const PartList& parts() const override;
     void taken() override;
     void closed() override;
 };
