@@ -1,6 +1,7 @@
 #include "events/ProgressGiftWindow.h"
 
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "core/AudioManager.h"
@@ -39,6 +40,24 @@ constexpr const char* kBadgePaths[] = {"img_progressBg/img_01/icon", "img_progre
 ProgressGiftWindow::ProgressGiftWindow(Variant variant)
     : variant_(std::move(variant)), gift_(variant_.rules) {}
 
+std::vector<std::string_view> ProgressGiftWindow::partsFor(Discount discount) {
+    std::vector<std::string_view> paths = {"content", "img_progressBg", "countTime", "btn_exit",
+                                           "img_progressBg/img_totalVal/txt_Value"};
+    if (discount != Discount::None) {
+        paths.insert(paths.end(), std::begin(kBadgePaths), std::end(kBadgePaths));
+        paths.insert(paths.end(), {"img_bg/img_val", "img_bg/img_off"});
+    }
+    return paths;
+}
+
+engine::Node* ProgressGiftWindow::part(std::string_view path) const {
+    if (!variant_.parts) {
+        engine::Log::error(node()->name() + ": a progress gift without its list of parts");
+        return nullptr;
+    }
+    return variant_.parts->at(m_root, path);
+}
+
 engine::DateTime ProgressGiftWindow::countdownEnd() const {
     if (!variant_.hasCountdown) return engine::DateTime::minValue();
     if (variant_.eventBound) return eventEnd();
@@ -47,18 +66,18 @@ engine::DateTime ProgressGiftWindow::countdownEnd() const {
 }
 
 void ProgressGiftWindow::start() {
-    m_root = node()->find("Canvas/Panel/bg");
+    m_root = node()->find(kPanel);
     if (!m_root) {
-        engine::Log::error("progress gift without Canvas/Panel/bg");
+        engine::Log::error(std::string("progress gift without ") + kPanel);
         return;
     }
     m_offVal = DiscountSteps::band(gift_.points());
-    m_content = m_root->find("content");
-    m_progressVal = nodes::comp<engine::Slider>(m_root, "img_progressBg");
-    m_countTime = nodes::comp<engine::Text>(m_root, "countTime");
-    m_closeBtn = m_root->find("btn_exit");
-    if (!variant_.hasCountdown) nodes::setActive(m_root, "countTime", false);
-    nodes::onTap(m_root, "btn_exit", [this] {
+    m_content = part("content");
+    m_progressVal = partOf<engine::Slider>("img_progressBg");
+    m_countTime = partOf<engine::Text>("countTime");
+    m_closeBtn = part("btn_exit");
+    if (!variant_.hasCountdown) nodes::setActive(part("countTime"), "", false);
+    nodes::onTap(m_closeBtn, "", [this] {
         AudioManager::playAudio("se_click");
         closePanel();
     });
@@ -72,11 +91,11 @@ void ProgressGiftWindow::start() {
     layOutSteps();
     if (variant_.discount != Discount::None) {
         for (const char* path : kBadgePaths)
-            if (engine::Node* badge = m_root->find(path)) m_animTrs.push_back(badge);
+            if (engine::Node* badge = part(path)) m_animTrs.push_back(badge);
         const std::string badge = gift_.badgeSprite();
         if (!badge.empty()) {
-            nodes::setSprite(m_root, "img_bg/img_val", badge);
-            nodes::setText(m_root, "img_bg/img_off",
+            nodes::setSprite(part("img_bg/img_val"), badge);
+            nodes::setText(part("img_bg/img_off"), "",
                            progress_gift_look::offLabel(gift_.discountPercent(1)));
         }
         if (variant_.discount == Discount::OncePerTier)
@@ -111,7 +130,7 @@ void ProgressGiftWindow::flushUI() {
         for (int r = 0; r < static_cast<int>(rows.size()) && r < variant_.rules.rows; ++r)
             fillRow(rows[static_cast<size_t>(r)], r);
     }
-    nodes::setText(m_root, "img_progressBg/img_totalVal/txt_Value",
+    nodes::setText(part("img_progressBg/img_totalVal/txt_Value"), "",
                    std::to_string(m_preProgressVal));
     flushProgress();
 }
@@ -219,8 +238,8 @@ void ProgressGiftWindow::deleteUIChild(engine::Node* trs) {
 void ProgressGiftWindow::flushProgress() {
     const int32_t now = gift_.points();
     progress_gift_look::fillBar(m_progressVal, gift_.fill(m_preProgressVal), gift_.fill(now));
-    playAnimTxt(nodes::comp<engine::Text>(m_root, "img_progressBg/img_totalVal/txt_Value"),
-                m_preProgressVal, now);
+    playAnimTxt(partOf<engine::Text>("img_progressBg/img_totalVal/txt_Value"), m_preProgressVal,
+                now);
     m_preProgressVal = now;
     flushSteps();
     receiveProgressReward(0);
@@ -266,13 +285,13 @@ void ProgressGiftWindow::receiveProgressReward(int idx) {
 }
 
 void ProgressGiftWindow::layOutSteps() {
-    engine::Node* bar = m_root->find("img_progressBg");
+    engine::Node* bar = part("img_progressBg");
     if (!bar) return;
     progress_gift_look::layOutSteps(bar, m_scoreData, variant_.rules.maxPoints);
 }
 
 void ProgressGiftWindow::flushSteps() {
-    engine::Node* bar = m_root ? m_root->find("img_progressBg") : nullptr;
+    engine::Node* bar = m_root ? part("img_progressBg") : nullptr;
     if (!bar) return;
     for (size_t p = 0; p < m_scoreData.size(); ++p)
         progress_gift_look::showStep(bar, p, *m_scoreData[p], gift_.state(p, m_preProgressVal));
@@ -292,10 +311,10 @@ void ProgressGiftWindow::flushTime() {
 // ---- discount steps
 
 void ProgressGiftWindow::showOffIcon(int offIdx) {
-    nodes::setActive(m_root, "img_bg/img_off", offIdx != -1);
-    nodes::setActive(m_root, "img_bg/img_val", offIdx != -1);
+    nodes::setActive(part("img_bg/img_off"), "", offIdx != -1);
+    nodes::setActive(part("img_bg/img_val"), "", offIdx != -1);
     if (offIdx != -1) {
-        nodes::setText(m_root, "img_bg/img_off",
+        nodes::setText(part("img_bg/img_off"), "",
                        progress_gift_look::offLabel(gift_.discountPercent(1)));
     }
 }
@@ -310,7 +329,7 @@ void ProgressGiftWindow::flushOff(bool /*isShow*/) {
     }
     if (fly && idx >= 0 && idx < static_cast<int>(m_animTrs.size())) flyBadge(idx, path);
     if (variant_.discount == Discount::EveryStep) {
-        nodes::setText(m_root, "img_bg/img_off",
+        nodes::setText(part("img_bg/img_off"), "",
                        progress_gift_look::offLabel(gift_.discountPercent(1)));
     }
     const int32_t band = DiscountSteps::band(gift_.points());
@@ -322,7 +341,7 @@ void ProgressGiftWindow::flushOff(bool /*isShow*/) {
 
 void ProgressGiftWindow::flyBadge(int idx, const std::string& path) {
     engine::Node* source = m_animTrs[static_cast<size_t>(idx)];
-    engine::Node* target = m_root->find("img_bg/img_val");
+    engine::Node* target = part("img_bg/img_val");
     if (!source || !target) return;
     engine::Node* copy = engine::Templates::clone(source, source->parent());
     if (!copy) return;

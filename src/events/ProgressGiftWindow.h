@@ -5,9 +5,11 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
@@ -44,7 +46,13 @@ class ProgressGiftWindow : public engine::Component {
         std::map<int32_t, engine::Vec2> iconSizes;      // by reward id, on every row
         std::map<int32_t, engine::Vec2> freeIconSizes;  // on the free row, over iconSizes
         std::optional<engine::Vec2> iconAnchor;         // every icon's position in its item
+        const PartList* parts = nullptr;                // the kind's template's, from kPanel
     };
+
+    // The panel every kind's template has; its parts are looked up from there.
+    static constexpr const char* kPanel = "Canvas/Panel/bg";
+    // The parts a kind's template has for its way of playing discount steps.
+    static std::vector<std::string_view> partsFor(Discount discount);
 
     std::function<void()> mCloseCallBack;
     // The end of a countdown that no event gives ("2021-11-29 00:00", local time); a template
@@ -95,6 +103,11 @@ class ProgressGiftWindow : public engine::Component {
     static T* openGift(const char* path);
 
   private:
+    engine::Node* part(std::string_view path) const;
+    template <class T>
+    T* partOf(std::string_view path) const {
+        return variant_.parts ? variant_.parts->comp<T>(m_root, path) : nullptr;
+    }
     void fillRow(engine::Node* row, int r);
     void fillRewards(engine::Node* container, int32_t shopId, bool freeRow);
     void bindPaid(engine::Node* row, int32_t shopId);

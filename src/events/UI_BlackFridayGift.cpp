@@ -9,6 +9,10 @@ static engine::Registrar<UI_BlackFridayGift> registerUI_BlackFridayGift(
 
 namespace {
 
+const PartList kParts("UI_BlackFridayGift", UI_BlackFridayGift::kTemplate,
+                      ProgressGiftWindow::kPanel,
+                      ProgressGiftWindow::partsFor(ProgressGiftWindow::Discount::EveryStep));
+
 ProgressGiftWindow::Variant variant() {
     ProgressGiftWindow::Variant v;
     v.rules.key = 101;
@@ -24,6 +28,7 @@ ProgressGiftWindow::Variant variant() {
     v.clearsPanelFlag = true;
     v.discount = ProgressGiftWindow::Discount::EveryStep;
     v.iconSizes = {{105, {31.f, 40.f}}, {10, {33.3f, 31.8f}}};
+    v.parts = &kParts;
     return v;
 }
 

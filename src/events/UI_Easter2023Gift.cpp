@@ -9,6 +9,9 @@ static engine::Registrar<UI_Easter2023Gift> registerUI_Easter2023Gift(
 
 namespace {
 
+const PartList kParts("UI_Easter2023Gift", UI_Easter2023Gift::kTemplate, ProgressGiftWindow::kPanel,
+                      ProgressGiftWindow::partsFor(ProgressGiftWindow::Discount::None));
+
 ProgressGiftWindow::Variant variant() {
     ProgressGiftWindow::Variant v;
     v.rules.key = 105;
@@ -22,6 +25,7 @@ ProgressGiftWindow::Variant variant() {
     v.hasCountdown = false;
     v.clearsPanelFlag = true;
     v.iconSize = engine::Vec2{30.f, 30.f};
+    v.parts = &kParts;
     return v;
 }
 

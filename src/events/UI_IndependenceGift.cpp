@@ -9,6 +9,10 @@ static engine::Registrar<UI_IndependenceGift> registerUI_IndependenceGift(
 
 namespace {
 
+const PartList kParts("UI_IndependenceGift", UI_IndependenceGift::kTemplate,
+                      ProgressGiftWindow::kPanel,
+                      ProgressGiftWindow::partsFor(ProgressGiftWindow::Discount::OncePerTier));
+
 ProgressGiftWindow::Variant variant() {
     ProgressGiftWindow::Variant v;
     v.rules.key = 101;
@@ -24,6 +28,7 @@ ProgressGiftWindow::Variant variant() {
     v.clearsPanelFlag = true;
     v.discount = ProgressGiftWindow::Discount::OncePerTier;
     v.iconSizes = {{109, {31.f, 40.f}}, {10, {33.3f, 31.8f}}};
+    v.parts = &kParts;
     return v;
 }
 

@@ -7,6 +7,9 @@ static engine::Registrar<UI_JourneyGift> registerUI_JourneyGift("UI_JourneyGift"
 
 namespace {
 
+const PartList kParts("UI_JourneyGift", UI_JourneyGift::kTemplate, ProgressGiftWindow::kPanel,
+                      ProgressGiftWindow::partsFor(ProgressGiftWindow::Discount::None));
+
 ProgressGiftWindow::Variant variant() {
     ProgressGiftWindow::Variant v;
     v.rules.maxPoints = 2500;
@@ -21,6 +24,7 @@ ProgressGiftWindow::Variant variant() {
                    {12, {38.f, 36.f}}};
     v.freeIconSizes = {{117, {34.f, 40.f}}};
     v.iconAnchor = engine::Vec2{-22.f, -20.f};
+    v.parts = &kParts;
     return v;
 }
 

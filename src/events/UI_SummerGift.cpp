@@ -7,6 +7,9 @@ static engine::Registrar<UI_SummerGift> registerUI_SummerGift("UI_SummerGift");
 
 namespace {
 
+const PartList kParts("UI_SummerGift", UI_SummerGift::kTemplate, ProgressGiftWindow::kPanel,
+                      ProgressGiftWindow::partsFor(ProgressGiftWindow::Discount::None));
+
 ProgressGiftWindow::Variant variant() {
     ProgressGiftWindow::Variant v;
     v.rules.maxPoints = 2500;
@@ -17,6 +20,7 @@ ProgressGiftWindow::Variant variant() {
     v.iconSizes = {
         {114, {34.f, 35.f}}, {116, {34.f, 34.f}}, {10, {38.f, 36.f}}, {12, {38.f, 36.f}}};
     v.iconAnchor = engine::Vec2{-20.f, -20.f};
+    v.parts = &kParts;
     return v;
 }
 

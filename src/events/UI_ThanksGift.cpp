@@ -7,6 +7,9 @@ static engine::Registrar<UI_ThanksGift> registerUI_ThanksGift("UI_ThanksGift");
 
 namespace {
 
+const PartList kParts("UI_ThanksGift", UI_ThanksGift::kTemplate, ProgressGiftWindow::kPanel,
+                      ProgressGiftWindow::partsFor(ProgressGiftWindow::Discount::None));
+
 ProgressGiftWindow::Variant variant() {
     ProgressGiftWindow::Variant v;
     v.rules.maxPoints = 2500;
@@ -15,6 +18,7 @@ ProgressGiftWindow::Variant variant() {
     v.rules.counter = &PlayerData::m_increaseItem;
     v.eventBound = true;
     v.iconSizes = {{103, {36.f, 39.f}}, {104, {36.f, 39.f}}, {10, {44.f, 42.f}}};
+    v.parts = &kParts;
     return v;
 }
 

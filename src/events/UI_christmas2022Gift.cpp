@@ -9,6 +9,10 @@ static engine::Registrar<UI_christmas2022Gift> registerUI_christmas2022Gift(
 
 namespace {
 
+const PartList kParts("UI_christmas2022Gift", UI_christmas2022Gift::kTemplate,
+                      ProgressGiftWindow::kPanel,
+                      ProgressGiftWindow::partsFor(ProgressGiftWindow::Discount::None));
+
 ProgressGiftWindow::Variant variant() {
     ProgressGiftWindow::Variant v;
     v.rules.key = 104;
@@ -22,6 +26,7 @@ ProgressGiftWindow::Variant variant() {
     v.hasCountdown = false;
     v.clearsPanelFlag = true;
     v.iconSize = engine::Vec2{30.f, 30.f};
+    v.parts = &kParts;
     return v;
 }
 

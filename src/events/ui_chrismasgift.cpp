@@ -7,6 +7,9 @@ static engine::Registrar<ui_chrismasgift> registerui_chrismasgift("ui_chrismasgi
 
 namespace {
 
+const PartList kParts("ui_chrismasgift", ui_chrismasgift::kTemplate, ProgressGiftWindow::kPanel,
+                      ProgressGiftWindow::partsFor(ProgressGiftWindow::Discount::None));
+
 ProgressGiftWindow::Variant variant() {
     ProgressGiftWindow::Variant v;
     v.rules.maxPoints = 2500;
@@ -15,6 +18,7 @@ ProgressGiftWindow::Variant variant() {
     v.rules.counter = &PlayerData::m_increaseItem;
     v.eventBound = true;
     v.iconSizes = {{106, {33.36f, 47.74f}}, {107, {37.8f, 36.6f}}, {10, {44.4f, 42.4f}}};
+    v.parts = &kParts;
     return v;
 }
 
