@@ -1,7 +1,8 @@
 // A running four-card round: one frame step with its effects (headless, nothing drawn), and one
 // frame stepped and drawn by the software renderer. A bot daubs every called number, so daub
 // marks, covers, claims, the rail and the rivals' entries are all in play, and the power-up
-// meter, its power-ups and buried items and the daub alert's hints with them.
+// meter, its power-ups and buried items and the daub alert's hints with them. The reference of
+// a drawn frame is its own SDL calls, recorded and replayed through SDL alone.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 
 #include "BenchSupport.h"
 #include "FrameCounters.h"
+#include "FrameReplay.h"
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "engine/base/Random.h"
@@ -134,11 +136,37 @@ void BM_RoundFrameRendered(benchmark::State& state) {
         });
     }
     phases.report(state);
+    bench::reportReplay(state, phases, target);
     if (const char* out = std::getenv("BINGO_BENCH_SHOT")) target.renderer().savePng(out, nullptr);
     engine::Engine::reset();
     engine::Screen::reset();
 }
 BENCHMARK(BM_RoundFrameRendered)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The SDL calls of one frame twenty seconds in, issued again and again through SDL alone.
+void BM_RoundFrameReplayed(benchmark::State& state) {
+    bench::Scope scope;
+    engine::Screen::reset();
+    engine::OffscreenTarget target(960, 540);
+    if (!target.ok()) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    BenchRound round;
+    if (!prepare(state, scope, round)) return;
+    target.renderer().render();  // warms the caches
+    SDL_RenderFlush(target.sdlRenderer());
+    engine::DrawRecorder recording;
+    bench::recordFrame(target, recording);
+    for (auto _ : state) bench::replayFrame(target, recording);
+    state.counters["calls"] = static_cast<double>(recording.calls().size());
+    engine::Engine::reset();
+    engine::Screen::reset();
+}
+BENCHMARK(BM_RoundFrameReplayed)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -1,5 +1,6 @@
 // One 960 x 540 frame of 300 images (the game's own sprites, some placeholders and plain
-// rectangles) and 100 texts in both faces through the software renderer.
+// rectangles) and 100 texts in both faces through the software renderer, beside its own SDL
+// calls replayed through SDL alone.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "FrameCounters.h"
+#include "FrameReplay.h"
 #include "engine/base/Resources.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
@@ -98,6 +100,7 @@ void BM_RenderFrame(benchmark::State& state) {
         });
     }
     phases.report(state);
+    bench::reportReplay(state, phases, target);
     if (const char* out = std::getenv("BINGO_BENCH_SHOT")) target.renderer().savePng(out, nullptr);
     Engine::reset();
     Screen::reset();

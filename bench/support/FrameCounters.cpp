@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -37,6 +38,28 @@ namespace bench {
 
 CountSnapshot counts() {
     return {allocationCount, castCount};
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+double FramePhases::drawMs() const {
+    std::vector<double> v;
+    v.reserve(draw_.size());
+    for (const CountSnapshot& f : draw_) v.push_back(f.ms);
+    return median(std::move(v));
+}
+
+double FramePhases::frameMs() const {
+    std::vector<double> v;
+    size_t n = std::max(step_.size(), draw_.size());
+    v.reserve(n);
+    for (size_t i = 0; i < n; ++i)
+        v.push_back((i < step_.size() ? step_[i].ms : 0) + (i < draw_.size() ? draw_[i].ms : 0));
+    return median(std::move(v));
 }
 
 void FramePhases::put(benchmark::State& state, const std::string& phase,

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,7 +15,11 @@ namespace bench {
 struct CountSnapshot {
     uint64_t allocations = 0;
     uint64_t casts = 0;
+    double ms = 0;  // how long it took
 };
+
+// The middle value (the upper one of an even count); 0 for none.
+double median(std::vector<double> v);
 
 // What the calling thread has made so far.
 CountSnapshot counts();
@@ -33,7 +38,8 @@ class Counting {
 // The allocations and casts of each frame's two phases, the game's step and the drawing,
 // reported as benchmark counters: those of the median frame ("drawAllocs", "drawCasts",
 // "stepAllocs", "stepCasts": a steady frame) and the mean over all frames ("...Mean": with the
-// frames where something new was laid out or cached).
+// frames where something new was laid out or cached), and the median times of the drawing
+// ("drawMs") and of the whole frame ("frameMs": step and drawing).
 class FramePhases {
   public:
     FramePhases() {
@@ -51,14 +57,21 @@ class FramePhases {
     void report(benchmark::State& state) const {
         put(state, "draw", draw_);
         put(state, "step", step_);
+        state.counters["drawMs"] = drawMs();
+        state.counters["frameMs"] = frameMs();
     }
+    // Medians over the frames so far.
+    double drawMs() const;
+    double frameMs() const;
 
   private:
     template <class F>
     static CountSnapshot measure(F& f) {
         Counting c;
+        auto start = std::chrono::steady_clock::now();
         f();
-        return {c.allocations(), c.casts()};
+        std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        return {c.allocations(), c.casts(), took.count()};
     }
     static void put(benchmark::State& state, const std::string& phase,
                     const std::vector<CountSnapshot>& frames);

@@ -11,6 +11,7 @@
 #include "engine/anim/ParticleEffect.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/scene/Screen.h"
+#include "engine/sdl/DrawRecorder.h"
 #include "engine/sdl/PlaceholderColor.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -42,17 +43,6 @@ SDL_Color sdlColor(Color c) {
 
 uint32_t rgbOf(Color c) {
     return (uint32_t{byte(c.r)} << 16) | (uint32_t{byte(c.g)} << 8) | uint32_t{byte(c.b)};
-}
-
-// Only the alpha: the texture has its colour baked in.
-void fade(SDL_Texture* t, float a) {
-    SDL_SetTextureColorMod(t, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t, byte(a));
-}
-
-void modulate(SDL_Texture* t, Color c) {
-    SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
-    SDL_SetTextureAlphaMod(t, byte(c.a));
 }
 
 // A single quad whose texture coordinates span exactly its own bounds (0,0)-(1,1).
@@ -139,8 +129,8 @@ Renderer::ClipRect Renderer::toPixels(const Rect& world) const {
 
 void Renderer::render() {
     if (!sdl_) return;
-    SDL_RenderSetViewport(sdl_, nullptr);
-    SDL_RenderSetClipRect(sdl_, nullptr);
+    setViewportRect(nullptr);
+    setClipRect(nullptr);
     currentClip_.reset();
     SDL_Color bars = sdlColor(kBars), bg = sdlColor(kBackground);
     // The background below writes every pixel of the viewport: the bars are only cleared where
@@ -148,11 +138,11 @@ void Renderer::render() {
     bool barsShow = viewport_.x > 0 || viewport_.y > 0 || viewport_.x + viewport_.w < outputW_ ||
                     viewport_.y + viewport_.h < outputH_;
     if (barsShow) {
-        SDL_SetRenderDrawColor(sdl_, bars.r, bars.g, bars.b, 255);
-        SDL_RenderClear(sdl_);
+        setDrawColor(bars.r, bars.g, bars.b, 255);
+        clearOutput();
     }
     SDL_Rect vp{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
-    SDL_RenderSetViewport(sdl_, &vp);
+    setViewportRect(&vp);
 
     RectTransform::FrozenLayout frozen;  // nothing resizes while the frame is drawn
     UiDraw::collect(items_);
@@ -164,12 +154,12 @@ void Renderer::render() {
 
     // A screen-filling picture (a window's backdrop) would hide the background at once.
     if (!firstDrawHidesBackground()) {
-        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
+        setDrawBlend(SDL_BLENDMODE_NONE);
+        setDrawColor(bg.r, bg.g, bg.b, 255);
         SDL_Rect all{0, 0, viewport_.w, viewport_.h};
-        SDL_RenderFillRect(sdl_, &all);
+        fillRect(all);
     }
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    setDrawBlend(SDL_BLENDMODE_BLEND);
 
     size_t next = 0;
     for (; next < extras_.size() && !extras_[next].batch; ++next) drawExtra(extras_[next]);
@@ -271,13 +261,13 @@ void Renderer::applyClip(const std::optional<ClipRect>& clip) {
     if (same(clip, currentClip_)) return;
     currentClip_ = clip;
     if (!clip) {
-        SDL_RenderSetClipRect(sdl_, nullptr);
+        setClipRect(nullptr);
         return;
     }
     int x0 = static_cast<int>(std::lround(clip->x0)), y0 = static_cast<int>(std::lround(clip->y0));
     int x1 = static_cast<int>(std::lround(clip->x1)), y1 = static_cast<int>(std::lround(clip->y1));
     SDL_Rect r{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
-    SDL_RenderSetClipRect(sdl_, &r);
+    setClipRect(&r);
 }
 
 void Renderer::drawItem(const DrawItem& item) {
@@ -323,20 +313,20 @@ void Renderer::drawImage(Image& img, float alpha, bool grey) {
             float perUnit = x1 - x0 > kEps ? static_cast<float>(dst.w) / (x1 - x0) : 1.f;
             if (SDL_Texture* tex = sprites_.scaled(img.sprite, grey, dst.w, dst.h, perUnit)) {
                 modulate(tex, c);
-                SDL_RenderCopy(sdl_, tex, nullptr, &dst);
+                copy(tex, dst);
             }
         } else if (placeholder) {
             if (SDL_Texture* tex = sprites_.roundedRect(dst.w, dst.h, rgbOf(c))) {
                 fade(tex, c.a);
-                SDL_RenderCopy(sdl_, tex, nullptr, &dst);
+                copy(tex, dst);
             }
         } else {
             SDL_Color sc = sdlColor(c);
             bool opaque = sc.a == 255;  // a plain fill is far cheaper than a blend
-            if (opaque) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(sdl_, sc.r, sc.g, sc.b, sc.a);
-            SDL_RenderFillRect(sdl_, &dst);
-            if (opaque) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+            if (opaque) setDrawBlend(SDL_BLENDMODE_NONE);
+            setDrawColor(sc.r, sc.g, sc.b, sc.a);
+            fillRect(dst);
+            if (opaque) setDrawBlend(SDL_BLENDMODE_BLEND);
         }
         return;
     }
@@ -366,8 +356,8 @@ void Renderer::drawMesh(const UiMesh& m, const Affine& xf, SDL_Texture* tex, Col
     }
     if (!visible) return;
     if (tex) modulate(tex, Color::white());
-    SDL_RenderGeometry(sdl_, tex, vertices_.data(), static_cast<int>(vertices_.size()),
-                       m.indices.data(), static_cast<int>(m.indices.size()));
+    geometry(tex, vertices_.data(), static_cast<int>(vertices_.size()), m.indices.data(),
+             static_cast<int>(m.indices.size()));
 }
 
 void Renderer::drawText(Text& text, float alpha, bool grey) {
@@ -424,10 +414,10 @@ void Renderer::drawText(Text& text, float alpha, bool grey) {
                                  static_cast<int>(
                                      std::lround(p[0].y + (h - static_cast<float>(g.h)) * 0.5f)),
                                  g.w, g.h};
-                    SDL_RenderCopy(sdl_, g.texture, nullptr, &dst);
+                    copy(g.texture, dst);
                 } else {
                     SDL_FRect dst{p[0].x, p[0].y, w, h};
-                    SDL_RenderCopyF(sdl_, g.texture, nullptr, &dst);
+                    copy(g.texture, dst);
                 }
                 continue;
             }
@@ -436,7 +426,7 @@ void Renderer::drawText(Text& text, float alpha, bool grey) {
             SDL_Vertex v[4];
             for (size_t k = 0; k < 4; ++k) v[k] = {{p[k].x, p[k].y}, sdlColor(cols[k]), kUv[k]};
             modulate(g.texture, Color::white());
-            SDL_RenderGeometry(sdl_, g.texture, v, 4, kQuad, 6);
+            geometry(g.texture, v, 4, kQuad, 6);
         }
     }
 }
@@ -489,7 +479,7 @@ void Renderer::drawGlow(Vec2 centre, float diameter, Color color) {
     modulate(tex, color);
     SDL_Rect dst{static_cast<int>(std::lround(centre.x - d * 0.5f)),
                  static_cast<int>(std::lround(centre.y - d * 0.5f)), d, d};
-    SDL_RenderCopy(sdl_, tex, nullptr, &dst);
+    copy(tex, dst);
 }
 
 void Renderer::drawRays(Vec2 centre, float inner, float outer, int rays, float angle, Color color) {
@@ -510,8 +500,7 @@ void Renderer::drawRays(Vec2 centre, float inner, float outer, int rays, float a
         vertices_.push_back({at(outer, a + half), clear, {0, 0}});
         vertices_.push_back({at(inner, a + half * 0.3f), solid, {0, 0}});
     }
-    SDL_RenderGeometry(sdl_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr,
-                       0);
+    geometry(nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
 void Renderer::drawTwinkle(Vec2 centre, float r, float angle, Color color) {
@@ -528,8 +517,7 @@ void Renderer::drawTwinkle(Vec2 centre, float r, float angle, Color color) {
         vertices_.push_back({point(i), c, {0, 0}});
         vertices_.push_back({point((i + 1) % 8), c, {0, 0}});
     }
-    SDL_RenderGeometry(sdl_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr,
-                       0);
+    geometry(nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
 // A gold-rimmed indigo ribbon with the text in the display face.
@@ -542,7 +530,7 @@ void Renderer::drawBanner(std::string_view text, Vec2 centre, float pixelSize, f
             fade(tex, alpha);
             SDL_Rect dst{static_cast<int>(std::lround(centre.x - bw * 0.5f)),
                          static_cast<int>(std::lround(centre.y - bh * 0.5f)), bw, bh};
-            SDL_RenderCopy(sdl_, tex, nullptr, &dst);
+            copy(tex, dst);
         }
     };
     box(w + 4, h + 4, 0xFFC531);
@@ -586,7 +574,72 @@ void Renderer::drawLabel(std::string_view text, Vec2 centre, float pixelSize, Co
     modulate(l.texture, color);
     SDL_Rect dst{static_cast<int>(std::lround(centre.x - l.w * 0.5f)),
                  static_cast<int>(std::lround(centre.y - l.h * 0.5f)), l.w, l.h};
-    SDL_RenderCopy(sdl_, l.texture, nullptr, &dst);
+    copy(l.texture, dst);
+}
+
+void Renderer::setViewportRect(const SDL_Rect* r) {
+    if (recorder_) recorder_->viewport(r);
+    SDL_RenderSetViewport(sdl_, r);
+}
+
+void Renderer::setClipRect(const SDL_Rect* r) {
+    if (recorder_) recorder_->clipRect(r);
+    SDL_RenderSetClipRect(sdl_, r);
+}
+
+void Renderer::setDrawColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    if (recorder_) recorder_->drawColor(r, g, b, a);
+    SDL_SetRenderDrawColor(sdl_, r, g, b, a);
+}
+
+void Renderer::setDrawBlend(int mode) {
+    auto m = static_cast<SDL_BlendMode>(mode);
+    if (recorder_) recorder_->drawBlend(m);
+    SDL_SetRenderDrawBlendMode(sdl_, m);
+}
+
+void Renderer::clearOutput() {
+    if (recorder_) recorder_->clearOutput();
+    SDL_RenderClear(sdl_);
+}
+
+void Renderer::fillRect(const SDL_Rect& r) {
+    if (recorder_) recorder_->fillRect(r);
+    SDL_RenderFillRect(sdl_, &r);
+}
+
+void Renderer::fade(SDL_Texture* t, float a) {
+    if (recorder_) {
+        recorder_->colorMod(t, 255, 255, 255);
+        recorder_->alphaMod(t, byte(a));
+    }
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, byte(a));
+}
+
+void Renderer::modulate(SDL_Texture* t, Color c) {
+    if (recorder_) {
+        recorder_->colorMod(t, byte(c.r), byte(c.g), byte(c.b));
+        recorder_->alphaMod(t, byte(c.a));
+    }
+    SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
+    SDL_SetTextureAlphaMod(t, byte(c.a));
+}
+
+void Renderer::copy(SDL_Texture* t, const SDL_Rect& dst) {
+    if (recorder_) recorder_->copy(t, dst);
+    SDL_RenderCopy(sdl_, t, nullptr, &dst);
+}
+
+void Renderer::copy(SDL_Texture* t, const SDL_FRect& dst) {
+    if (recorder_) recorder_->copy(t, dst);
+    SDL_RenderCopyF(sdl_, t, nullptr, &dst);
+}
+
+void Renderer::geometry(SDL_Texture* t, const SDL_Vertex* v, int count, const int* indices,
+                        int indexCount) {
+    if (recorder_) recorder_->geometry(t, v, count, indices, indexCount);
+    SDL_RenderGeometry(sdl_, t, v, count, indices, indexCount);
 }
 
 bool Renderer::savePng(const std::string& path, std::string* error) const {

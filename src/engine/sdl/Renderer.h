@@ -18,10 +18,12 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
 struct SDL_Rect;
+struct SDL_FRect;
 
 namespace engine {
 
 class Canvas;
+class DrawRecorder;
 class Image;
 class Text;
 class RectTransform;
@@ -54,6 +56,9 @@ class Renderer : public FrameSystem {
     // The output pixel at a screen point (pixels from the canvas area's lower-left, y up);
     // nullopt outside the output.
     std::optional<Color> pixel(Vec2 screenPoint) const;
+
+    // While set, every frame drawn also appends its SDL calls to the recorder (nullptr: none).
+    void setRecorder(DrawRecorder* recorder) { recorder_ = recorder; }
 
     SpriteCache& sprites() { return sprites_; }
     GlyphCache& glyphs() { return glyphs_; }
@@ -109,7 +114,23 @@ class Renderer : public FrameSystem {
     void drawTwinkle(Vec2 centre, float r, float angle, Color color);
     void drawBanner(std::string_view text, Vec2 centre, float pixelSize, float alpha);
 
+    // The SDL calls of a frame, each passed on to the recorder when one is set.
+    void setViewportRect(const SDL_Rect* r);
+    void setClipRect(const SDL_Rect* r);
+    void setDrawColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+    void setDrawBlend(int mode);
+    void clearOutput();
+    void fillRect(const SDL_Rect& r);
+    // Only the alpha: the texture has its colour baked in.
+    void fade(SDL_Texture* t, float a);
+    void modulate(SDL_Texture* t, Color c);
+    void copy(SDL_Texture* t, const SDL_Rect& dst);
+    void copy(SDL_Texture* t, const SDL_FRect& dst);
+    void geometry(SDL_Texture* t, const SDL_Vertex* v, int count, const int* indices,
+                  int indexCount);
+
     SDL_Renderer* sdl_;
+    DrawRecorder* recorder_ = nullptr;
     Letterbox viewport_;
     int outputW_ = 0, outputH_ = 0;
     SpriteCache sprites_;
