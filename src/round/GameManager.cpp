@@ -282,8 +282,7 @@ void GameManager::setUp() {
     const int cards = Global::mBoradNum;
     mBoard.clear();
     mCards.assign(static_cast<size_t>(cards), CardState{});
-    mCanBingo.assign(static_cast<size_t>(cards), 0);
-    bingoConditions.assign(static_cast<size_t>(cards), BingoCondition{});
+    daubs::reset(state_.daubs, cards);
     setMeterFill(0);
     initItemList();
 

@@ -131,30 +131,20 @@ class GameManager : public engine::Component {
     bool mAutoItem = false;
 
     // --- daubs and claims ---
-    struct CellRef {
-        int board = 0, col = 0, row = 0;
-        bool operator==(const CellRef&) const = default;
-    };
-    // Per card: its numbers with the cells whose button is disabled (daubed, or the free
-    // centre), and which marks show.
-    struct CardState {
-        BingoCard card;
-        uint32_t pointShown = 0;           // daub marks
-        uint32_t checkShown = 0;           // line marks
-        int shieldCount = 0;               // wrong daubs blocking the card's touches
-        int manualClaims = 0;              // lines claimed with the card's bingo button
-        std::array<uint8_t, 25> buried{};  // kind of the item under each cell, 0 for none
+    using CellRef = ::CellRef;
+    // Per card: its plain state, with the markers of what lies under its cells.
+    struct CardState : RoundCard {
         std::array<engine::Ref<engine::Node>, 25> buriedMarker{};  // its marker on the cell
     };
     std::vector<CardState> mCards;
-    std::vector<CellRef> mForceNum;  // cells a power-up lets through although not called
+    std::vector<CellRef>& mForceNum = state_.daubs.forced;
     bool isCanClick = true;
-    int mKeyNum = 0;  // accepted daubs
+    int& mKeyNum = state_.daubs.accepted;
     std::array<float, 3> mNumberScale{1, 1, 1};
-    std::vector<int> mCanBingo;  // lines counted per card
-    std::vector<BingoCondition> bingoConditions;
-    BoardBingoMap mBingoBoardNumDic;
-    int mBingoNum = 0;  // bingos claimed
+    std::vector<int>& mCanBingo = state_.daubs.linesPerCard;
+    std::vector<BingoCondition>& bingoConditions = state_.daubs.scored;
+    BoardBingoMap& mBingoBoardNumDic = state_.daubs.linesForSettlement;
+    int& mBingoNum = state_.daubs.bingos;
     // Bingo covers showing: the copy of a card's "bingoMask" and the card it covers.
     std::vector<std::pair<engine::Ref<engine::Node>, engine::Ref<engine::Node>>>
         m_boardWithBingoEffect;
@@ -438,7 +428,6 @@ class GameManager : public engine::Component {
     void acceptDaub(int board, int col, int row);
     void showCellDaubed(int board, int col, int row);
     bool isForced(int board, int col, int row) const;
-    void removeForced(int board, int col, int row);
 
     // lines
     void claimOne();

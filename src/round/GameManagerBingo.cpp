@@ -45,24 +45,20 @@ std::string GameManager::bingoAnimationName(int lines) {
 void GameManager::checkBingo(int colidx, int rolidx, int boardIdx) {
     if (boardIdx < 0 || boardIdx >= static_cast<int>(mCards.size())) return;
     std::array<CardLine, 4> lines;
-    const int n = scoreNewLines(mCards[static_cast<size_t>(boardIdx)].card.daubed, colidx, rolidx,
-                                bingoConditions[static_cast<size_t>(boardIdx)], lines);
+    const int n = daubs::newLines(state_.daubs, mCards[static_cast<size_t>(boardIdx)], boardIdx,
+                                  colidx, rolidx, lines);
     for (int i = 0; i < n; ++i) {
-        ++mCanBingo[static_cast<size_t>(boardIdx)];
+        daubs::countLine(state_.daubs, boardIdx);
         playPointsAnimation(boardIdx, lines[static_cast<size_t>(i)]);
         playBingoAnimation(boardIdx);
     }
-    mBingoBoardNumDic[boardIdx] = mCanBingo[static_cast<size_t>(boardIdx)];
+    daubs::recordLines(state_.daubs, boardIdx);
 }
 
 void GameManager::playPointsAnimation(int boardIdx, CardLine line) {
-    CardState& state = mCards[static_cast<size_t>(boardIdx)];
-    const uint32_t mask = lineMask(line);
+    const uint32_t fresh = daubs::markLine(mCards[static_cast<size_t>(boardIdx)], line);
     for (int c = 0; c < 25; ++c) {
-        const uint32_t b = 1u << c;
-        if (!(mask & b) || (state.checkShown & b)) continue;
-        state.checkShown |= b;
-        state.pointShown &= ~b;
+        if (!((fresh >> c) & 1u)) continue;
         engine::Node* cell = cellNode(boardIdx, c / 5, c % 5);
         if (!cell) continue;
         engine::Tweens::shakeRotation(cell, 0.2f, 90, 10);
@@ -163,7 +159,7 @@ void GameManager::claimOne() {
         checkGameOver();
         if (!mGameOver) flushBingoCount();
     }
-    ++mBingoNum;
+    daubs::countBingo(state_.daubs);
 }
 
 void GameManager::coverDone(engine::Ref<engine::Node> mask) {
@@ -190,15 +186,14 @@ void GameManager::keyBingo(int idx) {
         mTeach.reset();
     }
     AudioManager::playAudio("se_click");
-    const int lines = mCanBingo[static_cast<size_t>(idx)];
-    if (lines < 1) {
+    const daubs::Claim claim =
+        daubs::claimByHand(state_.daubs, mCards[static_cast<size_t>(idx)], idx);
+    if (claim == daubs::Claim::bad) {
         startRoutine(BadBingo(idx));
         return;
     }
-    // Each counted line can be claimed by hand once.
-    int& claimed = mCards[static_cast<size_t>(idx)].manualClaims;
-    if (claimed >= lines) return;
-    ++claimed;
+    if (claim == daubs::Claim::spent) return;
+    const int lines = mCanBingo[static_cast<size_t>(idx)];
     AudioManager::playAudio("se_win");
     engine::Node* mask = cardNode(idx) ? cardNode(idx)->find("bingoMask") : nullptr;
     if (mask) {
@@ -214,7 +209,7 @@ void GameManager::keyBingo(int idx) {
     }
     if (Global::mBingoCount > 0) --Global::mBingoCount;
     flushBingoCount();
-    ++mBingoNum;
+    daubs::countBingo(state_.daubs);
     checkGameOver();
 }
 

@@ -22,23 +22,14 @@ namespace {
 
 constexpr const char* kWrongClick = "Prefabs/WrongClick";
 
-uint32_t bit(int col, int row) {
-    return 1u << BingoCard::cell(col, row);
-}
-
 }  // namespace
 
 bool GameManager::isForced(int board, int col, int row) const {
-    return std::find(mForceNum.begin(), mForceNum.end(), CellRef{board, col, row}) !=
-           mForceNum.end();
-}
-
-void GameManager::removeForced(int board, int col, int row) {
-    std::erase(mForceNum, CellRef{board, col, row});
+    return daubs::isForced(state_.daubs, {board, col, row});
 }
 
 void GameManager::forceCell(int board, int col, int row) {
-    if (!isForced(board, col, row)) mForceNum.push_back({board, col, row});
+    daubs::force(state_.daubs, {board, col, row});
 }
 
 void GameManager::touchCell(int board, int col, int row) {
@@ -52,12 +43,13 @@ void GameManager::keyNum(int colidx, int rolidx, int boardIdx) {
     if (boardIdx < 0 || boardIdx >= static_cast<int>(mCards.size())) return;
     if (isTreasureCardClosed(boardIdx)) return;
     CardState& state = mCards[static_cast<size_t>(boardIdx)];
-    const uint32_t b = bit(colidx, rolidx);
-    if ((state.checkShown & b) || (mPause && mGameOver)) return;
-    if (state.card.daubed & b) return;
+    const daubs::Press press =
+        daubs::judge(state, colidx, rolidx, isCalled(state.card.number(colidx, rolidx)),
+                     isForced(boardIdx, colidx, rolidx), mPause && mGameOver);
+    if (press == daubs::Press::refused) return;
     engine::Node* cell = cellNode(boardIdx, colidx, rolidx);
-    if (state.pointShown & b) {
-        state.pointShown &= ~b;
+    if (press == daubs::Press::unmark) {
+        daubs::unmark(state, colidx, rolidx);
         nodes::setActive(cell, "point", false);
         return;
     }
@@ -66,8 +58,7 @@ void GameManager::keyNum(int colidx, int rolidx, int boardIdx) {
         text->node()->setLocalScale({mNumberScale[0], mNumberScale[1], mNumberScale[2]});
         text->color = engine::Color{0, 0, 0, 1};
     }
-    const int n = state.card.number(colidx, rolidx);
-    if (!isCalled(n) && !isForced(boardIdx, colidx, rolidx)) {
+    if (press == daubs::Press::wrong) {
         wrongDaub(boardIdx, colidx, rolidx);
         return;
     }
@@ -79,13 +70,11 @@ void GameManager::wrongDaub(int board, int col, int row) {
     CardState& state = mCards[static_cast<size_t>(board)];
     engine::Node* card = cardNode(board);
     auto* shield = nodes::comp<engine::Image>(card, "ZheDang");
-    ++state.shieldCount;
+    daubs::block(state);
     if (shield) shield->raycastTarget = true;
     // The block ends with the feedback, whatever becomes of the marker.
     delayCall(kWrongDaubBlock, [this, board] {
-        CardState& s = mCards[static_cast<size_t>(board)];
-        if (--s.shieldCount > 0) return;
-        s.shieldCount = 0;
+        if (!daubs::release(mCards[static_cast<size_t>(board)])) return;
         if (auto* sh = nodes::comp<engine::Image>(cardNode(board), "ZheDang"))
             sh->raycastTarget = false;
     });
@@ -124,15 +113,12 @@ void GameManager::showCellDaubed(int board, int col, int row) {
 
 void GameManager::acceptDaub(int board, int col, int row) {
     CardState& state = mCards[static_cast<size_t>(board)];
-    const uint32_t b = bit(col, row);
     engine::Node* cell = cellNode(board, col, row);
     engine::Node* card = cardNode(board);
-    state.pointShown |= b;
-    state.card.daubed |= b;
+    daubs::accept(state_.daubs, state, {board, col, row});
     showCellDaubed(board, col, row);
     showPointEffect(cell ? cell->find("point") : nullptr);
     AudioManager::playAudio("se_right");
-    ++mKeyNum;
 
     auto effectAtCell = [&](engine::Node* tpl, engine::Vec3 scale) -> engine::Node* {
         if (!tpl || !cell || !card) return nullptr;
@@ -158,7 +144,6 @@ void GameManager::acceptDaub(int board, int col, int row) {
             }
         }
     }
-    removeForced(board, col, row);
     activeItem({board, col, row});
     nodes::setActive(cell, kHintMarks[static_cast<size_t>(col)], false);
     feedMeterFromDaub(board, col, row);
@@ -190,10 +175,6 @@ void GameManager::acceptDaub(int board, int col, int row) {
 
 int GameManager::getMissClickNum() const {
     int missed = 0;
-    for (const CardState& state : mCards)
-        for (int c = 0; c < 25; ++c)
-            if (!((state.card.daubed >> c) & 1u) &&
-                isCalled(state.card.numbers[static_cast<size_t>(c)]))
-                ++missed;
+    for (const CardState& state : mCards) missed += daubs::missed(state, state_.balls);
     return missed;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "round/BallDraw.h"
+#include "round/Daubs.h"
 #include "round/PowerUpMeter.h"
 
 // Everything a round plays with that is not a widget, one part per concern. The round component
@@ -8,4 +9,5 @@
 struct RoundState {
     BallDraw balls;
     PowerUpMeter meter;
+    Daubs daubs;
 };
