@@ -103,13 +103,13 @@ class GameManager : public engine::Component {
     std::map<int, BoardCells> mBoard;
     std::vector<int>& mNumList = state_.balls.order;  // draw order of the balls not drawn yet
     std::vector<int>& mAllNum = state_.balls.drawn;   // balls drawn, in order
-    bool mPause = false;
-    bool mGameOver = false;
+    bool& mPause = state_.paused;
+    bool& mGameOver = state_.end.over;
     float& mTime = state_.balls.interval;        // ball interval
     float& mTimeCount = state_.balls.untilNext;  // seconds to the next ball
     int mBlingNum = 3;
     int ChuQiuGroup = 0;
-    int rankNum = 0;
+    int& rankNum = state_.end.rivalBingos;
     std::string img_boardbg, img_star, img_btnBingo, img_check;
     std::vector<engine::Ref<engine::Node>> mNumTipEffect;
     engine::Sequence m_seqLastBingo;
@@ -306,8 +306,8 @@ class GameManager : public engine::Component {
     static constexpr int kDaubAlertOffer = 27;  // the shop row of the daub alert
     float timeScaleInEndanima = 1;
     engine::Ref<engine::Node> mPausePanel;
-    engine::Tween mEndBarTween;   // the end bar's fill while it runs
-    bool mShowDaubOffer = false;  // the end sequence offers the daub alert before the results
+    engine::Tween mEndBarTween;  // the end bar's fill while it runs
+    bool& mShowDaubOffer = state_.end.offerDaubAlert;
     engine::Routine checkToSettProgram();
     void startExitAnima();
     engine::Tween exitAnimaStartL(engine::Node* tr);
@@ -394,8 +394,7 @@ class GameManager : public engine::Component {
     // Modes whose cards are done once complete: the cover stays on the card, the hints leave it
     // alone and the cards shrink away at the end.
     static constexpr bool cardsDoneWhenComplete(GameMode mode) {
-        return mode == GameMode_treasure1 || mode == GameMode_treasure3 ||
-               mode == GameMode_treasure4;
+        return roundEnd::cardsDoneWhenComplete(mode);
     }
 
     void findParts();

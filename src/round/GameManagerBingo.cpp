@@ -154,7 +154,7 @@ engine::Routine GameManager::playAnimationDelay(float t, std::string animationNa
 
 void GameManager::claimOne() {
     if (Global::mBingoCount > 0) {
-        --Global::mBingoCount;
+        roundEnd::takeRoomBingo(Global::mBingoCount);
         flushBingoCount();
         checkGameOver();
         if (!mGameOver) flushBingoCount();
@@ -207,7 +207,7 @@ void GameManager::keyBingo(int idx) {
             });
         }
     }
-    if (Global::mBingoCount > 0) --Global::mBingoCount;
+    roundEnd::takeRoomBingo(Global::mBingoCount);
     flushBingoCount();
     daubs::countBingo(state_.daubs);
     checkGameOver();

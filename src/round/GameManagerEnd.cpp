@@ -207,7 +207,7 @@ void GameManager::regroupCards() {
 
 void GameManager::praiseOrHint() {
     const int missed = getMissClickNum();
-    if (missed == 0 && mBingoNum != 0) {
+    if (roundEnd::perfect(missed, mBingoNum)) {
         AudioManager::playAudio("perfect_daub");
         if (engine::Node* badge = node()->find(kPerfectBadge)) {
             badge->setActive(true);
@@ -218,7 +218,7 @@ void GameManager::praiseOrHint() {
     }
     // The missed numbers blink four times, a second apart.
     for (int k = 0; k < 4; ++k) startRoutine(showTipsDelay(static_cast<float>(k)));
-    mShowDaubOffer = missed >= 3 && !misUseTips && !PlayerData::buyTipsToday;
+    mShowDaubOffer = roundEnd::offersDaubAlert(missed, misUseTips, PlayerData::buyTipsToday);
 }
 
 void GameManager::shrinkCardsAway() {

@@ -43,13 +43,10 @@ engine::Routine GameManager::CountDown(int ballnum) {
     for (int t = 0; t < chances.Times; ++t) {
         co_await engine::WaitSeconds{chances.Interval};
         if (engine::Random::value() >= chances.Rate) continue;
-        if (Global::mBingoCount > 0) {
-            --Global::mBingoCount;
+        if (roundEnd::rivalCalls(Global::mBingoCount)) {
             CreateRankList();
             AudioManager::playAudio("leftbingo" +
                                     std::to_string(engine::Random::rangeInclusive(1, 3)));
-        } else {
-            Global::mBingoCount = 0;
         }
         flushBingoCount();
         checkGameOver();
@@ -80,7 +77,7 @@ void GameManager::flushBingoCount() {
 
 void GameManager::checkGameOver() {
     if (mGameOver) return;
-    if (Global::mBingoCount <= 0 || treasureCardsEndTheRound()) mGameOver = true;
+    roundEnd::check(state_.end, Global::mBingoCount, treasureCardsEndTheRound());
 }
 
 void GameManager::CreateRankList() {

@@ -3,6 +3,7 @@
 #include "round/BallDraw.h"
 #include "round/Daubs.h"
 #include "round/PowerUpMeter.h"
+#include "round/RoundEnd.h"
 
 // Everything a round plays with that is not a widget, one part per concern. The round component
 // steps it with its clock and the player's intents, and its widgets show it.
@@ -10,4 +11,6 @@ struct RoundState {
     BallDraw balls;
     PowerUpMeter meter;
     Daubs daubs;
+    RoundEnd end;
+    bool paused = false;  // the ready count-in, a lesson or the pause panel holds the clock
 };
