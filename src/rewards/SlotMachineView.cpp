@@ -10,6 +10,7 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Random.h"
@@ -40,6 +41,50 @@ using nodes::setText;
 
 namespace {
 
+// From the window's top node; the reels' cells are copies, their parts looked up in each cell.
+const PartList kParts("SlotMachineView", SlotMachineView::kTemplate, "",
+                      {"bg",
+                       "bg/playerMoney",
+                       "bg/playerMoney/add",
+                       "bg/playerMoney/money",
+                       "bg/totleBet",
+                       "bg/totleBet/add",
+                       "bg/totleBet/sub",
+                       "bg/totleBet/Text",
+                       "bg/maxBet",
+                       "bg/minBet",
+                       "bg/btnExit",
+                       "bg/infoButton",
+                       "bg/slotMachine",
+                       "bg/slotMachine/animeMask",
+                       "bg/slotMachine/settleAnime",
+                       "bg/slotMachine/Go",
+                       "bg/slotMachine/board/0/Content",
+                       "bg/slotMachine/board/1/Content",
+                       "bg/slotMachine/board/2/Content",
+                       "bg/slotMachine/board/3/Content",
+                       "bg/slotMachine/board/4/Content",
+                       "bg/settle",
+                       "bg/settle/bg/Text",
+                       "bg/settle/bg/icon",
+                       "Panel2",
+                       "slotTable",
+                       "slotTable/bg",
+                       "slotTable/bg/toggle",
+                       "slotTable/bg/title",
+                       "slotTable/bg/title/Text",
+                       "slotTable/bg/bg2/rule",
+                       "slotTable/bg/bg2/table",
+                       "slotTable/bg/bg2/table/sym_1/Text",
+                       "slotTable/bg/bg2/table/sym_2/Text",
+                       "slotTable/bg/bg2/table/sym_3/Text",
+                       "slotTable/bg/bg2/table/sym_4/Text",
+                       "slotTable/bg/bg2/table/sym_5/Text",
+                       "slotTable/bg/bg2/table/sym_6/Text",
+                       "slotTable/bg/bg2/table/sym_7/Text",
+                       "slotTable/bg/bg2/table/sym_8/Text",
+                       "slotTable/bg/bg2/table/sym_9/Text"});
+
 constexpr float kCellHeight = 105;
 constexpr float kSpinWait = 4.2f;
 constexpr const char* kSymbolSprite = "Sprite/UI/Slot/food_";
@@ -54,15 +99,18 @@ int fillerCount(int reel) {
 
 }  // namespace
 
+engine::Node* SlotMachineView::part(std::string_view path) const {
+    return kParts.at(node(), path);
+}
+
 void SlotMachineView::findElements() {
-    root = at(node(), "bg");
-    engine::Node* r = root.get();
-    playerMoney = at(r, "playerMoney");
-    totleBet = at(r, "totleBet");
-    slotMachine = at(r, "slotMachine");
-    settle = at(r, "settle");
-    animeMask = comp<engine::SkeletonAnimation>(slotMachine.get(), "animeMask");
-    settleAnime = comp<engine::SkeletonAnimation>(slotMachine.get(), "settleAnime");
+    root = part("bg");
+    playerMoney = part("bg/playerMoney");
+    totleBet = part("bg/totleBet");
+    slotMachine = part("bg/slotMachine");
+    settle = part("bg/settle");
+    animeMask = kParts.comp<engine::SkeletonAnimation>(node(), "bg/slotMachine/animeMask");
+    settleAnime = kParts.comp<engine::SkeletonAnimation>(node(), "bg/slotMachine/settleAnime");
     ads = node()->getComponent<engine::AudioSource>();
     if (!ads) ads = node()->addComponent<engine::AudioSource>();
 }
@@ -81,26 +129,25 @@ void SlotMachineView::start() {
 
 void SlotMachineView::bindButtons() {
     engine::Ref<SlotMachineView> self(this);
-    auto bind = [self](engine::Node* base, std::string_view path, void (SlotMachineView::*fn)()) {
-        nodes::onTap(base, path, [self, fn] {
+    auto bind = [this, self](std::string_view path, void (SlotMachineView::*fn)()) {
+        nodes::onTap(part(path), "", [self, fn] {
             if (self) (self.get()->*fn)();
         });
     };
-    engine::Node* r = root.get();
-    bind(r, "infoButton", &SlotMachineView::keyInfo);
-    nodes::onTap(playerMoney.get(), "add", [self] {
+    bind("bg/infoButton", &SlotMachineView::keyInfo);
+    nodes::onTap(part("bg/playerMoney/add"), "", [self] {
         if (self) self->keyShop(0);
     });
-    bind(totleBet.get(), "add", &SlotMachineView::keyAddBet);
-    bind(totleBet.get(), "sub", &SlotMachineView::keySubBet);
-    bind(r, "maxBet", &SlotMachineView::keyMaxBet);
-    bind(r, "minBet", &SlotMachineView::keyMinBet);
-    bind(r, "btnExit", &SlotMachineView::keyExit);
-    bind(slotMachine.get(), "Go", &SlotMachineView::keyStartScroll);
+    bind("bg/totleBet/add", &SlotMachineView::keyAddBet);
+    bind("bg/totleBet/sub", &SlotMachineView::keySubBet);
+    bind("bg/maxBet", &SlotMachineView::keyMaxBet);
+    bind("bg/minBet", &SlotMachineView::keyMinBet);
+    bind("bg/btnExit", &SlotMachineView::keyExit);
+    bind("bg/slotMachine/Go", &SlotMachineView::keyStartScroll);
 }
 
 engine::Node* SlotMachineView::reelContent(int k) const {
-    return at(slotMachine.get(), "board/" + std::to_string(k) + "/Content");
+    return part("bg/slotMachine/board/" + std::to_string(k) + "/Content");
 }
 
 void SlotMachineView::setSymbol(engine::Node* cell, int symbol) {
@@ -137,7 +184,6 @@ void SlotMachineView::initSlotMachine() {
 }
 
 void SlotMachineView::fillOddsTable() {
-    engine::Node* table = at(node(), "slotTable/bg/bg2/table");
     for (int s = 1; s <= 9; ++s) {
         std::string odds;
         for (const slotProbility& row : GameData::mSlotProbilityList) {
@@ -145,18 +191,18 @@ void SlotMachineView::fillOddsTable() {
             if (!odds.empty()) odds += "\n";
             odds += std::to_string(row.linkCount) + " in a row: x" + std::to_string(row.lossPerc);
         }
-        setText(table, "sym_" + std::to_string(s) + "/Text", odds);
+        setText(part("slotTable/bg/bg2/table/sym_" + std::to_string(s) + "/Text"), "", odds);
     }
 }
 
 // --- bet ---
 
 void SlotMachineView::refreshBet() {
-    setText(totleBet.get(), "Text", std::to_string(totleMoney));
+    setText(part("bg/totleBet/Text"), "", std::to_string(totleMoney));
 }
 
 void SlotMachineView::refreshMoney(int coins) {
-    setText(playerMoney.get(), "money", std::to_string(coins));
+    setText(part("bg/playerMoney/money"), "", std::to_string(coins));
 }
 
 void SlotMachineView::keyAddBet() {
@@ -188,17 +234,12 @@ void SlotMachineView::keyMinBet() {
 }
 
 void SlotMachineView::changeButtonStates(bool on) {
-    for (auto [base, path] : {std::pair{playerMoney.get(), "add"},
-                              {totleBet.get(), "add"},
-                              {totleBet.get(), "sub"},
-                              {root.get(), "maxBet"},
-                              {root.get(), "minBet"},
-                              {root.get(), "btnExit"},
-                              {root.get(), "infoButton"},
-                              {slotMachine.get(), "Go"}})
-        setInteractable(base, path, on);
-    if (!SlotMachine::canAdd(totleMoney)) setInteractable(totleBet.get(), "add", false);
-    if (!SlotMachine::canSub(totleMoney)) setInteractable(totleBet.get(), "sub", false);
+    for (const char* path :
+         {"bg/playerMoney/add", "bg/totleBet/add", "bg/totleBet/sub", "bg/maxBet", "bg/minBet",
+          "bg/btnExit", "bg/infoButton", "bg/slotMachine/Go"})
+        setInteractable(part(path), "", on);
+    if (!SlotMachine::canAdd(totleMoney)) setInteractable(part("bg/totleBet/add"), "", false);
+    if (!SlotMachine::canSub(totleMoney)) setInteractable(part("bg/totleBet/sub"), "", false);
 }
 
 // --- a spin ---
@@ -297,7 +338,7 @@ void SlotMachineView::showSettle(float t) {
 void SlotMachineView::countUpWin(int payout) {
     engine::Node* s = settle.get();
     if (!s) return;
-    auto* text = comp<engine::Text>(s, "bg/Text");
+    auto* text = kParts.comp<engine::Text>(node(), "bg/settle/bg/Text");
     s->setActive(true);
     if (!text) return;
     text->setText("0");
@@ -314,8 +355,8 @@ void SlotMachineView::countUpWin(int payout) {
 }
 
 void SlotMachineView::flyCoins() {
-    engine::Node* from = at(settle.get(), "bg/icon");
-    engine::Node* to = at(playerMoney.get(), "money");
+    engine::Node* from = part("bg/settle/bg/icon");
+    engine::Node* to = part("bg/playerMoney/money");
     if (!from || !to) return;
     for (int k = 0; k < 8; ++k) {
         engine::Node* coin = engine::Templates::instantiate(kFlyerTemplate, from);
@@ -383,29 +424,28 @@ void SlotMachineView::needMoreGold() {
 
 void SlotMachineView::keyInfo() {
     click();
-    setActive(node(), "slotTable", true);
-    setActive(node(), "Panel2", true);
+    setActive(part("slotTable"), "", true);
+    setActive(part("Panel2"), "", true);
 }
 
 void SlotMachineView::keyChange() {
-    engine::Node* table = at(node(), "slotTable/bg");
-    auto* toggle = comp<engine::Image>(table, "toggle");
+    auto* toggle = kParts.comp<engine::Image>(node(), "slotTable/bg/toggle");
     if (!toggle) return;
     const bool toRules = toggle->sprite == "Sprite/UI/xk/xk_16";
-    nodes::setSprite(table, "title",
+    nodes::setSprite(part("slotTable/bg/title"),
                      toRules ? "Sprite/UI/Slot/rules" : "Sprite/UI/Slot/title_odds");
-    setText(table, "title/Text", toRules ? "RULES" : "ODDS");
+    setText(part("slotTable/bg/title/Text"), "", toRules ? "RULES" : "ODDS");
     toggle->setSprite(toRules ? "Sprite/UI/xk/xk_15" : "Sprite/UI/xk/xk_16");
-    if (engine::Node* page = at(table, "bg2/table"))
+    if (engine::Node* page = part("slotTable/bg/bg2/table"))
         engine::Tweens::moveLocalX(page, toRules ? -760.0f : 0.0f, 0.5f);
-    if (engine::Node* page = at(table, "bg2/rule"))
+    if (engine::Node* page = part("slotTable/bg/bg2/rule"))
         engine::Tweens::moveLocalX(page, toRules ? 0.0f : 760.0f, 0.5f);
 }
 
 void SlotMachineView::keyCloseTable() {
     click();
-    setActive(node(), "slotTable", false);
-    setActive(node(), "Panel2", false);
+    setActive(part("slotTable"), "", false);
+    setActive(part("Panel2"), "", false);
 }
 
 void SlotMachineView::keyShop(int idx) {

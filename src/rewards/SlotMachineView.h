@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/BaseUI.h"
 #include "engine/scene/Object.h"
@@ -52,6 +53,8 @@ class SlotMachineView : public zub::UI::BaseUI {
     void start() override;
 
   private:
+    // The window's part at path, from its top node, through its list.
+    engine::Node* part(std::string_view path) const;
     void findElements();
     void bindButtons();
     void initSlotMachine();

@@ -10,6 +10,7 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "core/PriceText.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioSource.h"
@@ -46,6 +47,74 @@ using nodes::setInteractable;
 using nodes::setText;
 
 namespace {
+
+// From the window's top node; the wheel's cells and the milestone rewards are copies, their parts
+// looked up in each copy.
+constexpr size_t kJackpotSlots = 2;
+
+const PartList kParts("UI_SpinBonus", UI_SpinBonus::kTemplate, "",
+                      {"MainPanel",
+                       "MainPanel/group_gift",
+                       "MainPanel/spinTableBg/spinTable",
+                       "MainPanel/sipne_light",
+                       "MainPanel/eff_pointer",
+                       "MainPanel/eff_get",
+                       "MainPanel/spinTableBg/eff_enter",
+                       "MainPanel/panel_score",
+                       "MainPanel/panel_score/Text",
+                       "MainPanel/panel_score/img_val_1",
+                       "MainPanel/panel_score/img_val_2",
+                       "MainPanel/panel_score/img_val_3",
+                       "MainPanel/panel_score/img_val_4",
+                       "MainPanel/panel_score/img_val_5",
+                       "MainPanel/panel_score/group_reward",
+                       "MainPanel/panel_score/group_reward/0",
+                       "MainPanel/panel_score/group_reward/1",
+                       "MainPanel/panel_score/group_reward/2",
+                       "MainPanel/panel_score/group_reward/3",
+                       "MainPanel/panel_score/group_reward/4",
+                       "MainPanel/img_Jackpot/0",
+                       "MainPanel/img_Jackpot/0/num",
+                       "MainPanel/img_Jackpot/1",
+                       "MainPanel/img_Jackpot/1/num",
+                       "MainPanel/AddRatio",
+                       "MainPanel/AddRatio/Reduce",
+                       "MainPanel/AddRatio/Reduce/Image",
+                       "MainPanel/AddRatio/Add",
+                       "MainPanel/AddRatio/Add/Image",
+                       "MainPanel/AddRatio/RatioNum/Text",
+                       "MainPanel/btn_rotate",
+                       "MainPanel/btn_rotate/free",
+                       "MainPanel/btn_rotate/ticket",
+                       "MainPanel/btn_rotate/ticket/num",
+                       "MainPanel/btn_rotate/cost",
+                       "MainPanel/btn_rotate/cost/num",
+                       "MainPanel/btn_ads",
+                       "MainPanel/btn_ads/Text",
+                       "Title",
+                       "Title/btnExit",
+                       "Title/moneyBg",
+                       "Title/moneyBg/Text",
+                       "Title/moneyBg/icon",
+                       "Title/chipBg",
+                       "Title/chipBg/Text",
+                       "Title/chipBg/icon",
+                       "Title/ticketBg",
+                       "Title/ticketBg/Text",
+                       "Title/ticketBg/icon",
+                       "Title/itemBg",
+                       "Title/itemBg/Text",
+                       "Title/itemBg/icon",
+                       "Title/itemBg/itemCount/0/Text",
+                       "Title/itemBg/itemCount/1/Text",
+                       "Title/itemBg/itemCount/2/Text",
+                       "Title/itemBg/itemCount/3/Text",
+                       "Title/itemBg/itemCount/4/Text",
+                       "Title/itemBg/itemCount/5/Text",
+                       "Title/itemBg/itemCount/6/Text",
+                       "Title/itemBg/itemCount/7/Text",
+                       "Title/itemBg/itemCount/8/Text",
+                       "Title/itemBg/itemCount/9/Text"});
 
 constexpr const char* kAdsLimitText =
     "You have received 3 rewards today,please try again tomorrow.";
@@ -99,24 +168,27 @@ UI_SpinBonus* UI_SpinBonus::showDialog(engine::Node* parent) {
 
 void UI_SpinBonus::findElements() {
     engine::Node* self = node();
-    m_root = at(self, "MainPanel");
-    engine::Node* root = m_root.get();
-    m_giftParent = at(root, "group_gift");
-    m_turnTable = at(root, "spinTableBg/spinTable");
-    m_effLight = at(root, "sipne_light");
-    m_effPointer = at(root, "eff_pointer");
-    m_effEnter = at(root, "spinTableBg/eff_enter");
-    m_panelScore = at(root, "panel_score");
-    m_ratioPanel = at(root, "AddRatio");
-    m_middleBtn = at(root, "btn_rotate");
-    m_adsButton = at(root, "btn_ads");
-    m_title = at(self, "Title");
+    m_root = part("MainPanel");
+    m_giftParent = part("MainPanel/group_gift");
+    m_turnTable = part("MainPanel/spinTableBg/spinTable");
+    m_effLight = part("MainPanel/sipne_light");
+    m_effPointer = part("MainPanel/eff_pointer");
+    m_effEnter = part("MainPanel/spinTableBg/eff_enter");
+    m_panelScore = part("MainPanel/panel_score");
+    m_ratioPanel = part("MainPanel/AddRatio");
+    m_middleBtn = part("MainPanel/btn_rotate");
+    m_adsButton = part("MainPanel/btn_ads");
+    m_title = part("Title");
     m_aduioSource = self->getComponent<engine::AudioSource>();
     if (!m_aduioSource) m_aduioSource = self->addComponent<engine::AudioSource>();
 }
 
+engine::Node* UI_SpinBonus::part(std::string_view path) const {
+    return kParts.at(node(), path);
+}
+
 engine::Node* UI_SpinBonus::titlePart(std::string_view path) const {
-    return at(m_title.get(), path);
+    return part("Title/" + std::string(path));
 }
 
 void UI_SpinBonus::start() {
@@ -126,7 +198,8 @@ void UI_SpinBonus::start() {
         if (n) n->setLocalScale(uniform(0));
     if (m_title) m_title->setActive(false);
     if (m_giftParent) m_giftParent->setActive(false);
-    setText(m_adsButton.get(), "Text", "Free x" + std::to_string(PlayerData::spinBonusDailyVideo));
+    setText(part("MainPanel/btn_ads/Text"), "",
+            "Free x" + std::to_string(PlayerData::spinBonusDailyVideo));
     bindButtons();
     flushScoreUI();
     flushTitle();
@@ -159,13 +232,12 @@ void UI_SpinBonus::onDestroy() {
 
 void UI_SpinBonus::bindButtons() {
     engine::Ref<UI_SpinBonus> self(this);
-    engine::Node* root = m_root.get();
-    nodes::onTap(root, "btn_ads", [self] {
+    nodes::onTap(part("MainPanel/btn_ads"), "", [self] {
         if (!self) return;
         self->keyAds();
         event("video_spin_tap");
     });
-    nodes::onTap(root, "btn_rotate", [self] {
+    nodes::onTap(part("MainPanel/btn_rotate"), "", [self] {
         if (!self) return;
         self->keyPointToStartSpin();
         if (engine::Node* b = self->m_middleBtn.get()) {
@@ -176,14 +248,14 @@ void UI_SpinBonus::bindButtons() {
                 });
         }
     });
-    nodes::onTap(m_title.get(), "btnExit", [self] {
+    nodes::onTap(part("Title/btnExit"), "", [self] {
         if (self) self->closePanel();
     });
-    nodes::onTap(root, "AddRatio/Reduce", [self] {
+    nodes::onTap(part("MainPanel/AddRatio/Reduce"), "", [self] {
         click();
         if (self) self->changeRatio(false);
     });
-    nodes::onTap(root, "AddRatio/Add", [self] {
+    nodes::onTap(part("MainPanel/AddRatio/Add"), "", [self] {
         click();
         if (self) self->changeRatio(true);
     });
@@ -197,31 +269,29 @@ void UI_SpinBonus::bindButtons() {
 // --- displays ---
 
 void UI_SpinBonus::flushTitle() {
-    setText(titlePart("moneyBg"), "Text", std::to_string(PlayerData::Money()));
-    setText(titlePart("chipBg"), "Text", std::to_string(PlayerData::Chip()));
-    setText(titlePart("ticketBg"), "Text", std::to_string(PlayerData::Ticket()));
-    engine::Node* items = titlePart("itemBg");
+    setText(titlePart("moneyBg/Text"), "", std::to_string(PlayerData::Money()));
+    setText(titlePart("chipBg/Text"), "", std::to_string(PlayerData::Chip()));
+    setText(titlePart("ticketBg/Text"), "", std::to_string(PlayerData::Ticket()));
     for (int k = 0; k < 10; ++k)
-        setText(items, "itemCount/" + std::to_string(k) + "/Text",
+        setText(titlePart("itemBg/itemCount/" + std::to_string(k) + "/Text"), "",
                 "x " + std::to_string(PlayerData::mItemNum[static_cast<size_t>(k)]));
-    setText(items, "Text", std::to_string(powerUpTotal()));
+    setText(titlePart("itemBg/Text"), "", std::to_string(powerUpTotal()));
 }
 
 void UI_SpinBonus::flushScoreUI() {
-    engine::Node* panel = m_panelScore.get();
     const int lit = SpinWheel::marksShown(PlayerData::m_spinScoreNum);
     for (int k = 1; k <= SpinWheel::kMilestones; ++k)
-        setActive(panel, "img_val_" + std::to_string(k), k <= lit);
+        setActive(part("MainPanel/panel_score/img_val_" + std::to_string(k)), "", k <= lit);
     setText(
-        panel, "Text",
+        part("MainPanel/panel_score/Text"), "",
         std::to_string(PlayerData::m_spinScoreNum) + "/" + std::to_string(Global::m_spinScoreMax));
 }
 
 void UI_SpinBonus::initData() {
     m_scoreData = SpinWheel::milestones();
-    engine::Node* slots = at(m_panelScore.get(), "group_reward");
     for (size_t j = 0; j < m_scoreData.size() && j < SpinWheel::kMilestones; ++j) {
-        engine::Node* slot = at(slots, std::to_string(SpinWheel::kMilestones - 1 - j));
+        engine::Node* slot = part("MainPanel/panel_score/group_reward/" +
+                                  std::to_string(SpinWheel::kMilestones - 1 - j));
         if (!slot) continue;
         for (const RewardStruct& r : m_scoreData[j]->m_rewards) {
             engine::Node* item = engine::Templates::instantiate(kMilestoneTemplate, slot);
@@ -280,34 +350,33 @@ void UI_SpinBonus::spawnItem(bool isAnim) {
 
 void UI_SpinBonus::flushAfterRatio(bool isEnterPanel) {
     setRotateBtn();
-    engine::Node* root = m_root.get();
     if (!GameData::mSpinBonusRewards.empty()) {
         const RewardList& jackpot = GameData::mSpinBonusRewards[0].m_rewardList;
-        for (size_t k = 0; k < jackpot.size(); ++k) {
-            engine::Node* slot = at(root, "img_Jackpot/" + std::to_string(k));
-            nodes::setSprite(slot, "", iconOf(jackpot[k].m_id));
-            setText(slot, "num", times(jackpot[k].m_num * m_curRatio));
+        // The jackpot shows as many of its rewards as it has slots.
+        for (size_t k = 0; k < jackpot.size() && k < kJackpotSlots; ++k) {
+            const std::string slot = "MainPanel/img_Jackpot/" + std::to_string(k);
+            nodes::setSprite(part(slot), iconOf(jackpot[k].m_id));
+            setText(part(slot + "/num"), "", times(jackpot[k].m_num * m_curRatio));
         }
     }
-    setText(root, "AddRatio/RatioNum/Text", std::to_string(m_curRatio));
+    setText(part("MainPanel/AddRatio/RatioNum/Text"), "", std::to_string(m_curRatio));
     if (!isEnterPanel) spawnItem(true);
     const engine::Color white{1, 1, 1, 1};
-    tint(root, "AddRatio/Reduce", m_curRatio == 1 ? m_btnBgColor : white);
-    tint(root, "AddRatio/Reduce/Image", m_curRatio == 1 ? m_btnColor : white);
-    tint(root, "AddRatio/Add", m_curRatio == 10 ? m_btnBgColor : white);
-    tint(root, "AddRatio/Add/Image", m_curRatio == 10 ? m_btnColor : white);
+    tint(part("MainPanel/AddRatio/Reduce"), "", m_curRatio == 1 ? m_btnBgColor : white);
+    tint(part("MainPanel/AddRatio/Reduce/Image"), "", m_curRatio == 1 ? m_btnColor : white);
+    tint(part("MainPanel/AddRatio/Add"), "", m_curRatio == 10 ? m_btnBgColor : white);
+    tint(part("MainPanel/AddRatio/Add/Image"), "", m_curRatio == 10 ? m_btnColor : white);
     if (const shopItem* offer = GameData::mShopList.find(SpinWheel::offerFor(m_curRatio)))
-        setText(m_middleBtn.get(), "cost/num", dollarPrice(offer->price));
+        setText(part("MainPanel/btn_rotate/cost/num"), "", dollarPrice(offer->price));
 }
 
 void UI_SpinBonus::setRotateBtn() {
-    engine::Node* b = m_middleBtn.get();
     const bool free = SpinWheel::hasFreeTurn(m_curRatio);
     const bool tickets = !free && PlayerData::Ticket() >= m_curRatio;
-    setActive(b, "free", free);
-    setActive(b, "ticket", tickets);
-    setActive(b, "cost", !free && !tickets);
-    if (tickets) setText(b, "ticket/num", times(m_curRatio));
+    setActive(part("MainPanel/btn_rotate/free"), "", free);
+    setActive(part("MainPanel/btn_rotate/ticket"), "", tickets);
+    setActive(part("MainPanel/btn_rotate/cost"), "", !free && !tickets);
+    if (tickets) setText(part("MainPanel/btn_rotate/ticket/num"), "", times(m_curRatio));
 }
 
 void UI_SpinBonus::changeRatio(bool up) {
@@ -319,12 +388,9 @@ void UI_SpinBonus::changeRatio(bool up) {
 
 void UI_SpinBonus::setButtons(bool on) {
     buttonsOn_ = on;
-    engine::Node* root = m_root.get();
-    setInteractable(root, "btn_ads", on);
-    setInteractable(root, "btn_rotate", on);
-    setInteractable(m_title.get(), "btnExit", on);
-    setInteractable(root, "AddRatio/Reduce", on);
-    setInteractable(root, "AddRatio/Add", on);
+    for (const char* path : {"MainPanel/btn_ads", "MainPanel/btn_rotate", "Title/btnExit",
+                             "MainPanel/AddRatio/Reduce", "MainPanel/AddRatio/Add"})
+        setInteractable(part(path), "", on);
     if (engine::Node* gifts = m_giftParent.get())
         for (engine::Node* g : gifts->children()) setInteractable(g, "", on);
 }
@@ -409,10 +475,10 @@ void UI_SpinBonus::turn(SpinWheel::Pay pay, int32_t ratio) {
 
 // Until the reveal the counters show what the player had before the prize.
 void UI_SpinBonus::showBeforeTurn() {
-    setText(titlePart("moneyBg"), "Text", std::to_string(mMoneyNum));
-    setText(titlePart("chipBg"), "Text", std::to_string(mChipNum));
-    setText(titlePart("itemBg"), "Text", std::to_string(mItemNum));
-    setText(titlePart("ticketBg"), "Text", std::to_string(ticketsBefore_));
+    setText(titlePart("moneyBg/Text"), "", std::to_string(mMoneyNum));
+    setText(titlePart("chipBg/Text"), "", std::to_string(mChipNum));
+    setText(titlePart("itemBg/Text"), "", std::to_string(mItemNum));
+    setText(titlePart("ticketBg/Text"), "", std::to_string(ticketsBefore_));
 }
 
 void UI_SpinBonus::rotateSpin(const SpinWheel::Turn& settled) {
@@ -436,7 +502,7 @@ void UI_SpinBonus::rotateSpin(const SpinWheel::Turn& settled) {
         self->stopLoop();
         if (auto* fx = comp<engine::SkeletonAnimation>(self->m_effPointer.get(), ""))
             fx->clearTracks();
-        if (engine::Node* get = at(self->m_root.get(), "eff_get")) {
+        if (engine::Node* get = self->part("MainPanel/eff_get")) {
             get->setActive(true);
             if (auto* fx = get->getComponent<engine::SkeletonAnimation>())
                 fx->setAnimation(0, "1", false);
@@ -479,8 +545,8 @@ void UI_SpinBonus::reveal(int cell) {
 }
 
 void UI_SpinBonus::setRewardDelayEffect() {
-    setText(titlePart("moneyBg"), "Text", std::to_string(mMoneyNum));
-    setText(titlePart("chipBg"), "Text", std::to_string(mChipNum));
+    setText(titlePart("moneyBg/Text"), "", std::to_string(mMoneyNum));
+    setText(titlePart("chipBg/Text"), "", std::to_string(mChipNum));
     engine::Ref<UI_SpinBonus> self(this);
     excuteDelay(1.2f, [self] {
         if (!self || !self->shown_) return;
@@ -544,9 +610,10 @@ void UI_SpinBonus::flyRewards() {
                 });
         }
         mDelayTime = c.seconds;
-        countUp(comp<engine::Text>(titlePart(c.target), "Text"), c.from, c.to, mDelayTime, 0.5f);
+        countUp(comp<engine::Text>(titlePart(std::string(c.target) + "/Text"), ""), c.from, c.to,
+                mDelayTime, 0.5f);
     }
-    setText(titlePart("ticketBg"), "Text", std::to_string(PlayerData::Ticket()));
+    setText(titlePart("ticketBg/Text"), "", std::to_string(PlayerData::Ticket()));
 }
 
 void UI_SpinBonus::countUp(engine::Text* text, int from, int to, float seconds, float delay) {
@@ -679,7 +746,8 @@ void UI_SpinBonus::adsCallBack(bool success) {
     PlayerData::saveToFile();
     engine::Settings::save();
     event("video_spin_after");
-    setText(m_adsButton.get(), "Text", "Free x" + std::to_string(PlayerData::spinBonusDailyVideo));
+    setText(part("MainPanel/btn_ads/Text"), "",
+            "Free x" + std::to_string(PlayerData::spinBonusDailyVideo));
     RewardMap ticket;
     ticket.add(17, 1);
     engine::Ref<UI_SpinBonus> self(this);
@@ -687,7 +755,7 @@ void UI_SpinBonus::adsCallBack(bool success) {
         ticket,
         [self] {
             if (!self) return;
-            setText(self->titlePart("ticketBg"), "Text", std::to_string(PlayerData::Ticket()));
+            setText(self->titlePart("ticketBg/Text"), "", std::to_string(PlayerData::Ticket()));
             self->setRotateBtn();
         },
         false, true);
@@ -699,8 +767,8 @@ void UI_SpinBonus::showTextAnima(const std::string& key, zub::DataBundle* db) {
     if (delay <= 0) return;
     const bool chips = key == Global::SHOW_CHIPTEXT_ANIMA;
     const int now = chips ? PlayerData::Chip() : PlayerData::Money();
-    countUp(comp<engine::Text>(titlePart(chips ? "chipBg" : "moneyBg"), "Text"), now - 500, now,
-            mDelayTime, delay);
+    countUp(comp<engine::Text>(titlePart(chips ? "chipBg/Text" : "moneyBg/Text"), ""), now - 500,
+            now, mDelayTime, delay);
 }
 
 // --- dialogs, sounds, exit ---

@@ -97,6 +97,8 @@ class UI_SpinBonus : public zub::UI::BaseUI {
     void stopLoop();
     void countUp(engine::Text* text, int from, int to, float seconds, float delay);
     void showBeforeTurn();
+    // The window's part at path, from its top node, through its list; a title part from "Title".
+    engine::Node* part(std::string_view path) const;
     engine::Node* titlePart(std::string_view path) const;
 
     bool buttonsOn_ = false;
