@@ -39,7 +39,34 @@ RewardMap rewardMap(const engine::OrderedMap<int, int>& rewards) {
     return map;
 }
 
+constexpr int kPageRewardSlots = 2;
+
 }  // namespace
+
+std::vector<std::string_view> AlbumWindow::withSharedParts(
+    std::initializer_list<std::string_view> own) {
+    std::vector<std::string_view> paths = {"content/AllRewards",
+                                           "content/libao",
+                                           "content/alldescribe/image_roundbg/Text",
+                                           "content/alldescribe/text_alldescribe",
+                                           "content/bottom/num",
+                                           "content/bottom/box",
+                                           "bg/image_tips",
+                                           "bg/btn_close",
+                                           "InfoPanel",
+                                           "InfoPanel/bg/exitBtn"};
+    // The two pages, their two rewards each and their four items.
+    paths.insert(paths.end(),
+                 {"content/item0", "content/item0/title/content", "content/item0/btn_collect",
+                  "content/item0/allprogress", "content/item0/title/reward1icon",
+                  "content/item0/title/reward1num", "content/item0/title/reward2icon",
+                  "content/item0/title/reward2num", "content/item1", "content/item1/title/content",
+                  "content/item1/btn_collect", "content/item1/allprogress",
+                  "content/item1/title/reward1icon", "content/item1/title/reward1num",
+                  "content/item1/title/reward2icon", "content/item1/title/reward2num"});
+    paths.insert(paths.end(), own.begin(), own.end());
+    return paths;
+}
 
 const ActiveEvent* AlbumWindow::event() const {
     return hasEvent_ ? &event_ : nullptr;
@@ -50,22 +77,21 @@ void AlbumWindow::start() {
     if (auto* canvas = canvasNode ? canvasNode->getComponent<engine::Canvas>() : nullptr)
         canvas->sortingOrder = 20;
     mRoot = canvasNode;
-    engine::Node* root = mRoot.get();
-    allRewardList = at(root, "content/AllRewards");
-    nodes::onTap(root, "bg/image_tips", [this] {
+    allRewardList = part("content/AllRewards");
+    nodes::onTap(part("bg/image_tips"), "", [this] {
         send(std::string(flavor_.events) + "_intro_tap");
-        nodes::setActive(mRoot.get(), "InfoPanel", true);
+        nodes::setActive(part("InfoPanel"), "", true);
     });
-    nodes::onTap(root, "InfoPanel/bg/exitBtn",
-                 [this] { nodes::setActive(mRoot.get(), "InfoPanel", false); });
-    nodes::onTap(root, "bg/btn_close", [this] { keyClose(); });
+    nodes::onTap(part("InfoPanel/bg/exitBtn"), "",
+                 [this] { nodes::setActive(part("InfoPanel"), "", false); });
+    nodes::onTap(part("bg/btn_close"), "", [this] { keyClose(); });
     mData = GameData::mCollectionActivityData;
     if (const ActiveEvent* e = ActiveEventManager::getActiveEvent(DataId)) {
         event_ = *e;
         hasEvent_ = true;
     }
-    nodes::setActive(root, "content/libao", true);
-    nodes::onTap(root, "content/libao", [this] { keySale(); });
+    nodes::setActive(part("content/libao"), "", true);
+    nodes::onTap(part("content/libao"), "", [this] { keySale(); });
     opened();
     JudgePage();
 }
@@ -84,7 +110,7 @@ void AlbumWindow::JudgePage() {
     Collection& album = Collection::Instance();
     SetCollection(album.curLevel);
     nodes::setText(
-        node(), "Canvas/content/alldescribe/image_roundbg/Text",
+        part("content/alldescribe/image_roundbg/Text"), "",
         "Round " + std::to_string(album.curLevel + 1) + "/" + std::to_string(book.roundCount()));
 }
 
@@ -115,13 +141,13 @@ void AlbumWindow::SetCollection(int page) {
     const std::vector<int32_t> none(8, 0);
     const int held = Collection::GetDebrisNum();
     const int cost = book.boxCost(page);
-    nodes::setText(root, "content/alldescribe/text_alldescribe", std::to_string(held));
-    nodes::setText(root, "content/bottom/num", nodes::numbered("x ", cost));
+    nodes::setText(part("content/alldescribe/text_alldescribe"), "", std::to_string(held));
+    nodes::setText(part("content/bottom/num"), "", nodes::numbered("x ", cost));
     if (held < cost)
-        nodes::onTap(root, "content/bottom/box",
+        nodes::onTap(part("content/bottom/box"), "",
                      [this] { toast("Oops, lack of items! Time to start Bingos!"); });
     else
-        nodes::onTap(root, "content/bottom/box", [this, page] { keyBox(page); });
+        nodes::onTap(part("content/bottom/box"), "", [this, page] { keyBox(page); });
     SetPageData(*row, counts ? *counts : none, 0);
     SetPageData(*row, counts ? *counts : none, 1);
 }
@@ -129,21 +155,23 @@ void AlbumWindow::SetCollection(int page) {
 void AlbumWindow::SetPageData(const CollectionActivityData& tempData,
                               const std::vector<int32_t>& describeList, int page) {
     const auto* pageRow = tempData.pageDIc.find(page);
-    engine::Node* element = at(mRoot.get(), "content/item" + std::to_string(page));
+    const std::string pagePath = "content/item" + std::to_string(page);
+    engine::Node* element = part(pagePath);
     if (!pageRow || !*pageRow || !element) return;
     int n = 1;
     for (const auto& [id, count] : (*pageRow)->rewardPageDic) {
-        const std::string slot = "title/reward" + std::to_string(n);
-        if (auto* icon = comp<engine::Image>(element, slot + "icon")) {
+        if (n > kPageRewardSlots) break;
+        const std::string slot = pagePath + "/title/reward" + std::to_string(n);
+        if (auto* icon = parts().comp<engine::Image>(mRoot.get(), slot + "icon")) {
             icon->setSprite(rewardIcon(id));
             icon->setNativeSize();
             icon->node()->setLocalScale({flavor_.pageRewardScale, flavor_.pageRewardScale, 1});
         }
-        nodes::setText(element, slot + "num", nodes::numbered("", count));
+        nodes::setText(part(slot + "num"), "", nodes::numbered("", count));
         ++n;
     }
     int have = 0, target = 0;
-    engine::Node* content = at(element, "title/content");
+    engine::Node* content = part(pagePath + "/title/content");
     for (int i = 0; i < 4; ++i) {
         const auto* it = (*pageRow)->ItemDatas.find(i);
         if (!it || !*it || !content || static_cast<size_t>(i) >= content->children().size())
@@ -158,11 +186,13 @@ void AlbumWindow::SetPageData(const CollectionActivityData& tempData,
     Collection& album = Collection::Instance();
     if (have == target && album.isGetTwoReward(page) == 0) album.RefreshPage(page, 1);
     const int state = album.isGetTwoReward(page);
-    nodes::setActive(element, "btn_collect", state == 1);
-    nodes::setActive(element, "allprogress", state == 0);
+    nodes::setActive(part(pagePath + "/btn_collect"), "", state == 1);
+    nodes::setActive(part(pagePath + "/allprogress"), "", state == 0);
     if (state == 0)
-        nodes::setText(element, "allprogress", std::to_string(have) + "/" + std::to_string(target));
-    if (state == 1) nodes::onTap(element, "btn_collect", [this, page] { claimPage(page); });
+        nodes::setText(part(pagePath + "/allprogress"), "",
+                       std::to_string(have) + "/" + std::to_string(target));
+    if (state == 1)
+        nodes::onTap(part(pagePath + "/btn_collect"), "", [this, page] { claimPage(page); });
 }
 
 void AlbumWindow::showItem(engine::Node* cell, int number, int have, int target,
@@ -205,11 +235,11 @@ void AlbumWindow::keyBox(int r) {
         case AlbumBook::Open::Opened:
             break;
     }
-    auto* box = comp<engine::Button>(mRoot.get(), "content/bottom/box");
+    auto* box = parts().comp<engine::Button>(mRoot.get(), "content/bottom/box");
     if (box) box->interactable = false;
-    if (auto* anim = comp<engine::SkeletonAnimation>(mRoot.get(), "content/bottom/box"))
+    if (auto* anim = parts().comp<engine::SkeletonAnimation>(mRoot.get(), "content/bottom/box"))
         anim->setAnimation(0, "1", false);
-    nodes::setText(mRoot.get(), "content/alldescribe/text_alldescribe",
+    nodes::setText(part("content/alldescribe/text_alldescribe"), "",
                    std::to_string(Collection::GetDebrisNum()));
     engine::Ref<AlbumWindow> self(this);
     startRoutine(actionDelay(0.2f, [self, picked, r] {
@@ -217,16 +247,16 @@ void AlbumWindow::keyBox(int r) {
     }));
     startRoutine(actionDelay(1.86f, [self] {
         if (!self) return;
-        if (auto* b = comp<engine::Button>(self->mRoot.get(), "content/bottom/box"))
+        if (auto* b = self->parts().comp<engine::Button>(self->mRoot.get(), "content/bottom/box"))
             b->interactable = true;
     }));
 }
 
 void AlbumWindow::FlyPuzzle(int idx, int page) {
     engine::Node* root = mRoot.get();
-    engine::Node* box = at(root, "content/bottom/box");
+    engine::Node* box = part("content/bottom/box");
     engine::Node* content =
-        at(root, idx <= 3 ? "content/item0/title/content" : "content/item1/title/content");
+        part(idx <= 3 ? "content/item0/title/content" : "content/item1/title/content");
     const size_t k = static_cast<size_t>(idx <= 3 ? idx : idx - 4);
     if (!box || !content || k >= content->children().size()) return;
     engine::Node* cell = content->children()[k];

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/EventTables.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
@@ -36,6 +39,10 @@ class AlbumWindow : public engine::Component {
     void FlyPuzzle(int idx, int page);
     engine::Routine actionDelay(float delay, std::function<void()> ua);
 
+    // The parts both albums' templates have, from their "Canvas", followed by own.
+    static std::vector<std::string_view> withSharedParts(
+        std::initializer_list<std::string_view> own);
+
   protected:
     // The look and ways of one album.
     struct Flavor {
@@ -55,6 +62,9 @@ class AlbumWindow : public engine::Component {
 
     void start() override;
     void onDestroy() override;
+    // The parts of this album's template, from its "Canvas" (withSharedParts and its own).
+    virtual const PartList& parts() const = 0;
+    engine::Node* part(std::string_view path) const { return parts().at(mRoot.get(), path); }
     // The sale button and the close button of the album.
     virtual void keySale() = 0;
     virtual void keyClose() = 0;

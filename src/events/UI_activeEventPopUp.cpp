@@ -4,6 +4,7 @@
 
 #include "core/GameData.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "engine/template/Registry.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Image.h"
@@ -26,6 +27,11 @@ UI_activeEventPopUp* UI_activeEventPopUp::showDialog(int TYPE) {
 }
 
 namespace {
+
+const PartList kParts("UI_activeEventPopUp", UI_activeEventPopUp::kTemplate, "",
+                      {"Canvas/Panel", "Canvas/Panel/bg", "Canvas/Panel/bg/giftImg",
+                       "Canvas/Panel/bg/enter_Btn", "Canvas/Panel/bg/enter_Btn/txt",
+                       "Canvas/Panel/bg/btnExit"});
 
 // The number a kind's pop-up names itself by in its analytics events; 0 for none.
 int eventNumber(int kind) {
@@ -70,26 +76,26 @@ std::string UI_activeEventPopUp::closeEvent(int kind) {
 void UI_activeEventPopUp::showPopUp(int type) {
     if (const std::string name = showEvent(type); !name.empty())
         NativeMethd::onEvent(name, "param,1");
-    m_root = node()->find("Canvas/Panel/bg");
+    m_root = kParts.at(node(), "Canvas/Panel/bg");
     engine::Node* root = m_root.get();
     if (!root) return;
-    if (auto* banner = nodes::comp<engine::Image>(root, "giftImg")) {
+    if (auto* banner = kParts.comp<engine::Image>(node(), "Canvas/Panel/bg/giftImg")) {
         const auto* ui = GameData::mActiveEventUIData.find(type);
         if (ui && *ui) banner->setSprite((*ui)->m_popIcon);
         banner->setNativeSize();
         auto* rt = banner->rectTransform();
         const engine::Vec2 size = rt->sizeDelta;
         if (type == 2 || type == 3 || type == 6) {
-            nodes::setText(root, "enter_Btn/txt", "Start Now!");
+            nodes::setText(kParts.at(node(), "Canvas/Panel/bg/enter_Btn/txt"), "", "Start Now!");
             rt->sizeDelta = {size.x * 0.67f, size.y * 0.67f};
         } else if (type == 9 || type == 10 || type == 11) {
             rt->setAnchoredPosition({35, 0});
             rt->sizeDelta = {size.x * 0.67f, size.y * 0.67f};
         }
     }
-    nodes::onTap(root, "enter_Btn", [this] { enter(); });
-    nodes::onTap(root, "btnExit", [this] { closePanel(); });
-    if (auto* backdrop = nodes::comp<engine::Image>(root->parent(), ""))
+    nodes::onTap(kParts.at(node(), "Canvas/Panel/bg/enter_Btn"), "", [this] { enter(); });
+    nodes::onTap(kParts.at(node(), "Canvas/Panel/bg/btnExit"), "", [this] { closePanel(); });
+    if (auto* backdrop = kParts.comp<engine::Image>(node(), "Canvas/Panel"))
         engine::Tweens::fade(backdrop, 0.7f, 0.5f);
     engine::Tweens::moveLocalY(root, 0.f, 0.5f).setEase(engine::Ease::OutBack);
 }
@@ -132,7 +138,7 @@ void UI_activeEventPopUp::closePanel() {
     if (const std::string name = closeEvent(m_type); !name.empty())
         NativeMethd::onEvent(name, "param,1");
     engine::Node* root = m_root.get();
-    if (auto* backdrop = root ? nodes::comp<engine::Image>(root->parent(), "") : nullptr)
+    if (auto* backdrop = root ? kParts.comp<engine::Image>(node(), "Canvas/Panel") : nullptr)
         engine::Tweens::fade(backdrop, 0.f, 0.5f);
     engine::Ref<UI_activeEventPopUp> self(this);
     auto finish = [self] {

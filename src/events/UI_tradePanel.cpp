@@ -10,6 +10,7 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Clock.h"
 #include "engine/template/Registry.h"
@@ -42,6 +43,20 @@ static engine::Registrar<UI_tradePanel> registerTradePanel("UI_tradePanel");
 
 namespace {
 
+// From the window's top node.
+const PartList kParts("UI_tradePanel", UI_tradePanel::kTemplate, "",
+                      {"Canvas", "Canvas/Panel/Bg", "Canvas/Panel/Bg/InfoPanel",
+                       "Canvas/Panel/Bg/InfoPanel/bg", "Canvas/Panel/Bg/InfoPanel/bg/exitBtn",
+                       "Canvas/Panel/Bg/btn_close", "Canvas/Panel/Bg/btn_gift",
+                       "Canvas/Panel/Bg/giftBtnPos1", "Canvas/Panel/Bg/giftBtnPos2",
+                       "Canvas/Panel/Bg/imgGroup_decorUnder", "Canvas/Panel/Bg/imgGroup_decorTop",
+                       "Canvas/Panel/Bg/imgGroup_middle", "Canvas/Panel/Bg/img_bg"});
+// The event's board, a copy of its look's middle template; its boxes are looked up in each box.
+const PartList kBoardParts("UI_tradePanel", "Prefabs/event/trade_board", "board",
+                           {"btn_openInfo", "btn_trade", "txt_time", "img_roundBg/txt_roundNum",
+                            "img_puzzleBg/txt_num", "img_puzzleBg/img_icon", "imgGroup_items",
+                            "totalReward"});
+
 constexpr int kLaborGift = 156;
 constexpr int kPatrickGift = 160;
 
@@ -70,7 +85,8 @@ UI_tradePanel* UI_tradePanel::showDialog(const ActiveEvent& active) {
     auto* window = nodes::openWindow<UI_tradePanel>(kTemplate);
     if (!window) return nullptr;
     window->activeEvent = active;
-    if (auto* canvas = comp<engine::Canvas>(window->node(), "Canvas")) canvas->sortingOrder = 1;
+    if (auto* canvas = kParts.comp<engine::Canvas>(window->node(), "Canvas"))
+        canvas->sortingOrder = 1;
     return window;
 }
 
@@ -86,10 +102,14 @@ const ActiveEventsUIData* UI_tradePanel::look() const {
     return ui && *ui ? ui->get() : nullptr;
 }
 
+engine::Node* UI_tradePanel::part(std::string_view path) const {
+    return kParts.at(node(), path);
+}
+
 void UI_tradePanel::start() {
     AudioManager::playMusic(AudioManager::m_commonPlayer, activeEvent.getBgMusic());
     m_preRound = PlayerData::m_round;
-    m_root = at(node(), "Canvas/Panel/Bg");
+    m_root = part("Canvas/Panel/Bg");
     engine::Node* root = m_root.get();
     const ActiveEventsUIData* ui = look();
     if (!root || !ui) {
@@ -100,20 +120,20 @@ void UI_tradePanel::start() {
     }
     setUpLook(*ui);
     engine::Node* board = m_boardPanel.get();
-    m_infoPanel = at(root, "InfoPanel");
-    m_closeBtn = comp<engine::Button>(root, "btn_close");
-    m_giftBtn = comp<engine::Button>(root, "btn_gift");
-    m_tipBtn = comp<engine::Button>(board, "btn_openInfo");
-    m_tradeBtn = comp<engine::Button>(board, "btn_trade");
-    m_time = comp<engine::Text>(board, "txt_time");
-    m_roundNum = comp<engine::Text>(board, "img_roundBg/txt_roundNum");
-    m_puzzleNum = comp<engine::Text>(board, "img_puzzleBg/txt_num");
+    m_infoPanel = part("Canvas/Panel/Bg/InfoPanel");
+    m_closeBtn = kParts.comp<engine::Button>(node(), "Canvas/Panel/Bg/btn_close");
+    m_giftBtn = kParts.comp<engine::Button>(node(), "Canvas/Panel/Bg/btn_gift");
+    m_tipBtn = kBoardParts.comp<engine::Button>(board, "btn_openInfo");
+    m_tradeBtn = kBoardParts.comp<engine::Button>(board, "btn_trade");
+    m_time = kBoardParts.comp<engine::Text>(board, "txt_time");
+    m_roundNum = kBoardParts.comp<engine::Text>(board, "img_roundBg/txt_roundNum");
+    m_puzzleNum = kBoardParts.comp<engine::Text>(board, "img_puzzleBg/txt_num");
 
-    nodes::onTap(root, "btn_close", [this] { keyClose(); });
-    nodes::onTap(root, "btn_gift", [this] { keyGift(); });
+    nodes::onTap(part("Canvas/Panel/Bg/btn_close"), "", [this] { keyClose(); });
+    nodes::onTap(part("Canvas/Panel/Bg/btn_gift"), "", [this] { keyGift(); });
     placeGiftButton();
-    nodes::onTap(board, "btn_openInfo", [this] { showInfo(true); });
-    nodes::onTap(root, "InfoPanel/bg/exitBtn", [this] { showInfo(false); });
+    nodes::onTap(kBoardParts.at(board, "btn_openInfo"), "", [this] { showInfo(true); });
+    nodes::onTap(part("Canvas/Panel/Bg/InfoPanel/bg/exitBtn"), "", [this] { showInfo(false); });
     flushUIPanel(activeEvent.dataid);
     listening_ = zub::BroadcastCenter::addListener(Global::BUY_SUCCESS_NEW,
                                                    {this, &UI_tradePanel::buySuccess});
@@ -134,21 +154,21 @@ void UI_tradePanel::update(float) {
 }
 
 void UI_tradePanel::setUpLook(const ActiveEventsUIData& ui) {
-    engine::Node* root = m_root.get();
     if (!ui.m_underPrefab.empty())
-        engine::Templates::instantiate(ui.m_underPrefab, at(root, "imgGroup_decorUnder"));
+        engine::Templates::instantiate(ui.m_underPrefab,
+                                       part("Canvas/Panel/Bg/imgGroup_decorUnder"));
     if (!ui.m_topPrefab.empty())
-        engine::Templates::instantiate(ui.m_topPrefab, at(root, "imgGroup_decorTop"));
-    engine::Node* middle = at(root, "imgGroup_middle");
+        engine::Templates::instantiate(ui.m_topPrefab, part("Canvas/Panel/Bg/imgGroup_decorTop"));
+    engine::Node* middle = part("Canvas/Panel/Bg/imgGroup_middle");
     engine::Templates::instantiate(ui.m_middlePrefab, middle);
     m_boardPanel = middle && !middle->children().empty() ? middle->children()[0] : nullptr;
     if (m_boardPanel.get() && !m_boardPanel->children().empty())
         m_boardPanel = m_boardPanel->children()[0];
 
-    if (auto* bg = comp<engine::Image>(root, "img_bg")) {
+    if (auto* bg = kParts.comp<engine::Image>(node(), "Canvas/Panel/Bg/img_bg")) {
         bg->setSprite(ui.m_bgIcon);
         bg->setNativeSize();
-        const engine::Rect r = engine::RectTransform::of(node()->find("Canvas"))->rect();
+        const engine::Rect r = engine::RectTransform::of(part("Canvas"))->rect();
         const engine::Vec2 canvas{r.w, r.h};
         auto* rt = bg->rectTransform();
         const engine::Vec2 size = rt->sizeDelta;
@@ -157,8 +177,8 @@ void UI_tradePanel::setUpLook(const ActiveEventsUIData& ui) {
                                                  : engine::Vec2{canvas.y * q, canvas.y};
     }
     engine::Node* board = m_boardPanel.get();
-    nodes::setSprite(board, "img_puzzleBg/img_icon", ui.m_itemIcon);
-    m_rewardGroup = at(board, "imgGroup_items");
+    nodes::setSprite(kBoardParts.at(board, "img_puzzleBg/img_icon"), ui.m_itemIcon);
+    m_rewardGroup = kBoardParts.at(board, "imgGroup_items");
     if (engine::Node* group = m_rewardGroup.get())
         for (engine::Node* cell : group->children()) {
             nodes::setSprite(cell, "img_icon", ui.m_itemIcon);
@@ -168,7 +188,6 @@ void UI_tradePanel::setUpLook(const ActiveEventsUIData& ui) {
 }
 
 void UI_tradePanel::placeGiftButton() {
-    engine::Node* root = m_root.get();
     engine::Button* gift = m_giftBtn.get();
     if (!gift) return;
     struct Place {
@@ -207,15 +226,15 @@ void UI_tradePanel::placeGiftButton() {
         img->setSprite(place.picture);
         img->setNativeSize();
     }
-    if (engine::Node* anchor = at(root, place.anchor)) {
+    if (engine::Node* anchor = part(std::string("Canvas/Panel/Bg/") + place.anchor)) {
         engine::Vec3 p = anchor->position();
         p.x += place.shift;
         p.y += place.shift;
         gift->node()->setPosition(p);
     }
     if (place.hideDecor) {
-        nodes::setActive(root, "imgGroup_decorUnder", false);
-        nodes::setActive(root, "imgGroup_decorTop", false);
+        nodes::setActive(part("Canvas/Panel/Bg/imgGroup_decorUnder"), "", false);
+        nodes::setActive(part("Canvas/Panel/Bg/imgGroup_decorTop"), "", false);
     }
 }
 
@@ -245,12 +264,12 @@ void UI_tradePanel::keyGift() {
         case 5:
             // The labour board's own gift, granted by its panel.
             event("event_labor_sale_tap");
-            if (UI_labordaygift* w = UI_labordaygift::showView(at(node(), "Canvas"), kLaborGift))
+            if (UI_labordaygift* w = UI_labordaygift::showView(part("Canvas"), kLaborGift))
                 w->CloseCallback = refresh;
             return;
         case 9:
             event("event9_sale_tap");
-            if (auto* w = UI_StpatricksdayGift::showView(at(node(), "Canvas"), kPatrickGift))
+            if (auto* w = UI_StpatricksdayGift::showView(part("Canvas"), kPatrickGift))
                 w->mCloseCallBack = refresh;
             return;
         case 2:
@@ -286,7 +305,7 @@ void UI_tradePanel::flushUIPanel(int id) {
     if (engine::Text* t = m_puzzleNum.get()) t->text = std::to_string(PlayerData::m_tradePuzzle);
 
     const ActiveItem& item = ui->m_item[static_cast<size_t>(shownRound_)];
-    if (engine::Node* prizes = at(board, "totalReward"))
+    if (engine::Node* prizes = kBoardParts.at(board, "totalReward"))
         for (size_t k = 0; k < prizes->children().size(); ++k) {
             engine::Node* slot = prizes->children()[k];
             const bool has = k < item.m_reward.size();
@@ -304,7 +323,7 @@ void UI_tradePanel::flushUIPanel(int id) {
         cell->setActive(static_cast<int>(i) < boxes);
         if (static_cast<int>(i) < boxes) fillBox(cell, shownRound_, static_cast<int>(i), opened);
     }
-    nodes::onTap(board, "btn_trade", [this] { keyTradeButton(); });
+    nodes::onTap(kBoardParts.at(board, "btn_trade"), "", [this] { keyTradeButton(); });
     if (engine::Button* trade = m_tradeBtn.get())
         if (auto* img = trade->node()->getComponent<engine::Image>())
             img->grey = PlayerData::m_round >= rounds ||
@@ -448,7 +467,7 @@ void UI_tradePanel::showInfo(bool show) {
     engine::Node* info = m_infoPanel.get();
     if (!info) return;
     auto* dim = info->getComponent<engine::Image>();
-    engine::Node* bg = at(info, "bg");
+    engine::Node* bg = part("Canvas/Panel/Bg/InfoPanel/bg");
     auto* rt = bg ? engine::RectTransform::of(bg) : nullptr;
     if (show) {
         info->setActive(true);
@@ -468,7 +487,7 @@ void UI_tradePanel::showInfo(bool show) {
 }
 
 void UI_tradePanel::toast(const std::string& text) {
-    zub::UI::BaseUI::ShowToast(engine::RectTransform::of(node()->find("Canvas")), text, 1, 1, 1, 1,
+    zub::UI::BaseUI::ShowToast(engine::RectTransform::of(part("Canvas")), text, 1, 1, 1, 1,
                                "Sprite/img_toastbg", 20);
 }
 

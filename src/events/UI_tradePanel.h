@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -55,6 +56,8 @@ class UI_tradePanel : public engine::Component {
     void onDestroy() override;
 
   private:
+    // The window's part at path, from its top node, through its list.
+    engine::Node* part(std::string_view path) const;
     const ActiveEventsUIData* look() const;
     void setUpLook(const ActiveEventsUIData& ui);
     void placeGiftButton();

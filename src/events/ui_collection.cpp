@@ -7,11 +7,19 @@
 
 static engine::Registrar<ui_collection> registerCollection("ui_collection");
 
+namespace {
+
+// From the album's "Canvas"; the items of its pages are looked up in each item.
+const PartList kParts("ui_collection", ui_collection::kTemplate, "Canvas",
+                      AlbumWindow::withSharedParts({}));
+
+}  // namespace
+
 void ui_collection::opened() {
     const ActiveEvent* e = event();
     if (e) AudioManager::playMusic(AudioManager::m_commonPlayer, e->getBgMusic());
     // The sale is the event's gift: without the event there is nothing to sell.
-    nodes::setActive(mRoot.get(), "content/libao", e != nullptr);
+    nodes::setActive(part("content/libao"), "", e != nullptr);
 }
 
 void ui_collection::keySale() {
@@ -34,4 +42,8 @@ void ui_collection::keyClose() {
     if (closeact) closeact();
     AudioManager::playMusic(AudioManager::m_commonPlayer, "bgm_level");
     node()->destroy();
+}
+
+const PartList& ui_collection::parts() const {
+    return kParts;
 }

@@ -10,9 +10,17 @@
 
 static engine::Registrar<ui_collectionPet> registerCollectionPet("ui_collectionPet");
 
+namespace {
+
+// From the album's "Canvas"; the items of its pages are looked up in each item.
+const PartList kParts("ui_collectionPet", ui_collectionPet::kTemplate, "Canvas",
+                      AlbumWindow::withSharedParts({"bg/bg"}));
+
+}  // namespace
+
 void ui_collectionPet::opened() {
     // The backdrop covers the canvas at its own aspect ratio.
-    auto* bg = nodes::comp<engine::Image>(mRoot.get(), "bg/bg");
+    auto* bg = kParts.comp<engine::Image>(mRoot.get(), "bg/bg");
     auto* canvas = engine::RectTransform::of(mRoot.get());
     if (!bg || !canvas) return;
     if (const ActiveEvent* e = event()) {
@@ -45,4 +53,8 @@ void ui_collectionPet::keyClose() {
 void ui_collectionPet::closePanel() {
     NativeMethd::onEvent("event5_close", "param,1");
     closeWindow();
+}
+
+const PartList& ui_collectionPet::parts() const {
+    return kParts;
 }
