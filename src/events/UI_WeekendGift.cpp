@@ -11,6 +11,7 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "core/PriceText.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Clock.h"
@@ -39,6 +40,11 @@ constexpr float kOffscreenHeight = 500.f;
 constexpr float kPanelHeight = -25.f;
 constexpr float kBarDrop = 200.f;
 constexpr const char* kBadgePaths[] = {"img_progressBg/img_02/icon", "img_progressBg/img_05/icon"};
+// From the panel; the packs' rows are looked up in each row.
+const PartList kParts("UI_WeekendGift", UI_WeekendGift::kTemplate, "Panel/bg",
+                      {"anim_bg", "content", "countTime", "btn_exit", "img_progressBg",
+                       "img_progressBg/img_totalVal/txt_Value", "img_progressBg/img_02/icon",
+                       "img_progressBg/img_05/icon", "img_bg", "img_bg/img_val", "img_bg/img_off"});
 
 std::optional<engine::Vec2> iconSize(int32_t rewardId) {
     static const std::map<int32_t, engine::Vec2> sizes = {
@@ -103,22 +109,26 @@ std::string UI_WeekendGift::getIconOff() const {
     return WeekendOffer::getIconOff(getOffVal());
 }
 
+engine::Node* UI_WeekendGift::part(std::string_view path) const {
+    return kParts.at(m_root, path);
+}
+
 void UI_WeekendGift::start() {
     m_root = node()->find("Panel/bg");
     if (!m_root) {
         engine::Log::error("weekend gift without Panel/bg");
         return;
     }
-    m_enterAnim = m_root->find("anim_bg");
+    m_enterAnim = part("anim_bg");
     m_offVal = getOffVal();
-    m_content = m_root->find("content");
-    m_progressVal = nodes::comp<engine::Slider>(m_root, "img_progressBg");
-    m_closeTime = nodes::comp<engine::Text>(m_root, "countTime");
+    m_content = part("content");
+    m_progressVal = kParts.comp<engine::Slider>(m_root, "img_progressBg");
+    m_closeTime = kParts.comp<engine::Text>(m_root, "countTime");
     engine::Node* freeRow =
         m_content && !m_content->children().empty() ? m_content->children().front() : nullptr;
     m_freeTime = nodes::comp<engine::Text>(freeRow, "btn_buy/txt");
-    m_closeBtn = m_root->find("btn_exit");
-    nodes::onTap(m_root, "btn_exit", [this] {
+    m_closeBtn = part("btn_exit");
+    nodes::onTap(m_closeBtn, "", [this] {
         AudioManager::playAudio("se_click");
         closePanel();
     });
@@ -129,10 +139,10 @@ void UI_WeekendGift::start() {
         .setEase(engine::Ease::OutBack)
         .setOwner(this);
     m_scoreData = steps_.milestones();
-    if (engine::Node* bar = m_root->find("img_progressBg"))
+    if (engine::Node* bar = part("img_progressBg"))
         progress_gift_look::layOutSteps(bar, m_scoreData, WeekendOffer::kMaxPoints);
     for (const char* path : kBadgePaths)
-        if (engine::Node* badge = m_root->find(path)) m_animTrs.push_back(badge);
+        if (engine::Node* badge = part(path)) m_animTrs.push_back(badge);
     if (freeRow) {
         if (m_freeTime) m_freeTime->setText("Free");
         nodes::setSprite(freeRow, "btn_buy", progress_gift_look::kFreeButton);
@@ -180,7 +190,7 @@ void UI_WeekendGift::flushUI() {
             nodes::setText(row, "tag/txt", progress_gift_look::offLabel(off));
         }
     }
-    nodes::setText(m_root, "img_progressBg/img_totalVal/txt_Value",
+    nodes::setText(part("img_progressBg/img_totalVal/txt_Value"), "",
                    std::to_string(m_preProgressVal));
     flushProgress();
 }
@@ -233,7 +243,7 @@ void UI_WeekendGift::buySuccess(const std::string& /*key*/, zub::DataBundle* bun
 void UI_WeekendGift::flushProgress() {
     const int32_t now = PlayerData::m_weekendItem;
     progress_gift_look::fillBar(m_progressVal, steps_.fill(m_preProgressVal), steps_.fill(now));
-    playAnimTxt(nodes::comp<engine::Text>(m_root, "img_progressBg/img_totalVal/txt_Value"),
+    playAnimTxt(kParts.comp<engine::Text>(m_root, "img_progressBg/img_totalVal/txt_Value"),
                 m_preProgressVal, now);
     m_preProgressVal = now;
     flushSteps();
@@ -245,7 +255,7 @@ void UI_WeekendGift::playAnimTxt(engine::Text* txt, int numStart, int numEnd) {
 }
 
 void UI_WeekendGift::flushSteps() {
-    engine::Node* bar = m_root ? m_root->find("img_progressBg") : nullptr;
+    engine::Node* bar = m_root ? part("img_progressBg") : nullptr;
     if (!bar) return;
     for (size_t p = 0; p < m_scoreData.size(); ++p)
         progress_gift_look::showStep(bar, p, *m_scoreData[p], steps_.state(p, m_preProgressVal));
@@ -283,7 +293,7 @@ void UI_WeekendGift::controlBtn(bool isEnable) {
     if (m_content)
         for (size_t r = 1; r < m_content->children().size(); ++r)
             nodes::setInteractable(m_content->children()[r], "btn_buy", isEnable);
-    nodes::setInteractable(m_root, "btn_exit", isEnable);
+    nodes::setInteractable(part("btn_exit"), "", isEnable);
     flushFreeTime();
 }
 
@@ -291,7 +301,7 @@ void UI_WeekendGift::flushOff(int nextIdx) {
     controlBtn(false);
     const WeekOffVal tier = getOffVal();
     const std::string path = getIconOff();
-    engine::Node* target = m_root->find("img_bg/img_val");
+    engine::Node* target = part("img_bg/img_val");
     const size_t badge = static_cast<size_t>(tier) - 1;
     engine::Ref<UI_WeekendGift> self(this);
     auto goOn = [self, nextIdx] {
@@ -306,7 +316,7 @@ void UI_WeekendGift::flushOff(int nextIdx) {
         copy->setPosition(m_animTrs[badge]->position());
         engine::NodeRef copyRef(copy);
         engine::NodeRef targetRef(target);
-        engine::NodeRef holder(m_root->find("img_bg"));
+        engine::NodeRef holder(part("img_bg"));
         engine::Tweens::move(copy, target->position(), 0.8f)
             .setOwner(this)
             .onComplete([self, copyRef, targetRef, holder, path, goOn] {
@@ -321,7 +331,7 @@ void UI_WeekendGift::flushOff(int nextIdx) {
                             holder->setLocalScale({1, 1, 1});
                         }
                         nodes::setSprite(targetRef.get(), path);
-                        if (self) nodes::setText(holder.get(), "img_off", self->offText());
+                        if (self) nodes::setText(self->part("img_bg/img_off"), "", self->offText());
                         engine::Tweens::scale(targetRef.get(), 1.f, 0.3f)
                             .setEase(engine::Ease::InBack)
                             .onComplete(goOn);
@@ -372,12 +382,12 @@ void UI_WeekendGift::flushCloseTime() {
 }
 
 void UI_WeekendGift::enterAnim() {
-    engine::Node* bar = m_root->find("img_progressBg");
+    engine::Node* bar = part("img_progressBg");
     if (bar) {
         const engine::Vec3 at = bar->localPosition();
         bar->setLocalPosition({at.x, at.y - kBarDrop, at.z});
     }
-    if (auto* gift = nodes::comp<engine::SkeletonAnimation>(m_root, "anim_bg")) {
+    if (auto* gift = kParts.comp<engine::SkeletonAnimation>(m_root, "anim_bg")) {
         gift->clearCompleteListeners();
         gift->setAnimation(0, "gift-open", false);
         gift->addAnimation(0, "gift-standby", true);
@@ -389,13 +399,13 @@ void UI_WeekendGift::enterAnim() {
         .onComplete([self, barRef] {
             UI_WeekendGift* w = self.get();
             if (!w || !w->m_root) return;
-            if (auto* rows = nodes::comp<engine::CanvasGroup>(w->m_root, "content"))
+            if (auto* rows = kParts.comp<engine::CanvasGroup>(w->m_root, "content"))
                 engine::Tweens::fade(rows, 1.f, 0.5f);
-            engine::Node* holder = w->m_root->find("img_bg");
+            engine::Node* holder = w->part("img_bg");
             const std::string badge = w->getIconOff();
             if (holder && !badge.empty()) {
-                nodes::setSprite(holder, "img_val", badge);
-                nodes::setText(holder, "img_off", w->offText());
+                nodes::setSprite(w->part("img_bg/img_val"), badge);
+                nodes::setText(w->part("img_bg/img_off"), "", w->offText());
                 engine::Tweens::scale(holder, 1.f, 0.5f).setEase(engine::Ease::OutBack);
             } else if (holder) {
                 holder->setActive(false);
@@ -403,7 +413,7 @@ void UI_WeekendGift::enterAnim() {
             if (barRef)
                 engine::Tweens::moveLocalY(barRef.get(), barRef->localPosition().y + kBarDrop,
                                            0.5f);
-            nodes::setActive(w->m_root, "countTime", true);
+            nodes::setActive(w->part("countTime"), "", true);
         });
 }
 

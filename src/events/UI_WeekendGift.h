@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/BaseUI.h"
@@ -68,6 +69,8 @@ class UI_WeekendGift : public zub::UI::BaseUI {
     void onDestroy() override;
 
   private:
+    // The panel's part at path, through its list.
+    engine::Node* part(std::string_view path) const;
     void claimFree();
     void buy(int32_t shopId);
     void enterAnim();

@@ -8,6 +8,7 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "core/PriceText.h"
 #include "engine/base/Clock.h"
 #include "engine/template/Registry.h"
@@ -29,6 +30,17 @@ static engine::Registrar<UI_CommonGiftWnd> registerUI_CommonGiftWnd(
     });
 
 namespace {
+
+constexpr std::string_view kPanel = "Canvas/Panel/bg";
+// From the window's top node.
+const PartList kParts("UI_CommonGiftWnd", UI_CommonGiftWnd::kTemplate, "",
+                      {"Canvas", "Canvas/Panel/bg", "Canvas/Panel/bg/rewardNum",
+                       "Canvas/Panel/bg/giftAnim", "Canvas/Panel/bg/giftImg",
+                       "Canvas/Panel/bg/rays", "Canvas/Panel/bg/title", "Canvas/Panel/bg/contents",
+                       "Canvas/Panel/bg/txt_time", "Canvas/Panel/bg/btnExit",
+                       "Canvas/Panel/bg/buyBtn", "Canvas/Panel/bg/buyBtn/txt",
+                       "Canvas/Panel/bg/buyBtn/des1", "Canvas/Panel/bg/buyBtn/anim",
+                       "Canvas/Panel/bg/buyBtn/discount", "Canvas/Panel/bg/buyBtn/discount/des2"});
 
 using nodes::setActive;
 using nodes::setText;
@@ -54,8 +66,12 @@ UI_CommonGiftWnd* UI_CommonGiftWnd::showDialog(int32_t shopItemId) {
     return w;
 }
 
+engine::Node* UI_CommonGiftWnd::part(std::string_view path) const {
+    return kParts.at(node(), std::string(kPanel) + "/" + std::string(path));
+}
+
 void UI_CommonGiftWnd::setRenderMode(int mode) {
-    if (auto* canvas = nodes::comp<engine::Canvas>(node(), "Canvas"))
+    if (auto* canvas = kParts.comp<engine::Canvas>(node(), "Canvas"))
         canvas->renderMode = mode == 1 ? engine::RenderMode::ScreenSpaceCamera
                                        : engine::RenderMode::ScreenSpaceOverlay;
 }
@@ -67,22 +83,22 @@ void UI_CommonGiftWnd::showAnimatedGift(int32_t shopItemId, engine::Node* window
                                                 : nullptr)
         NativeMethd::onEvent(shown, "param,1");
     AudioManager::playAudio("slot_reward_two");
-    mRoot = window->find("Canvas/Panel/bg");
+    mRoot = kParts.at(window, kPanel);
     if (!mRoot) {
         engine::Log::error("UI_CommonGiftWnd without Canvas/Panel/bg");
         return;
     }
-    rewardTrs = mRoot->find("rewardNum");
-    m_supperGift = mRoot->find("giftAnim");
-    buyBtn_ = mRoot->find("buyBtn");
-    m_timeText = mRoot->find("txt_time");
+    rewardTrs = part("rewardNum");
+    m_supperGift = part("giftAnim");
+    buyBtn_ = part("buyBtn");
+    m_timeText = part("txt_time");
     offer_look::dimIn(mRoot->parent(), 0.5f);
     offer_look::dropIn(mRoot, this);
     if (shopItemId == 123)
         if (auto* rt = engine::RectTransform::of(m_timeText))
             rt->setAnchoredPosition({rt->anchoredPosition().x, 64});
-    nodes::onTap(mRoot, "btnExit", [this] { closePanel(); });
-    nodes::onTap(mRoot, "buyBtn", [this] { keyBuy(); });
+    nodes::onTap(part("btnExit"), "", [this] { closePanel(); });
+    nodes::onTap(buyBtn_, "", [this] { keyBuy(); });
     if (const shopItem* row = GameData::mShopList.find(shopItemId)) {
         row_ = *row;
         layOut();
@@ -95,32 +111,32 @@ void UI_CommonGiftWnd::showAnimatedGift(int32_t shopItemId, engine::Node* window
 void UI_CommonGiftWnd::layOut() {
     const std::string priceLine = m_priceStr + priceNumber(row_.price);
     const std::string formerPrice = m_spaceStr + priceNumber(row_.pseudoPrice);
-    setText(mRoot, "title", row_.name);
-    setText(buyBtn_, "des1", priceLine);
-    setText(buyBtn_, "discount/des2", formerPrice);
-    setActive(mRoot, "txt_time", packSlot(m_id) >= 0);
-    setText(mRoot, "contents", isCoupon() ? std::string() : OfferWindow::contentsText(m_id));
+    setText(part("title"), "", row_.name);
+    setText(part("buyBtn/des1"), "", priceLine);
+    setText(part("buyBtn/discount/des2"), "", formerPrice);
+    setActive(part("txt_time"), "", packSlot(m_id) >= 0);
+    setText(part("contents"), "", isCoupon() ? std::string() : OfferWindow::contentsText(m_id));
     if (m_id == 40 || m_id == 41 || m_id == 54) {
-        if (auto* picture = nodes::comp<engine::Image>(mRoot, "giftImg")) {
+        if (auto* picture = nodes::comp<engine::Image>(part("giftImg"), "")) {
             picture->setSprite(row_.giftIcon);
             picture->setNativeSize();
         }
-        setText(buyBtn_, "txt", m_iWantIt);
+        setText(part("buyBtn/txt"), "", m_iWantIt);
         if (rewardTrs) rewardTrs->setActive(false);
         buyReady_ = true;
         if (m_id != 41 && PlayerData::isBuyShopItem(m_id)) HideBuyBtn();
     } else if (isSpinPack()) {
-        nodes::setSprite(mRoot, "giftImg", row_.giftIcon);
+        nodes::setSprite(part("giftImg"), row_.giftIcon);
         iconPath = row_.giftIcon;
         price = row_.price;
         offPrice = row_.pseudoPrice;
-        setText(buyBtn_, "txt", "Grab Now!");
+        setText(part("buyBtn/txt"), "", "Grab Now!");
         if (rewardTrs) rewardTrs->setActive(false);
         buyReady_ = true;
     } else if (isCoupon()) {
-        setActive(mRoot, "giftImg", false);
+        setActive(part("giftImg"), "", false);
         openGiftBox();
-        setText(buyBtn_, "txt", "Catch Now!");
+        setText(part("buyBtn/txt"), "", "Catch Now!");
         if (rewardTrs) rewardTrs->setActive(false);
         engine::Ref<UI_CommonGiftWnd> self(this);
         delayCall(kPopInDelay, [self] {
@@ -133,8 +149,7 @@ void UI_CommonGiftWnd::layOut() {
 void UI_CommonGiftWnd::openGiftBox() {
     if (!m_supperGift) return;
     m_supperGift->setActive(true);
-    if (engine::Node* rays = mRoot->find("rays"))
-        rays->setLocalPosition(m_supperGift->localPosition());
+    if (engine::Node* rays = part("rays")) rays->setLocalPosition(m_supperGift->localPosition());
     if (auto* anim = nodes::comp<engine::SkeletonAnimation>(m_supperGift, "")) {
         anim->setAnimation(0, "gift-open", false);
         anim->addAnimation(0, "gift-standby", true, 0);
@@ -231,8 +246,9 @@ void UI_CommonGiftWnd::HideBuyBtn() {
     buyReady_ = false;
     if (!buyBtn_) return;
     if (auto* button = buyBtn_->getComponent<engine::Button>()) button->interactable = false;
-    for (const char* part : {"anim", "des1", "discount"}) setActive(buyBtn_, part, false);
-    setText(buyBtn_, "txt", "Have Bought");
+    for (const char* path : {"buyBtn/anim", "buyBtn/des1", "buyBtn/discount"})
+        setActive(part(path), "", false);
+    setText(part("buyBtn/txt"), "", "Have Bought");
 }
 
 std::string UI_CommonGiftWnd::flushTime(int32_t shopItemId) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ShopTables.h"
@@ -55,6 +56,8 @@ class UI_CommonGiftWnd : public engine::Component {
     void onDestroy() override;
 
   private:
+    // The panel's part at path (from "Canvas/Panel/bg"), through the window's list.
+    engine::Node* part(std::string_view path) const;
     bool isSpinPack() const { return m_id >= 123 && m_id <= 125; }
     bool isCoupon() const { return m_id >= 129 && m_id <= 133; }
     void layOut();

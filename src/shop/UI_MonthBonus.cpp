@@ -5,6 +5,7 @@
 #include "core/AudioManager.h"
 #include "core/GameData.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "engine/template/Registry.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/NodeTweens.h"
@@ -19,6 +20,10 @@ static engine::Registrar<UI_MonthBonus> registerUI_MonthBonus("UI_MonthBonus", [
 });
 
 namespace {
+
+// From the panel; the reward slots are looked up in each slot.
+const PartList kParts("UI_MonthBonus", UI_MonthBonus::kTemplate, "Panel/bg",
+                      {"txt_Day", "vip", "monthfund", "mix", "rewards", "btn_Claim"});
 
 constexpr int32_t kNewVip = 33;
 constexpr int32_t kMonthFund = 45;
@@ -67,12 +72,13 @@ void UI_MonthBonus::start() {
 }
 
 void UI_MonthBonus::init() {
-    nodes::setText(m_root, "txt_Day", "Day " + std::to_string(PlayerData::m_monthDailyCount + 1));
+    nodes::setText(kParts.at(m_root, "txt_Day"), "",
+                   "Day " + std::to_string(PlayerData::m_monthDailyCount + 1));
     rewards_ = bonusOf(m_curType);
-    nodes::setActive(m_root, "vip", m_curType == BONUS_VIP);
-    nodes::setActive(m_root, "monthfund", m_curType == BONUS_MONTH);
-    nodes::setActive(m_root, "mix", m_curType == BONUS_MIX);
-    if (engine::Node* list = m_root->find("rewards")) {
+    nodes::setActive(kParts.at(m_root, "vip"), "", m_curType == BONUS_VIP);
+    nodes::setActive(kParts.at(m_root, "monthfund"), "", m_curType == BONUS_MONTH);
+    nodes::setActive(kParts.at(m_root, "mix"), "", m_curType == BONUS_MIX);
+    if (engine::Node* list = kParts.at(m_root, "rewards")) {
         size_t i = 0;
         for (const auto& [id, n] : rewards_) {
             if (i >= list->children().size()) break;
@@ -83,7 +89,7 @@ void UI_MonthBonus::init() {
         }
         for (; i < list->children().size(); ++i) list->children()[i]->setActive(false);
     }
-    nodes::onTap(m_root, "btn_Claim", [this] { keyClaim(); });
+    nodes::onTap(kParts.at(m_root, "btn_Claim"), "", [this] { keyClaim(); });
 }
 
 void UI_MonthBonus::keyClaim() {

@@ -6,6 +6,7 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "core/PriceText.h"
 #include "engine/template/Registry.h"
 #include "player/NativeMethd.h"
@@ -17,6 +18,11 @@ static engine::Registrar<UI_MonthFund> registerUI_MonthFund("UI_MonthFund", [](a
 });
 
 namespace {
+
+// From the panel; the reward slots are looked up in each slot.
+const PartList kParts("UI_MonthFund", UI_MonthFund::kTemplate, "bg",
+                      {"instant_gift/slots", "daily_bonus/slots", "btn_Buy", "btn_Buy/Text",
+                       "btn_Buy/former", "btn_close"});
 
 constexpr float kLeaveSeconds = 0.5f;
 
@@ -41,19 +47,19 @@ void UI_MonthFund::start() {
             instant.push_back({row_.rewardIds[i], row_.rewardNums[i]});
         fillSlots("instant_gift", instant);
         fillSlots("daily_bonus", row_.m_dailyBonus.value_or(RewardList{}));
-        nodes::setText(m_root, "btn_Buy/Text", dollarPrice(row_.price));
-        nodes::setText(m_root, "btn_Buy/former", dollarPrice(row_.pseudoPrice));
+        nodes::setText(kParts.at(m_root, "btn_Buy/Text"), "", dollarPrice(row_.price));
+        nodes::setText(kParts.at(m_root, "btn_Buy/former"), "", dollarPrice(row_.pseudoPrice));
     } else {
-        nodes::setActive(m_root, "btn_Buy", false);
+        nodes::setActive(kParts.at(m_root, "btn_Buy"), "", false);
     }
-    nodes::onTap(m_root, "btn_Buy", [this] { keyBuy(); });
-    nodes::onTap(m_root, "btn_close", [this] { close(); });
+    nodes::onTap(kParts.at(m_root, "btn_Buy"), "", [this] { keyBuy(); });
+    nodes::onTap(kParts.at(m_root, "btn_close"), "", [this] { close(); });
     zub::BroadcastCenter::addListener(Global::BUY_SUCCESS_NEW, {this, &UI_MonthFund::buySuccess});
     NativeMethd::onEvent("monthprime_auto_show", "param,1");
 }
 
 void UI_MonthFund::fillSlots(const std::string& path, const RewardList& rewards) {
-    engine::Node* box = m_root->find(path + "/slots");
+    engine::Node* box = kParts.at(m_root, path + "/slots");
     if (!box) return;
     const auto& slots = box->children();
     for (size_t i = 0; i < slots.size(); ++i) {

@@ -9,6 +9,7 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "core/PriceText.h"
 #include "engine/template/Registry.h"
 #include "engine/tween/Ease.h"
@@ -26,6 +27,11 @@ static engine::Registrar<UI_summer2023> registerUI_summer2023("UI_summer2023", [
 
 namespace {
 
+// From the window's top node; the steps are looked up in each step.
+const PartList kParts("UI_summer2023", UI_summer2023::kTemplate, "",
+                      {"Canvas", "Canvas/Panel/bg", "Canvas/Panel/bg/content",
+                       "Canvas/Panel/bg/btn_exit"});
+
 constexpr float kSlideHeight = 600.f;
 constexpr float kSlideSeconds = 0.5f;
 
@@ -38,7 +44,7 @@ UI_summer2023* UI_summer2023::ShowDialog() {
 }
 
 void UI_summer2023::setRenderMode(int mode) {
-    if (auto* canvas = nodes::comp<engine::Canvas>(node(), "Canvas"))
+    if (auto* canvas = kParts.comp<engine::Canvas>(node(), "Canvas"))
         canvas->renderMode = mode == 1 ? engine::RenderMode::ScreenSpaceCamera
                                        : engine::RenderMode::ScreenSpaceOverlay;
 }
@@ -65,13 +71,13 @@ std::string UI_summer2023::GetIconPath(int32_t rewardId) {
 }
 
 void UI_summer2023::start() {
-    mRoot = node()->find("Canvas/Panel/bg");
+    mRoot = kParts.at(node(), "Canvas/Panel/bg");
     if (!mRoot) {
         engine::Log::error("UI_summer2023 without Canvas/Panel/bg");
         return;
     }
-    mContent = mRoot->find("content");
-    nodes::onTap(mRoot, "btn_exit", [this] {
+    mContent = kParts.at(node(), "Canvas/Panel/bg/content");
+    nodes::onTap(kParts.at(node(), "Canvas/Panel/bg/btn_exit"), "", [this] {
         if (isPlayAnima_) return;
         AudioManager::playAudio("se_click");
         KeyExit();

@@ -2,6 +2,7 @@
 
 #include "core/GameData.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "core/PriceText.h"
 #include "engine/template/Registry.h"
 #include "engine/tween/Ease.h"
@@ -16,9 +17,13 @@ namespace {
 
 constexpr float kOutSeconds = 0.5f;
 
-engine::Node* firstChild(engine::Node* n) {
-    return n && !n->children().empty() ? n->children().front() : nullptr;
-}
+// From the window's top node.
+const PartList kParts("ui_giftDialog", ui_giftDialog::kTemplate, "",
+                      {"Canvas/Panel", "Canvas/Panel/bg", "Canvas/Panel/bg/title",
+                       "Canvas/Panel/bg/contents", "Canvas/Panel/bg/img_icon",
+                       "Canvas/Panel/bg/former", "Canvas/Panel/bg/former/txt",
+                       "Canvas/Panel/bg/btn_buy", "Canvas/Panel/bg/btn_buy/txt_num",
+                       "Canvas/Panel/bg/btn_close"});
 
 }  // namespace
 
@@ -26,6 +31,10 @@ ui_giftDialog* ui_giftDialog::showDialog(int32_t giftId) {
     auto* w = nodes::openWindow<ui_giftDialog>(kTemplate, nullptr);
     if (w) w->m_giftId = giftId;
     return w;
+}
+
+engine::Node* ui_giftDialog::part(std::string_view path) const {
+    return kParts.at(node(), path);
 }
 
 void ui_giftDialog::start() {
@@ -37,23 +46,23 @@ void ui_giftDialog::start() {
         return;
     }
     // The template's canvas, backdrop and panel.
-    panel_ = firstChild(firstChild(firstChild(node())));
+    panel_ = kParts.at(node(), "Canvas/Panel/bg");
     if (!panel_) {
         node()->destroy();
         return;
     }
-    offer_look::popOpen(node()->find("Canvas/Panel"), panel_, this, "img_icon");
-    nodes::setText(panel_, "btn_buy/txt_num", dollarPrice(row->price));
-    nodes::setText(panel_, "title", row->name);
-    nodes::setText(panel_, "contents", OfferWindow::contentsText(m_giftId));
-    nodes::setText(panel_, "former/txt", dollarPrice(row->pseudoPrice));
-    nodes::setActive(panel_, "former", row->pseudoPrice > row->price);
-    if (auto* picture = nodes::comp<engine::Image>(panel_, "img_icon")) {
+    offer_look::popOpen(part("Canvas/Panel"), panel_, this, "img_icon");
+    nodes::setText(part("Canvas/Panel/bg/btn_buy/txt_num"), "", dollarPrice(row->price));
+    nodes::setText(part("Canvas/Panel/bg/title"), "", row->name);
+    nodes::setText(part("Canvas/Panel/bg/contents"), "", OfferWindow::contentsText(m_giftId));
+    nodes::setText(part("Canvas/Panel/bg/former/txt"), "", dollarPrice(row->pseudoPrice));
+    nodes::setActive(part("Canvas/Panel/bg/former"), "", row->pseudoPrice > row->price);
+    if (auto* picture = kParts.comp<engine::Image>(node(), "Canvas/Panel/bg/img_icon")) {
         picture->setSprite(row->giftIcon);
         picture->setNativeSize();
     }
-    nodes::onTap(panel_, "btn_buy", [this] { keyBuy(); });
-    nodes::onTap(panel_, "btn_close", [this] { keyClose(); });
+    nodes::onTap(part("Canvas/Panel/bg/btn_buy"), "", [this] { keyBuy(); });
+    nodes::onTap(part("Canvas/Panel/bg/btn_close"), "", [this] { keyClose(); });
 }
 
 void ui_giftDialog::keyBuy() {

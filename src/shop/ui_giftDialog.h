@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "engine/scene/Component.h"
 #include "shop/OfferPurchase.h"
@@ -28,6 +29,8 @@ class ui_giftDialog : public engine::Component {
     void onDestroy() override;
 
   private:
+    // The window's part at path, from its top node, through its list.
+    engine::Node* part(std::string_view path) const;
     void invokeClose();
     engine::Node* panel_ = nullptr;
     OfferPurchase purchase_;

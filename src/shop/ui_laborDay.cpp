@@ -6,6 +6,7 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "core/PriceText.h"
 #include "engine/template/Registry.h"
 #include "shop/OfferLook.h"
@@ -18,6 +19,12 @@ constexpr float kDimSeconds = 0.15f;
 constexpr float kButtonsDelay = 1.5f;
 constexpr float kTakenDelay = 0.01f;
 constexpr const char* kBackdrop = "Canvas/Panel";
+// From the window's top node.
+const PartList kParts("ui_laborDay", ui_laborDay::kTemplate, "",
+                      {"Canvas/Panel", "Canvas/Panel/btn_exit", "Canvas/Panel/btn_buy",
+                       "Canvas/Panel/btn_buy/price", "Canvas/Panel/bg/title",
+                       "Canvas/Panel/bg/Image", "Canvas/Panel/bg/goods", "Canvas/Panel/bg/former",
+                       "Canvas/Panel/bg/former/txt"});
 
 }  // namespace
 
@@ -27,40 +34,40 @@ ui_laborDay* ui_laborDay::showView() {
 
 void ui_laborDay::start() {
     zub::BroadcastCenter::addListener(Global::BUY_SUCCESS_NEW, {this, &ui_laborDay::buySuccess});
-    engine::Node* backdrop = node()->find(kBackdrop);
-    offer_look::dimIn(backdrop, kDimSeconds);
-    nodes::onTap(backdrop, "btn_exit", [this] { keyExit(); });
-    nodes::onTap(backdrop, "btn_buy", [this] { keyBuy(); });
-    nodes::setActive(backdrop, "btn_exit", false);
-    nodes::setActive(backdrop, "btn_buy", false);
+    offer_look::dimIn(kParts.at(node(), kBackdrop), kDimSeconds);
+    nodes::onTap(kParts.at(node(), "Canvas/Panel/btn_exit"), "", [this] { keyExit(); });
+    nodes::onTap(kParts.at(node(), "Canvas/Panel/btn_buy"), "", [this] { keyBuy(); });
+    showButtons(false);
     engine::Ref<ui_laborDay> self(this);
     delayCall(kButtonsDelay, [self] {
-        if (!self) return;
-        engine::Node* b = self->node()->find(kBackdrop);
-        nodes::setActive(b, "btn_exit", true);
-        nodes::setActive(b, "btn_buy", true);
+        if (self) self->showButtons(true);
     });
     layOut();
 }
 
+void ui_laborDay::showButtons(bool shown) {
+    nodes::setActive(kParts.at(node(), "Canvas/Panel/btn_exit"), "", shown);
+    nodes::setActive(kParts.at(node(), "Canvas/Panel/btn_buy"), "", shown);
+}
+
 void ui_laborDay::layOut() {
-    engine::Node* backdrop = node()->find(kBackdrop);
     const shopItem* row = GameData::mShopList.find(kShopId);
     if (!row) {
         engine::Log::error("ui_laborDay: no shop row " + std::to_string(kShopId));
         return;
     }
-    engine::Node* bg = nodes::at(backdrop, "bg");
-    nodes::setText(bg, "title", row->name);
-    if (auto* picture = nodes::comp<engine::Image>(bg, "Image");
+    nodes::setText(kParts.at(node(), "Canvas/Panel/bg/title"), "", row->name);
+    if (auto* picture = kParts.comp<engine::Image>(node(), "Canvas/Panel/bg/Image");
         picture && !row->giftIcon.empty()) {
         picture->setSprite(row->giftIcon);
         picture->setNativeSize();
     }
-    offer_look::fillGoods(nodes::at(bg, "goods"), *row);
-    nodes::setText(backdrop, "btn_buy/price", dollarPrice(row->price));
-    nodes::setText(bg, "former/txt", dollarPrice(row->pseudoPrice));
-    nodes::setActive(bg, "former", row->pseudoPrice > row->price);
+    offer_look::fillGoods(kParts.at(node(), "Canvas/Panel/bg/goods"), *row);
+    nodes::setText(kParts.at(node(), "Canvas/Panel/btn_buy/price"), "", dollarPrice(row->price));
+    nodes::setText(kParts.at(node(), "Canvas/Panel/bg/former/txt"), "",
+                   dollarPrice(row->pseudoPrice));
+    nodes::setActive(kParts.at(node(), "Canvas/Panel/bg/former"), "",
+                     row->pseudoPrice > row->price);
 }
 
 void ui_laborDay::onDestroy() {
@@ -68,7 +75,7 @@ void ui_laborDay::onDestroy() {
 }
 
 bool ui_laborDay::buttonsShown() const {
-    return nodes::isShown(node()->find(kBackdrop), "btn_buy");
+    return nodes::isShown(kParts.at(node(), "Canvas/Panel/btn_buy"), "");
 }
 
 void ui_laborDay::keyBuy() {

@@ -35,6 +35,7 @@ class ui_laborDay : public engine::Component {
 
   private:
     void layOut();
+    void showButtons(bool shown);
     void finish(bool taken);
 
     OfferPurchase purchase_;

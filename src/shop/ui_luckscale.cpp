@@ -6,6 +6,7 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "core/PriceText.h"
 #include "engine/base/Clock.h"
 #include "engine/template/Registry.h"
@@ -30,6 +31,37 @@ constexpr int32_t kLuckySale = 34;
 constexpr float kItemsDelay = 0.6f;
 constexpr float kBadgeDelay = 1.2f;
 constexpr float kExitSeconds = 0.5f;
+
+// From the window's top node.
+// The still template has no animations on "spine" and its title: they play where a look has them.
+const PartList kParts("ui_luckscale", ui_luckscale::kTemplate, "",
+                      {"Panel",
+                       "Bg",
+                       "Bg/spine",
+                       "Bg/spine/spineTitle",
+                       "Bg/spine/spineTitle/Text",
+                       "Bg/spine/off",
+                       "Bg/spine/off/Text",
+                       "Bg/btnExit",
+                       "Bg/buyBtn",
+                       "Bg/buyBtn/des",
+                       "Bg/buyBtn/des2",
+                       "Bg/reward/forever",
+                       "Bg/reward/and",
+                       "Bg/reward/bulb",
+                       "Bg/reward/bulb/Icon/num",
+                       "Bg/reward/ticky",
+                       "Bg/reward/ticky/Icon/num",
+                       "Bg/reward/chip",
+                       "Bg/reward/chip/Icon/num",
+                       "Bg/reward/money",
+                       "Bg/reward/money/Icon/num",
+                       "Bg/reward/epic",
+                       "Bg/reward/epic/Icon/num",
+                       "Bg/reward/rare",
+                       "Bg/reward/rare/Icon/num",
+                       "Bg/reward/common",
+                       "Bg/reward/common/Icon/num"});
 
 // The slot of a reward id under "reward"; none for the ids the window does not picture.
 const char* slotOf(int32_t rewardId) {
@@ -64,41 +96,42 @@ ui_luckscale* ui_luckscale::showDialog(int32_t shopItemId, engine::Node* parent)
 }
 
 void ui_luckscale::showGift(int32_t shopItemId, engine::Node* window) {
-    mRoot = window->find("Bg");
+    mRoot = kParts.at(window, "Bg");
     if (!mRoot) {
         engine::Log::error("ui_luckscale without Bg");
         return;
     }
-    offer_look::dimIn(window->find("Panel"), 0.3f);
+    offer_look::dimIn(kParts.at(window, "Panel"), 0.3f);
     mRoot->setLocalScale({0, 0, 1});
     engine::Tweens::scale(mRoot, 1.f, 0.5f).setEase(engine::Ease::OutBack).setOwner(this);
-    if (auto* anim = nodes::comp<engine::SkeletonAnimation>(mRoot, "spine")) {
+    if (auto* anim = nodes::comp<engine::SkeletonAnimation>(kParts.at(window, "Bg/spine"), "")) {
         anim->setAnimation(0, "gift-open", false);
         anim->addAnimation(0, "gift-standby", true, 0);
     }
-    nodes::onTap(mRoot, "btnExit", [this] { ExitCurUI(); });
+    nodes::onTap(kParts.at(window, "Bg/btnExit"), "", [this] { ExitCurUI(); });
     const shopItem* row = GameData::mShopList.find(shopItemId);
     if (!row || (shopItemId != kLuckySale && !isSupply())) {
-        setActive(mRoot, "buyBtn", false);
+        setActive(kParts.at(window, "Bg/buyBtn"), "", false);
         return;
     }
     row_ = *row;
     sells_ = true;
-    nodes::onTap(mRoot, "buyBtn", [this] { keyBuy(); });
+    nodes::onTap(kParts.at(window, "Bg/buyBtn"), "", [this] { keyBuy(); });
     engine::Ref<ui_luckscale> self(this);
     if (shopItemId == kLuckySale) {
         // The sale's week starts the first time the sale is shown.
         if (PlayerData::mNewPlayerShopTime == engine::DateTime::ymd(1998, 1, 1))
             PlayerData::mNewPlayerShopTime = engine::Clock::now();
-        if (auto* title = nodes::comp<engine::SkeletonAnimation>(mRoot, "spine/spineTitle"))
+        if (auto* title = nodes::comp<engine::SkeletonAnimation>(
+                kParts.at(window, "Bg/spine/spineTitle"), ""))
             title->setAnimation(0, "gift-title-open1", false);
-        setText(mRoot, "spine/spineTitle/Text", "LUCKY SALE");
-        setText(mRoot, "buyBtn/des", "ONLY   1.99");
-        setText(mRoot, "buyBtn/des2", "     99.99");
+        setText(kParts.at(window, "Bg/spine/spineTitle/Text"), "", "LUCKY SALE");
+        setText(kParts.at(window, "Bg/buyBtn/des"), "", "ONLY   1.99");
+        setText(kParts.at(window, "Bg/buyBtn/des2"), "", "     99.99");
         delayCall(kItemsDelay, [self] {
             if (!self) return;
-            setActive(self->mRoot, "reward/forever", true);
-            setActive(self->mRoot, "reward/and", true);
+            setActive(kParts.at(self->node(), "Bg/reward/forever"), "", true);
+            setActive(kParts.at(self->node(), "Bg/reward/and"), "", true);
             self->showItem(self->row_);
         });
         delayCall(kBadgeDelay, [self] {
@@ -106,14 +139,15 @@ void ui_luckscale::showGift(int32_t shopItemId, engine::Node* window) {
         });
         return;
     }
-    if (auto* title = nodes::comp<engine::SkeletonAnimation>(mRoot, "spine/spineTitle"))
+    if (auto* title =
+            nodes::comp<engine::SkeletonAnimation>(kParts.at(window, "Bg/spine/spineTitle"), ""))
         title->setAnimation(0, "gift-title-open2", false);
-    setText(mRoot, "spine/spineTitle/Text", row_.name);
-    setText(mRoot, "buyBtn/des", "ONLY   " + priceNumber(row_.price));
-    setText(mRoot, "buyBtn/des2", "     " + priceNumber(row_.pseudoPrice));
+    setText(kParts.at(window, "Bg/spine/spineTitle/Text"), "", row_.name);
+    setText(kParts.at(window, "Bg/buyBtn/des"), "", "ONLY   " + priceNumber(row_.price));
+    setText(kParts.at(window, "Bg/buyBtn/des2"), "", "     " + priceNumber(row_.pseudoPrice));
     delayCall(kItemsDelay, [self] {
         if (!self) return;
-        if (self->m_id != 134) setActive(self->mRoot, "reward/and", true);
+        if (self->m_id != 134) setActive(kParts.at(self->node(), "Bg/reward/and"), "", true);
         self->showItem(self->row_);
     });
     delayCall(kBadgeDelay, [self] {
@@ -124,20 +158,21 @@ void ui_luckscale::showGift(int32_t shopItemId, engine::Node* window) {
 void ui_luckscale::showItem(const shopItem& row) {
     for (size_t i = 0; i < row.rewardIds.size() && i < row.rewardNums.size(); ++i) {
         const char* name = slotOf(row.rewardIds[i]);
-        engine::Node* slot = name ? mRoot->find(std::string("reward/") + name) : nullptr;
+        const std::string path = name ? std::string("Bg/reward/") + name : std::string();
+        engine::Node* slot = name ? kParts.at(node(), path) : nullptr;
         if (!slot) continue;
         std::string count = "X";
         count += std::to_string(row.rewardNums[i]);
-        setText(slot, "Icon/num", count);
+        setText(kParts.at(node(), path + "/Icon/num"), "", count);
         slot->setActive(true);
         offer_look::popIn(slot, static_cast<float>(i) * 0.1f, this);
     }
 }
 
 void ui_luckscale::showBadge(const std::string& text) {
-    engine::Node* badge = mRoot ? mRoot->find("spine/off") : nullptr;
+    engine::Node* badge = mRoot ? kParts.at(node(), "Bg/spine/off") : nullptr;
     if (!badge) return;
-    setText(badge, "Text", text);
+    setText(kParts.at(node(), "Bg/spine/off/Text"), "", text);
     badge->setActive(true);
     offer_look::popIn(badge, 0, this);
 }
