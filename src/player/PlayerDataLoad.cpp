@@ -12,6 +12,7 @@
 #include "player/FileUtils.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataDetail.h"
+#include "player/SaveFailureNotice.h"
 
 namespace {
 
@@ -232,6 +233,7 @@ void PlayerData::resetState() {
     gSaveEnabled = false;
     gSavingBlocked = false;
     gDamagedNotice.clear();
+    SaveFailureNotice::reset();
 }
 
 void PlayerData::loadFromFile() {

@@ -14,6 +14,7 @@
 #include "player/FileUtils.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataDetail.h"
+#include "player/SaveFailureNotice.h"
 
 using engine::BinaryReader;
 using engine::BinaryWriter;
@@ -729,5 +730,7 @@ void PlayerData::saveToFile() {
     FileUtils::BinaryFile file = FileUtils::CreateFileWithBinary(savePath());
     writeSave(file.writer(), sState, LevelManager::m_playerLevelData, Collection::Instance());
     std::string error;
-    if (!file.close(&error)) engine::Log::error("saving the player file failed: " + error);
+    const bool saved = file.close(&error);
+    if (!saved) engine::Log::error("saving the player file failed: " + error);
+    SaveFailureNotice::report(saved, error);
 }

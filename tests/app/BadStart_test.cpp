@@ -1,13 +1,17 @@
-// The whole start-up, headless, on files a player could end up with: a save or a settings store
-// cut short by a crash, a data folder with one table broken. Each says what went wrong and keeps
-// the player's files.
+// The whole start-up, headless, on what a player could end up with: a save or a settings store
+// cut short by a crash, a data folder with one table broken, a full disk. Each says what went
+// wrong and keeps the player's files.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/DesktopHostUi.h"
 #include "app/GameApp.h"
@@ -17,6 +21,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Engine.h"
 #include "lobby/LobbyTestSupport.h"
+#include "player/SaveFailureNotice.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -68,6 +73,7 @@ class BadStartTest : public lobbytest::LobbyTest {
         engine::Log::setFile({});
         engine::Resources::setDataDir(BINGO_DATA_DIR);
         engine::Files::setUserDir(userDirBefore_);
+        engine::Files::setWriteFault(nullptr);
         LobbyTest::TearDown();
     }
 
@@ -75,6 +81,7 @@ class BadStartTest : public lobbytest::LobbyTest {
 
     // Runs the game for these frames; what it said on stderr is kept.
     int run(int frames, const fs::path& dataDir = BINGO_DATA_DIR) {
+        resetRun();
         testing::internal::CaptureStderr();
         int code = GameApp::run({"--headless", "--frames", std::to_string(frames), "--dt", "0.05",
                                  "--data-dir", dataDir.string(), "--user-dir", user().string()});
@@ -101,6 +108,22 @@ class BadStartTest : public lobbytest::LobbyTest {
         for (const std::string& line : log.lines())
             if (line.find(part) != std::string::npos) return true;
         return false;
+    }
+
+    // The toasts the host showed since the last call.
+    std::vector<std::string> toasts() {
+        std::vector<std::string> out;
+        for (const std::string& call : native->calls)
+            if (call.rfind("toast:", 0) == 0) out.push_back(call.substr(6));
+        native->calls.clear();
+        return out;
+    }
+
+    // Writes into the user folder fail as on a full disk while full is set.
+    void diskFullWhile(const bool& full) {
+        engine::Files::setWriteFault([&full, dir = user()](const fs::path& file) {
+            return full && file.parent_path() == dir ? ENOSPC : 0;
+        });
     }
 
     TempDir tmp_;
@@ -142,4 +165,34 @@ TEST_F(BadStartTest, ABrokenTableStopsTheStartWithItsNameAndTouchesNoSave) {
     EXPECT_NE(said_.find("bingo: start-up stopped:"), std::string::npos) << said_;
     EXPECT_NE(said_.find("level"), std::string::npos) << "the message names the table: " << said_;
     EXPECT_EQ(folderContents(user())[kSave], before.at(kSave)) << "the save stays untouched";
+}
+
+TEST_F(BadStartTest, AFullDiskKeepsTheLastSaveWholeAndTellsThePlayerOnce) {
+    ASSERT_EQ(run(200), 0) << said_;
+    const std::string lastSave = contents(user() / kSave);
+    ASSERT_FALSE(lastSave.empty()) << "a first run saves";
+    const auto before = folderContents(user());
+    toasts();
+
+    bool full = true;
+    diskFullWhile(full);
+    testsupport::LogCapture log(engine::LogLevel::Error);
+    EXPECT_EQ(run(200), 0) << "the game goes on without its saves: " << said_;
+    EXPECT_TRUE(logged(log, "saving the player file failed")) << log.joined();
+    EXPECT_TRUE(logged(log, std::strerror(ENOSPC))) << log.joined();
+    const std::vector<std::string> told = toasts();
+    ASSERT_EQ(told.size(), 1u) << "the player is told why";
+    EXPECT_EQ(told[0], SaveFailureNotice::failedText(std::strerror(ENOSPC)));
+    EXPECT_NE(told[0].find("No space left on device"), std::string::npos) << told[0];
+    const auto after = folderContents(user());
+    EXPECT_EQ(after.at(kSave), lastSave) << "the last save stays whole";
+    EXPECT_EQ(after.at("settings.dat"), before.at("settings.dat"));
+    for (const auto& [name, bytes] : after)
+        EXPECT_TRUE(before.count(name) || name == "bingo.log")
+            << name << " was left behind by a failed write";
+
+    full = false;
+    EXPECT_EQ(run(200), 0) << said_;
+    EXPECT_TRUE(damagedCopy(user(), "playerData").empty()) << "the kept save loads as it is";
+    EXPECT_TRUE(toasts().empty()) << "a run that saves says nothing";
 }

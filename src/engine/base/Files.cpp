@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 #include "engine/base/Clock.h"
 #include "engine/base/DateTime.h"
@@ -32,6 +33,11 @@ fs::path& configuredUserDir() {
 bool& userDirReady() {
     static bool ready = false;
     return ready;
+}
+
+Files::WriteFault& writeFault() {
+    static Files::WriteFault fault;
+    return fault;
 }
 
 fs::path& confinedRoot() {
@@ -197,7 +203,9 @@ bool Files::writeAtomic(const fs::path& file, std::span<const uint8_t> data, std
     if (fd < 0) return fail(error, errnoText("create", tmp, errno));
 
     std::string problem;
-    if (!writeAll(fd, data)) {
+    if (const int fault = writeFault() ? writeFault()(file) : 0) {
+        problem = errnoText("write", tmp, fault);
+    } else if (!writeAll(fd, data)) {
         problem = errnoText("write", tmp, errno);
     } else if (::fsync(fd) != 0) {
         problem = errnoText("fsync", tmp, errno);
@@ -216,6 +224,10 @@ bool Files::writeAtomic(const fs::path& file, std::string_view text, std::string
     return writeAtomic(
         file, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
         error);
+}
+
+void Files::setWriteFault(WriteFault fault) {
+    writeFault() = std::move(fault);
 }
 
 bool Files::exists(const fs::path& file) {

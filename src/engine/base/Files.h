@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,6 +31,12 @@ class Files {
                             std::string* error = nullptr);
     static bool writeAtomic(const std::filesystem::path& file, std::string_view text,
                             std::string* error = nullptr);
+
+    // A stand-in for a failing disk, for tests: while set, every writeAtomic asks it with the
+    // target first, and a nonzero errno (ENOSPC for a full disk) makes that write fail as the
+    // disk would, after the temporary was created. Empty again: writes reach the disk.
+    using WriteFault = std::function<int(const std::filesystem::path& file)>;
+    static void setWriteFault(WriteFault fault);
 
     static bool exists(const std::filesystem::path& file);
     static bool copy(const std::filesystem::path& from, const std::filesystem::path& to,

@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/base/Clock.h"
 #include "engine/base/Settings.h"
@@ -69,6 +72,30 @@ TEST(Files, WriteAtomicFailureKeepsTargetAndCleansUp) {
     EXPECT_FALSE(
         Files::writeAtomic(tmp.path() / "no-such-folder" / "x", std::string_view("d"), &error));
     EXPECT_NE(error.find("no-such-folder"), std::string::npos) << error;
+}
+
+// A full disk: the write fails with the disk's reason, the old file stays whole and no
+// temporary is left; once there is room again the same write goes through.
+TEST(Files, AWriteFaultFailsTheWriteAndKeepsTheOldFile) {
+    TempDir tmp;
+    const fs::path file = tmp.path() / "save.dat";
+    ASSERT_TRUE(Files::writeAtomic(file, std::string_view("old")));
+    std::vector<fs::path> asked;
+    Files::setWriteFault([&](const fs::path& target) {
+        asked.push_back(target);
+        return ENOSPC;
+    });
+    std::string error;
+    EXPECT_FALSE(Files::writeAtomic(file, std::string_view("new"), &error));
+    EXPECT_FALSE(Files::copy(file, tmp.path() / "copy.dat", &error));
+    Files::setWriteFault(nullptr);
+    EXPECT_NE(error.find(std::strerror(ENOSPC)), std::string::npos) << error;
+    EXPECT_EQ(asked, (std::vector<fs::path>{file, tmp.path() / "copy.dat"}));
+    EXPECT_EQ(readText(file), "old");
+    EXPECT_EQ(entryCount(tmp.path()), 1u);
+
+    ASSERT_TRUE(Files::writeAtomic(file, std::string_view("new"), &error)) << error;
+    EXPECT_EQ(readText(file), "new");
 }
 
 TEST(Files, WriteAtomicInReadOnlyFolderFails) {
