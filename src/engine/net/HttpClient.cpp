@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cctype>
 #include <charconv>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -147,6 +148,7 @@ class Worker {
         {
             std::lock_guard lock(mutex_);
             adds_.push_back(std::move(t));
+            ++outstanding_;
         }
         curl_multi_wakeup(multi_);
     }
@@ -160,6 +162,11 @@ class Worker {
     }
 
     size_t active() const { return active_.load(); }
+
+    bool awaitSettled(std::chrono::milliseconds limit) {
+        std::unique_lock lock(mutex_);
+        return settled_.wait_for(lock, limit, [this] { return outstanding_ == 0; });
+    }
 
   private:
     void run() {
@@ -180,6 +187,7 @@ class Worker {
                 } else {
                     t->result.error = "the request could not be started";
                     post(*t);
+                    settle();
                 }
             }
             for (HttpRequestId id : cancels) {
@@ -187,6 +195,7 @@ class Worker {
                 if (it == running.end()) continue;
                 curl_multi_remove_handle(multi_, it->second->easy);
                 running.erase(it);
+                settle();
             }
             int stillRunning = 0;
             curl_multi_perform(multi_, &stillRunning);
@@ -198,6 +207,7 @@ class Worker {
                 finish(*t, msg->data.result);
                 curl_multi_remove_handle(multi_, t->easy);
                 running.erase(t->id);
+                settle();
             }
             active_ = running.size();
             curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
@@ -205,6 +215,16 @@ class Worker {
         for (auto& [id, t] : running) curl_multi_remove_handle(multi_, t->easy);
         running.clear();
         active_ = 0;
+        std::lock_guard lock(mutex_);
+        outstanding_ = 0;
+        settled_.notify_all();
+    }
+
+    // One transfer is done with: its reply, if any, is on the main queue already.
+    void settle() {
+        std::lock_guard lock(mutex_);
+        if (outstanding_ > 0) --outstanding_;
+        settled_.notify_all();
     }
 
     void finish(Transfer& t, CURLcode code) {
@@ -233,6 +253,8 @@ class Worker {
     bool stop_ = false;
     std::vector<std::unique_ptr<Transfer>> adds_;
     std::vector<HttpRequestId> cancels_;
+    size_t outstanding_ = 0;  // added and not yet answered or dropped
+    std::condition_variable settled_;
     std::atomic<size_t> active_{0};
 };
 
@@ -432,6 +454,11 @@ void HttpClient::cancel(HttpRequestId id) {
 
 size_t HttpClient::pending() {
     return state().pending.size();
+}
+
+bool HttpClient::awaitReplies(std::chrono::milliseconds limit) {
+    ClientState& s = state();
+    return !s.worker || s.worker->awaitSettled(limit);
 }
 
 size_t HttpClient::activeTransfers() {

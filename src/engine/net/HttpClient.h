@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -92,6 +93,10 @@ class HttpClient {
 
     // Requests whose completion has not been delivered yet.
     static size_t pending();
+    // Blocks until every request sent so far has its reply on the main queue (it is delivered
+    // at the start of the next frame) or was dropped; false when limit passed first. Tests step
+    // frames with it so that a reply lands in a known frame however long the wire took.
+    static bool awaitReplies(std::chrono::milliseconds limit);
     // Transfers the worker is running now (tests: a cancelled request leaves the worker too).
     static size_t activeTransfers();
 

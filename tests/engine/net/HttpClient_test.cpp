@@ -364,6 +364,30 @@ TEST_F(HttpClientTest, ShutdownJoinsWithARequestInFlightAndTheClientStartsAgain)
     EXPECT_FALSE(called);
 }
 
+// Waiting on the client puts every reply on the queue, so each lands in the very next frame.
+TEST_F(HttpClientTest, AwaitingRepliesLandsEachInTheNextFrame) {
+    EXPECT_TRUE(HttpClient::awaitReplies(0ms)) << "nothing sent, nothing to wait for";
+    Owner* owner = makeOwner();
+    std::vector<int> statuses;
+    for (int status : {200, 404, 500})
+        HttpClient::send(owner, HttpRequest::get(url("/status/" + std::to_string(status))),
+                         [&](const HttpResult& r) { statuses.push_back(r.status); });
+    ASSERT_TRUE(HttpClient::awaitReplies(10s));
+    EXPECT_TRUE(statuses.empty()) << "replies reach callbacks only in a frame";
+    steps(1);
+    EXPECT_EQ(statuses.size(), 3u);
+    EXPECT_EQ(HttpClient::pending(), 0u);
+
+    // A request dropped with its owner counts as settled; one that hangs runs out the limit.
+    Owner* gone = makeOwner();
+    HttpClient::send(gone, HttpRequest::get(url("/hold")), [](const HttpResult&) {});
+    ASSERT_TRUE(waitReal([&] { return holding == 1; }));
+    EXPECT_FALSE(HttpClient::awaitReplies(20ms));
+    gone->destroy();
+    steps(1);
+    EXPECT_TRUE(HttpClient::awaitReplies(10s));
+}
+
 TEST_F(HttpClientTest, DeadOwnerSendsNothing) {
     Owner* owner = makeOwner();
     owner->destroy();
