@@ -1,28 +1,33 @@
 // The whole start-up, headless, on what a player could end up with: a save or a settings store
-// cut short by a crash, a data folder with one table broken, a full disk. Each says what went
-// wrong and keeps the player's files.
+// cut short by a crash, a data folder with one table broken, a full disk, no network, a service
+// that answers garbage. Each says what went wrong and keeps the player's files.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "app/DesktopHostUi.h"
 #include "app/GameApp.h"
+#include "core/GameLoader.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Engine.h"
 #include "lobby/LobbyTestSupport.h"
 #include "player/SaveFailureNotice.h"
 #include "support/LogCapture.h"
+#include "support/ScriptedServer.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -195,4 +200,127 @@ TEST_F(BadStartTest, AFullDiskKeepsTheLastSaveWholeAndTellsThePlayerOnce) {
     EXPECT_EQ(run(200), 0) << said_;
     EXPECT_TRUE(damagedCopy(user(), "playerData").empty()) << "the kept save loads as it is";
     EXPECT_TRUE(toasts().empty()) << "a run that saves says nothing";
+}
+
+namespace {
+
+// The start-up from the logo in this process, its frames stepped by hand, against a web service
+// that the test scripts. Replies come from a worker thread: after each frame the test waits on
+// the web client, so every reply lands in the next frame.
+class ServiceStartTest : public lobbytest::LobbyTest {
+  protected:
+    static constexpr int kPlayerCoins = 43210;
+    static constexpr int kPlayerLevel = 14;
+
+    void SetUp() override {
+        LobbyTest::SetUp();
+        installGameHooks();
+        GameApp::registerScenes();
+        ServerDateRequest::fetch = nullptr;  // the real request
+        keepAReturningPlayer();
+    }
+    void TearDown() override {
+        engine::HttpClient::shutdown();
+        LobbyTest::TearDown();
+    }
+
+    // A save from an earlier run, then the run-wide state of a process that has not started.
+    static void keepAReturningPlayer() {
+        std::string error;
+        ASSERT_TRUE(zub::Common::GameLoader::initData(&error)) << error;
+        PlayerData::loadFromFile();
+        PlayerData::setSaveEnabled(true);
+        PlayerData::setMoney(kPlayerCoins);
+        PlayerData::mLevel = kPlayerLevel;
+        PlayerData::saveToFile();
+        resetRun();
+    }
+
+    void pointServicesAt(const std::string& url) {
+        for (const char* key : {"serverTimeHost", "backupHost", "fansHost", "giftCodeHost"})
+            engine::Settings::setString(key, url);
+    }
+
+    // Frames from the logo until the date request is over and the title is up.
+    void startUp() {
+        engine::SceneManager::loadScene("Logo");
+        for (int frame = 0; frame < kFrameLimit; ++frame) {
+            engine::Engine::get().step(kDt);
+            while (social->completeInit(true)) {
+            }
+            if (engine::HttpClient::pending() > 0) {
+                ASSERT_TRUE(engine::HttpClient::awaitReplies(std::chrono::seconds(20)))
+                    << "a reply that never came";
+            }
+            if (Global::m_initRes && !ServerDateRequest::mInstance &&
+                engine::SceneManager::currentScene() != "Logo")
+                return;
+        }
+        ADD_FAILURE() << "the start-up is still on " << engine::SceneManager::currentScene();
+    }
+
+    static bool dateKnown() { return Global::m_serverTime.year() > 2000; }
+
+    // Retries wait for seconds of frames: 2 + 4 + 8 at most.
+    static constexpr int kFrameLimit = 64 * 60;
+};
+
+}  // namespace
+
+TEST_F(ServiceStartTest, WithNoNetworkTheGameGoesOnWithThePlayersSave) {
+    pointServicesAt("http://127.0.0.1:1");  // nothing listens there
+    testsupport::LogCapture log(engine::LogLevel::Warning);
+    startUp();
+    EXPECT_TRUE(log.contains("server date request failed")) << log.joined();
+    for (const auto& line : log.entries())
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    EXPECT_FALSE(dateKnown()) << "no day rolls over on the device's word alone";
+    EXPECT_EQ(PlayerData::Money(), kPlayerCoins);
+    EXPECT_EQ(PlayerData::mLevel, kPlayerLevel);
+}
+
+// Whatever a service sends, the start-up says what it got and goes on with the player's save.
+TEST_F(ServiceStartTest, AServiceThatAnswersGarbageIsNamedInTheLogAndChangesNothing) {
+    testsupport::ScriptedServer service;
+    ASSERT_TRUE(service.running());
+    pointServicesAt(service.url());
+    struct Case {
+        const char* name;
+        std::function<void()> script;
+        const char* logged;
+    };
+    std::string binary(300, '\0');
+    for (size_t i = 0; i < binary.size(); ++i) binary[i] = static_cast<char>(i * 37);
+    const Case cases[] = {
+        {"a web page", [&] { service.answer(200, "<html><body>It works!</body></html>"); },
+         "server date reply not understood"},
+        {"binary noise", [&] { service.answer(200, binary); }, "server date reply not understood"},
+        {"a date out of range", [&] { service.answer(200, "2026,13,45"); },
+         "server date reply not understood"},
+        {"a megabyte", [&] { service.answer(200, std::string(size_t{1} << 20, '7')); },
+         "server date request failed"},
+        {"a reply cut short", [&] { service.answerCutShort("2026,2,1", 4096); },
+         "server date request failed"},
+        {"a server error", [&] { service.answer(500, "Internal Server Error"); },
+         "server date request failed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetRun();
+        engine::Engine::reset();
+        installGameHooks();
+        ServerDateRequest::fetch = nullptr;
+        c.script();
+        const int asked = service.requests();
+        testsupport::LogCapture log(engine::LogLevel::Warning);
+        startUp();
+        EXPECT_GT(service.requests(), asked) << "the service was asked";
+        EXPECT_TRUE(log.contains(c.logged)) << log.joined();
+        for (const auto& line : log.entries())
+            EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+        EXPECT_FALSE(dateKnown());
+        EXPECT_EQ(PlayerData::Money(), kPlayerCoins);
+        EXPECT_EQ(PlayerData::mLevel, kPlayerLevel);
+        EXPECT_TRUE(damagedCopy(engine::Files::userDir(), "playerData").empty());
+    }
 }

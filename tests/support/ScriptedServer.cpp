@@ -17,13 +17,22 @@ struct ScriptedServer::Impl {
     std::mutex mutex;
     int status = 200;
     std::string body;
+    size_t claimed = 0;  // nonzero: the reply is cut short after body
     std::atomic<int> requests{0};
 
     void reply(const httplib::Request&, httplib::Response& res) {
         std::lock_guard lock(mutex);
         res.status = status;
-        if (!body.empty()) res.set_content(body, "text/plain");
         ++requests;
+        if (claimed > 0) {
+            res.set_content_provider(claimed, "text/plain",
+                                     [part = body](size_t, size_t, httplib::DataSink& sink) {
+                                         sink.write(part.data(), part.size());
+                                         return false;  // the connection drops here
+                                     });
+            return;
+        }
+        if (!body.empty()) res.set_content(body, "text/plain");
     }
 };
 
@@ -58,6 +67,14 @@ void ScriptedServer::answer(int status, std::string body) {
     std::lock_guard lock(impl_->mutex);
     impl_->status = status;
     impl_->body = std::move(body);
+    impl_->claimed = 0;
+}
+
+void ScriptedServer::answerCutShort(std::string body, size_t claimedLength) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->status = 200;
+    impl_->body = std::move(body);
+    impl_->claimed = claimedLength;
 }
 
 int ScriptedServer::requests() const {

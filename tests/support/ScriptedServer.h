@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,8 @@ class ScriptedServer {
     bool running() const;
     std::string url() const;  // "http://127.0.0.1:PORT"
     void answer(int status, std::string body);
+    // A reply that claims claimedLength bytes, sends body and drops the connection.
+    void answerCutShort(std::string body, size_t claimedLength);
     int requests() const;  // requests answered so far
 
   private:

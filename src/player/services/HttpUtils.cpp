@@ -94,7 +94,9 @@ engine::Routine HttpUtils::GET(std::string url, const QueryMap& get, httpCallBac
         engine::Log::error("HttpUtils::GET without a callback: " + url);
         return nothing();
     }
-    return engine::HttpClient::fetch(engine::HttpRequest::get(getAddress(url, get)),
+    engine::HttpRequest request = engine::HttpRequest::get(getAddress(url, get));
+    request.maxBodyBytes = kMaxTextReplyBytes;
+    return engine::HttpClient::fetch(std::move(request),
                                      [callback = std::move(callback)](const HttpResult& r) {
                                          if (r.ok())
                                              callback(1, r.text());

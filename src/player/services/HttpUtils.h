@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -22,7 +23,10 @@ class HttpUtils {
     // Query fields, sent in the order they were added.
     using QueryMap = engine::OrderedMap<std::string, std::string>;
 
-    // Text GET: (1, body) or (0, error text).
+    // The services answer a text GET with a short line; a longer reply is refused, not held.
+    static constexpr size_t kMaxTextReplyBytes = size_t{64} << 10;
+
+    // Text GET: (1, body) or (0, error text), the body at most kMaxTextReplyBytes.
     static engine::Routine GET(std::string url, const QueryMap& get, httpCallBack callback);
     static engine::Routine GET(std::string url, httpCallBack callback);
     // Byte GET: (1, body, "success") or (0, no data, error text).

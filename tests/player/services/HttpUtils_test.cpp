@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ServicesFixture.h"
+#include "engine/base/Excerpt.h"
 #include "engine/scene/Node.h"
 #include "player/services/BackupBlob.h"
 #include "player/services/ServiceHosts.h"
@@ -75,6 +76,21 @@ TEST_F(HttpUtilsTest, TextGetDeliversTheBody) {
     run(HttpUtils::GET(ServiceHosts::serverTimeUrl(engine::TimeSpan::fromHours(-5)), textInto()));
     EXPECT_EQ(reply->state, 1);
     EXPECT_EQ(reply->msg, "2026,11,26");
+}
+
+// A service gone wrong cannot make the game hold megabytes for a one-line answer.
+TEST_F(HttpUtilsTest, ATextReplyOverItsBoundIsRefused) {
+    testsupport::ScriptedServer service;
+    ASSERT_TRUE(service.running());
+    for (const size_t size : {HttpUtils::kMaxTextReplyBytes, HttpUtils::kMaxTextReplyBytes + 1}) {
+        SCOPED_TRACE(size);
+        service.answer(200, std::string(size, 'Z'));
+        reply.reset();
+        run(HttpUtils::GET(service.url() + "/FileServerTest/servlet/getServerTime", textInto()));
+        const bool fits = size <= HttpUtils::kMaxTextReplyBytes;
+        EXPECT_EQ(reply->state, fits ? 1 : 0);
+        EXPECT_EQ(reply->msg.size() == size, fits) << engine::excerpt(reply->msg);
+    }
 }
 
 TEST_F(HttpUtilsTest, ReservedCharactersArriveAsOneValue) {
