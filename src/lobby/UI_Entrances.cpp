@@ -58,6 +58,8 @@ void UI_Entrances::start() {
                 if (auto* guide = guideNode->getComponent<GuidView>()) {
                     guide->setTargetObject(content->child(idx),
                                            engine::RectTransform::of(self->node()->parent()), true);
+                    // The panel has slid in: the hole opens on the entry and lets the tap through.
+                    guide->updateClip();
                     guide->setMaskColor(engine::Color{0, 0, 0, 0});
                 }
             }

@@ -131,6 +131,27 @@ TEST_F(LobbyEntryTest, EachFeaturedEntryChecksItsOwnRoomsLevel) {
     }
 }
 
+// The featured room's lesson highlights its entry in the side panel; the finger that follows it
+// gets into the room's chooser instead of meeting a mask that takes every tap.
+TEST_F(LobbyEntryTest, TheFeaturedLessonLetsTheFingerOntoTheEntryItPointsAt) {
+    for (int idx : {0, 1}) {
+        SCOPED_TRACE(idx);
+        returningPlayer(12);
+        ASSERT_NE(enterLobby(), nullptr);
+        lobby->keyModeEntrance(idx);
+        run(1.0);
+        ASSERT_NE(find(std::string(kPanel) + "/TeachPanel2(Clone)"), nullptr) << "the lesson is up";
+        tap(std::string(kPanel) + "/panel/content/" + (idx == 0 ? "escape" : "cook"));
+        EXPECT_NE(chooser(), nullptr);
+        EXPECT_EQ(Global::mCurFightLevel, idx == 0 ? 102 : 103);
+        leaveLobby();
+        engine::Engine::reset();
+        Global::isOpenUIPanel = false;
+        Global::isOpenCard = false;
+        Global::mCurFightLevel = -1;
+    }
+}
+
 TEST_F(LobbyEntryTest, ClosingTheFeaturedPanelGivesTheLobbyBack) {
     returningPlayer(8);
     ASSERT_NE(enterLobby(), nullptr);
