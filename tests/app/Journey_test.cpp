@@ -1,157 +1,35 @@
 // A new player's first minutes, played the way a finger plays them: every step is a tap at a
 // control's place on the screen through the event system, on the game's own scenes, with a
-// fixed clock and seeded draws. No web service answers. Any error logged fails the journey.
+// fixed clock and seeded draws. No web service answers. From the logo through the tutorial
+// round and the lobby's guide (the shop, the tasks), on through rounds to level 3, the wheel's
+// lesson and the first treasure mode. Any error logged fails the journey.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/DesktopHostUi.h"
-#include "app/GameApp.h"
 #include "core/Global.h"
-#include "core/GuidView.h"
-#include "engine/base/Log.h"
-#include "engine/scene/Engine.h"
+#include "engine/base/Settings.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
-#include "lobby/LobbyTestSupport.h"
 #include "player/PlayerData.h"
 #include "rewards/StarterReward.h"
 #include "round/GameManager.h"
-#include "support/LogCapture.h"
+#include "round/TreasureModeGameData.h"
+#include "support/JourneyPlay.h"
 #include "support/PointerTap.h"
 
 using engine::Node;
 
 namespace {
 
-class NewPlayerJourneyTest : public lobbytest::LobbyTest {
-  protected:
-    void SetUp() override {
-        LobbyTest::SetUp();
-        GameApp::registerScenes();
-        engine::EventSystem::install();
-        DesktopHostUi::install();
-    }
-    void TearDown() override {
-        DesktopHostUi::uninstall();
-        LobbyTest::TearDown();
-    }
+class NewPlayerJourneyTest : public journeytest::JourneyTest {};
 
-    static std::string scene() { return engine::SceneManager::currentScene(); }
-
-    // The control at path in the scene, on screen and tapped where it stands.
-    static ::testing::AssertionResult tapOn(const std::string& path) {
-        Node* n = Node::findInScene(path);
-        if (!n) return ::testing::AssertionFailure() << "no " << path << " in " << scene();
-        return pointertest::tap(n);
-    }
-
-    // Frames until the scene is the one named, at most the given seconds.
-    bool waitForScene(const std::string& name, double seconds) {
-        for (double t = 0; t < seconds && scene() != name; t += kDt) steps(1);
-        return scene() == name;
-    }
-
-    // The lesson mask over the scene, wherever it hangs.
-    static GuidView* guide() {
-        for (Node* root : engine::Engine::get().roots())
-            for (GuidView* g : root->getComponentsInChildren<GuidView>())
-                if (g->node()->activeInHierarchy() && !g->node()->destroyRequested()) return g;
-        return nullptr;
-    }
-    static Node* bubble() {
-        Node* n = Node::findInScene("Canvas/UI_welcome(Clone)/Panel");
-        return n && n->activeInHierarchy() ? n : nullptr;
-    }
-
-    // Follows the lobby's guide as a player does for at most the given seconds: reads each
-    // bubble (a tap on it), presses what each mask points at once its hole is open, and stops
-    // when the guide has pointed at the last of these targets and it was pressed. The targets
-    // met are kept in order.
-    std::vector<std::string> followGuide(const std::string& last, double seconds) {
-        std::vector<std::string> met;
-        for (double t = 0; t < seconds; t += 0.25) {
-            run(0.25);
-            if (GuidView* g = guide(); g && g->mTarget && !g->mUpdateclip) {
-                const std::string name = g->mTarget->name();
-                if (met.empty() || met.back() != name) met.push_back(name);
-                pointertest::tapAt(pressableIn(g->mTarget.get()));
-                if (name == last) {
-                    run(0.5);
-                    return met;
-                }
-            } else if (Node* b = bubble()) {
-                pointertest::tapOn(b);
-            }
-        }
-        return met;
-    }
-
-    // Where a finger presses inside a lesson's hole: the target when it is a button, else the
-    // first button whose centre lies in the hole.
-    static engine::Vec2 pressableIn(Node* target) {
-        if (target->getComponent<engine::Button>()) return pointertest::screenCentre(target);
-        auto hole = engine::RectTransform::of(target)->worldCorners();
-        for (Node* root : engine::Engine::get().roots())
-            for (engine::Button* b : root->getComponentsInChildren<engine::Button>()) {
-                if (!b->node()->activeInHierarchy() || !engine::RectTransform::of(b->node()))
-                    continue;
-                auto c = engine::RectTransform::of(b->node())->worldCorners();
-                const float x = (c[0].x + c[2].x) / 2, y = (c[0].y + c[2].y) / 2;
-                if (x >= hole[0].x && x <= hole[2].x && y >= hole[0].y && y <= hole[2].y)
-                    return pointertest::screenCentre(b->node());
-            }
-        return pointertest::screenCentre(target);
-    }
-
-    // One look at the round as a player takes it: a called number not yet daubed is tapped where
-    // its cell is, a lit bingo button is pressed, a lesson's button is pressed. One tap at a time.
-    static bool playOneTap(GameManager* gm) {
-        // A lesson darkens the round but its target: the finger goes there, once the hole has
-        // closed on it.
-        if (Node* lesson = Node::findInScene("Canvas/TeachPanel2(Clone)")) {
-            auto* guide = lesson->getComponent<GuidView>();
-            if (guide && guide->mTarget && !guide->mUpdateclip) {
-                pointertest::tapAt(pressableIn(guide->mTarget.get()));
-                return true;
-            }
-        }
-        for (size_t k = 0; k < gm->mCards.size(); ++k) {
-            if (gm->mCanBingo[k] > gm->mCards[k].manualClaims) {
-                pointertest::tapOn(gm->cardNode(static_cast<int>(k))->find("btnBingo"));
-                return true;
-            }
-            const auto& cells = gm->mBoard[static_cast<int>(k)];
-            for (int col = 0; col < 5; ++col)
-                for (int row = 0; row < 5; ++row) {
-                    const int n = gm->mCards[k].card.number(col, row);
-                    if (gm->mCards[k].card.isDaubed(col, row) ||
-                        std::find(gm->mAllNum.begin(), gm->mAllNum.end(), n) == gm->mAllNum.end())
-                        continue;
-                    Node* cell = cells[static_cast<size_t>(col)][static_cast<size_t>(row)].get();
-                    if (!cell) continue;
-                    pointertest::tapOn(cell);
-                    return true;
-                }
-        }
-        if (gm->mTeach)
-            for (engine::Button* b : gm->mTeach->getComponentsInChildren<engine::Button>())
-                if (b->node()->activeInHierarchy() && b->interactable) {
-                    pointertest::tapOn(b->node());
-                    return true;
-                }
-        return false;
-    }
-
-    testsupport::LogCapture errors{engine::LogLevel::Error};
-};
-
-TEST_F(NewPlayerJourneyTest, FromTheLogoThroughTheTutorialRoundBackToTheLobby) {
+TEST_F(NewPlayerJourneyTest, FromTheLogoThroughTheTutorialToTheWheelAndATreasureRound) {
+    meterAs("new-player");
     engine::SceneManager::loadScene("Logo");
     steps(1);
     ASSERT_TRUE(waitForScene("Conver", 3.0)) << "the logo leads to the title";
@@ -172,27 +50,12 @@ TEST_F(NewPlayerJourneyTest, FromTheLogoThroughTheTutorialRoundBackToTheLobby) {
     ASSERT_TRUE(tapOn("Canvas/UI_ChooseCard(Clone)/mask/choosecard/Play"));
     ASSERT_TRUE(waitForScene("Game", 2.0)) << "PLAY starts the tutorial round";
     steps(1);
-    Node* canvas = Node::findInScene("Canvas");
-    engine::Ref<GameManager> gm(canvas ? canvas->getComponent<GameManager>() : nullptr);
-    ASSERT_TRUE(gm);
-    Node* results = nullptr;
-    for (double t = 0; t < 240 && !results; t += 0.25) {
-        run(0.25);  // a finger's pace, past the cells' click gate
-        results = Node::findInScene("Canvas/UI_SettleMent(Clone)");
-        if (!results && gm) playOneTap(gm.get());
-    }
-    ASSERT_NE(results, nullptr) << "the tutorial round ends on its results; the scene is "
-                                << scene() << (gm ? ", the round runs" : ", the round is gone")
-                                << " at " << engine::Engine::get().time() << " s, balls "
-                                << (gm ? gm->mAllNum.size() : 0)
-                                << (gm && gm->mPause ? " paused" : "");
+    std::string stuck;
+    Node* results = playRound(240, &stuck);
+    ASSERT_NE(results, nullptr) << "the tutorial round ends on its results; " << stuck;
 
     EXPECT_GT(PlayerData::Money(), 500) << "the tutorial round pays its bingos";
-    Node* next = results->find("Panel/rightPanel/next_btn");
-    ASSERT_NE(next, nullptr);
-    for (int i = 0; i < 64 * 15 && !pointertest::reachable(next); ++i) steps(1);
-    ASSERT_TRUE(pointertest::tap(next)) << "the results' NEXT";
-    ASSERT_TRUE(waitForScene("Mission", 10.0)) << "the results lead back to the lobby";
+    ASSERT_TRUE(leaveResults(results)) << "the results' NEXT leads back to the lobby";
     EXPECT_FALSE(PlayerData::mTeachGame2) << "the tutorial round is not offered again";
     EXPECT_TRUE(std::filesystem::exists(PlayerData::savePath())) << "the progress is saved";
 
@@ -204,12 +67,81 @@ TEST_F(NewPlayerJourneyTest, FromTheLogoThroughTheTutorialRoundBackToTheLobby) {
     run(1.0);
 
     // The guide: the shop, its bulb offer and the way out, then the tasks.
-    const std::vector<std::string> steps = followGuide("key_tasks", 60.0);
-    EXPECT_EQ(steps, (std::vector<std::string>{"keyShop", "shopViewItemPanel", "Button", "btnExit",
-                                               "key_tasks"}));
+    const std::vector<std::string> guided = followGuide("key_tasks", 60.0);
+    EXPECT_EQ(guided, (std::vector<std::string>{"keyShop", "shopViewItemPanel", "Button", "btnExit",
+                                                "key_tasks"}));
     EXPECT_NE(Node::findInScene("Canvas/UI_Daily(Clone)"), nullptr) << "the tasks window";
 
-    EXPECT_TRUE(errors.lines().empty()) << errors.lines().front();
+    ASSERT_TRUE(tapOn("Canvas/UI_Daily(Clone)/bg/btn_close")) << "the tasks close";
+
+    // Rounds in the first city until the wheel opens at level 3; each pays its experience, and
+    // the level-up on the way is collected.
+    std::vector<std::string> met;
+    bool levelUpShown = false;
+    for (int round = 1; PlayerData::mLevel < 3; ++round) {
+        ASSERT_LE(round, 8) << "level 3 takes a new player a handful of rounds";
+        met = settleLobby(30);
+        levelUpShown |= std::count(met.begin(), met.end(), "UI_LevelUpWnd") > 0;
+        const int64_t progress = int64_t{PlayerData::mLevel} * 100000 + PlayerData::Exp();
+        ASSERT_TRUE(tapWhenReady("Canvas/UI_Choose/scrollView/content/mission/mission_kyoto", 3))
+            << "round " << round;
+        ASSERT_TRUE(tapWhenReady("Canvas/UI_ChooseCard(Clone)/mask/choosecard/Play", 4));
+        ASSERT_TRUE(waitForScene("Game", 2.0)) << "round " << round;
+        Node* played = playRound(480, &stuck);
+        ASSERT_NE(played, nullptr) << "round " << round << ": " << stuck;
+        ASSERT_TRUE(leaveResults(played)) << "round " << round;
+        EXPECT_GT(int64_t{PlayerData::mLevel} * 100000 + PlayerData::Exp(), progress)
+            << "round " << round << " pays experience";
+    }
+    EXPECT_TRUE(levelUpShown) << "the step to level 2 was shown and collected";
+
+    // Level 3: the host announces the wheel, the lesson points at its button and opens it.
+    met = settleLobby(30);
+    ASSERT_FALSE(met.empty());
+    EXPECT_EQ(met.back(), "UI_SpinBonus") << "the lobby opens the wheel's lesson at level 3";
+    EXPECT_EQ(std::count(met.begin(), met.end(), "keySpinBonus"), 1);
+    EXPECT_GE(PlayerData::Ticket(), 1) << "the lesson's turn is there to take";
+    const int spinsBefore = engine::Settings::getInt("spin_5", 0);
+    // The lesson's hand comes over the wheel's button; the finger presses there.
+    run(3.0);
+    Node* rotate = Node::findInScene("Canvas/UI_SpinBonus(Clone)/MainPanel/btn_rotate");
+    ASSERT_NE(rotate, nullptr);
+    pointertest::tapWhere(rotate);
+    EXPECT_EQ(engine::Settings::getInt("spin_5", 0), spinsBefore + 1) << "the wheel turned";
+    ASSERT_TRUE(tapWhenReady("UI_GeneralRewardWindow(Clone)/Canvas/Panel/Button", 10))
+        << "the wheel's prize is shown and taken";
+    run(2.0);  // the prize flies to the counters
+    ASSERT_TRUE(tapWhenReady("Canvas/UI_SpinBonus(Clone)/Title/btnExit", 5)) << "the wheel closes";
+    run(1.0);
+    EXPECT_EQ(Node::findInScene("Canvas/UI_SpinBonus(Clone)"), nullptr);
+
+    // The chain goes on: the level-up to 3, its reward, and the second city opening.
+    met = settleLobby(30);
+    EXPECT_EQ(
+        met, (std::vector<std::string>{"UI_LevelUpWnd", "UI_GeneralRewardWindow", "UI_lockLevel"}));
+    EXPECT_EQ(PlayerData::mCityCount, 2) << "Stonehenge is open";
+
+    // Stonehenge's chooser teaches its treasure mode, and the player plays a round of it.
+    ASSERT_TRUE(tapWhenReady("Canvas/UI_Choose/scrollView/content/mission/mission_stonehenge", 3));
+    met = settleLobby(30);
+    EXPECT_EQ(met, (std::vector<std::string>{"UI_welcome", "btn_treasure", "InfoBtn", "BackBtn"}))
+        << "the treasure mode's lesson";
+    EXPECT_EQ(Global::mCurGameMode, GameMode_treasure1);
+    const int32_t chips = PlayerData::Chip();
+    ASSERT_TRUE(tapWhenReady("Canvas/UI_ChooseCard(Clone)/mask/choosecard/Play", 4));
+    ASSERT_TRUE(waitForScene("Game", 2.0)) << "PLAY starts the treasure round";
+    EXPECT_LT(PlayerData::Chip(), chips) << "the treasure round's cards are paid";
+    steps(2);
+    Node* canvas = Node::findInScene("Canvas");
+    GameManager* gm = canvas ? canvas->getComponent<GameManager>() : nullptr;
+    ASSERT_NE(gm, nullptr);
+    EXPECT_NE(dynamic_cast<TreasureModeGameData*>(gm->mNewModeGame.get()), nullptr);
+    Node* treasure = playRound(480, &stuck);
+    ASSERT_NE(treasure, nullptr) << "the treasure round ends on its results; " << stuck;
+    ASSERT_TRUE(leaveResults(treasure));
+    EXPECT_EQ(Global::mCurFightLevel, 1) << "back from Stonehenge";
+
+    EXPECT_EQ(firstError(), "");
 }
 
 }  // namespace
