@@ -18,7 +18,6 @@ bool GameLoader::useIosShop = false;
 
 namespace {
 
-using Rows = std::vector<RowReader>;
 
 std::string resourcePath(const std::string& table) {
     return "xmlData/" + Global::mResRoottPath + table;
@@ -82,7 +81,7 @@ levelData readLevel(const RowReader& row) {
     d.music = row.text("music");
     d.voice = row.wholeNumber("voice");
     d.ratio = row.decimal("ratio");
-    Rows modes = row.children("Newmode");
+    const RowRange modes = row.eachChild("Newmode");
     if (!modes.empty()) {
         d.m_newModeData.emplace();
         for (const auto& el : modes) {
@@ -473,7 +472,7 @@ ActiveInfo readActiveInfo(const RowReader& el) {
     info.m_infoPic = el.text("icon_collection");
     info.m_getPic = el.text("collect_complete");
     info.m_reward = el.rewardPairs("reward", RowReader::EmptyNumber::Zero);
-    for (const auto& dataEl : el.children("Data")) info.m_data.push_back(readActiveData(dataEl));
+    for (const auto& dataEl : el.eachChild("Data")) info.m_data.push_back(readActiveData(dataEl));
     return info;
 }
 
@@ -482,7 +481,7 @@ ActiveItem readActiveItem(const RowReader& el) {
     item.m_id = el.wholeNumber("id");
     item.m_cost = el.wholeNumberOrZero("openBox");
     item.m_reward = el.rewardPairs("reward");
-    for (const auto& infoEl : el.children("Info")) item.m_info.push_back(readActiveInfo(infoEl));
+    for (const auto& infoEl : el.eachChild("Info")) item.m_info.push_back(readActiveInfo(infoEl));
     return item;
 }
 
@@ -502,7 +501,7 @@ void readActiveEventLooks(ActiveEventUIDataMap& data) {
         p->m_effPrefab = row.text("eft_btn");
         p->m_middlePrefab = row.text("content");
         p->m_activityItemID = row.wholeNumber("activeItemId");
-        for (const auto& itemEl : row.children("Item")) p->m_item.push_back(readActiveItem(itemEl));
+        for (const auto& itemEl : row.eachChild("Item")) p->m_item.push_back(readActiveItem(itemEl));
         addByKey(data, p->m_id, p, row, "id");
     }
 }
@@ -511,7 +510,7 @@ std::shared_ptr<CollectionActivityPageData> readAlbumPage(const RowReader& el) {
     auto page = std::make_shared<CollectionActivityPageData>();
     page->id = el.wholeNumber("id");
     page->rewardPageDic = el.rewardMap("reward");
-    for (const auto& dataEl : el.children("Data")) {
+    for (const auto& dataEl : el.eachChild("Data")) {
         auto item = std::make_shared<CollectionActivityItemData>();
         item->id = dataEl.wholeNumber("id");
         item->targetNum = dataEl.wholeNumber("needNum");
@@ -534,7 +533,7 @@ std::shared_ptr<CollectionActivityData> readAlbum(const RowReader& page, const R
     album->background = page.text("background");
     album->item1 = page.text("item1");
     album->item2 = page.text("item2");
-    for (const auto& infoEl : el.children("Info")) {
+    for (const auto& infoEl : el.eachChild("Info")) {
         auto pageData = readAlbumPage(infoEl);
         album->pageDIc.set(pageData->id, pageData);
     }
@@ -545,7 +544,7 @@ void readAlbums(CollectionActivityDataMap& dictionary, int dataid) {
     Table table("activityUI", "activityUI");
     for (const auto& page : table.rows("Page")) {
         if (page.wholeNumber("id") != dataid) continue;
-        for (const auto& itemEl : page.children("Item")) {
+        for (const auto& itemEl : page.eachChild("Item")) {
             auto album = readAlbum(page, itemEl);
             dictionary.set(album->id, album);
         }
@@ -616,7 +615,7 @@ void readTradeEvents(TradeEventDataMap& data) {
         t->m_markIcon = row.text("markIcon");
         t->m_decorBack = row.text("decorUnder");
         t->m_decorFront = row.text("decorFront");
-        for (const auto& el : row.children("Item")) {
+        for (const auto& el : row.eachChild("Item")) {
             auto item = std::make_shared<TradeItemData>();
             item->m_id = el.wholeNumber("id");
             item->m_count = el.intList("count");
@@ -639,7 +638,7 @@ std::shared_ptr<CollectionActivityUIPage> readCollectionUIPage(const RowReader& 
     page->pageId = el.wholeNumber("id");
     page->iconName = readIconNames(el, {"image_titlebg", "image_collectBtn", "image_bg"});
     page->rewardDic = el.rewardMap("reward");
-    for (const auto& itemEl : el.children("item")) {
+    for (const auto& itemEl : el.eachChild("item")) {
         auto item = std::make_shared<CollectionActivityUIItem>();
         item->itemId = itemEl.wholeNumber("id");
         item->iconName = readIconNames(itemEl, {"image_collectItem", "image_completeicon"});
@@ -655,7 +654,7 @@ std::shared_ptr<CollectionActivityUI> readCollectionUI(const RowReader& el) {
                                       "image_giftBox", "image_giftBoxItem", "image_giftBoxItemBg",
                                       "image_collectNumIcon", "image_collectNumBg"});
     ui->rewardDic = el.rewardMap("reward");
-    for (const auto& pageEl : el.children("Page")) {
+    for (const auto& pageEl : el.eachChild("Page")) {
         auto page = readCollectionUIPage(pageEl);
         ui->pageUI.set(page->pageId, page);
     }
@@ -669,7 +668,7 @@ void readCollectionUIs(CollectionActivityUIMap& dictionary, int dataid) {
     Table table("collectionUI", "UI");
     for (const auto& row : table.rows("WitchCollection")) {
         if (row.wholeNumber("id") != dataid) continue;
-        for (const auto& el : row.children("collection")) {
+        for (const auto& el : row.eachChild("collection")) {
             auto ui = readCollectionUI(el);
             dictionary.set(ui->id, ui);
         }

@@ -1,5 +1,6 @@
 #include "core/TableReader.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/base/Culture.h"
@@ -21,6 +22,25 @@ std::string inQuotes(std::string_view text) {
 std::string lineSuffix(const engine::XmlElement& element) {
     int line = element.line();
     return line > 0 ? " (line " + std::to_string(line) + ")" : std::string();
+}
+
+// Visits the parts splitParts would return, without the list.
+template <class Visit>
+void forEachPart(std::string_view text, char separator, Visit&& visit) {
+    size_t start = 0;
+    while (true) {
+        const size_t pos = text.find(separator, start);
+        if (pos == std::string_view::npos) {
+            visit(text.substr(start));
+            return;
+        }
+        visit(text.substr(start, pos - start));
+        start = pos + 1;
+    }
+}
+
+size_t partCount(std::string_view text, char separator) {
+    return 1 + static_cast<size_t>(std::count(text.begin(), text.end(), separator));
 }
 
 }  // namespace
@@ -49,29 +69,47 @@ std::string describeKey(const std::string& key) {
 // --- RowReader ---
 
 RowReader::RowReader(engine::XmlElement element, std::string where)
-    : element_(element), where_(std::move(where)) {}
+    : element_(element), top_(element), where_(std::move(where)) {}
 
-std::vector<RowReader> RowReader::children(std::string_view name) const {
-    std::vector<RowReader> out;
-    int index = 0;
-    for (const auto& child : element_.children(name)) {
-        ++index;
-        out.emplace_back(child, where_ + ", " + inQuotes(name) + " " + std::to_string(index) +
-                                    lineSuffix(child));
+RowReader::RowReader(engine::XmlElement element, const RowReader& within)
+    : element_(element), top_(within.top_), table_(within.table_), depth_(within.depth_ + 1) {
+    if (!table_) where_ = within.where_;
+}
+
+RowReader::RowReader(engine::XmlElement root, const TableReader* table)
+    : element_(root), top_(root), table_(table) {}
+
+std::string RowReader::where() const {
+    std::vector<engine::XmlElement> levels;  // from the element up to below the top
+    for (auto e = element_; e && !(e == top_); e = e.parent()) levels.push_back(e);
+    std::string out = table_ ? "table " + inQuotes(table_->name()) : where_;
+    for (size_t i = levels.size(); i-- > 0;) {
+        const engine::XmlElement& e = levels[i];
+        const std::string place = std::to_string(e.positionAmongNamesakes()) + lineSuffix(e);
+        if (table_ && i + 1 == levels.size())
+            out += ", row " + place;
+        else
+            out += ", " + inQuotes(e.name()) + " " + place;
     }
     return out;
 }
 
+std::vector<RowReader> RowReader::children(std::string_view name) const {
+    std::vector<RowReader> out;
+    for (RowReader child : eachChild(name)) out.push_back(std::move(child));
+    return out;
+}
+
 void RowReader::fail(std::string_view attr, std::string_view message) const {
-    throw TableError(where_ + ", attribute " + inQuotes(attr) + ": " + std::string(message));
+    throw TableError(where() + ", attribute " + inQuotes(attr) + ": " + std::string(message));
 }
 
 void RowReader::fail(std::string_view message) const {
-    throw TableError(where_ + ": " + std::string(message));
+    throw TableError(where() + ": " + std::string(message));
 }
 
 std::string_view RowReader::raw(std::string_view attr) const {
-    auto value = element_.attribute(attr);
+    auto value = table_ ? table_->attributeOf(element_, depth_, attr) : element_.attribute(attr);
     if (!value) fail(attr, "missing");
     return *value;
 }
@@ -81,6 +119,15 @@ std::string RowReader::text(std::string_view attr) const {
 }
 
 int RowReader::intPart(std::string_view attr, std::string_view part) const {
+    // Most parts are a few plain digits: read those at once; the rest as the culture reads them.
+    const bool negative = !part.empty() && part.front() == '-';
+    const std::string_view digits = part.substr(negative ? 1 : 0);
+    if (!digits.empty() && digits.size() <= 9 &&
+        std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        int magnitude = 0;
+        for (char c : digits) magnitude = magnitude * 10 + (c - '0');
+        return negative ? -magnitude : magnitude;
+    }
     int32_t value = 0;
     if (!engine::culture::parseInt(part, value))
         fail(attr, "not a whole number: " + inQuotes(part));
@@ -109,13 +156,15 @@ float RowReader::decimal(std::string_view attr) const {
 
 std::vector<int> RowReader::intListPart(std::string_view attr, std::string_view text) const {
     std::vector<int> out;
-    for (auto part : splitParts(text, ',')) out.push_back(intPart(attr, part));
+    out.reserve(partCount(text, ','));
+    forEachPart(text, ',', [&](std::string_view part) { out.push_back(intPart(attr, part)); });
     return out;
 }
 
 std::vector<std::string> RowReader::textListPart(std::string_view text) const {
     std::vector<std::string> out;
-    for (auto part : splitParts(text, ',')) out.emplace_back(part);
+    out.reserve(partCount(text, ','));
+    forEachPart(text, ',', [&](std::string_view part) { out.emplace_back(part); });
     return out;
 }
 
@@ -124,13 +173,15 @@ std::vector<int> RowReader::intList(std::string_view attr) const {
 }
 
 std::vector<float> RowReader::floatList(std::string_view attr) const {
+    const std::string_view text = raw(attr);
     std::vector<float> out;
-    for (auto part : splitParts(raw(attr), ',')) {
+    out.reserve(partCount(text, ','));
+    forEachPart(text, ',', [&](std::string_view part) {
         float value = 0;
         if (!engine::culture::parseFloat(part, value))
             fail(attr, "not a decimal number: " + inQuotes(part));
         out.push_back(value);
-    }
+    });
     return out;
 }
 
@@ -159,16 +210,21 @@ std::pair<int, int> RowReader::range(std::string_view attr) const {
 
 RewardStruct RowReader::rewardPair(std::string_view attr, std::string_view group,
                                    EmptyNumber empty) const {
-    auto parts = splitParts(group, ',');
-    if (parts.size() != 2) fail(attr, "not an id and a count: " + inQuotes(group));
-    if (empty == EmptyNumber::Zero)
-        return {intPartOrZero(attr, parts[0]), intPartOrZero(attr, parts[1])};
-    return {intPart(attr, parts[0]), intPart(attr, parts[1])};
+    const size_t comma = group.find(',');
+    if (comma == std::string_view::npos || group.find(',', comma + 1) != std::string_view::npos)
+        fail(attr, "not an id and a count: " + inQuotes(group));
+    const std::string_view id = group.substr(0, comma);
+    const std::string_view count = group.substr(comma + 1);
+    if (empty == EmptyNumber::Zero) return {intPartOrZero(attr, id), intPartOrZero(attr, count)};
+    return {intPart(attr, id), intPart(attr, count)};
 }
 
 RewardList RowReader::rewardPairs(std::string_view attr, EmptyNumber empty) const {
+    const std::string_view text = raw(attr);
     RewardList out;
-    for (auto group : groups(attr)) out.push_back(rewardPair(attr, group, empty));
+    out.reserve(partCount(text, ';'));
+    forEachPart(text, ';',
+                [&](std::string_view group) { out.push_back(rewardPair(attr, group, empty)); });
     return out;
 }
 
@@ -181,7 +237,7 @@ engine::OrderedMap<int, int> RowReader::rewardMap(std::string_view attr) const {
 // --- TableReader ---
 
 TableReader::TableReader(std::string tableName, std::string resourcePath, std::string_view rootName)
-    : name_(std::move(tableName)), path_(std::move(resourcePath)) {
+    : name_(std::move(tableName)), path_(std::move(resourcePath)), rootRow_({}, this) {
     const std::string where = "table " + inQuotes(name_);
     auto text = engine::Resources::loadText(path_);
     if (!text) throw TableError(where + ": resource " + inQuotes(path_) + " not found");
@@ -195,17 +251,42 @@ TableReader::TableReader(std::string tableName, std::string resourcePath, std::s
         throw TableError(where + ": root element " + inQuotes(rootName) + " expected, found " +
                          (actual ? inQuotes(actual.name()) : std::string("none")));
     }
+    rootRow_ = RowReader(root_, this);
 }
 
-std::vector<RowReader> TableReader::rows(std::string_view rowName) const {
-    std::vector<RowReader> out;
-    int index = 0;
-    for (const auto& row : root_.children(rowName)) {
-        ++index;
-        out.emplace_back(
-            row, "table " + inQuotes(name_) + ", row " + std::to_string(index) + lineSuffix(row));
+namespace {
+
+// Compares without measuring a first: most names differ in their first character.
+bool sameName(const char* a, std::string_view b) {
+    for (char c : b) {
+        if (*a != c) return false;
+        ++a;
     }
-    return out;
+    return *a == '\0';
+}
+
+}  // namespace
+
+std::optional<std::string_view> TableReader::attributeOf(engine::XmlElement element, int depth,
+                                                         std::string_view name) const {
+    if (depth < 0 || depth >= kListedDepths) return element.attribute(name);
+    Attributes& a = listed_[static_cast<size_t>(depth)];
+    const pugi::xml_node node = element.node();
+    if (a.element != node) {
+        a.element = node;
+        a.list.clear();
+        a.next = 0;
+        for (pugi::xml_attribute at = node.first_attribute(); at; at = at.next_attribute())
+            a.list.emplace_back(at.name(), at.value());
+    }
+    // Start after the one found last, then wrap around.
+    const size_t count = a.list.size();
+    for (size_t i = 0, k = a.next; i < count; ++i, k = k + 1 == count ? 0 : k + 1) {
+        if (!sameName(a.list[k].first, name)) continue;
+        a.next = k + 1 == count ? 0 : k + 1;
+        return std::string_view(a.list[k].second);
+    }
+    return std::nullopt;
 }
 
 }  // namespace zub::Common

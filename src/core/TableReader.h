@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -27,15 +28,23 @@ std::vector<std::string_view> splitParts(std::string_view text, char separator);
 
 // One element of a table (a row or an element nested in a row) with the value rules of the
 // tables. Every reader requires the attribute to be present and throws TableError otherwise.
+// Where the element stands is worked out only when an error names it: a load reads thousands of
+// elements and fails on at most one.
+class RowRange;
+class TableReader;
+
 class RowReader {
   public:
     RowReader(engine::XmlElement element, std::string where);
 
     engine::XmlElement element() const { return element_; }
-    const std::string& where() const { return where_; }
+    std::string where() const;
 
     // Direct children of that name, in document order, each with its own error context.
     std::vector<RowReader> children(std::string_view name) const;
+    // The same, one by one as a loop reaches them, without building the list. This reader must
+    // outlive the loop.
+    RowRange eachChild(std::string_view name) const;
 
     std::string_view raw(std::string_view attr) const;
     std::string text(std::string_view attr) const;
@@ -89,11 +98,61 @@ class RowReader {
     [[noreturn]] void fail(std::string_view message) const;
 
   private:
+    friend class TableReader;
+    friend class RowRange;
+    RowReader(engine::XmlElement element, const RowReader& within);
+    RowReader(engine::XmlElement root, const TableReader* table);
+
     std::vector<std::string_view> fixedParts(std::string_view attr, size_t capacity) const;
 
     engine::XmlElement element_;
-    std::string where_;
+    engine::XmlElement top_;               // the element where_ names, or the table's root
+    const TableReader* table_ = nullptr;   // the table of its rows, when it is one of them
+    int depth_ = 0;                        // levels below the top
+    std::string where_;                    // given by the caller, else empty
 };
+
+// The children of one name of a reader, met one by one.
+class RowRange {
+  public:
+    class iterator {
+      public:
+        using value_type = RowReader;
+        using difference_type = std::ptrdiff_t;
+        using iterator_category = std::input_iterator_tag;
+
+        RowReader operator*() const { return RowReader(at_, *within_); }
+        iterator& operator++() {
+            at_ = at_.nextSibling(name_);
+            return *this;
+        }
+        bool operator==(const iterator& other) const { return at_ == other.at_; }
+
+      private:
+        friend class RowRange;
+        iterator(engine::XmlElement at, std::string_view name, const RowReader* within)
+            : at_(at), name_(name), within_(within) {}
+        engine::XmlElement at_;
+        std::string_view name_;
+        const RowReader* within_;
+    };
+
+    RowRange(const RowReader& within, std::string_view name)
+        : first_(within.element().firstChild(name)), name_(name), within_(&within) {}
+
+    iterator begin() const { return {first_, name_, within_}; }
+    iterator end() const { return {{}, name_, within_}; }
+    bool empty() const { return !first_; }
+
+  private:
+    engine::XmlElement first_;
+    std::string_view name_;
+    const RowReader* within_;
+};
+
+inline RowRange RowReader::eachChild(std::string_view name) const {
+    return {*this, name};
+}
 
 // One loaded table: its document and the checked root element. The text resource is released as
 // soon as it is parsed; only the document stays while the rows are read.
@@ -108,14 +167,32 @@ class TableReader {
     const std::string& name() const { return name_; }
     engine::XmlElement root() const { return root_; }
 
-    // The root's direct children of that name, in document order, numbered from 1.
-    std::vector<RowReader> rows(std::string_view rowName) const;
+    // The root's direct children of that name, in document order, numbered from 1, met one by
+    // one as a loop reaches them.
+    RowRange rows(std::string_view rowName) const { return rootRow_.eachChild(rowName); }
+
+    // An attribute of one of its elements (depth levels below the root). Every element's
+    // attributes are listed once, on the first read, and looked up in that list: a reader asks for
+    // most of them, not always in the order they are written.
+    std::optional<std::string_view> attributeOf(engine::XmlElement element, int depth,
+                                                std::string_view name) const;
 
   private:
+    // The attributes of the element last read at one depth: a row, then each of its nested
+    // elements in turn, each keeps its list while the deeper ones are read.
+    struct Attributes {
+        pugi::xml_node element;
+        std::vector<std::pair<const char*, const char*>> list;  // name, value
+        size_t next = 0;  // where the next lookup starts
+    };
+    static constexpr int kListedDepths = 6;
+
     std::string name_;
     std::string path_;
     engine::XmlDocument doc_;
     engine::XmlElement root_;
+    RowReader rootRow_;  // the root, as the element its rows stand in
+    mutable std::array<Attributes, kListedDepths> listed_;
 };
 
 // Key rules.

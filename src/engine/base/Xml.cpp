@@ -124,6 +124,31 @@ XmlElement XmlElement::child(std::string_view name) const {
     return {};
 }
 
+XmlElement XmlElement::parent() const {
+    const pugi::xml_node p = node_.parent();
+    if (p.type() != pugi::node_element) return {};
+    return {p, lineStarts_};
+}
+
+XmlElement XmlElement::firstChild(std::string_view name) const {
+    return child(name);
+}
+
+XmlElement XmlElement::nextSibling(std::string_view name) const {
+    for (pugi::xml_node s = node_.next_sibling(); s; s = s.next_sibling()) {
+        if (s.type() == pugi::node_element && sameName(s.name(), name)) return {s, lineStarts_};
+    }
+    return {};
+}
+
+int XmlElement::positionAmongNamesakes() const {
+    if (!node_) return 0;
+    int position = 1;
+    for (pugi::xml_node s = node_.previous_sibling(); s; s = s.previous_sibling())
+        if (s.type() == pugi::node_element && std::strcmp(s.name(), node_.name()) == 0) ++position;
+    return position;
+}
+
 std::vector<XmlElement> XmlElement::children(std::string_view name) const {
     std::vector<XmlElement> out;
     for (pugi::xml_node c = node_.first_child(); c; c = c.next_sibling()) {

@@ -21,6 +21,12 @@ class XmlElement {
     std::string_view name() const;
 
     XmlElement child(std::string_view name) const;  // first direct child of that name
+    XmlElement parent() const;                      // empty at the document element
+    // The first and the next element sibling of that name, for a walk that builds no list.
+    XmlElement firstChild(std::string_view name) const;
+    XmlElement nextSibling(std::string_view name) const;
+    // 1 for the first child of its parent with its name, 2 for the second, ...
+    int positionAmongNamesakes() const;
     std::vector<XmlElement> children(std::string_view name) const;  // document order
     std::vector<XmlElement> children() const;                       // all element children
 
@@ -31,6 +37,8 @@ class XmlElement {
 
     std::string_view text() const;
     int line() const;  // 1-based line in the source text if known, else 0
+
+    bool operator==(const XmlElement& other) const { return node_ == other.node_; }
 
     pugi::xml_node node() const { return node_; }
 
