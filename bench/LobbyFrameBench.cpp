@@ -95,6 +95,7 @@ void BM_LobbyFrameRendered(benchmark::State& state) {
     }
     phases.report(state);
     bench::reportReplay(state, phases, target);
+    if (phases.steadyStepAllocations() != 0) state.SkipWithError("a steady step allocates");
     state.counters["nodes"] = static_cast<double>(engine::Engine::get().nodeCount());
     if (const char* out = std::getenv("BINGO_BENCH_SHOT")) target.renderer().savePng(out, nullptr);
     leaveLobby();

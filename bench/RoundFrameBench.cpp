@@ -137,6 +137,7 @@ void BM_RoundFrameRendered(benchmark::State& state) {
     }
     phases.report(state);
     bench::reportReplay(state, phases, target);
+    if (phases.steadyStepAllocations() != 0) state.SkipWithError("a steady step allocates");
     if (const char* out = std::getenv("BINGO_BENCH_SHOT")) target.renderer().savePng(out, nullptr);
     engine::Engine::reset();
     engine::Screen::reset();

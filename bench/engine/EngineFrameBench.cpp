@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "FrameCounters.h"
 #include "engine/scene/Engine.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tween.h"
@@ -54,7 +55,9 @@ void BM_FrameStep(benchmark::State& state) {
     buildWorld();
     Engine& e = Engine::get();
     for (int i = 0; i < 10; ++i) e.step(1.0 / 60);  // starts and first waits
-    for (auto _ : state) e.step(1.0 / 60);
+    bench::FramePhases phases;
+    for (auto _ : state) phases.step([&e] { e.step(1.0 / 60); });
+    phases.report(state);
     state.counters["nodes"] = static_cast<double>(e.nodeCount());
     state.counters["tweens"] = static_cast<double>(TweenManager::get().count());
     Engine::reset();

@@ -62,6 +62,13 @@ double FramePhases::frameMs() const {
     return median(std::move(v));
 }
 
+uint64_t FramePhases::steadyStepAllocations() const {
+    std::vector<double> v;
+    v.reserve(step_.size());
+    for (const CountSnapshot& f : step_) v.push_back(static_cast<double>(f.allocations));
+    return static_cast<uint64_t>(median(std::move(v)));
+}
+
 void FramePhases::put(benchmark::State& state, const std::string& phase,
                       const std::vector<CountSnapshot>& frames) {
     if (frames.empty()) return;

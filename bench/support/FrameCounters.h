@@ -54,6 +54,9 @@ class FramePhases {
     void draw(F&& f) {
         draw_.push_back(measure(f));
     }
+    // The allocations of the median step: what a steady frame of the game costs (meant to be
+    // none).
+    uint64_t steadyStepAllocations() const;
     void report(benchmark::State& state) const {
         put(state, "draw", draw_);
         put(state, "step", step_);

@@ -237,9 +237,13 @@ void SkeletonAnimation::fireComplete(const std::string& name) {
 
 void SkeletonAnimation::update(float dt) {
     float scaled = dt * (timeScale > 0 ? timeScale : 0);
-    std::vector<int> indices;
+    // The tracks as they stand: a completion listener may add or clear some. The list's storage
+    // is kept between frames, so that a steady frame allocates nothing.
+    std::vector<int> indices = std::move(trackScratch_);
+    indices.clear();
     for (auto& [index, t] : tracks_) indices.push_back(index);
     for (int index : indices) advanceTrack(index, scaled);
+    trackScratch_ = std::move(indices);
 }
 
 void SkeletonAnimation::advanceTrack(int index, float dt) {

@@ -114,6 +114,7 @@ class SkeletonAnimation : public Component {
     std::shared_ptr<const SkeletonData> data_;
     bool initialized_ = false;
     std::map<int, Track> tracks_;
+    std::vector<int> trackScratch_;  // update's list of tracks, kept for its storage
     std::vector<std::pair<int, CompleteListener>> listeners_;
     int nextListenerId_ = 1;
 };

@@ -223,10 +223,21 @@ void Engine::compactComponents() {
 }
 
 void Engine::runDestroys() {
+    // The due list keeps its storage between frames: a frame with delayed destroys still
+    // waiting allocates nothing.
+    std::vector<PendingDestroy> due = std::move(dueDestroys_);
     for (int guard = 0; guard < 16; ++guard) {
-        std::vector<PendingDestroy> due, later;
-        for (auto& p : pendingDestroys_) (p.at <= time_ + 1e-9 ? due : later).push_back(p);
-        pendingDestroys_.swap(later);
+        due.clear();
+        size_t kept = 0;
+        for (size_t i = 0; i < pendingDestroys_.size(); ++i) {
+            PendingDestroy& p = pendingDestroys_[i];
+            if (p.at <= time_ + 1e-9)
+                due.push_back(std::move(p));
+            else if (kept++ != i)
+                pendingDestroys_[kept - 1] = std::move(p);
+        }
+        pendingDestroys_.erase(pendingDestroys_.begin() + static_cast<std::ptrdiff_t>(kept),
+                               pendingDestroys_.end());
         if (due.empty()) break;
         for (auto& p : due) {
             Object* o = p.target.get();
@@ -237,6 +248,8 @@ void Engine::runDestroys() {
                 destroyComponentNow(c);
         }
     }
+    due.clear();
+    dueDestroys_ = std::move(due);
 }
 
 void Engine::destroyComponentNow(Component* c) {
@@ -345,7 +358,19 @@ RoutineId Engine::delayCall(Component* owner, double seconds, std::function<void
 void Engine::scheduleWait(RoutineState* st) {
     st->madeInFrame = frameCount_;
     st->waitSeq = nextWaitSeq_++;
-    waiting_[st->waitSeq] = st;
+    waiting_.emplace_back(st->waitSeq, st);
+}
+
+size_t Engine::waitAfter(uint64_t seq) const {
+    auto it = std::upper_bound(waiting_.begin(), waiting_.end(), seq,
+                               [](uint64_t s, const auto& w) { return s < w.first; });
+    return static_cast<size_t>(it - waiting_.begin());
+}
+
+void Engine::eraseWait(uint64_t seq) {
+    auto it = std::lower_bound(waiting_.begin(), waiting_.end(), seq,
+                               [](const auto& w, uint64_t s) { return w.first < s; });
+    if (it != waiting_.end() && it->first == seq) waiting_.erase(it);
 }
 
 void Engine::stopRoutine(RoutineId id) {
@@ -356,7 +381,7 @@ void Engine::stopRoutine(RoutineId id) {
         st->stopRequested = true;  // it is running now; cleaned up when it suspends
         return;
     }
-    if (st->waitSeq) waiting_.erase(st->waitSeq);
+    if (st->waitSeq) eraseWait(st->waitSeq);
     Routine::Handle root = st->root;
     routines_.erase(it);  // first, so a destructor in the frame cannot find it again
     if (root) root.destroy();
@@ -371,15 +396,15 @@ void Engine::stopRoutinesOf(const Component* owner) {
 
 void Engine::runRoutines() {
     const uint64_t boundary = nextWaitSeq_;
-    auto it = waiting_.begin();
-    while (it != waiting_.end() && it->first < boundary) {
-        RoutineState* st = it->second;
+    size_t at = 0;
+    while (at < waiting_.size() && waiting_[at].first < boundary) {
+        const uint64_t key = waiting_[at].first;
+        RoutineState* st = waiting_[at].second;
         bool ownerOk = st->owner.alive() && runnable(st->ownerRaw) &&
                        st->ownerRaw->node()->activeInHierarchy();
         if (!ownerOk) {
-            RoutineId id = st->id;
-            ++it;
-            stopRoutine(id);
+            stopRoutine(st->id);
+            at = waitAfter(key);
             continue;
         }
         bool due = false;
@@ -404,11 +429,10 @@ void Engine::runRoutines() {
             }
         }
         if (!due) {
-            ++it;
+            at = waitAfter(key);  // a condition may have stopped routines
             continue;
         }
-        uint64_t key = it->first;
-        waiting_.erase(it);
+        waiting_.erase(waiting_.begin() + static_cast<std::ptrdiff_t>(at));
         st->waitSeq = 0;
         st->wait = RoutineState::Wait::None;
         st->condition = nullptr;
@@ -421,7 +445,7 @@ void Engine::runRoutines() {
             st->stopRequested = false;
             stopRoutine(id);
         }
-        it = waiting_.upper_bound(key);
+        at = waitAfter(key);
     }
 }
 
@@ -456,12 +480,15 @@ void Engine::runInvokes() {
             continue;
         }
         if (invokes_[i].at > time_ + 1e-9 || invokes_[i].madeInFrame >= frameCount_) continue;
-        std::function<void()> fn = invokes_[i].fn;  // the vector may grow inside the call
+        // Out of the list while it runs (the vector may grow inside the call), and back after:
+        // moved, not copied, so that a repeating call allocates nothing.
+        std::function<void()> fn = std::move(invokes_[i].fn);
         if (invokes_[i].interval > 0)
             invokes_[i].at += invokes_[i].interval;
         else
             invokes_[i].cancelled = true;
         guarded("invoke", [&] { fn(); });
+        invokes_[i].fn = std::move(fn);
     }
     invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
                                   [](const Invoke& v) { return v.cancelled; }),

@@ -129,9 +129,14 @@ class Engine {
         double at;
     };
     std::vector<PendingDestroy> pendingDestroys_;
+    std::vector<PendingDestroy> dueDestroys_;  // runDestroys' list, kept for its storage
 
-    // Waiting routines keyed by the order their waits were made.
-    std::map<uint64_t, RoutineState*> waiting_;
+    // Waiting routines by the order their waits were made: appended, so always sorted, and
+    // kept in a vector so that a wait allocates nothing once the list has grown.
+    std::vector<std::pair<uint64_t, RoutineState*>> waiting_;
+    // The first wait made after seq.
+    size_t waitAfter(uint64_t seq) const;
+    void eraseWait(uint64_t seq);
     std::map<RoutineId, std::unique_ptr<RoutineState>> routines_;
     uint64_t nextWaitSeq_ = 1;
     RoutineId nextRoutineId_ = 1;
