@@ -344,11 +344,9 @@ class GameManager : public engine::Component {
     void startTeachRound();
 
     // --- treasure modes (GameManagerTreasure*.cpp) ---
-    std::unique_ptr<NewModeGame> mNewModeGame;                      // none in the line game
+    std::unique_ptr<NewModeGame>& mNewModeGame = state_.treasure.game;
     std::map<int, engine::Ref<engine::Node>> mTreasureModeMoveTrs;  // card -> its flag
-    std::map<int, int> mNewModeMoveFlagPos;  // card -> position of the flag's cell
-    std::bitset<8> mTreasureModeMoveState;   // bit per card while its flag walks
-    std::bitset<8> mNextWalkQueued;          // bit per card while its flag rests before a next walk
+    std::map<int, int>& mNewModeMoveFlagPos = state_.treasure.flagCell;
     std::map<int, engine::Vec3> lastPos, offset;  // card -> its flag's last run (mode 3)
 
     void initTreasureMode();

@@ -46,10 +46,8 @@ const NewModeConfig* GameManager::treasureRow() const {
 }
 
 void GameManager::initNewMode() {
-    mNewModeGame.reset();
+    treasure::reset(state_.treasure);
     mTreasureModeMoveTrs.clear();
-    mNewModeMoveFlagPos.clear();
-    mTreasureModeMoveState.reset();
     lastPos.clear();
     offset.clear();
     switch (Global::mCurGameMode) {
@@ -174,9 +172,7 @@ bool GameManager::isTreasureCardClosed(int board) const {
 }
 
 bool GameManager::treasureCardsEndTheRound() const {
-    const GameMode mode = Global::mCurGameMode;
-    if (!mNewModeGame || mode == GameMode_normal || mode == GameMode_treasure2) return false;
-    return mNewModeGame->checkAllBingo();
+    return treasure::cardsEndTheRound(state_.treasure, Global::mCurGameMode);
 }
 
 void GameManager::onTreasureDaub(int board, int col, int row) {
@@ -191,7 +187,7 @@ void GameManager::onTreasureDaub(int board, int col, int row) {
             if (kind >= 0 && game->checkBingo(board)) completeTreasureCard(board);
             break;
         case GameMode_treasure2:
-            if (!mTreasureModeMoveState.test(static_cast<size_t>(board)) &&
+            if (!treasure::isWalking(state_.treasure, board) &&
                 static_cast<TreasureModeGameData2*>(game)->hasBingoWaitEffect(board)) {
                 ++mBingoBoardNumDic[board];
                 newModeMoveFlagStartToBingo(board);

@@ -26,12 +26,11 @@ constexpr float kMode3FlagScale = 0.4f;
 }  // namespace
 
 bool GameManager::isBingoFlagMoving(int boardId) const {
-    return boardId >= 0 && boardId < static_cast<int>(mTreasureModeMoveState.size()) &&
-           mTreasureModeMoveState.test(static_cast<size_t>(boardId));
+    return treasure::isWalking(state_.treasure, boardId);
 }
 
 bool GameManager::flagsWalking() const {
-    return mTreasureModeMoveState.any() || mNextWalkQueued.any();
+    return treasure::flagsBusy(state_.treasure);
 }
 
 engine::Node* GameManager::flagOf(int board) const {
@@ -79,25 +78,21 @@ void GameManager::flagStep(int board, int pos, float scale, const char* animatio
 }
 
 void GameManager::newModeMoveFlagStartToBingo(int boardId) {
-    if (boardId < 0 || boardId >= static_cast<int>(mCards.size()) ||
-        boardId >= static_cast<int>(mTreasureModeMoveState.size()))
-        return;
-    const auto bit = static_cast<size_t>(boardId);
-    if (mTreasureModeMoveState.test(bit)) return;
+    if (boardId < 0 || boardId >= static_cast<int>(mCards.size())) return;
+    TreasureState& t = state_.treasure;
+    if (treasure::isWalking(t, boardId)) return;
     const int from = mNewModeMoveFlagPos[boardId];
     if (auto* mode2 = dynamic_cast<TreasureModeGameData2*>(mNewModeGame.get())) {
         const int target = mode2->dequeueMinDisBingoPoint(boardId, from);
         std::vector<int> path = mode2->getBingoPath(boardId, from, target);
-        if (path.empty()) return;
-        mTreasureModeMoveState.set(bit);
+        if (path.empty() || !treasure::startWalk(t, boardId)) return;
         const int last = static_cast<int>(path.size()) - 1;
         treasureMode2MoveToBingo(boardId, std::move(path), last);
     } else if (auto* mode3 = dynamic_cast<TreasureModeGameData3*>(mNewModeGame.get())) {
         // One run per card: a card already running, or run off, starts none.
         if (mode3->checkBingo(boardId)) return;
         std::vector<int> path = mode3->mCheckPath(boardId, from);
-        if (path.empty()) return;
-        mTreasureModeMoveState.set(bit);
+        if (path.empty() || !treasure::startWalk(t, boardId)) return;
         const int last = static_cast<int>(path.size()) - 1;
         treasureMode4MoveToBingo(boardId, std::move(path), last);
     }
@@ -113,22 +108,19 @@ void GameManager::treasureMode2MoveToBingo(int boardId, std::vector<int> path, i
                  });
         return;
     }
-    const int treasure = path.front();
-    mTreasureModeMoveState.reset(static_cast<size_t>(boardId));
-    mNewModeMoveFlagPos[boardId] = treasure;
-    engine::Node* cell =
-        cellNode(boardId, NewModeGame::colOf(treasure), NewModeGame::rowOf(treasure));
+    const int found = path.front();
+    treasure::arrive(state_.treasure, boardId, found);
+    engine::Node* cell = cellNode(boardId, NewModeGame::colOf(found), NewModeGame::rowOf(found));
     if (engine::Node* icon = cell ? cell->find("collect_Icon") : nullptr) icon->destroy();
     if (engine::Node* flag = flagOf(boardId))
         if (auto* anim = flag->getComponent<engine::SkeletonAnimation>())
             anim->setAnimation(0, "animation1", true);
-    int& lines = mCanBingo[static_cast<size_t>(boardId)];
-    ++lines;
-    mBingoBoardNumDic[boardId] = lines;
+    daubs::countLine(state_.daubs, boardId);
+    daubs::recordLines(state_.daubs, boardId);
     playBingoAnimation(boardId);
-    mNextWalkQueued.set(static_cast<size_t>(boardId));
+    treasure::rest(state_.treasure, boardId);
     delayCall(kNextWalkDelay, [this, boardId] {
-        mNextWalkQueued.reset(static_cast<size_t>(boardId));
+        treasure::wake(state_.treasure, boardId);
         auto* mode2 = dynamic_cast<TreasureModeGameData2*>(mNewModeGame.get());
         if (mode2 && mode2->hasBingoWaitEffect(boardId)) newModeMoveFlagStartToBingo(boardId);
     });
@@ -169,10 +161,10 @@ void GameManager::finishMode3Run(int board, const std::vector<int>& path) {
         if (auto* group = flag->getComponent<engine::CanvasGroup>())
             engine::Tweens::fade(group, 0, kRunOffSeconds).setOwner(this);
     }
-    ++mCanBingo[static_cast<size_t>(board)];
+    daubs::countLine(state_.daubs, board);
     playBingoAnimation(board);
     if (auto* mode3 = dynamic_cast<TreasureModeGameData3*>(mNewModeGame.get()))
         mode3->addBingoBoardState(board);
-    mBingoBoardNumDic[board] = 1;
-    mTreasureModeMoveState.reset(static_cast<size_t>(board));
+    mBingoBoardNumDic[board] = 1;  // a card's run is its one line
+    treasure::stop(state_.treasure, board);
 }

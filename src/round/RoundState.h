@@ -4,6 +4,7 @@
 #include "round/Daubs.h"
 #include "round/PowerUpMeter.h"
 #include "round/RoundEnd.h"
+#include "round/TreasureState.h"
 
 // Everything a round plays with that is not a widget, one part per concern. The round component
 // steps it with its clock and the player's intents, and its widgets show it.
@@ -12,5 +13,6 @@ struct RoundState {
     PowerUpMeter meter;
     Daubs daubs;
     RoundEnd end;
+    TreasureState treasure;
     bool paused = false;  // the ready count-in, a lesson or the pause panel holds the clock
 };
