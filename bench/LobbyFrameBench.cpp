@@ -5,19 +5,27 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <string>
+#include <thread>
 
 #include "BenchSupport.h"
 #include "FrameCounters.h"
 #include "FrameReplay.h"
 #include "core/GameData.h"
 #include "core/Global.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Screen.h"
 #include "engine/sdl/OffscreenTarget.h"
+#include "engine/sdl/Renderer.h"
+#include "engine/sdl/SdlBackend.h"
 #include "engine/template/Templates.h"
 #include "player/LevelManager.h"
 #include "player/PlayerData.h"
@@ -121,5 +129,131 @@ BENCHMARK(BM_LobbyFrameReplayed)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// --- the lobby left alone in a window ---
+
+double threadCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// The frames of one measured window (BINGO_IDLE_SECONDS seconds at 60 a second, 1 by default).
+int idleFrames() {
+    const char* s = std::getenv("BINGO_IDLE_SECONDS");
+    double seconds = s ? std::atof(s) : 1.0;
+    return std::max(1, static_cast<int>(seconds * 60));
+}
+
+// Runs frames at 60 a second, as the game's loop paces them; the CPU time the calling thread
+// spent on them, in seconds.
+template <class Frame>
+double pacedCpuSeconds(int frames, Frame&& frame) {
+    using clock = std::chrono::steady_clock;
+    const auto period =
+        std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(kFrame));
+    const double cpu = threadCpuSeconds();
+    auto next = clock::now();
+    for (int i = 0; i < frames; ++i) {
+        frame();
+        next += period;
+        std::this_thread::sleep_until(next);
+    }
+    return threadCpuSeconds() - cpu;
+}
+
+// Without a display the windows open on SDL's dummy driver, so that the comparison still runs.
+void chooseVideoDriver() {
+    if (std::getenv("SDL_VIDEODRIVER")) return;
+    bool shows = false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        shows = engine::SdlBackend::showsAWindow(SDL_GetCurrentVideoDriver(), nullptr);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (!shows) setenv("SDL_VIDEODRIVER", "dummy", 1);
+}
+
+// The least a window can cost: clear an empty frame and present it.
+double minimalProgramCpu(int frames, std::string* error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        *error = SDL_GetError();
+        return -1;
+    }
+    SDL_Window* window =
+        SDL_CreateWindow("minimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 540, 0);
+    SDL_Renderer* r = window ? SDL_CreateRenderer(
+                                   window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
+                             : nullptr;
+    if (window && !r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    double cpu = -1;
+    if (r) {
+        cpu = pacedCpuSeconds(frames, [r] {
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {
+            }
+            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+            SDL_RenderClear(r);
+            SDL_RenderPresent(r);
+        });
+    } else {
+        *error = SDL_GetError();
+    }
+    if (r) SDL_DestroyRenderer(r);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return cpu;
+}
+
+// The lobby ten seconds in, left alone in a window and run by the game's own frame loop (events,
+// step, render phase, present, paced to 60 frames a second), against a minimal SDL program
+// presenting an empty frame at 60 a second on the same display, in the same run: the CPU time
+// of each loop's thread over the same frames ("idleCpu", "minimalCpu": per cent of a core), their
+// ratio and how many of the lobby's frames were drawn. Sound is off: its mixing is not the loop's.
+void BM_IdleLobbyInAWindow(benchmark::State& state) {
+    bench::Scope scope;
+    engine::Screen::reset();
+    engine::OffscreenTarget target(960, 540);
+    if (!enterLobby(state, scope, target)) return leaveLobby();
+    chooseVideoDriver();
+    engine::SdlBackend backend;
+    std::string error;
+    if (!backend.open(engine::CommandLine{}, &error)) {
+        state.SkipWithError(("no window: " + error).c_str());
+        return leaveLobby();
+    }
+    engine::Audio::setBackend(nullptr);
+    state.SetLabel(SDL_GetCurrentVideoDriver());
+    auto loopFrame = [&backend] {
+        backend.pumpEvents();
+        engine::Engine::get().step(kFrame);
+        backend.present();
+    };
+    for (int i = 0; i < 30; ++i) loopFrame();  // the window shown and the lobby drawn in it
+
+    const int frames = idleFrames();
+    double idle = 0, minimal = 0;
+    uint64_t drawn = 0;
+    for (auto _ : state) {
+        const uint64_t before = backend.renderer()->framesDrawn();
+        idle += pacedCpuSeconds(frames, loopFrame);
+        drawn += backend.renderer()->framesDrawn() - before;
+        double m = minimalProgramCpu(frames, &error);
+        if (m < 0) {
+            state.SkipWithError(("the minimal program has no window: " + error).c_str());
+            break;
+        }
+        minimal += m;
+    }
+    backend.close();
+    const double windows = static_cast<double>(state.iterations());
+    const double seconds = windows * frames * kFrame;
+    state.counters["idleCpu"] = 100 * idle / seconds;
+    state.counters["minimalCpu"] = 100 * minimal / seconds;
+    state.counters["ratio"] = minimal > 0 ? idle / minimal : 0;
+    state.counters["drawnFrames"] = static_cast<double>(drawn) / windows;
+    state.counters["frames"] = frames;
+    leaveLobby();
+}
+BENCHMARK(BM_IdleLobbyInAWindow)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -180,6 +180,11 @@ std::string SkeletonAnimation::currentAnimation(int trackIndex) const {
     return e ? e->name : std::string();
 }
 
+std::string_view SkeletonAnimation::currentAnimationName(int trackIndex) const {
+    const Entry* e = currentEntry(trackIndex);
+    return e ? std::string_view(e->name) : std::string_view();
+}
+
 bool SkeletonAnimation::isLooping(int trackIndex) const {
     const Entry* e = currentEntry(trackIndex);
     return e && e->loop;

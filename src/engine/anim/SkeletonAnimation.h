@@ -66,6 +66,8 @@ class SkeletonAnimation : public Component {
     void addAnimation(int track, std::string_view name, bool looping, float delay = 0);
     // Name of the track's current animation, empty when the track is clear.
     std::string currentAnimation(int track = 0) const;
+    // The same without a copy; valid until the track changes.
+    std::string_view currentAnimationName(int track = 0) const;
     bool isLooping(int track = 0) const;
     float trackTime(int track = 0) const;  // seconds the current animation has played
     void clearTrack(int track);

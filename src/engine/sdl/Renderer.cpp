@@ -10,8 +10,10 @@
 
 #include "engine/anim/ParticleEffect.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Screen.h"
 #include "engine/sdl/DrawRecorder.h"
+#include "engine/sdl/FrameSignature.h"
 #include "engine/sdl/PlaceholderColor.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -106,10 +108,29 @@ Renderer::~Renderer() {
 void Renderer::setViewport(const Letterbox& viewport, int outputW, int outputH) {
     viewport_ = viewport;
     outputW_ = outputW, outputH_ = outputH;
+    invalidate();  // a resized output lost its picture
 }
 
 void Renderer::onFrame(float) {
-    render();
+    drewLastFrame_ = false;
+    if (!sdl_) return;
+    RectTransform::FrozenLayout frozen;  // nothing resizes while the frame is drawn
+    collect();
+    // An unchanged frame is not drawn again: the output keeps the last one. Input always
+    // redraws, so that nothing the player touches can wait on a missed change.
+    FrameSignature signature;
+    signature.addOutput(viewport_, outputW_, outputH_);
+    for (const DrawItem& item : items_) signature.addItem(item);
+    for (const Extra& e : extras_) signature.addExtra(*e.component, e.batch ? e.before : 0);
+    if (shown_ == signature.value() && Input::frameEvents().empty()) return;
+    drawCollected();
+    shown_ = signature.value();
+    drewLastFrame_ = true;
+    ++framesDrawn_;
+}
+
+void Renderer::invalidate() {
+    shown_.reset();
 }
 
 Renderer::Affine Renderer::toPixels(const Node* n) const {
@@ -129,6 +150,22 @@ Renderer::ClipRect Renderer::toPixels(const Rect& world) const {
 
 void Renderer::render() {
     if (!sdl_) return;
+    RectTransform::FrozenLayout frozen;  // nothing resizes while the frame is drawn
+    collect();
+    drawCollected();
+    shown_.reset();  // what was drawn has no signature: the next frame draws again
+}
+
+void Renderer::collect() {
+    UiDraw::collect(items_);
+    extras_.clear();
+    sceneOrder_.clear();
+    int order = 0;
+    for (Node* root : Engine::get().roots()) collectExtras(root, order);
+    placeExtras();
+}
+
+void Renderer::drawCollected() {
     setViewportRect(nullptr);
     setClipRect(nullptr);
     currentClip_.reset();
@@ -143,14 +180,6 @@ void Renderer::render() {
     }
     SDL_Rect vp{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
     setViewportRect(&vp);
-
-    RectTransform::FrozenLayout frozen;  // nothing resizes while the frame is drawn
-    UiDraw::collect(items_);
-    extras_.clear();
-    sceneOrder_.clear();
-    int order = 0;
-    for (Node* root : Engine::get().roots()) collectExtras(root, order);
-    placeExtras();
 
     // A screen-filling picture (a window's backdrop) would hide the background at once.
     if (!firstDrawHidesBackground()) {

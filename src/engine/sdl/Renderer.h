@@ -63,7 +63,13 @@ class Renderer : public FrameSystem {
     SpriteCache& sprites() { return sprites_; }
     GlyphCache& glyphs() { return glyphs_; }
 
+    // Draws the frame unless it would show exactly what the output already shows.
     void onFrame(float dt) override;
+    // Whether the last onFrame drew (false: the output still holds the frame before).
+    bool drewLastFrame() const { return drewLastFrame_; }
+    uint64_t framesDrawn() const { return framesDrawn_; }
+    // The next frame draws whatever it shows (the output's picture was lost: exposed, resized).
+    void invalidate();
 
   private:
     struct Affine {  // local space to viewport pixels (y down)
@@ -84,6 +90,8 @@ class Renderer : public FrameSystem {
         size_t seq = 0;       // its place in the scene walk, for ties
     };
 
+    void collect();  // this frame's graphics and extras, in order
+    void drawCollected();
     Affine toPixels(const Node* n) const;
     ClipRect toPixels(const Rect& world) const;
     void collectExtras(Node* n, int& order);
@@ -137,6 +145,9 @@ class Renderer : public FrameSystem {
     GlyphCache glyphs_;
     std::vector<DrawItem> items_;  // this frame's graphics, in order
     std::vector<Extra> extras_;
+    std::optional<uint64_t> shown_;  // the signature of what the output shows, when known
+    bool drewLastFrame_ = false;
+    uint64_t framesDrawn_ = 0;
     // Every active node with its scene order, sorted by node once extras need it.
     std::vector<std::pair<const Node*, int>> sceneOrder_;
     int sceneOrderOf(const Node* n) const;

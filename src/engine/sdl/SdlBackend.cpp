@@ -104,6 +104,9 @@ bool SdlBackend::openWindow(std::string* error) {
         if (error) *error = std::string("cannot create a renderer: ") + SDL_GetError();
         return false;
     }
+    SDL_RendererInfo info{};
+    keepsItsPicture_ =
+        SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     return true;
 }
 
@@ -167,6 +170,9 @@ void SdlBackend::handleEvent(const SDL_Event& e) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     updateLayout();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    if (renderer_) renderer_->invalidate();  // the window lost its picture
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                     AppLifecycle::notifyPause(true);
@@ -245,7 +251,12 @@ void SdlBackend::pumpEvents() {
 }
 
 void SdlBackend::present() {
-    if (window_ && sdlRenderer_) SDL_RenderPresent(sdlRenderer_);
+    if (!window_ || !sdlRenderer_) return;
+    // A frame the renderer kept is shown again where the output still holds it (the software
+    // renderer draws on the window's own surface); elsewhere the back buffer is undefined after
+    // a present, and the window goes on showing the last frame presented.
+    if ((renderer_ && renderer_->drewLastFrame()) || keepsItsPicture_)
+        SDL_RenderPresent(sdlRenderer_);
 }
 
 bool SdlBackend::screenshot(const std::string& path, std::string* error) {

@@ -64,6 +64,7 @@ class SdlBackend : public Backend {
     float pointsToPixels_ = 1;  // window points (mouse) to output pixels (high-dpi screens)
     std::optional<int64_t> primaryFinger_;
     double nextFrameAt_ = 0;
+    bool keepsItsPicture_ = false;  // the output holds its picture after a present
 };
 
 // The factory the game installs with Application::setBackendFactory.
