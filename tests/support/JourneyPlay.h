@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -14,7 +15,9 @@
 #include "core/GuidView.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "lobby/LobbyTestSupport.h"
@@ -107,6 +110,37 @@ class JourneyTest : public lobbytest::LobbyTest {
         return pointertest::reachable(n);
     }
 
+    // A finger pressed at from, drawn by delta over a third of a second, and lifted.
+    void drag(engine::Vec2 from, engine::Vec2 delta) {
+        constexpr int kMoves = 20;
+        engine::Input::feedPointerPress(from);
+        steps(1);
+        for (int i = 1; i <= kMoves; ++i) {
+            engine::Input::feedPointerMove(from + delta * (static_cast<float>(i) / kMoves));
+            steps(1);
+        }
+        engine::Input::feedPointerRelease(from + delta);
+        steps(1);
+        run(0.5);  // the drag's glide settles
+    }
+
+    // The lobby's map dragged until the control at path stands near the middle of the screen,
+    // as a player scrolls to a city; whether it can take a tap then.
+    ::testing::AssertionResult scrollMapTo(const std::string& path) {
+        for (int tries = 0; tries < 8; ++tries) {
+            engine::Node* n = engine::Node::findInScene(path);
+            if (!n) return ::testing::AssertionFailure() << "no " << path << " on " << screen();
+            const float dy = engine::Screen::height() * 0.5f - pointertest::screenCentre(n).y;
+            if (std::abs(dy) < engine::Screen::height() * 0.2f && pointertest::reachable(n))
+                return ::testing::AssertionSuccess();
+            const float step =
+                std::clamp(dy, -engine::Screen::height() * 0.35f, engine::Screen::height() * 0.35f);
+            drag({engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f - step / 2},
+                 {0, step});
+        }
+        return pointertest::reachable(engine::Node::findInScene(path));
+    }
+
     // Frames until the scene is the one named, at most the given seconds.
     bool waitForScene(const std::string& name, double seconds) {
         for (double t = 0; t < seconds && scene() != name; t += kDt) steps(1);
@@ -184,10 +218,14 @@ class JourneyTest : public lobbytest::LobbyTest {
 
     // What the lobby opens by itself, taken as a player takes it, until nothing more comes for
     // quiet seconds (at most the given seconds in all): a host's bubble is read, a level-up
-    // collected, a reward window taken, a new city greeted, a lesson's target pressed. The windows
+    // collected, a reward window taken, a new city greeted, an
+    // offer passed by, a lesson's target pressed. The windows
     // and targets met are kept in order; the wheel stops the settling, for the journey to spin it
     // itself.
-    std::vector<std::string> settleLobby(double seconds, double quiet = 2.0) {
+    // A window named in stopAt (its template's name) stops the settling when it opens, for the
+    // journey to take it itself.
+    std::vector<std::string> settleLobby(double seconds, double quiet = 2.0,
+                                         const std::string& stopAt = "") {
         std::vector<std::string> met;
         auto meet = [&](const std::string& what) {
             if (met.empty() || met.back() != what) met.push_back(what);
@@ -199,6 +237,11 @@ class JourneyTest : public lobbytest::LobbyTest {
             if (engine::Node::findInScene("UI_SpinBonus(Clone)") ||
                 engine::Node::findInScene("Canvas/UI_SpinBonus(Clone)")) {
                 meet("UI_SpinBonus");
+                break;
+            }
+            if (!stopAt.empty() && (engine::Node::findInScene(stopAt + "(Clone)") ||
+                                    engine::Node::findInScene("Canvas/" + stopAt + "(Clone)"))) {
+                meet(stopAt);
                 break;
             }
             engine::Node* hit = nullptr;
@@ -215,13 +258,19 @@ class JourneyTest : public lobbytest::LobbyTest {
                 what = "UI_GeneralRewardWindow";
             else if ((hit = ready("Canvas/UI_lockLevel(Clone)/Panel/bg/Button")))
                 what = "UI_lockLevel";
+            else if ((hit = ready("UI_summer2023(Clone)/Canvas/Panel/bg/btn_exit")))
+                what = "UI_summer2023";  // the summer offer, not taken this time
+            else if ((hit = ready("UI_facebook(Clone)/Canvas/Panel/bg/btnExit")))
+                what = "UI_facebook";  // the page to follow, not followed
             else if ((hit = bubble()))
                 what = "UI_welcome";
             if (!hit) {
                 // A window still opening is not quiet yet.
                 if (engine::Node::findInScene("UI_LevelUpWnd(Clone)") ||
                     engine::Node::findInScene("UI_GeneralRewardWindow(Clone)") ||
-                    engine::Node::findInScene("Canvas/UI_lockLevel(Clone)"))
+                    engine::Node::findInScene("Canvas/UI_lockLevel(Clone)") ||
+                    engine::Node::findInScene("UI_summer2023(Clone)") ||
+                    engine::Node::findInScene("UI_facebook(Clone)"))
                     still = 0;
                 continue;
             }
@@ -285,6 +334,12 @@ class JourneyTest : public lobbytest::LobbyTest {
             run(0.25);  // a finger's pace, past the cells' click gate
             if (engine::Node* results = engine::Node::findInScene("Canvas/UI_SettleMent(Clone)"))
                 return results;
+            // The offer of the daub alert before the results, declined.
+            if (engine::Node* no = ready("Canvas/UI_GiftPanel(Clone)/Panel/Bg/btnExit")) {
+                run(0.5);
+                pointertest::tap(no);
+                continue;
+            }
             if (gm) playOneTap(gm.get());
         }
         if (stuck)
@@ -293,14 +348,29 @@ class JourneyTest : public lobbytest::LobbyTest {
         return nullptr;
     }
 
-    // The results' NEXT, once it can be pressed, and the way back to the lobby.
+    // The results' NEXT, once it can be pressed, and the way back to the lobby; a video offer
+    // to double the winnings, a pack offer or a request to rate the game on the way is declined.
     ::testing::AssertionResult leaveResults(engine::Node* results) {
         engine::Node* next = results ? results->find("Panel/rightPanel/next_btn") : nullptr;
         if (!next) return ::testing::AssertionFailure() << "no NEXT on the results";
         for (int i = 0; i < 64 * 15 && !pointertest::reachable(next); ++i) steps(1);
         ::testing::AssertionResult tapped = pointertest::tap(next);
         if (!tapped) return tapped;
-        if (!waitForScene("Mission", 10.0))
+        // What may come over the results on the way: the video offer, and the request to rate
+        // the game, both declined.
+        const char* declines[] = {
+            "Canvas/UI_SettleMent(Clone)/UI_AdsTipPanel(Clone)/BG/btn_exit",
+            "Canvas/UI_SettleMent(Clone)/UI_Rate(Clone)/Panel/root/panel_choose/closeBtn",
+            "UI_CommonGiftWnd(Clone)/Canvas/Panel/bg/btnExit"};
+        for (double t = 0; t < 10.0 && scene() != "Mission"; t += kDt) {
+            for (const char* decline : declines)
+                if (engine::Node::findInScene(decline)) {
+                    run(1.0);  // it slides in before it takes a tap
+                    if (engine::Node* no = ready(decline)) pointertest::tap(no);
+                }
+            steps(1);
+        }
+        if (scene() != "Mission")
             return ::testing::AssertionFailure() << "the results lead to " << screen();
         return ::testing::AssertionSuccess();
     }

@@ -1,0 +1,233 @@
+// A returning player of level 10 on a day of the summer album event, played the way a finger
+// plays it: every step a tap at a control's place on the screen through the event system, on
+// the game's own scenes, on a fixed clock, with the local services on loopback and the date
+// service answering the clock's day. The player's earlier progress comes from the saved file, as
+// it does at a start of the game. Any error logged fails the journey.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameHooks.h"
+#include "core/GameData.h"
+#include "core/GameLoader.h"
+#include "core/GameMode.h"
+#include "core/Global.h"
+#include "core/Hooks.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Settings.h"
+#include "engine/net/HttpClient.h"
+#include "engine/scene/Node.h"
+#include "events/ActiveEventManager.h"
+#include "events/PassTrack.h"
+#include "lobby/ServerDateRequest.h"
+#include "player/LevelManager.h"
+#include "player/PlayerData.h"
+#include "rewards/SignInCalendar.h"
+#include "support/DevServer.h"
+#include "support/JourneyPlay.h"
+#include "support/PointerTap.h"
+
+using engine::Node;
+
+namespace {
+
+class ReturningPlayerJourneyTest : public journeytest::JourneyTest {
+  protected:
+    void SetUp() override {
+        JourneyTest::SetUp();
+        unsetenv("BINGO_SERVICES");
+        server = std::make_unique<testsupport::DevServer>(
+            std::vector<std::string>{"--gift-code", "SUMMER=5"});
+        ASSERT_TRUE(server->running()) << server->error();
+        for (const char* key : {"backupHost", "fansHost", "giftCodeHost"})
+            engine::Settings::setString(key, server->url());
+        StartupHooks::initActiveEvents = &ActiveEventManager::init;
+    }
+    void TearDown() override {
+        engine::HttpClient::shutdown();
+        JourneyTest::TearDown();
+        server.reset();
+    }
+
+    // A new day of the journey at 10:00: the device's clock and the date service's answer
+    // ("year,month from 0,day") agree on it.
+    void dayOf(int year, int month, int day) {
+        engine::Clock::setFixed(engine::DateTime::ymd(year, month, day, 10, 0, 0));
+        dateState = 1;
+        dateReply =
+            std::to_string(year) + "," + std::to_string(month - 1) + "," + std::to_string(day);
+    }
+
+    // The game quits and starts again on the same user folder: the world and every run-wide
+    // state go, the saved files and the settings file stay.
+    void restartProcess() {
+        engine::HttpClient::shutdown();
+        engine::Engine::reset();
+        resetRun();
+        engine::Settings::resetForTests();
+        engine::Settings::load();
+        installGameHooks();
+        StartupHooks::initActiveEvents = &ActiveEventManager::init;
+        ServerDateRequest::fetch = [this](std::string url, HttpUtils::httpCallBack done) {
+            dateRequests.push_back(url);
+            return answer(dateState, dateReply, std::move(done));
+        };
+        GameApp::registerScenes();
+        engine::EventSystem::install();
+    }
+
+    // A player of that level, every city of it open and every lesson behind, saved.
+    static void savedPlayer(int level) {
+        PlayerData::setExp(level * 50 - 10);  // one round short of the next level
+        PlayerData::setMoney(20000);
+        PlayerData::setChip(6000);
+        PlayerData::setTicket(3);
+        PlayerData::mSpinTeach = true;
+        PlayerData::mTeach = false;
+        PlayerData::mTeachGame2 = false;
+        PlayerData::mTeachLastStep = true;
+        PlayerData::mIsTeachNewMode = true;
+        PlayerData::mLevel = level;
+        int cities = 0;
+        for (int c = 0; c < Global::mMaxLevel; ++c)
+            if (const levelData* row = GameData::mLevelData.find(c); row && row->mLevel <= level) {
+                LevelManager::addLevel(c);
+                ++cities;
+            }
+        PlayerData::mCityCount = cities;
+        PlayerData::mCityPreviewCount = cities;
+        for (const auto& [bit, room] : Global::m_newGameIdDic)
+            if (const levelData* row = GameData::mLevelData.find(room); row && row->mLevel <= level)
+                PlayerData::m_showOpenNewGame |= 1 << (bit % 32);
+        PlayerData::setSaveEnabled(true);
+        PlayerData::saveToFile();
+    }
+
+    // A round from the lobby as a player takes it: the city found on the map and tapped, the
+    // mode and the number of cards chosen, PLAY, the round played to its results and NEXT back
+    // to the lobby. What the lobby opens after it is met by settleLobby.
+    void playRoomRound(const std::string& city, bool treasure, int cards) {
+        const std::string chooser = "Canvas/UI_ChooseCard(Clone)";
+        const std::string at = "Canvas/UI_Choose/scrollView/content/mission/" + city;
+        ASSERT_TRUE(scrollMapTo(at)) << city;
+        ASSERT_TRUE(tapWhenReady(at, 3)) << city;
+        run(1.0);
+        if (Node::findInScene(chooser + "/choose_mode")) {
+            ASSERT_TRUE(tapWhenReady(
+                chooser + (treasure ? "/choose_mode/btn_treasure" : "/choose_mode/btn_normal"), 3));
+            run(0.5);
+        }
+        const char* count = cards == 4 ? "FourCards" : cards == 2 ? "TwoCards" : "OneCards";
+        ASSERT_TRUE(tapWhenReady(chooser + "/mask/choosecard/" + count, 3)) << city;
+        ASSERT_TRUE(tapWhenReady(chooser + "/mask/choosecard/Play", 3)) << city;
+        ASSERT_TRUE(waitForScene("Game", 3.0)) << city << " starts its round";
+        EXPECT_EQ(Global::mBoradNum, cards) << city;
+        std::string stuck;
+        Node* results = playRound(600, &stuck);
+        ASSERT_NE(results, nullptr) << city << ": " << stuck;
+        ASSERT_TRUE(leaveResults(results)) << city;
+    }
+
+    // From the logo through the notice to the title's account panel, on as a guest.
+    void startAsGuest() {
+        engine::SceneManager::loadScene("Logo");
+        steps(1);
+        ASSERT_TRUE(waitForScene("Conver", 3.0)) << "the logo leads to the title";
+        run(0.2);
+        ASSERT_TRUE(tapOn("Canvas/UI_Notice(Clone)/bg/btn_accept")) << "the notice is accepted";
+        run(2.7);
+        ASSERT_TRUE(tapOn("Canvas/panel_account/btn_guest")) << "the player goes on as a guest";
+        ASSERT_TRUE(waitForScene("Mission", 1.0));
+    }
+
+    // The calendar that opens by itself on entering the lobby: today's cell is tapped, the
+    // video offer to double it declined, the reward collected and the calendar closed.
+    void claimTodaysCalendarReward(int day) {
+        ASSERT_NE(waitForWindow("UI_DailyReward", 4.0), nullptr) << "the calendar opens by itself";
+        ASSERT_EQ(SignInCalendar::currentDay(), day);
+        ASSERT_TRUE(SignInCalendar::canClaim()) << "the date service has answered";
+        run(1.0);
+        const std::string calendar = "Canvas/UI_DailyReward(Clone)";
+        const int32_t coins = PlayerData::Money();
+        ASSERT_TRUE(tapWhenReady(
+            calendar + "/bg/ScrollView/Content/day" + std::to_string(day + 1) + "/bg", 3));
+        run(1.0);  // the offer slides in before it takes a tap
+        ASSERT_TRUE(tapWhenReady(calendar + "/UI_AdsTipPanel(Clone)/BG/btn_exit", 3));
+        EXPECT_TRUE(SignInCalendar::todayClaimed());
+        EXPECT_GT(PlayerData::Money(), coins) << "the day's coins";
+        EXPECT_EQ(settleLobby(10), (std::vector<std::string>{"UI_GeneralRewardWindow"}));
+        ASSERT_TRUE(tapWhenReady(calendar + "/bg/btnExit", 3));
+        run(1.5);
+    }
+
+    std::unique_ptr<testsupport::DevServer> server;
+};
+
+TEST_F(ReturningPlayerJourneyTest, ADayOfTheCalendarTheSummerOfferAndARoundInEachModeAndCardCount) {
+    // The player's file from earlier days: level 10, ten experience short of level 11.
+    dayOf(2026, 7, 5);
+    ASSERT_TRUE(zub::Common::GameLoader::initData());
+    savedPlayer(10);
+    restartProcess();
+    meterAs("returning-player");
+
+    // Day 1, a Sunday of the summer album event. The title as a guest.
+    startAsGuest();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(PlayerData::mLevel, 10) << "the saved progress is loaded";
+
+    // The sign-in calendar opens by itself on today's reward; the video offer to double it is
+    // declined and the reward taken plain.
+    claimTodaysCalendarReward(0);
+    if (HasFatalFailure()) return;
+
+    // The chain goes on to the summer offer; its first step is taken.
+    std::vector<std::string> met = settleLobby(20, 2.0, "UI_summer2023");
+    ASSERT_FALSE(met.empty());
+    EXPECT_EQ(met.back(), "UI_summer2023") << "the summer offer follows the calendar";
+    const int32_t coins = PlayerData::Money(), chips = PlayerData::Chip();
+    ASSERT_TRUE(tapWhenReady("UI_summer2023(Clone)/Canvas/Panel/bg/content/step0/btn_buy", 3));
+    EXPECT_EQ(PlayerData::mSummerGiftUnlockCount, 1) << "the offer's first step is taken";
+    EXPECT_GT(PlayerData::Money(), coins);
+    EXPECT_GT(PlayerData::Chip(), chips);
+    met = settleLobby(20);
+    EXPECT_EQ(met, (std::vector<std::string>{"UI_GeneralRewardWindow", "UI_summer2023"}))
+        << "its reward is collected and the offer closed";
+
+    // A round in each mode and with each number of cards; the first one reaches level 11.
+    struct Round {
+        const char* city;
+        bool treasure;
+        int cards;
+        GameMode mode;
+    };
+    const Round rounds[] = {{"mission_kyoto", false, 1, GameMode_normal},
+                            {"mission_stonehenge", true, 2, GameMode_treasure1},
+                            {"mission_shanghai", true, 4, GameMode_treasure2},
+                            {"mission_cairo", false, 4, GameMode_normal}};
+    for (const Round& r : rounds) {
+        const int64_t progress = int64_t{PlayerData::mLevel} * 100000 + PlayerData::Exp();
+        const int32_t pieces = PlayerData::m_tradePuzzle;
+        playRoomRound(r.city, r.treasure, r.cards);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(Global::mCurGameMode, r.mode) << r.city;
+        EXPECT_GT(int64_t{PlayerData::mLevel} * 100000 + PlayerData::Exp(), progress)
+            << r.city << " pays experience";
+        EXPECT_GT(PlayerData::m_tradePuzzle, pieces) << r.city << " finds the event's pieces";
+        met = settleLobby(20);
+        if (r.city == rounds[0].city) {
+            EXPECT_EQ(PlayerData::mLevel, 11) << "the first round reaches the next level";
+            EXPECT_EQ(met, (std::vector<std::string>{"UI_LevelUpWnd", "UI_GeneralRewardWindow"}))
+                << "the level-up is shown and its reward collected";
+        }
+    }
+    EXPECT_GE(PassTrack::current().bingos(), 2) << "the rounds' bingos count on the pass";
+
+    EXPECT_EQ(firstError(), "");
+}
+
+}  // namespace
