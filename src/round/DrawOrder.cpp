@@ -32,6 +32,23 @@ constexpr std::array<int8_t, 256> kTaken = [] {
     return t;
 }();
 
+// kAbove[127 - j + i] is all ones exactly when lane i is above j. Plain SSE2 has no byte maximum,
+// so there a step masks its comparison instead of raising the threshold.
+constexpr std::array<int8_t, 256> kAbove = [] {
+    std::array<int8_t, 256> t{};
+    for (size_t x = 128; x < t.size(); ++x) t[x] = -1;
+    return t;
+}();
+
+// kBelow[p] is p - 1 in every lane: one load instead of building the vector from a byte, which
+// plain SSE2 takes four operations for.
+alignas(16) constexpr std::array<std::array<int8_t, 16>, 256> kBelow = [] {
+    std::array<std::array<int8_t, 16>, 256> t{};
+    for (size_t p = 0; p < t.size(); ++p)
+        for (int8_t& lane : t[p]) lane = static_cast<int8_t>(static_cast<int>(p) - 1);
+    return t;
+}();
+
 // Steps back in blocks of one vector's width: vectors wholly above the block's steps follow
 // every step, the block's own vector only in its lanes above the step, the vectors below not at
 // all. With the count of vectors fixed, every loop over blocks and vectors unrolls, so each
@@ -42,12 +59,20 @@ template <class Lanes, int Vectors, int Width = sizeof(Lanes)>
 #pragma GCC unroll 8
     for (int block = Vectors - 1; block >= 0; --block) {
         for (int j = std::min(n - 2, block * Width + Width - 1); j >= block * Width; --j) {
-            const Lanes below = Lanes{} + static_cast<int8_t>(taken[j] - 1);
-            Lanes floor;  // copied here, as a wide vector must not cross a call
-            std::memcpy(&floor, &kFloor[static_cast<size_t>(127 - j + block * Width)], Width);
-            // worked out beside the ranks' chain of steps, which then takes two operations
-            const Lanes belowHere = below > floor ? below : floor;
-            rank[block] -= rank[block] > belowHere;
+            Lanes below;
+            if constexpr (Width == sizeof kBelow[0]) {
+                std::memcpy(&below, kBelow[taken[j]].data(), Width);
+                Lanes above;
+                std::memcpy(&above, &kAbove[static_cast<size_t>(127 - j + block * Width)], Width);
+                rank[block] -= (rank[block] > below) & above;
+            } else {
+                below = Lanes{} + static_cast<int8_t>(taken[j] - 1);
+                Lanes floor;  // copied here, as a wide vector must not cross a call
+                std::memcpy(&floor, &kFloor[static_cast<size_t>(127 - j + block * Width)], Width);
+                // worked out beside the ranks' chain of steps, which then takes two operations
+                const Lanes belowHere = below > floor ? below : floor;
+                rank[block] -= rank[block] > belowHere;
+            }
 #pragma GCC unroll 8
             for (int v = block + 1; v < Vectors; ++v) rank[v] -= rank[v] > below;
         }
