@@ -18,7 +18,6 @@ bool GameLoader::useIosShop = false;
 
 namespace {
 
-
 std::string resourcePath(const std::string& table) {
     return "xmlData/" + Global::mResRoottPath + table;
 }
@@ -501,7 +500,8 @@ void readActiveEventLooks(ActiveEventUIDataMap& data) {
         p->m_effPrefab = row.text("eft_btn");
         p->m_middlePrefab = row.text("content");
         p->m_activityItemID = row.wholeNumber("activeItemId");
-        for (const auto& itemEl : row.eachChild("Item")) p->m_item.push_back(readActiveItem(itemEl));
+        for (const auto& itemEl : row.eachChild("Item"))
+            p->m_item.push_back(readActiveItem(itemEl));
         addByKey(data, p->m_id, p, row, "id");
     }
 }

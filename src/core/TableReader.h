@@ -106,10 +106,10 @@ class RowReader {
     std::vector<std::string_view> fixedParts(std::string_view attr, size_t capacity) const;
 
     engine::XmlElement element_;
-    engine::XmlElement top_;               // the element where_ names, or the table's root
-    const TableReader* table_ = nullptr;   // the table of its rows, when it is one of them
-    int depth_ = 0;                        // levels below the top
-    std::string where_;                    // given by the caller, else empty
+    engine::XmlElement top_;              // the element where_ names, or the table's root
+    const TableReader* table_ = nullptr;  // the table of its rows, when it is one of them
+    int depth_ = 0;                       // levels below the top
+    std::string where_;                   // given by the caller, else empty
 };
 
 // The children of one name of a reader, met one by one.
@@ -183,7 +183,7 @@ class TableReader {
     struct Attributes {
         pugi::xml_node element;
         std::vector<std::pair<const char*, const char*>> list;  // name, value
-        size_t next = 0;  // where the next lookup starts
+        size_t next = 0;                                        // where the next lookup starts
     };
     static constexpr int kListedDepths = 6;
 
