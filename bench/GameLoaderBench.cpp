@@ -1,6 +1,7 @@
 // The whole configuration load of the shipped tables, as the start-up sequence runs it, and its
 // floor: the same files read, checked, parsed and walked (every element, every attribute) with
-// nothing built from them. The load is meant to stay within 1.3x of the floor.
+// nothing built from them. The load is meant to stay within 1.3x of the floor. The floor comes
+// twice: with a reading for every step, and with every resource read once, as the load does.
 
 #include <benchmark/benchmark.h>
 
@@ -29,40 +30,19 @@ uintmax_t shippedTableBytes() {
     return total;
 }
 
-// The tables the load reads, in its order (the albums' table is read twice: by the event looks
-// and by the albums).
-std::vector<std::string> loadedTables() {
+// What each step of the load reads, in its order.
+std::vector<std::string> stepTables() {
     std::vector<std::string> out;
-    for (const char* name : {"level",
-                             "Collects",
-                             "collectReward",
-                             "shop",
-                             "dailyReward",
-                             "spinBonus",
-                             "slots",
-                             "levelUpReward",
-                             "",
-                             "rewardItems",
-                             "leftbingo",
-                             "ballsline",
-                             "UIresource",
-                             "robotname",
-                             "levelPuzzleReward",
-                             "Task",
-                             "taskkey",
-                             "PassBundle",
-                             "ActiveEventData",
-                             "activityUI",
-                             "tradeEventData",
-                             "scoreReward",
-                             "eventreward",
-                             "event_ballsline",
-                             "playtime",
-                             "activityUI",
-                             "Fbfans",
-                             "dailyFreeGift"})
-        out.push_back("xmlData/" +
-                      (*name ? std::string(name) : zub::Common::GameLoader::shopListTableName()));
+    for (const std::string& table : zub::Common::GameLoader::tableOrder())
+        out.push_back("xmlData/" + table);
+    return out;
+}
+
+// The same, each resource once: the load keeps the event looks' table for the albums.
+std::vector<std::string> distinctTables() {
+    std::vector<std::string> out;
+    for (const std::string& path : stepTables())
+        if (std::find(out.begin(), out.end(), path) == out.end()) out.push_back(path);
     return out;
 }
 
@@ -93,10 +73,9 @@ void BM_InitData(benchmark::State& state) {
 BENCHMARK(BM_InitData)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The floor of a checked load: read, check, parse and walk each table, as the loader reads it.
-void BM_TablesCheckParseWalk(benchmark::State& state) {
+void checkParseWalk(benchmark::State& state, const std::vector<std::string>& tables) {
     bench::Scope scope;
     engine::Resources::setDataDir(BINGO_DATA_DIR);
-    const std::vector<std::string> tables = loadedTables();
     if (tables.empty()) return state.SkipWithError("no tables under the data folder");
     for (auto _ : state) {
         size_t seen = 0;
@@ -114,7 +93,21 @@ void BM_TablesCheckParseWalk(benchmark::State& state) {
     }
     state.counters["tables"] = static_cast<double>(tables.size());
 }
+
+// One reading for each of the 28 steps (the albums' table twice).
+void BM_TablesCheckParseWalk(benchmark::State& state) {
+    checkParseWalk(state, stepTables());
+}
 BENCHMARK(BM_TablesCheckParseWalk)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// One reading for each resource, as the load now reads them.
+void BM_TablesCheckParseWalkOnce(benchmark::State& state) {
+    checkParseWalk(state, distinctTables());
+}
+BENCHMARK(BM_TablesCheckParseWalkOnce)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -484,8 +484,12 @@ ActiveItem readActiveItem(const RowReader& el) {
     return item;
 }
 
-void readActiveEventLooks(ActiveEventUIDataMap& data) {
-    Table table("activityUI", "activityUI");
+// The event looks' table, which the albums read again.
+struct EventLooksTable : Table {
+    EventLooksTable() : Table("activityUI", "activityUI") {}
+};
+
+void readActiveEventLooks(const EventLooksTable& table, ActiveEventUIDataMap& data) {
     for (const auto& row : table.rows("Page")) {
         auto p = std::make_shared<ActiveEventsUIData>();
         p->m_id = row.wholeNumber("id");
@@ -540,8 +544,7 @@ std::shared_ptr<CollectionActivityData> readAlbum(const RowReader& page, const R
     return album;
 }
 
-void readAlbums(CollectionActivityDataMap& dictionary, int dataid) {
-    Table table("activityUI", "activityUI");
+void readAlbums(const EventLooksTable& table, CollectionActivityDataMap& dictionary, int dataid) {
     for (const auto& page : table.rows("Page")) {
         if (page.wholeNumber("id") != dataid) continue;
         for (const auto& itemEl : page.eachChild("Item")) {
@@ -705,39 +708,87 @@ bool hasCityRooms(std::string* error) {
 
 }  // namespace
 
+namespace {
+
+// One step of the start-up load: the table it reads and what it reads it into.
+struct LoadStep {
+    std::string table;
+    std::function<bool(std::string*)> run;
+};
+
+// The steps in their order. The albums read the event looks' table again; it is read from its
+// resource once and kept for them, in looks.
+std::vector<LoadStep> loadSteps(std::unique_ptr<EventLooksTable>& looks) {
+    using G = GameLoader;
+    using D = GameData;
+    auto openLooks = [&looks] {
+        if (!looks) looks = std::make_unique<EventLooksTable>();
+        return std::cref(*looks);
+    };
+    return {
+        {"level",
+         [](std::string* e) { return G::ParserLevelData(D::mLevelData, e) && hasCityRooms(e); }},
+        {"Collects", [](std::string* e) { return G::ParseCollectData(D::mCollectData, e); }},
+        {"collectReward",
+         [](std::string* e) { return G::ParseCollectReward(D::mCollectReward, e); }},
+        {"shop", [](std::string* e) { return G::ParserShop(D::mShopData, e); }},
+        {"dailyReward",
+         [](std::string* e) { return G::ParseDailyRewardData(D::mDailyRewardData, e); }},
+        {"spinBonus", [](std::string* e) { return G::ParseSpinBonus(D::mSpinBonusRewards, e); }},
+        {"slots", [](std::string* e) { return G::ParseSlotsProList(D::mSlotProbilityList, e); }},
+        {"levelUpReward",
+         [](std::string* e) { return G::ParseLevelUpRewards(D::mlevelUpRewards, e); }},
+        {G::shopListTableName(), [](std::string* e) { return G::ParseShopList(D::mShopList, e); }},
+        {"rewardItems", [](std::string* e) { return G::ParseRewardTable(D::mRewardTable, e); }},
+        {"leftbingo", [](std::string* e) { return G::ParserLeftBingo(D::mLeftBingoData, e); }},
+        {"ballsline",
+         [](std::string* e) { return G::ParserPlayCountToRandom(D::mPlayCountToRandom, e); }},
+        {"UIresource", [](std::string* e) { return G::ParserUIResources(D::mUIResourceDic, e); }},
+        {"robotname", [](std::string* e) { return G::ParserRobotName(D::mRobotNameDic, e); }},
+        {"levelPuzzleReward",
+         [](std::string* e) { return G::ParserPuzzleReward(D::mPuzzleReward, e); }},
+        {"Task", [](std::string* e) { return G::ParserDailyTasks(D::mTaskDataDic, e); }},
+        {"taskkey", [](std::string* e) { return G::ParserTaskKey(D::mTaskContent, e); }},
+        {"PassBundle", [](std::string* e) { return G::ParserPassBundle(D::mPassBundleDic, e); }},
+        {"ActiveEventData",
+         [](std::string* e) { return G::ParserActiveEventData(D::mActiveEventData, e); }},
+        {"activityUI",
+         [openLooks](std::string* e) {
+             return guarded(e, [&] { readActiveEventLooks(openLooks(), D::mActiveEventUIData); });
+         }},
+        {"tradeEventData",
+         [](std::string* e) { return G::ParserTradeActiveData(D::mTradeEventData, e); }},
+        {"scoreReward", [](std::string* e) { return G::ParserScoreRewardData(D::m_scoreData, e); }},
+        {"eventreward", [](std::string* e) { return G::ParserHolidayData(D::mHolidayData, e); }},
+        {"event_ballsline",
+         [](std::string* e) { return G::ParserHolidayBallRules(D::mHolidayBallRules, e); }},
+        {"playtime", [](std::string* e) { return G::ParserOnlineTIme(D::mOnlineTimeData, e); }},
+        {"activityUI",
+         [openLooks](std::string* e) {
+             return guarded(e, [&] { readAlbums(openLooks(), D::mCollectionActivityData, 1); });
+         }},
+        {"Fbfans", [](std::string* e) { return G::ParserFBFansData(D::mFBFansData, e); }},
+        {"dailyFreeGift",
+         [](std::string* e) { return G::ParserDailyFreeGift(D::mDailyFreeGiftData, e); }},
+    };
+}
+
+}  // namespace
+
+std::vector<std::string> GameLoader::tableOrder() {
+    std::unique_ptr<EventLooksTable> unused;
+    std::vector<std::string> out;
+    for (const LoadStep& step : loadSteps(unused)) out.push_back(step.table);
+    return out;
+}
+
 bool GameLoader::initData(std::string* error) {
     Global::m_initRes = true;
     Global::mWritePath = engine::Files::persistentDataPath() + "/playerData";
 
-    const bool loaded = ParserLevelData(GameData::mLevelData, error) && hasCityRooms(error) &&
-                        ParseCollectData(GameData::mCollectData, error) &&
-                        ParseCollectReward(GameData::mCollectReward, error) &&
-                        ParserShop(GameData::mShopData, error) &&
-                        ParseDailyRewardData(GameData::mDailyRewardData, error) &&
-                        ParseSpinBonus(GameData::mSpinBonusRewards, error) &&
-                        ParseSlotsProList(GameData::mSlotProbilityList, error) &&
-                        ParseLevelUpRewards(GameData::mlevelUpRewards, error) &&
-                        ParseShopList(GameData::mShopList, error) &&
-                        ParseRewardTable(GameData::mRewardTable, error) &&
-                        ParserLeftBingo(GameData::mLeftBingoData, error) &&
-                        ParserPlayCountToRandom(GameData::mPlayCountToRandom, error) &&
-                        ParserUIResources(GameData::mUIResourceDic, error) &&
-                        ParserRobotName(GameData::mRobotNameDic, error) &&
-                        ParserPuzzleReward(GameData::mPuzzleReward, error) &&
-                        ParserDailyTasks(GameData::mTaskDataDic, error) &&
-                        ParserTaskKey(GameData::mTaskContent, error) &&
-                        ParserPassBundle(GameData::mPassBundleDic, error) &&
-                        ParserActiveEventData(GameData::mActiveEventData, error) &&
-                        ParserActiveEventUIData(GameData::mActiveEventUIData, error) &&
-                        ParserTradeActiveData(GameData::mTradeEventData, error) &&
-                        ParserScoreRewardData(GameData::m_scoreData, error) &&
-                        ParserHolidayData(GameData::mHolidayData, error) &&
-                        ParserHolidayBallRules(GameData::mHolidayBallRules, error) &&
-                        ParserOnlineTIme(GameData::mOnlineTimeData, error) &&
-                        ParserCollectionActivityData(GameData::mCollectionActivityData, 1, error) &&
-                        ParserFBFansData(GameData::mFBFansData, error) &&
-                        ParserDailyFreeGift(GameData::mDailyFreeGiftData, error);
-    if (!loaded) return false;
+    std::unique_ptr<EventLooksTable> looks;
+    for (const LoadStep& step : loadSteps(looks))
+        if (!step.run(error)) return false;
 
     StartupHooks::createSdkObject();
     registerBusKeys();
@@ -802,7 +853,7 @@ bool GameLoader::ParserActiveEventData(ActiveEventDataMap& data, std::string* er
     return guarded(error, [&] { readActiveEvents(data); });
 }
 bool GameLoader::ParserActiveEventUIData(ActiveEventUIDataMap& data, std::string* error) {
-    return guarded(error, [&] { readActiveEventLooks(data); });
+    return guarded(error, [&] { readActiveEventLooks(EventLooksTable(), data); });
 }
 bool GameLoader::ParserTradeActiveData(TradeEventDataMap& data, std::string* error) {
     return guarded(error, [&] { readTradeEvents(data); });
@@ -827,7 +878,7 @@ bool GameLoader::ParserFBFansData(FacebookFansMap& data, std::string* error) {
 }
 bool GameLoader::ParserCollectionActivityData(CollectionActivityDataMap& dictionary, int dataid,
                                               std::string* error) {
-    return guarded(error, [&] { readAlbums(dictionary, dataid); });
+    return guarded(error, [&] { readAlbums(EventLooksTable(), dictionary, dataid); });
 }
 bool GameLoader::ParserCollectionActivityUI(CollectionActivityUIMap& dictionary, int dataid,
                                             std::string* error) {

@@ -23,6 +23,10 @@ class GameLoader {
     // second call fails on the first repeated room.
     static bool initData(std::string* error = nullptr);
 
+    // The table each of its 28 steps reads, in their order ("xmlData/<table>"). The albums read
+    // the event looks' table again: the load reads that resource once and keeps it for them.
+    static std::vector<std::string> tableOrder();
+
     // The iPhone build reads its offers from "shopNew_ios"; set to read them on another host.
     static bool useIosShop;
 
