@@ -120,13 +120,18 @@ std::string RowReader::text(std::string_view attr) const {
 
 int RowReader::intPart(std::string_view attr, std::string_view part) const {
     // Most parts are a few plain digits: read those at once; the rest as the culture reads them.
-    const bool negative = !part.empty() && part.front() == '-';
-    const std::string_view digits = part.substr(negative ? 1 : 0);
-    if (!digits.empty() && digits.size() <= 9 &&
-        std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    const char* p = part.data();
+    const char* const end = p + part.size();
+    const bool negative = p != end && *p == '-';
+    p += negative ? 1 : 0;
+    if (end - p >= 1 && end - p <= 9) {
         int magnitude = 0;
-        for (char c : digits) magnitude = magnitude * 10 + (c - '0');
-        return negative ? -magnitude : magnitude;
+        for (; p != end; ++p) {
+            const auto digit = static_cast<unsigned>(*p - '0');
+            if (digit > 9) break;
+            magnitude = magnitude * 10 + static_cast<int>(digit);
+        }
+        if (p == end) return negative ? -magnitude : magnitude;
     }
     int32_t value = 0;
     if (!engine::culture::parseInt(part, value))

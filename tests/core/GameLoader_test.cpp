@@ -240,6 +240,7 @@ TEST_F(GameLoaderInit, TheTwentyEightStepsRunInTheirOrder) {
                                             "Fbfans",
                                             "dailyFreeGift"};
     EXPECT_EQ(order, steps);
+    EXPECT_EQ(GameLoader::tableOrder(), steps);  // what the load benchmark reads
 }
 
 // A room table without a city leaves nothing to play: the start-up stops at it.

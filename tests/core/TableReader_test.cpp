@@ -104,6 +104,13 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"whole", "1.5", "", "not a whole number: \"1.5\""},
         ValueCase{"whole", "2147483648", "", "not a whole number"},
         ValueCase{"whole", "12x", "", "not a whole number: \"12x\""},
+        // plain digits take a quicker way: the same values and the same refusals
+        ValueCase{"whole", "007", "7", nullptr}, ValueCase{"whole", "-0", "0", nullptr},
+        ValueCase{"whole", "999999999", "999999999", nullptr},
+        ValueCase{"whole", "-2147483648", "-2147483648", nullptr},
+        ValueCase{"whole", "-", "", "not a whole number: \"-\""},
+        ValueCase{"whole", "--5", "", "not a whole number"},
+        ValueCase{"whole", "5-", "", "not a whole number: \"5-\""},
         ValueCase{"wholeOrZero", "", "0", nullptr}, ValueCase{"wholeOrZero", "9", "9", nullptr},
         ValueCase{"wholeOrZero", "x", "", "not a whole number"},
         // decimals
