@@ -30,16 +30,6 @@ size_t roomRowCount() {
     return GameData::mLevelData.size();
 }
 
-void clampLoaded(PlayerState& s, engine::DateTime now) {
-    for (GuardedInt* balance : {&s.mMoney, &s.mChip, &s.mTicket})
-        balance->set(std::max(0, balance->get()));
-    for (int32_t& stock : s.mItemNum) stock = std::max(0, stock);
-    s.mTipTimes = std::max(0, s.mTipTimes);
-    s.mLevel = std::clamp(s.mLevel, 1, kTopLevel);
-    s.mExp.set(std::clamp(s.mExp.get(), 0, s.mLevel * 50 - 1));
-    if (s.mNewPlayerShopTime > now) s.mNewPlayerShopTime = now;
-}
-
 bool firstOnlineTime(engine::TimeSpan& out) {
     const auto* row = GameData::mOnlineTimeData.find(0);
     if (row == nullptr || !*row) return false;

@@ -176,7 +176,8 @@ class PlayerData {
     // Makes image the live state, city records and album.
     static void commit(SaveImage image);
 
-    // Rows 1 to 145 of the file; throws engine::ReadError on damaged data.
+    // The whole file, as the save field table lays it out; throws engine::ReadError on damaged
+    // data.
     static void setPlayerdataWithReader(engine::BinaryReader& reader, SaveImage& image);
     static void SaveTaskAndAchievementData(engine::BinaryWriter& writer, const PlayerState& s);
     static void ReadTaskAndAchievement(engine::BinaryReader& reader, PlayerState& s);

@@ -43,10 +43,6 @@ void drawDailyTasks(PlayerState& s);
 void migrateAchievements(PlayerState& s);
 // Pads the lists indexed by room or by collection item to their full length.
 void padPerCityLists(PlayerState& s);
-// Brings the values read from a file into their meaningful ranges (a damaged or edited file):
-// balances and stock not below 0, the level within 1 to kTopLevel, the experience below what
-// the level needs, the new-player sale not starting after now.
-void clampLoaded(PlayerState& s, engine::DateTime now);
 // The highest level a file may hold; far beyond any level a player reaches.
 constexpr int32_t kTopLevel = 999;
 

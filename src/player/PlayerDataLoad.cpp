@@ -13,6 +13,7 @@
 #include "player/PlayerData.h"
 #include "player/PlayerDataDetail.h"
 #include "player/SaveFailureNotice.h"
+#include "player/SaveFields.h"
 
 namespace {
 
@@ -261,7 +262,7 @@ void PlayerData::loadFromFile() {
     SaveImage image = startUpImage();
     const auto bytes = FileUtils::getFileBinaryData(path);
     if (bytes && parseSave(*bytes, image, &error)) {
-        player_detail::clampLoaded(image.player, engine::Clock::now());
+        save_fields::clampAll(image.player, engine::Clock::now());
         commit(std::move(image));
         setSaveEnabled(true);
         runExistingPlayerSteps();
@@ -279,7 +280,7 @@ bool PlayerData::loadFromBackup(std::span<const uint8_t> bytes) {
         engine::Log::error("the downloaded backup is damaged (" + error + "); nothing restored");
         return false;
     }
-    player_detail::clampLoaded(image.player, engine::Clock::now());
+    save_fields::clampAll(image.player, engine::Clock::now());
     commit(std::move(image));
     // As after a start-up load, every list indexed by city or item is at its full length.
     addUnlockedCities();
