@@ -20,6 +20,7 @@
 #include "engine/scene/Object.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "round/BallRail.h"
 #include "round/BingoCard.h"
 #include "round/BingoCondition.h"
 #include "round/NewModeGame.h"
@@ -62,7 +63,7 @@ class GameManager : public engine::Component {
     static constexpr float kClickGate = 0.1f;
     static constexpr float kWrongDaubBlock = 1.2f;  // marker pop 0.2 s, then its 1 s rise
     static constexpr float kClaimDelay = 0.1f;
-    static constexpr int kRailBalls = 6;
+    static constexpr int kRailBalls = BallRail::kRailBalls;
 
     GameManager();
     ~GameManager() override;
@@ -483,6 +484,7 @@ class GameManager : public engine::Component {
     std::function<void()> meterAction_;
 
     RoundRow row_;
+    BallRail rail_;
     bool setUpDone_ = false;
     bool endBarStarted_ = false;
     bool settled_ = false;

@@ -7,12 +7,10 @@
 #include "core/AudioManager.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
-#include "core/freeDropInUI.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/template/Templates.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -25,8 +23,6 @@
 
 namespace {
 
-constexpr engine::Vec2 kRailRest{38, 174};
-constexpr float kRailStep = 69;
 constexpr const char* kTipHand = "Prefabs/tipHand";
 constexpr float kTipHandSeconds = 5;
 
@@ -144,56 +140,15 @@ void GameManager::playBallVoice(int ball) {
 }
 
 void GameManager::showCalledNumber(int ball) {
-    engine::Node* panel = allBallsText ? allBallsText->find("allBallsText") : nullptr;
-    if (!panel || ball < 1 || ball > panel->childCount()) return;
-    engine::Node* entry = panel->child(ball - 1);
-    entry->setActive(true);
-    if (auto* t = entry->getComponentInChildren<engine::Text>(true)) t->text = std::to_string(ball);
+    BallRail::showCalled(allBallsText.get(), ball);
 }
 
 void GameManager::rollRail(int ball) {
-    engine::Node* rail = node()->find("ballMask/ballBg");
-    if (!rail) return;
-    const std::vector<engine::Node*> onRail = rail->children();
-    engine::Ref<engine::Node> oldest = onRail.size() >= kRailBalls ? onRail.front() : nullptr;
-    for (size_t i = 0; i < onRail.size(); ++i) {
-        engine::Node* b = onRail[i];
-        b->setLocalScale({1, 1, 1});
-        auto* rt = engine::RectTransform::of(b);
-        if (!rt) continue;
-        // one step down from its slot, so a move cut short by the next ball still ends in place
-        const float slot = static_cast<float>(onRail.size() - i);
-        engine::Tween move = engine::Tweens::anchorPosY(rt, kRailRest.y - kRailStep * slot, 0.8f);
-        if (i == kRailBalls - 1 && oldest)
-            move.onComplete([oldest] {
-                if (engine::Node* o = oldest.get()) o->destroy();
-            });
-    }
-    if (engine::Node* o = oldest.get()) {
-        if (auto* group = o->getComponent<engine::CanvasGroup>())
-            engine::Tweens::fade(group, 0, 0.4f);
-        else if (auto* img = o->getComponent<engine::Image>())
-            engine::Tweens::fade(img, 0, 0.4f);
-    }
-
     const int column = ranges().columnOf(ball);
-    engine::Node* b = mBall ? engine::Templates::clone(mBall.get(), rail) : nullptr;
-    showColidNumEffect(column);
-    if (!b) return;
-    b->setActive(true);
-    if (column < static_cast<int>(mBallSprites.size()))
-        nodes::setSprite(b, mBallSprites[static_cast<size_t>(column)]);
-    b->setLocalScale({1, 1, 1});
-    nodes::setText(b, "Text", std::to_string(ball));
-    auto* rt = engine::RectTransform::of(b);
-    if (!rt) return;
-    rt->setAnchoredPosition(kRailRest);
-    freeDropInUI* drop = freeDropInUI::create(b, {-2000, 0}, kRailRest, {0, 0}, 0.5f);
-    rt->setAnchoredPosition({kRailRest.x + 85, kRailRest.y});
-    drop->m_delat = 0.3f;
-    disBallDropEft();
-    drop->m_DropCallback = [this] { showBallDropEft(); };
-    drop->m_cmptCallback = [this] { showBallStandbyEft(); };
+    const std::string* sprite = column >= 0 && column < static_cast<int>(mBallSprites.size())
+                                    ? &mBallSprites[static_cast<size_t>(column)]
+                                    : nullptr;
+    rail_.roll(ball, mBall.get(), sprite, [this, column] { showColidNumEffect(column); });
 }
 
 void GameManager::NewCreateNewBall() {
@@ -230,18 +185,13 @@ void GameManager::showColidNumEffect(int colidId) {
 }
 
 void GameManager::disBallDropEft() {
-    nodes::setActive(node(), "ballMask/drop_eft", false);
+    rail_.hideDropEffect();
 }
 
 void GameManager::showBallDropEft() {
-    engine::Node* eft = node()->find("ballMask/drop_eft");
-    if (!eft) return;
-    eft->setActive(true);
-    auto* anim = eft->getComponent<engine::SkeletonAnimation>();
-    if (anim && anim->currentAnimation() != "Drop") anim->setAnimation(0, "Drop", false);
+    rail_.showDropEffect();
 }
 
 void GameManager::showBallStandbyEft() {
-    if (auto* anim = nodes::comp<engine::SkeletonAnimation>(node(), "ballMask/drop_eft"))
-        anim->addAnimation(0, "Standby", true);
+    rail_.showStandbyEffect();
 }

@@ -5,10 +5,9 @@
 namespace {
 
 const PartList kParts("GameManager", "Scenes/Game", "Canvas",
-                      {"RankingList", "ballMask/ballBg", "ballMask/drop_eft", "bg_allballs",
-                       "boardMask", "btnBack", "end_anima", "itemProg", "itemProg/bruyEffect",
-                       "itemProg/btn_auto", "itemProg/itembg", "lasyBingoBg", "lasyBingoBg/endGame",
-                       "spine_gold", "tip_falg", "btnOption", "message/bg/btnClose",
-                       "itemProg/iconBg"});
+                      {"RankingList", "bg_allballs", "boardMask", "btnBack", "end_anima",
+                       "itemProg", "itemProg/bruyEffect", "itemProg/btn_auto", "itemProg/itembg",
+                       "lasyBingoBg", "lasyBingoBg/endGame", "spine_gold", "tip_falg", "btnOption",
+                       "message/bg/btnClose", "itemProg/iconBg"});
 
 }  // namespace
