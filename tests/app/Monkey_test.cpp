@@ -1,16 +1,22 @@
 // A monkey plays the whole game from the logo: for several seeds it taps random controls a finger
 // can reach and random points, presses back and drags, frame after frame. Its taps lean towards
-// what leads on (a city, PLAY, the cards' called numbers, BINGO, continue) and towards closing
-// windows, so it gets through the lobby into rounds and their results. It fails on any error
-// logged and on a stuck screen: a long stretch in which taps on the controls on screen change
-// nothing. The test run keeps it short (600 frames a seed, and one seed played into a round and
-// one to its results); BINGO_MONKEY_FRAMES=6000 plays longer.
+// what leads on (a city, PLAY, the cards' called numbers, BINGO, continue), towards closing
+// windows and towards controls it has not tapped yet, so it gets through the lobby into rounds
+// and their results and into the lobby's windows. A returning player's monkey starts from a save
+// past the tutorials, where every part of the lobby is open. It fails on any error logged and on
+// a stuck screen: a long stretch in which taps on the controls on screen change nothing. The
+// test run keeps it short; the long form plays many seeds for many frames each:
+//   BINGO_MONKEY_SEEDS=1-40 BINGO_MONKEY_FRAMES=20000 game_tests --gtest_filter='MonkeyLong*'
+// (scripts/monkey runs it on the sanitizer build).
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -18,8 +24,10 @@
 
 #include "app/GameApp.h"
 #include "app/GameHooks.h"
+#include "core/GameData.h"
 #include "core/Global.h"
 #include "core/GuidView.h"
+#include "engine/base/Clock.h"
 #include "engine/host/Host.h"
 #include "engine/host/RecordingHost.h"
 #include "engine/scene/Engine.h"
@@ -30,6 +38,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "lobby/LobbyTestSupport.h"
+#include "player/LevelManager.h"
 #include "player/PlayerData.h"
 #include "round/GameManager.h"
 #include "support/LogCapture.h"
@@ -41,13 +50,88 @@ constexpr double kDt = 1.0 / 60.0;
 // Frames without any change of the screen, while the monkey kept tapping its controls, that make
 // a stuck screen.
 constexpr int kStuckFrames = 600;
+// How much more a control not tapped yet weighs.
+constexpr int kUnvisitedWeight = 4;
+// Frames of the returning player's run in the test run, and how many of the lobby's parts it
+// opens a window of at the least.
+constexpr int kReturningFrames = 3000;
+constexpr size_t kPartsInAShortRun = 5;
 
-int framesPerSeed() {
+int framesPerSeed(int fallback = 600) {
     if (const char* v = std::getenv("BINGO_MONKEY_FRAMES")) {
         const int n = std::atoi(v);
         if (n > 0) return n;
     }
-    return 600;
+    return fallback;
+}
+
+// BINGO_MONKEY_SEEDS: "FIRST-LAST" or one seed; none when unset or unreadable.
+std::vector<unsigned> longRunSeeds() {
+    std::vector<unsigned> out;
+    const char* v = std::getenv("BINGO_MONKEY_SEEDS");
+    if (!v) return out;
+    const std::string text = v;
+    const size_t dash = text.find('-');
+    const long first = std::strtol(text.c_str(), nullptr, 10);
+    const long last =
+        dash == std::string::npos ? first : std::strtol(text.c_str() + dash + 1, nullptr, 10);
+    for (long seed = std::max(first, 0L); seed <= last && out.size() < 100000; ++seed)
+        out.push_back(static_cast<unsigned>(seed));
+    return out;
+}
+
+// The window templates by the name their copies carry on screen ("UI_Shop(Clone)"), each with
+// its path below Prefabs/.
+const std::map<std::string, std::string>& windowTemplates() {
+    static const std::map<std::string, std::string> names = [] {
+        namespace fs = std::filesystem;
+        std::map<std::string, std::string> out;
+        const fs::path root = fs::path(BINGO_DATA_DIR) / "Prefabs";
+        for (const auto& e : fs::recursive_directory_iterator(root))
+            if (e.is_regular_file() && e.path().extension() == ".xml")
+                out[e.path().stem().string() + "(Clone)"] =
+                    fs::relative(e.path(), root).replace_extension().generic_string();
+        return out;
+    }();
+    return names;
+}
+
+// The windows of the lobby's later parts, by part, that a returning player's monkey must reach.
+const std::vector<std::pair<std::string, std::vector<std::string>>>& partsWindows() {
+    static const std::vector<std::pair<std::string, std::vector<std::string>>> parts = {
+        {"sign-in calendar", {"UI_DailyReward"}},
+        {"daily tasks", {"UI_Daily"}},
+        {"wheel", {"UI_SpinBonus"}},
+        {"slot machine", {"UI_SlotMachine"}},
+        {"free bonus hub", {"uiPrefab/ui_dailyfreebonus"}},
+        {"shop", {"UI_Shop", "UI_ShopView"}},
+        {"offers",
+         {"uiPrefab/UI_GiftPanel", "uiPrefab/UI_JackPotVip", "uiPrefab/UI_MonthBonus",
+          "uiPrefab/UI_MonthFund", "uiPrefab/UI_CommonGiftWnd", "uiPrefab/UI_WeekendGift",
+          "uiPrefab/UI_summer2023", "ui_giftDialog"}},
+        {"album", {"uiPrefab/ui_collectionActivity", "uiPrefab/ui_collectionActivityCh"}},
+        {"trade board", {"uiPrefab/UI_tradePanel"}},
+        {"event announcement", {"uiPrefab/UI_activeEventPopUp"}},
+        {"pass", {"uiPrefab/UI_PassBundle"}},
+        {"festival", {"uiPrefab/UI_LimitHoliday"}},
+    };
+    return parts;
+}
+
+// The parts none of whose windows is among reached.
+std::vector<std::string> partsMissed(const std::set<std::string>& reached) {
+    std::vector<std::string> out;
+    for (const auto& [part, windows] : partsWindows())
+        if (std::none_of(windows.begin(), windows.end(),
+                         [&](const std::string& w) { return reached.count(w) > 0; }))
+            out.push_back(part);
+    return out;
+}
+
+std::string listed(const std::set<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) out += " " + n;
+    return out;
 }
 
 // How much more often the monkey taps a control than a plain one: what leads on to a round and
@@ -108,13 +192,18 @@ class MonkeyTest : public lobbytest::LobbyTest, public ::testing::WithParamInter
         return out;
     }
 
-    // One of the buttons, drawn by weightOf.
+    // One of the buttons, drawn by weightOf; one not tapped yet (tapped holds the paths of
+    // those that were) weighs more, so that the monkey gets round the whole lobby.
     template <class Rng>
     static engine::Node* weighted(const std::vector<engine::Node*>& buttons, bool determined,
-                                  Rng& rng) {
+                                  const std::set<std::string>& tapped, Rng& rng) {
         std::vector<int> weights;
         int total = 0;
-        for (engine::Node* b : buttons) total += weights.emplace_back(weightOf(b, determined));
+        for (engine::Node* b : buttons) {
+            const int w = weightOf(b, determined);
+            total += weights.emplace_back(
+                w > 0 && !tapped.count(pointertest::pathOf(b)) ? w * kUnvisitedWeight : w);
+        }
         if (total == 0) return nullptr;
         std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
         return buttons[pick(rng)];
@@ -172,8 +261,10 @@ class MonkeyTest : public lobbytest::LobbyTest, public ::testing::WithParamInter
     static std::string lessonInfo() {
         std::string out;
         engine::Node* canvas = engine::Node::findInScene("Canvas");
-        engine::Node* lesson = canvas ? canvas->find("TeachPanel2(Clone)") : nullptr;
-        if (!lesson) return out;
+        engine::Node* lesson = nullptr;
+        for (engine::Node* n : activeNodes())
+            if (n->name() == "TeachPanel2(Clone)") lesson = n;
+        if (!lesson || !canvas) return out;
         if (auto* t = lesson->find("txtbg/Text"))
             if (auto* tx = t->getComponent<engine::Text>()) out += "\n  lesson: " + tx->text;
         if (auto* g = lesson->getComponent<GuidView>())
@@ -218,9 +309,42 @@ class MonkeyTest : public lobbytest::LobbyTest, public ::testing::WithParamInter
     // What a monkey's run saw.
     struct Run {
         std::set<std::string> scenes;
+        std::set<std::string> windows;  // templates below Prefabs/ whose copies were on screen
         int taps = 0;
         bool results = false;  // the results screen of a round was up
+        bool failed = false;
     };
+
+    // Who plays: a new player from the first run, or a returning one whose save is past the
+    // tutorials at level 12 with coins to spend.
+    enum class Player { New, Returning };
+
+    static void becomeReturningPlayer() {
+        constexpr int kLevel = 12;
+        PlayerData::mSpinTeach = true;
+        PlayerData::mTeach = false;
+        PlayerData::mTeachGame2 = false;
+        PlayerData::mTeachLastStep = true;
+        PlayerData::mLevel = kLevel;
+        int cities = 0;
+        for (int c = 0; c < Global::mMaxLevel; ++c)
+            if (const levelData* row = GameData::mLevelData.find(c); row && row->mLevel <= kLevel) {
+                LevelManager::addLevel(c);
+                ++cities;
+            }
+        PlayerData::mCityCount = cities;
+        PlayerData::mCityPreviewCount = cities;
+        PlayerData::setMoney(250000);
+        PlayerData::saveToFile();
+    }
+
+    static void noteWindows(const std::vector<engine::Node*>& nodes, Run& out) {
+        const auto& templates = windowTemplates();
+        for (engine::Node* n : nodes)
+            if (auto it = templates.find(n->name()); it != templates.end())
+                // A window built unseen, to open quickly later, is not reached yet.
+                if (n->lossyScale().x != 0) out.windows.insert(it->second);
+    }
 
     // How far a run goes: all its frames, until a round is on, or until a round's results (a
     // player set on finishing it, who never quits).
@@ -228,13 +352,19 @@ class MonkeyTest : public lobbytest::LobbyTest, public ::testing::WithParamInter
 
     // Plays frames frames from the logo with the seed, or less when the goal is met. Fails on an
     // error logged or a stuck screen.
-    Run play(unsigned seed, int frames, Goal goal) {
+    Run play(unsigned seed, int frames, Goal goal, Player player = Player::New) {
         Run out;
+        std::set<std::string> tapped;
+        bool returned = player == Player::New;
         std::mt19937 rng(seed);
         auto chance = [&](int percent) {
             return std::uniform_int_distribution<int>(0, 99)(rng) < percent;
         };
         testsupport::LogCapture errors(engine::LogLevel::Error);
+        // Each returning player's seed comes back on a day of its own, so over many seeds the
+        // seasons' events, offers and tracks all come round.
+        if (player == Player::Returning)
+            engine::Clock::setFixed(kNow + engine::TimeSpan::fromDays((seed * 37) % 365));
         engine::SceneManager::loadScene("Logo");
         const float width = static_cast<float>(engine::Screen::width());
         const float height = static_cast<float>(engine::Screen::height());
@@ -258,9 +388,11 @@ class MonkeyTest : public lobbytest::LobbyTest, public ::testing::WithParamInter
                 const std::vector<engine::Node*> buttons = cell ? nodes : reachableButtons(nodes);
                 if (cell) {
                     pointertest::tapOn(cell);
-                } else if (engine::Node* b = roll < 70 && !buttons.empty()
-                                                 ? weighted(buttons, goal == Goal::Results, rng)
-                                                 : nullptr) {
+                } else if (engine::Node* b =
+                               roll < 70 && !buttons.empty()
+                                   ? weighted(buttons, goal == Goal::Results, tapped, rng)
+                                   : nullptr) {
+                    tapped.insert(pointertest::pathOf(b));
                     pointertest::tapOn(b);
                     ++tapsSinceChange;
                     ++out.taps;
@@ -281,6 +413,11 @@ class MonkeyTest : public lobbytest::LobbyTest, public ::testing::WithParamInter
             }
             engine::Engine::get().step(kDt);
             answerHost();
+            // The save is read in the start-up's first frame; the player it holds comes back.
+            if (!returned && Global::m_initRes) {
+                becomeReturningPlayer();
+                returned = true;
+            }
 
             const std::string& scene = engine::SceneManager::currentScene();
             out.scenes.insert(scene);
@@ -291,6 +428,7 @@ class MonkeyTest : public lobbytest::LobbyTest, public ::testing::WithParamInter
             if (scene == "Game" && engine::Node::findInScene("Canvas/UI_SettleMent(Clone)"))
                 out.results = true;
             nodes = activeNodes();
+            noteWindows(nodes, out);
             const size_t now = signature(nodes);
             if (now != lastSignature) {
                 lastSignature = now;
@@ -303,11 +441,13 @@ class MonkeyTest : public lobbytest::LobbyTest, public ::testing::WithParamInter
                               << scene << " stayed the same for " << sinceChange << " frames and "
                               << tapsSinceChange << " taps on its controls; reachable:" << controls
                               << "\non top:" << onTop() << lessonInfo();
+                out.failed = true;
                 return out;
             }
             if (!errors.entries().empty()) {
                 ADD_FAILURE() << "seed " << seed << ", frame " << frame << " in scene " << scene
                               << ": " << errors.joined();
+                out.failed = true;
                 return out;
             }
             if (goal == Goal::Round && scene == "Game") break;
@@ -315,8 +455,10 @@ class MonkeyTest : public lobbytest::LobbyTest, public ::testing::WithParamInter
         }
         std::string visited;
         for (const std::string& sc : out.scenes) visited += " " + sc;
-        std::cout << "seed " << seed << ": " << out.taps << " taps on controls, scenes" << visited
-                  << (out.results ? ", a round's results" : "") << "\n";
+        const std::string windows = listed(out.windows);
+        std::cout << "seed " << seed << (player == Player::Returning ? " (returning)" : "") << ": "
+                  << out.taps << " taps on controls, scenes" << visited
+                  << (out.results ? ", a round's results" : "") << "; windows" << windows << "\n";
         return out;
     }
 
@@ -341,6 +483,38 @@ TEST_F(MonkeyTest, AFingerThatNeverQuitsPlaysTheRoundToItsResults) {
     EXPECT_TRUE(run.results) << "the round's results came up";
 }
 
+// A returning player's finger gets round the lobby's later parts and opens their windows; the
+// long form checks that every part's window comes up over its seeds.
+TEST_F(MonkeyTest, AReturningPlayersFingerGetsIntoTheWindowsOfTheLobbysParts) {
+    const Run run = play(21, framesPerSeed(kReturningFrames), Goal::Frames, Player::Returning);
+    if (run.failed) return;
+    EXPECT_LE(partsMissed(run.windows).size() + kPartsInAShortRun, partsWindows().size())
+        << "windows reached:" << listed(run.windows);
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(1u, 2u, 3u, 4u));
+
+// The long form: BINGO_MONKEY_SEEDS seeds, each played by a new and by a returning player for
+// BINGO_MONKEY_FRAMES frames (20000 unless set). Skipped when no seeds are given.
+class MonkeyLong : public MonkeyTest {};
+
+TEST_F(MonkeyLong, ManySeedsForManyFrames) {
+    const std::vector<unsigned> seeds = longRunSeeds();
+    if (seeds.empty()) GTEST_SKIP() << "BINGO_MONKEY_SEEDS is not set";
+    std::set<std::string> reached;
+    std::vector<unsigned> failed;
+    for (unsigned seed : seeds)
+        for (Player player : {Player::New, Player::Returning}) {
+            TearDown();
+            SetUp();
+            const Run run = play(seed, framesPerSeed(20000), Goal::Frames, player);
+            if (run.failed) failed.push_back(seed);
+            reached.insert(run.windows.begin(), run.windows.end());
+        }
+    std::cout << "windows reached over " << seeds.size() << " seeds:" << listed(reached) << "\n";
+    for (unsigned seed : failed) std::cout << "failed: seed " << seed << "\n";
+    for (const std::string& part : partsMissed(reached))
+        ADD_FAILURE() << "no window of the " << part << " came up";
+}
 
 }  // namespace
