@@ -29,6 +29,8 @@ void GameManager::runBallLessons() {
     if (!PlayerData::mTeachGame2) return;
     // A lesson's mask over an open window would leave neither usable: it waits for a later ball.
     const bool blocked = windowOpen();
+    // A player who daubed while the lesson waited has learnt it; its daub would never close it.
+    if (!mTeachGame2FirstPoint) showFirstBallTeach = false;
     if (showFirstBallTeach) {
         NativeMethd::onEvent("show_tapnumbers", "param,1");
         if (!mTeach && !blocked) {

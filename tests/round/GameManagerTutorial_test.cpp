@@ -73,6 +73,27 @@ TEST_F(TutorialRoundTest, ThePowerUpLessonWaitsForTheCalledNumbersPanel) {
     EXPECT_FALSE(gm->mPause);
 }
 
+// The first ball's lesson held back by the called numbers' panel: a player who daubs before the
+// next ball has learnt it, and a lesson then would point at a daubed cell with nothing left to
+// close it (its mask taking every tap).
+TEST_F(TutorialRoundTest, TheDaubLessonHeldBackByAWindowIsDroppedOnceThePlayerHasDaubed) {
+    ASSERT_TRUE(pointertest::tap(gm->openAllballs->node()));
+    gm->NewCreateNewBall();
+    EXPECT_FALSE(gm->mTeach) << "no lesson over the panel";
+    ASSERT_TRUE(pointertest::tap(gm->closeAllballs->node()));
+    daub(0, 0, 0);
+    gm->NewCreateNewBall();
+    EXPECT_FALSE(gm->mTeach) << "the daub is learnt";
+    EXPECT_FALSE(gm->mPause);
+    gm->NewCreateNewBall();
+    gm->NewCreateNewBall();
+    EXPECT_EQ(gm->mAllNum.back(), number(0, 3, 2));
+    ASSERT_TRUE(gm->mTeach) << "the power-up lesson still comes";
+    daub(0, 3, 2);
+    EXPECT_FALSE(gm->mTeach);
+    EXPECT_FALSE(gm->mPause);
+}
+
 TEST_F(TutorialRoundTest, TheBackButtonIsOffAndTheDaubAlertCountsAsOn) {
     EXPECT_FALSE(gm->node()->find("btnBack")->getComponent<engine::Button>()->interactable);
     gm->NewCreateNewBall();
