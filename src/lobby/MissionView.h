@@ -345,6 +345,10 @@ class MissionView : public zub::UI::BaseUI {
     void closeWelcome(engine::Node* bubble, engine::Node* target,
                       const std::function<void()>& close);
     void firstRunContinuation();
+    // The first run goes on to the first city once nothing but the leaving bubble lies over it.
+    void continueFirstRun(engine::Node* leaving);
+    bool firstCityInView(const engine::Node* leaving) const;
+    engine::Routine firstRunWhenCityInView();
     void lightPanel();
 
     // Reward animations.

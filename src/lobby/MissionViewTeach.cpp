@@ -11,10 +11,13 @@
 #include "core/Nodes.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Resources.h"
+#include "engine/scene/Screen.h"
 #include "engine/template/Registry.h"
 #include "engine/template/Templates.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiTweens.h"
@@ -192,7 +195,7 @@ void MissionView::closeWelcome(engine::Node* bubble, engine::Node* target,
         if (ref) ref->destroy();
         if (!self) return;
         if (PlayerData::mTeachGame2 && !self->mMoveMap && self->mAfterMove)
-            self->firstRunContinuation();
+            self->continueFirstRun(ref.get());
     };
     if (!rt) return done();
     engine::Tweens::anchorPosX(rt, rt->anchoredPosition().x + 300, 0.3f).onComplete(done);
@@ -218,6 +221,36 @@ void MissionView::firstRunContinuation() {
     slideIn(bg);
     bringHost(host, {0, -kHostDrop, 0});
     NativeMethd::onEvent("show_kyoto", "param,1");
+}
+
+void MissionView::continueFirstRun(engine::Node* leaving) {
+    if (firstCityInView(leaving)) return firstRunContinuation();
+    // A window opened meanwhile (the shop during the flight) lies over the city: a mask now
+    // would cover the window's close while the window covers the city, leaving nothing to tap.
+    startRoutine(firstRunWhenCityInView());
+}
+
+bool MissionView::firstCityInView(const engine::Node* leaving) const {
+    engine::Node* realm = mMissionBg ? mMissionBg->parent() : nullptr;
+    engine::Node* play = at(realm, "ButtonRealm/btn_enter");
+    engine::RectTransform* rt = engine::RectTransform::of(play);
+    if (!rt) return true;  // nothing to aim at: the step ends by itself
+    const auto c = rt->worldCorners();
+    const engine::Vec2 centre =
+        engine::Screen::worldToScreen({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+    // The topmost graphic there that is not the leaving bubble's takes the next tap.
+    for (const engine::Graphic* g : engine::EventSystem::raycastAll(centre)) {
+        const engine::Node* n = g->node();
+        if (leaving && (n == leaving || n->isChildOf(leaving))) continue;
+        return n == play || n->isChildOf(play);
+    }
+    return true;
+}
+
+engine::Routine MissionView::firstRunWhenCityInView() {
+    engine::WaitUntil clear{[this] { return firstCityInView(nullptr); }};
+    co_await clear;
+    firstRunContinuation();
 }
 
 void MissionView::showFirstTeach() {

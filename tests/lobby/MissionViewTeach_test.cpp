@@ -189,6 +189,31 @@ TEST_F(MissionViewTeachTest, TheFirstRunLeadsToTheFirstCityWithinSeconds) {
     EXPECT_EQ(lobby->mTeachPanel.get(), nullptr);
 }
 
+// A shop opened while the plane flies in lies over the first city: the city's mask waits until
+// it is closed instead of covering its close and leaving nothing to tap.
+TEST_F(MissionViewTeachTest, TheFirstCitysMaskWaitsForAShopOpenedMeanwhile) {
+    ASSERT_NE(enterLobby(), nullptr);
+    run(0.3);
+    for (const char* key : {"UI_Choose/keyShop", "UI_Choose/Title/moneyBg/plus"})
+        if (!find("UI_Shop(Clone)")) press(key);
+    ASSERT_NE(find("UI_Shop(Clone)"), nullptr) << "the shop opens during the flight";
+    run(3.0);
+    ASSERT_NE(find(kBubble), nullptr);
+    press(std::string(kBubble) + "/Panel");
+    run(1.0);
+    if (find("UI_Shop(Clone)")) {
+        EXPECT_EQ(lobby->mTeachPanel.get(), nullptr) << "no mask over the shop";
+        tap("UI_Shop(Clone)/bg/btnExit");
+        run(2.0);
+        EXPECT_EQ(find("UI_Shop(Clone)"), nullptr);
+    }
+    ASSERT_NE(lobby->mTeachPanel.get(), nullptr) << "the mask comes once the city is in view";
+    run(0.5);
+    const std::string play = "UI_Choose/scrollView/content/ButtonRealm/btn_enter";
+    tap(play);
+    EXPECT_NE(find("UI_ChooseCard(Clone)"), nullptr);
+}
+
 // The whole road from the shop's pointer to the tasks, tapped where a finger goes; each step
 // ends when its target is used and never comes back on a later start.
 TEST_F(LobbyBulbTutorialTest, TheBulbStepsLeadThroughTheShopToTheTasksOnce) {
