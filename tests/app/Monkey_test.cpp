@@ -306,6 +306,9 @@ class MonkeyTest : public lobbytest::LobbyTest, public ::testing::WithParamInter
         }
     }
 
+    // A finger with a goal goes for it rather than round the lobby: to it every control is new.
+    static inline const std::set<std::string> kNoneTapped;
+
     // What a monkey's run saw.
     struct Run {
         std::set<std::string> scenes;
@@ -390,7 +393,8 @@ class MonkeyTest : public lobbytest::LobbyTest, public ::testing::WithParamInter
                     pointertest::tapOn(cell);
                 } else if (engine::Node* b =
                                roll < 70 && !buttons.empty()
-                                   ? weighted(buttons, goal == Goal::Results, tapped, rng)
+                                   ? weighted(buttons, goal == Goal::Results,
+                                              goal == Goal::Frames ? tapped : kNoneTapped, rng)
                                    : nullptr) {
                     tapped.insert(pointertest::pathOf(b));
                     pointertest::tapOn(b);
@@ -399,6 +403,7 @@ class MonkeyTest : public lobbytest::LobbyTest, public ::testing::WithParamInter
                 } else if (roll < 85) {
                     std::uniform_real_distribution<float> x(0, width), y(0, height);
                     pointertest::tapAt({x(rng), y(rng)});
+                    ++tapsSinceChange;  // a screen with nothing a finger reaches is stuck too
                 } else if (roll < 92) {
                     if (goal != Goal::Results) engine::Input::feedBackKey();
                 } else {
@@ -439,7 +444,7 @@ class MonkeyTest : public lobbytest::LobbyTest, public ::testing::WithParamInter
                     controls += "\n  " + pointertest::pathOf(b);
                 ADD_FAILURE() << "seed " << seed << ", frame " << frame << ": the screen in scene "
                               << scene << " stayed the same for " << sinceChange << " frames and "
-                              << tapsSinceChange << " taps on its controls; reachable:" << controls
+                              << tapsSinceChange << " taps; reachable:" << controls
                               << "\non top:" << onTop() << lessonInfo();
                 out.failed = true;
                 return out;
