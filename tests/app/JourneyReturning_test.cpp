@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,10 +22,12 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Settings.h"
 #include "engine/net/HttpClient.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Node.h"
 #include "events/ActiveEventManager.h"
 #include "events/PassTrack.h"
 #include "lobby/ServerDateRequest.h"
+#include "player/Collection.h"
 #include "player/LevelManager.h"
 #include "player/PlayerData.h"
 #include "rewards/SignInCalendar.h"
@@ -167,7 +171,8 @@ class ReturningPlayerJourneyTest : public journeytest::JourneyTest {
     std::unique_ptr<testsupport::DevServer> server;
 };
 
-TEST_F(ReturningPlayerJourneyTest, ADayOfTheCalendarTheSummerOfferAndARoundInEachModeAndCardCount) {
+TEST_F(ReturningPlayerJourneyTest,
+       ADayThroughTheCalendarAnOfferRoundsThePassTheShopTheBonusGamesTheAlbumAndAGiftCode) {
     // The player's file from earlier days: level 10, ten experience short of level 11.
     dayOf(2026, 7, 5);
     ASSERT_TRUE(zub::Common::GameLoader::initData());
@@ -227,6 +232,101 @@ TEST_F(ReturningPlayerJourneyTest, ADayOfTheCalendarTheSummerOfferAndARoundInEac
     }
     EXPECT_GE(PassTrack::current().bingos(), 2) << "the rounds' bingos count on the pass";
 
+    // The bingo pass: the first step's free reward is open and claimed.
+    ASSERT_EQ(PassTrack::current().state(1, PassTrack::Column::Free), PassTrack::Reward::Open);
+    ASSERT_TRUE(tapWhenReady("Canvas/UI_Choose/RightPart/keyPassBundle", 3));
+    run(1.5);
+    Node* freeCells =
+        Node::findInScene("UI_PassBundle(Clone)/Canvas/Panel/Bg/Scroll/Content/freeList/Content");
+    ASSERT_NE(freeCells, nullptr) << "the pass opens";
+    Node* open = nullptr;
+    for (Node* cell : freeCells->children())
+        if (Node* glow = cell->find("glow"); !open && glow && glow->activeSelf()) open = cell;
+    ASSERT_NE(open, nullptr) << "a free reward glows";
+    ASSERT_TRUE(pointertest::tap(open));
+    EXPECT_EQ(PassTrack::current().state(1, PassTrack::Column::Free), PassTrack::Reward::Claimed);
+    EXPECT_EQ(settleLobby(10), (std::vector<std::string>{"UI_GeneralRewardWindow"}));
+    ASSERT_TRUE(tapWhenReady("UI_PassBundle(Clone)/Canvas/Panel/Bg/btnExit", 3));
+    run(1.5);
+
+    // The shop: a gift pack bought through the store, which completes it at once.
+    ASSERT_TRUE(tapWhenReady("Canvas/UI_Choose/keyShop", 3));
+    run(1.5);
+    const int32_t beforeShop = PlayerData::Money() + PlayerData::Chip();
+    ASSERT_TRUE(
+        tapWhenReady("Canvas/UI_Shop(Clone)/bg/ScrollView/Content/shopViewCell/Gift/buy", 3));
+    steps(1);
+    EXPECT_GT(PlayerData::Money() + PlayerData::Chip(), beforeShop) << "the pack is paid out";
+    met = settleLobby(10);
+    EXPECT_EQ(met, (std::vector<std::string>{"UI_Window"})) << "the purchase's reward is shown";
+    ASSERT_TRUE(tapWhenReady("Canvas/UI_Shop(Clone)/bg/btnExit", 3));
+    run(1.5);
+
+    // The slot machine: one spin at the starting bet.
+    ASSERT_TRUE(tapWhenReady("Canvas/UI_Choose/RightPart/keySlot", 3));
+    run(1.5);
+    const int32_t beforeSlot = PlayerData::Money();
+    ASSERT_TRUE(tapWhenReady("Canvas/UI_SlotMachine(Clone)/bg/slotMachine/Go", 3));
+    EXPECT_NE(PlayerData::Money(), beforeSlot) << "the spin is paid, and pays what it wins";
+    run(8.0);
+    met = settleLobby(10);
+    ASSERT_TRUE(tapWhenReady("Canvas/UI_SlotMachine(Clone)/bg/btnExit", 5));
+    run(1.5);
+
+    // The wheel: today's free turn.
+    ASSERT_TRUE(tapWhenReady("Canvas/UI_Choose/LeftPart/keySpinBonus", 3));
+    run(3.0);  // its entry, before its buttons answer
+    const int spins = engine::Settings::getInt("spin_5", 0);
+    ASSERT_TRUE(tapWhenReady("Canvas/UI_SpinBonus(Clone)/MainPanel/btn_rotate", 3));
+    EXPECT_EQ(engine::Settings::getInt("spin_5", 0), std::min(spins + 1, 5)) << "the wheel turned";
+    ASSERT_TRUE(tapWhenReady("UI_GeneralRewardWindow(Clone)/Canvas/Panel/Button", 10))
+        << "the wheel's prize is shown and taken";
+    run(2.0);
+    ASSERT_TRUE(tapWhenReady("Canvas/UI_SpinBonus(Clone)/Title/btnExit", 5));
+    run(1.5);
+
+    // The event's album: the pieces the rounds found open a box, whose pieces go into the
+    // album; leaving declines the video offer of one more piece when it comes.
+    const CollectionActivityData& album = **GameData::mCollectionActivityData.find(0);
+    const int32_t boxCost = album.openBoxCostDic.get(0, 0);
+    ASSERT_GE(PlayerData::m_tradePuzzle, boxCost) << "the rounds found enough for a box";
+    auto albumPieces = [] {
+        int32_t sum = 0;
+        for (int32_t n : *Collection::Instance().getDescribeNum(0)) sum += n;
+        return sum;
+    };
+    const int32_t piecesBefore = albumPieces(), findsBefore = PlayerData::m_tradePuzzle;
+    ASSERT_TRUE(tapWhenReady("Canvas/UI_Choose/LeftPart/activeEvent", 3));
+    run(1.0);
+    ASSERT_TRUE(tapWhenReady("ui_collectionActivity(Clone)/Canvas/content/bottom/box", 3));
+    EXPECT_EQ(PlayerData::m_tradePuzzle, findsBefore - boxCost) << "the box is paid";
+    EXPECT_GT(albumPieces(), piecesBefore) << "its pieces are in the album";
+    run(1.5);
+    ASSERT_TRUE(tapWhenReady("ui_collectionActivity(Clone)/Canvas/bg/btn_close", 3));
+    run(0.6);
+    const std::string pieceOffer = "ui_collectionActivity(Clone)/Canvas/UI_AdsTipPanel(Clone)";
+    if (Node::findInScene(pieceOffer)) {
+        ASSERT_TRUE(tapWhenReady(pieceOffer + "/BG/btn_exit", 3));
+        run(0.6);
+    }
+    EXPECT_EQ(Node::findInScene("ui_collectionActivity(Clone)"), nullptr) << "the album closed";
+
+    // A gift code typed on the tasks window's gift page, redeemed by the service on loopback.
+    ASSERT_TRUE(tapWhenReady("Canvas/UI_Choose/LeftPart/key_tasks", 3));
+    run(1.0);
+    ASSERT_TRUE(tapWhenReady("Canvas/UI_Daily(Clone)/bg/btn_eventCode", 3));
+    const std::string page = "Canvas/UI_Daily(Clone)/bg/bg1/gift/GiftCodePanel";
+    ASSERT_TRUE(tapWhenReady(page + "/InputField", 3));
+    engine::Input::feedText("SUMMER");
+    steps(1);
+    const int32_t beforeCode = PlayerData::Money();
+    ASSERT_TRUE(tapWhenReady(page + "/btn_ok", 3));
+    ASSERT_TRUE(engine::HttpClient::awaitReplies(std::chrono::seconds(10)));
+    steps(2);
+    EXPECT_EQ(PlayerData::Money(), beforeCode + 20000) << "the code's coins";
+    EXPECT_EQ(settleLobby(10), (std::vector<std::string>{"UI_GeneralRewardWindow"}));
+    ASSERT_TRUE(tapWhenReady("Canvas/UI_Daily(Clone)/bg/btn_close", 3));
+    run(1.0);
     EXPECT_EQ(firstError(), "");
 }
 

@@ -256,6 +256,8 @@ class JourneyTest : public lobbytest::LobbyTest {
                 what = "UI_LevelUpWnd";
             else if ((hit = ready("UI_GeneralRewardWindow(Clone)/Canvas/Panel/Button")))
                 what = "UI_GeneralRewardWindow";
+            else if ((hit = ready("Canvas/UI_Window(Clone)/Button")))
+                what = "UI_Window";
             else if ((hit = ready("Canvas/UI_lockLevel(Clone)/Panel/bg/Button")))
                 what = "UI_lockLevel";
             else if ((hit = ready("UI_summer2023(Clone)/Canvas/Panel/bg/btn_exit")))
