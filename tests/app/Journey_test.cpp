@@ -83,8 +83,9 @@ TEST_F(NewPlayerJourneyTest, FromTheLogoThroughTheTutorialToTheWheelAndATreasure
         met = settleLobby(30);
         levelUpShown |= std::count(met.begin(), met.end(), "UI_LevelUpWnd") > 0;
         const int64_t progress = int64_t{PlayerData::mLevel} * 100000 + PlayerData::Exp();
-        ASSERT_TRUE(tapWhenReady("Canvas/UI_Choose/scrollView/content/mission/mission_kyoto", 3))
-            << "round " << round;
+        const std::string kyoto = "Canvas/UI_Choose/scrollView/content/mission/mission_kyoto";
+        ASSERT_TRUE(scrollMapTo(kyoto)) << "round " << round;
+        ASSERT_TRUE(tapWhenReady(kyoto, 3)) << "round " << round;
         ASSERT_TRUE(tapWhenReady("Canvas/UI_ChooseCard(Clone)/mask/choosecard/Play", 4));
         ASSERT_TRUE(waitForScene("Game", 2.0)) << "round " << round;
         Node* played = playRound(480, &stuck);
