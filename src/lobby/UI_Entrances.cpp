@@ -7,6 +7,7 @@
 #include "core/Global.h"
 #include "core/GuidView.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "engine/template/Registry.h"
 #include "engine/template/Templates.h"
 #include "engine/tween/NodeTweens.h"
@@ -25,6 +26,9 @@ static engine::Registrar<UI_Entrances> registerEntrances("UI_Entrances", [](auto
 
 namespace {
 
+// The entries are copies, their parts looked up in each entry.
+const PartList kParts("UI_Entrances", UI_Entrances::kTemplate, "", {"panel", "panel/content"});
+
 MissionView* lobbyView() {
     engine::Node* canvas = engine::Node::findInScene("Canvas");
     return canvas ? canvas->getComponent<MissionView>() : nullptr;
@@ -40,8 +44,8 @@ UI_Entrances* UI_Entrances::showDialog(engine::Node* parent, int32_t teachIdx) {
 }
 
 void UI_Entrances::start() {
-    m_root = at(node(), "panel");
-    m_content = at(node(), "panel/content");
+    m_root = kParts.at(node(), "panel");
+    m_content = kParts.at(node(), "panel/content");
     auto* rt = engine::RectTransform::of(m_root.get());
     if (!rt) return bindButtons();
     engine::Ref<UI_Entrances> self(this);

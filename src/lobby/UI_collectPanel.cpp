@@ -7,6 +7,7 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "engine/base/Culture.h"
 #include "engine/base/Log.h"
 #include "engine/template/Registry.h"
@@ -26,6 +27,17 @@ static engine::Registrar<UI_collectPanel> registerCollectPanel("UI_collectPanel"
 });
 
 namespace {
+
+// From the panel; the pages' items, star lines and reward slots are looked up in each.
+const PartList kParts("UI_collectPanel", UI_collectPanel::kTemplate, "Panel/bg",
+                      {"Panel_Buildings/CollectInfo", "Panel_Buildings/IslandInfo",
+                       "Panel_Buildings/IslandInfo/Img_Icon",
+                       "Panel_Buildings/IslandInfo/Panel_Progress/progressBg/progressBar",
+                       "Panel_Buildings/IslandInfo/Panel_Progress/progressBg/Txt_Describ",
+                       "Panel_Buildings/IslandInfo/Panel_StarDes",
+                       "Panel_Buildings/IslandInfo/Panel_Reward", "Btn_PageCollect",
+                       "Btn_PageIsland", "Btn_Exit", "Img_Title", "Img_Title/title",
+                       "Txt_Describ"});
 
 const CollectReward* starRow(int32_t city, int32_t star) {
     const auto* rows = GameData::mCollectReward.find(city);
@@ -95,28 +107,29 @@ void UI_collectPanel::init() {
     const int32_t s = LevelManager::getCollectLevel(levelId);
     if (const CollectReward* row = starRow(levelId, s)) m_maxArray = row->m_condition;
 
-    m_root = at(node(), "Panel/bg");
+    m_root = node()->find("Panel/bg");
     engine::Node* root = m_root.get();
     if (!root) {
         engine::Log::error("UI_collectPanel lacks Panel/bg");
         return;
     }
-    m_collectPanel = at(root, "Panel_Buildings/CollectInfo");
-    m_islandPanel = at(root, "Panel_Buildings/IslandInfo");
-    m_collect = at(root, "Btn_PageCollect");
-    m_island = at(root, "Btn_PageIsland");
-    for (const char* p : {"Img_Title", "Btn_Exit", "Txt_Describ"}) setActive(root, p, false);
+    m_collectPanel = kParts.at(root, "Panel_Buildings/CollectInfo");
+    m_islandPanel = kParts.at(root, "Panel_Buildings/IslandInfo");
+    m_collect = kParts.at(root, "Btn_PageCollect");
+    m_island = kParts.at(root, "Btn_PageIsland");
+    for (const char* p : {"Img_Title", "Btn_Exit", "Txt_Describ"})
+        setActive(kParts.at(root, p), "", false);
     root->setLocalScale({0, 0, 0});
     engine::Ref<engine::Node> rootRef(root);
     engine::Tweens::scale(root, 1.0f, 0.5f).setEase(engine::Ease::OutBack).onComplete([rootRef] {
         for (const char* p : {"Img_Title", "Btn_Exit", "Txt_Describ"})
-            setActive(rootRef.get(), p, true);
+            if (rootRef) setActive(kParts.at(rootRef.get(), p), "", true);
     });
 
     onTap(m_collect.get(), "", [this] { keyCollectTab(); });
     onTap(m_island.get(), "", [this] { keyIslandTab(); });
     keyIslandTab();
-    onTap(root, "Btn_Exit", [this] { keyExit(); });
+    onTap(kParts.at(root, "Btn_Exit"), "", [this] { keyExit(); });
     fillCollectPage();
     fillIslandPage();
 }
@@ -146,12 +159,12 @@ void UI_collectPanel::keyIslandTab() {
 void UI_collectPanel::fillCollectPage() {
     engine::Node* root = m_root.get();
     const std::string city = std::to_string(levelId + 1);
-    if (auto* title = comp<engine::Image>(root, "Img_Title/title")) {
+    if (auto* title = kParts.comp<engine::Image>(root, "Img_Title/title")) {
         title->setSprite("Sprite/UI/building/build_title0" + city);
         title->setNativeSize();
         if (auto* rt = title->rectTransform()) rt->sizeDelta = rt->sizeDelta * 0.67f;
     }
-    if (auto* bg = comp<engine::Image>(root, "Img_Title")) {
+    if (auto* bg = kParts.comp<engine::Image>(root, "Img_Title")) {
         const bool large = levelId == 1 || levelId == 7;
         bg->setSprite(large ? "Sprite/UI/building/title_bg_large"
                             : "Sprite/UI/building/title_bg_middle");
@@ -185,23 +198,24 @@ void UI_collectPanel::fillCollectPage() {
 }
 
 void UI_collectPanel::fillIslandPage() {
-    engine::Node* page = m_islandPanel.get();
-    if (!page) return;
+    engine::Node* root = m_root.get();
+    if (!m_islandPanel) return;
     const int32_t s = LevelManager::getCollectLevel(levelId);
     const CollectReward* row = starRow(levelId, s);
-    if (row) setSprite(page, "Img_Icon", row->m_iconPath);
+    if (row) setSprite(kParts.at(root, "Panel_Buildings/IslandInfo/Img_Icon"), row->m_iconPath);
 
     const int32_t held = LevelManager::getCollectNum(levelId);
     const int32_t needed = LevelManager::getCollectTotal(levelId);
-    if (engine::Node* bar = at(page, "Panel_Progress/progressBg/progressBar")) {
+    if (engine::Node* bar =
+            kParts.at(root, "Panel_Buildings/IslandInfo/Panel_Progress/progressBg/progressBar")) {
         const engine::Vec3 sc = bar->localScale();
         bar->setLocalScale({std::min(1.0f, MissionView::fraction(held, needed)), sc.y, sc.z});
     }
     using engine::culture::formatInt;
-    setText(page, "Panel_Progress/progressBg/Txt_Describ",
+    setText(kParts.at(root, "Panel_Buildings/IslandInfo/Panel_Progress/progressBg/Txt_Describ"), "",
             formatInt(held) + "/" + formatInt(needed));
 
-    if (engine::Node* stars = at(page, "Panel_StarDes"))
+    if (engine::Node* stars = kParts.at(root, "Panel_Buildings/IslandInfo/Panel_StarDes"))
         for (int i = 0; i < stars->childCount(); ++i) {
             engine::Node* line = stars->child(i);
             if (const CollectReward* starI = starRow(levelId, i + 1))
@@ -211,7 +225,7 @@ void UI_collectPanel::fillIslandPage() {
         }
 
     m_rewardDic = row ? row->getReward() : engine::OrderedMap<int32_t, int32_t>{};
-    engine::Node* slots = at(page, "Panel_Reward");
+    engine::Node* slots = kParts.at(root, "Panel_Buildings/IslandInfo/Panel_Reward");
     if (!slots) return;
     int j = 0;
     for (const auto& [id, n] : m_rewardDic) {
@@ -241,9 +255,9 @@ void UI_collectPanel::keyExit() {
         if (callback) callback();
         return;
     }
-    setActive(root, "Txt_Describ", false);
+    setActive(kParts.at(root, "Txt_Describ"), "", false);
     for (const char* p : {"Btn_Exit", "Img_Title"})
-        if (engine::Node* n = at(root, p)) engine::Tweens::scale(n, 0.0f, 0.5f);
+        if (engine::Node* n = kParts.at(root, p)) engine::Tweens::scale(n, 0.0f, 0.5f);
     engine::Ref<UI_collectPanel> self(this);
     engine::Tweens::scale(root, 0.0f, 0.5f).setEase(engine::Ease::InBack).onComplete([self] {
         if (!self) return;

@@ -10,6 +10,8 @@ class Node;
 // her speech bubble follows.
 class UI_lockLevel : public engine::Component {
   public:
+    static constexpr const char* kTemplate = "Prefabs/UI_lockLevel";
+
     engine::Ref<engine::Node> m_root;  // "Panel/bg"
 
   protected:

@@ -3,6 +3,7 @@
 #include "core/AudioManager.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "engine/template/Registry.h"
 #include "engine/template/Templates.h"
 #include "engine/tween/NodeTweens.h"
@@ -21,13 +22,16 @@ static engine::Registrar<ui_spot> registerSpot("ui_spot", [](auto& t) {
 
 namespace {
 constexpr float kDim = 180.0f / 255.0f;
-}
+const PartList kParts("ui_spot", ui_spot::kTemplate, "",
+                      {"Panel", "Panel/bg", "Panel/bg/light", "Panel/bg/Button",
+                       "Panel/bg/count/Text"});
+}  // namespace
 
 void ui_spot::start() {
-    engine::Node* card = at(node(), "Panel/bg");
+    engine::Node* card = kParts.at(node(), "Panel/bg");
     if (card) card->setActive(false);
     engine::Ref<engine::Node> cardRef(card);
-    if (auto* dim = comp<engine::Image>(node(), "Panel")) {
+    if (auto* dim = kParts.comp<engine::Image>(node(), "Panel")) {
         dim->color = engine::Color{0, 0, 0, 0};
         engine::Tweens::fade(dim, kDim, 0.15f).setOwner(this).onComplete([cardRef] {
             engine::Node* c = cardRef.get();
@@ -39,17 +43,18 @@ void ui_spot::start() {
     } else if (card) {
         card->setActive(true);
     }
-    if (engine::Node* light = at(node(), "Panel/bg/light"))
+    if (engine::Node* light = kParts.at(node(), "Panel/bg/light"))
         engine::Tweens::rotateBy(light, -180, 2.0f)
             .setEase(engine::Ease::Linear)
             .setLoops(-1, engine::LoopType::Restart)
             .setOwner(this);
-    mClaimBtn = at(node(), "Panel/bg/Button");
+    mClaimBtn = kParts.at(node(), "Panel/bg/Button");
     engine::Ref<ui_spot> self(this);
     onTap(mClaimBtn.get(), "", [self] {
         if (self) self->claim();
     });
-    setText(node(), "Panel/bg/count/Text", "x " + std::to_string(PlayerData::mTipTimes));
+    setText(kParts.at(node(), "Panel/bg/count/Text"), "",
+            "x " + std::to_string(PlayerData::mTipTimes));
 }
 
 void ui_spot::claim() {

@@ -4,6 +4,7 @@
 
 #include "core/AudioManager.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "engine/template/Registry.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tween.h"
@@ -20,6 +21,10 @@ static engine::Registrar<GiftCodePanel> registerGiftCodePanel("GiftCodePanel", [
 });
 
 namespace {
+
+const PartList kParts("GiftCodePanel", GiftCodePanel::kTemplate, "",
+                      {"btn_ok", "btn_fb", "btn_discord", "InputField", "progress",
+                       "progress/ring"});
 
 void click() {
     AudioManager::playAudio("se_click");
@@ -39,24 +44,24 @@ void GiftCodePanel::onEnable() {
 
 void GiftCodePanel::bindButtons() {
     engine::Ref<GiftCodePanel> self(this);
-    nodes::onTap(node(), "btn_ok", [self] {
+    nodes::onTap(kParts.at(node(), "btn_ok"), "", [self] {
         if (self) self->keyGetGiftReward();
     });
-    nodes::onTap(node(), "btn_fb", [] { keyFollowFaceBook(); });
-    nodes::onTap(node(), "btn_discord", [] { keyChatGroup(); });
+    nodes::onTap(kParts.at(node(), "btn_fb"), "", [] { keyFollowFaceBook(); });
+    nodes::onTap(kParts.at(node(), "btn_discord"), "", [] { keyChatGroup(); });
     // One character past the longest code, so a pasted text that is too long is refused whole
     // rather than cut into a code.
-    if (auto* input = nodes::comp<engine::InputField>(node(), "InputField"))
+    if (auto* input = kParts.comp<engine::InputField>(node(), "InputField"))
         input->characterLimit = static_cast<int>(GiftCode::kMaxCodeLength) + 1;
 }
 
 std::string GiftCodePanel::typed() const {
-    auto* input = nodes::comp<engine::InputField>(node(), "InputField");
+    auto* input = kParts.comp<engine::InputField>(node(), "InputField");
     return input ? input->text : std::string();
 }
 
 void GiftCodePanel::showWrongCode() {
-    if (auto* input = nodes::comp<engine::InputField>(node(), "InputField"))
+    if (auto* input = kParts.comp<engine::InputField>(node(), "InputField"))
         input->setText(GiftCode::kWrongCode);
 }
 
@@ -82,7 +87,7 @@ void GiftCodePanel::activeCodeBack(int32_t state, const std::string& data) {
     mRequestData = false;
     request_ = {};
     showProgress(false);
-    if (auto* input = nodes::comp<engine::InputField>(node(), "InputField")) input->setText("");
+    if (auto* input = kParts.comp<engine::InputField>(node(), "InputField")) input->setText("");
     const std::optional<GiftCode::Reward> reward = GiftCode::rewardOf(state, data);
     if (!reward) return showWrongCode();
     GiftCode::grant(*reward);
@@ -100,10 +105,10 @@ void GiftCodePanel::cancelRequest() {
 }
 
 void GiftCodePanel::showProgress(bool shown) {
-    engine::Node* progress = nodes::at(node(), "progress");
+    engine::Node* progress = kParts.at(node(), "progress");
     if (!progress) return;
     progress->setActive(shown);
-    engine::Node* ring = nodes::at(progress, "ring");
+    engine::Node* ring = kParts.at(node(), "progress/ring");
     if (!ring) return;
     engine::Tweens::kill(ring);
     if (shown)

@@ -1,6 +1,7 @@
 #include "rewards/WelcomeHint.h"
 
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -12,13 +13,16 @@ namespace {
 
 constexpr float kHostSlide = 450;
 
+const PartList kParts("welcome_hint", kTemplate, "",
+                      {"bg", "bg/title", "bg/Text", "catRightAnim", "Panel"});
+
 void dismiss(engine::NodeRef hint, const std::function<void()>& onDismissed) {
-    engine::Node* bg = nodes::at(hint.get(), "bg");
+    engine::Node* bg = kParts.at(hint.get(), "bg");
     if (bg && engine::Tweens::isTweening(bg)) return;
-    nodes::onTap(hint.get(), "Panel", [] {});
-    nodes::setActive(bg, "title", false);
+    nodes::onTap(kParts.at(hint.get(), "Panel"), "", [] {});
+    nodes::setActive(kParts.at(hint.get(), "bg/title"), "", false);
     auto finish = [hint, onDismissed] {
-        engine::Node* host = nodes::at(hint.get(), "catRightAnim");
+        engine::Node* host = kParts.at(hint.get(), "catRightAnim");
         auto done = [hint, onDismissed] {
             if (onDismissed) onDismissed();
             if (hint) hint->destroy();
@@ -42,14 +46,14 @@ engine::Node* show(engine::Node* canvas, std::function<void()> onDismissed) {
         return nullptr;
     }
     hint->setLocalPosition({0, 0, 0});
-    engine::Node* bg = nodes::at(hint, "bg");
-    nodes::setActive(hint, "bg", true);
-    nodes::setText(bg, "Text", kText);
+    engine::Node* bg = kParts.at(hint, "bg");
+    nodes::setActive(bg, "", true);
+    nodes::setText(kParts.at(hint, "bg/Text"), "", kText);
     engine::NodeRef ref(hint);
     if (bg) {
         bg->setLocalScale({0.2f, 0.2f, 1});
         engine::Tweens::scale(bg, 1.0f, 0.1f).onComplete([ref] {
-            engine::Node* host = nodes::at(ref.get(), "catRightAnim");
+            engine::Node* host = kParts.at(ref.get(), "catRightAnim");
             if (!host) return;
             const engine::Vec3 home = host->localPosition();
             host->setLocalPosition(home + engine::Vec3{kHostSlide, 0, 0});
@@ -57,14 +61,14 @@ engine::Node* show(engine::Node* canvas, std::function<void()> onDismissed) {
             engine::Tweens::moveLocal(host, home, 0.7f);
         });
     }
-    nodes::onTap(hint, "Panel", [] {});
+    nodes::onTap(kParts.at(hint, "Panel"), "", [] {});
     auto tapped = [ref, onDismissed] { dismiss(ref, onDismissed); };
-    if (auto* shade = nodes::comp<engine::Image>(hint, "Panel"))
+    if (auto* shade = kParts.comp<engine::Image>(hint, "Panel"))
         engine::Tweens::fade(shade, 0.3f, 1.0f).onComplete([ref, tapped] {
-            if (ref) nodes::onTap(ref.get(), "Panel", tapped);
+            if (ref) nodes::onTap(kParts.at(ref.get(), "Panel"), "", tapped);
         });
     else
-        nodes::onTap(hint, "Panel", tapped);
+        nodes::onTap(kParts.at(hint, "Panel"), "", tapped);
     return hint;
 }
 
