@@ -91,20 +91,33 @@ namespace {
 
 // The parts the lobby looks up by path, from its node ("Canvas" of the lobby scene).
 const PartList kParts("MissionView", "Scenes/Mission", "Canvas",
-                      {"UI_Choose/CLeftPart",
+                      {"UI_Choose",
+                       "UI_Choose/CLeftPart",
                        "UI_Choose/CRightPart",
                        "UI_Choose/ChooseCardMask",
                        "UI_Choose/LeftPart",
                        "UI_Choose/LeftPart/activeEvent",
                        "UI_Choose/LeftPart/blackFriday",
                        "UI_Choose/LeftPart/keySpinBonus",
+                       "UI_Choose/LeftPart/keySpinBonus/spine",
                        "UI_Choose/LeftPart/key_free",
+                       "UI_Choose/LeftPart/key_free/empty",
+                       "UI_Choose/LeftPart/key_free/spine",
                        "UI_Choose/LeftPart/key_tasks",
                        "UI_Choose/LeftPart/key_tasks/Image",
+                       "UI_Choose/LeftPart/key_tasks/Image/Text",
+                       "UI_Choose/LeftPart/key_tasks/spine",
                        "UI_Choose/RightPart",
                        "UI_Choose/RightPart/keyGift",
+                       "UI_Choose/RightPart/keyGift/spine",
+                       "UI_Choose/RightPart/keyPassBundle",
+                       "UI_Choose/RightPart/keyPassBundle/spine",
                        "UI_Choose/RightPart/keypobing",
                        "UI_Choose/Title",
+                       "UI_Choose/Title/btnOption",
+                       "UI_Choose/Title/chipBg",
+                       "UI_Choose/Title/moneyBg",
+                       "UI_Choose/Title/tipIcon",
                        "UI_Choose/btn_newGame",
                        "UI_Choose/fbGroup",
                        "UI_Choose/flyPos",
@@ -112,9 +125,11 @@ const PartList kParts("MissionView", "Scenes/Mission", "Canvas",
                        "UI_Choose/keyLabor",
                        "UI_Choose/keyShop",
                        "UI_Choose/keyShop/img_red",
+                       "UI_Choose/keyShop/spine",
                        "UI_Choose/key_airShipAds",
                        "UI_Choose/key_faceBook",
                        "UI_Choose/key_week",
+                       "UI_Choose/key_week/anim_icon",
                        "UI_Choose/lockBuildItemEff",
                        "UI_Choose/optionPanel",
                        "UI_Choose/optionPanel/panel/BG",
@@ -127,7 +142,17 @@ const PartList kParts("MissionView", "Scenes/Mission", "Canvas",
                        "UI_Choose/scrollView",
                        "UI_Choose/scrollView/content/CoudAnim",
                        "UI_Choose/scrollView/content/Decorate/decorate4",
+                       "UI_Choose/scrollView/content/effectBehind/fishSpine1",
+                       "UI_Choose/scrollView/content/effectBehind/fishSpine2",
+                       "UI_Choose/scrollView/content/effectBehind/fishSpine3",
+                       "UI_Choose/scrollView/content/effectFront/birdSpine1",
+                       "UI_Choose/scrollView/content/effectFront/birdSpine2",
+                       "UI_Choose/scrollView/content/effectFront/birdSpine3",
                        "UI_Choose/scrollView/content/mission",
+                       "UI_Choose/scrollView/content/plane",
+                       "chipPos",
+                       "mask",
+                       "moneyPos",
                        "pos_taskcomplete",
                        "spine_gold"});
 
@@ -144,7 +169,7 @@ void MissionView::start() {
     bindEntryButtons();
 
     setActive(mBtnLabor.get(), "", false);
-    setActive(node(), "UI_Choose/RightPart/keyGift", true);
+    setActive(part("UI_Choose/RightPart/keyGift"), "", true);
     if (engine::Node* summer = mBtnEaster2023.get()) {
         if (PlayerData::isBuyShopItem(59)) {
             summer->setActive(false);
@@ -158,7 +183,8 @@ void MissionView::start() {
         }
     }
     addTap(m_bingoPassBtn.get(), "", [this] { keyPassBundle(false); });
-    if (PlayerData::mTeachLastStep) setActive(mRoot.get(), "scrollView/content/CoudAnim", false);
+    if (PlayerData::mTeachLastStep)
+        setActive(part("UI_Choose/scrollView/content/CoudAnim"), "", false);
 
     titleStays_ = PlayerData::mTeachGame2;
     hideBtns(false);
@@ -181,23 +207,20 @@ void MissionView::start() {
     });
 
     mIconSpines.clear();
-    for (auto [base, path] : std::initializer_list<std::pair<engine::Node*, const char*>>{
-             {mRoot.get(), "LeftPart/key_tasks/spine"},
-             {mRoot.get(), "LeftPart/key_free/spine"},
-             {mRoot.get(), "keyShop/spine"},
-             {m_bingoPassBtn.get(), "spine"},
-             {mRoot.get(), "RightPart/keyGift/spine"},
-             {m_spinBtn.get(), "spine"},
-             {m_weekBtn.get(), "anim_icon"}})
-        mIconSpines.emplace_back(comp<engine::SkeletonAnimation>(base, path));
+    for (const char* path :
+         {"UI_Choose/LeftPart/key_tasks/spine", "UI_Choose/LeftPart/key_free/spine",
+          "UI_Choose/keyShop/spine", "UI_Choose/RightPart/keyPassBundle/spine",
+          "UI_Choose/RightPart/keyGift/spine", "UI_Choose/LeftPart/keySpinBonus/spine",
+          "UI_Choose/key_week/anim_icon"})
+        mIconSpines.emplace_back(comp<engine::SkeletonAnimation>(part(path), ""));
     showIconAnim();
 
-    setActive(node(), "spine_gold", false);
+    setActive(part("spine_gold"), "", false);
     showMapFishAnim();
-    for (const char* bird :
-         {"scrollView/content/effectFront/birdSpine1", "scrollView/content/effectFront/birdSpine2",
-          "scrollView/content/effectFront/birdSpine3"})
-        showBirdSpineAnima(at(mRoot.get(), bird));
+    for (const char* bird : {"UI_Choose/scrollView/content/effectFront/birdSpine1",
+                             "UI_Choose/scrollView/content/effectFront/birdSpine2",
+                             "UI_Choose/scrollView/content/effectFront/birdSpine3"})
+        showBirdSpineAnima(part(bird));
     if (Global::m_isFromSettle) showAirShip();
     m_sundayDate = Global::GetSundayDate(engine::Clock::now());
 
@@ -215,7 +238,7 @@ void MissionView::start() {
     if (!PlayerData::mTeach && !PlayerData::mTeachGame2 && Global::mFirstTimeAfterTeach)
         afterTutorial();
 
-    addTap(node(), "UI_Choose/LeftPart/key_tasks", [this] { keyTask(); });
+    addTap(part("UI_Choose/LeftPart/key_tasks"), "", [this] { keyTask(); });
     addTap(m_newGameBtn.get(), "", [this] { keyModeEntrance(-1); });
 
     // The daily tasks window is built once early, so its first opening is quick.
@@ -228,7 +251,7 @@ void MissionView::start() {
             daily->destroy(2);
         }
     RefreshDailyTaskNum();
-    setActive(mTitle.get(), "tipIcon", false);
+    setActive(part("UI_Choose/Title/tipIcon"), "", false);
 
     // The new-player sale's week is started by its own window, not by the lobby.
     isShowLuckScale();
@@ -247,51 +270,52 @@ void MissionView::start() {
     }
 }
 
+engine::Node* MissionView::part(std::string_view path) const {
+    return kParts.at(node(), path);
+}
+
 void MissionView::findSceneObjects() {
-    engine::Node* self = node();
-    mRoot = at(self, "UI_Choose");
-    engine::Node* root = mRoot.get();
-    if (!root) engine::Log::error("the lobby has no UI_Choose");
-    if (!mTitle) mTitle = at(root, "Title");
-    m_blackFridayIcon = at(root, "LeftPart/blackFriday");
-    mLeftPart = at(root, "LeftPart");
-    mRightPart = at(root, "RightPart");
-    mCLeftPart = at(root, "CLeftPart");
-    mCRightPart = at(root, "CRightPart");
-    m_bingoPassBtn = at(mRightPart.get(), "keyPassBundle");
-    m_weekBtn = at(root, "key_week");
+    mRoot = part("UI_Choose");
+    if (!mRoot) engine::Log::error("the lobby has no UI_Choose");
+    if (!mTitle) mTitle = part("UI_Choose/Title");
+    m_blackFridayIcon = part("UI_Choose/LeftPart/blackFriday");
+    mLeftPart = part("UI_Choose/LeftPart");
+    mRightPart = part("UI_Choose/RightPart");
+    mCLeftPart = part("UI_Choose/CLeftPart");
+    mCRightPart = part("UI_Choose/CRightPart");
+    m_bingoPassBtn = part("UI_Choose/RightPart/keyPassBundle");
+    m_weekBtn = part("UI_Choose/key_week");
     if (engine::Node* week = m_weekBtn.get())
         m_weekPos = {week->localPosition().x, week->localPosition().y};
-    m_airShipAds = at(root, "key_airShipAds");
+    m_airShipAds = part("UI_Choose/key_airShipAds");
     if (engine::Node* ship = m_airShipAds.get()) {
         // The scene's placement is applied lazily; take it before reading the position.
         if (auto* rt = engine::RectTransform::of(ship)) rt->sync();
         m_airShipStartPos = ship->localPosition();
         m_airShipEndPos = m_airShipStartPos + engine::Vec3{500, 0, 0};
     }
-    mLockBuildItemEff = at(root, "lockBuildItemEff");
-    mMissionBg = at(root, "scrollView/content/mission");
-    mMask = at(self, "mask");
-    missionScroll = comp<engine::ScrollRect>(root, "scrollView");
-    m_activeEventIcon = at(root, "LeftPart/activeEvent");
-    m_tasks = at(root, "LeftPart/key_tasks");
-    m_fbFansIcon = at(root, "key_faceBook");
-    m_spinBtn = at(root, "LeftPart/keySpinBonus");
-    m_newGameBtn = at(root, "btn_newGame");
-    mBtnLabor = at(root, "keyLabor");
-    mBtnEaster2023 = at(root, "keyEaster2023");
-    mCloseOptipnPanel = at(root, "optionPanel/panel/closeBtn");
-    mSetting = at(root, "optionPanel/panel/BG/Item/setting");
-    mFbGroup = at(root, "optionPanel/panel/BG/Item/fbGroup");
-    mFacebook = at(root, "optionPanel/panel/BG/Item/fanpanel");
-    mOption = at(mTitle.get(), "btnOption");
-    mFbGroupBtn = at(root, "fbGroup");
-    m_freeBonus = at(root, "LeftPart/key_free");
-    mPlane = at(self, "UI_Choose/scrollView/content/plane");
+    mLockBuildItemEff = part("UI_Choose/lockBuildItemEff");
+    mMissionBg = part("UI_Choose/scrollView/content/mission");
+    mMask = part("mask");
+    missionScroll = kParts.comp<engine::ScrollRect>(node(), "UI_Choose/scrollView");
+    m_activeEventIcon = part("UI_Choose/LeftPart/activeEvent");
+    m_tasks = part("UI_Choose/LeftPart/key_tasks");
+    m_fbFansIcon = part("UI_Choose/key_faceBook");
+    m_spinBtn = part("UI_Choose/LeftPart/keySpinBonus");
+    m_newGameBtn = part("UI_Choose/btn_newGame");
+    mBtnLabor = part("UI_Choose/keyLabor");
+    mBtnEaster2023 = part("UI_Choose/keyEaster2023");
+    mCloseOptipnPanel = part("UI_Choose/optionPanel/panel/closeBtn");
+    mSetting = part("UI_Choose/optionPanel/panel/BG/Item/setting");
+    mFbGroup = part("UI_Choose/optionPanel/panel/BG/Item/fbGroup");
+    mFacebook = part("UI_Choose/optionPanel/panel/BG/Item/fanpanel");
+    mOption = part("UI_Choose/Title/btnOption");
+    mFbGroupBtn = part("UI_Choose/fbGroup");
+    m_freeBonus = part("UI_Choose/LeftPart/key_free");
+    mPlane = part("UI_Choose/scrollView/content/plane");
 }
 
 void MissionView::bindEntryButtons() {
-    engine::Node* root = mRoot.get();
     addTap(mCloseOptipnPanel.get(), "", [this] { ISOption(false); });
     addTap(mOption.get(), "", [this] { ISOption(true); });
     addTap(mSetting.get(), "", [this] { keySetting(); });
@@ -300,7 +324,7 @@ void MissionView::bindEntryButtons() {
         OpenFbGroupPage();
     });
     addTap(mFacebook.get(), "", [this] { keyFbFansPage(); });
-    addTap(root, "optionPanel/panel/BG/Item/connect", [this] {
+    addTap(part("UI_Choose/optionPanel/panel/BG/Item/connect"), "", [this] {
         ISOption(false);
         RateView::ShowDialog(node(), false, true);
     });
@@ -375,8 +399,8 @@ void MissionView::returningPlayer() {
 }
 
 void MissionView::bindFreeBonus() {
-    m_freeSpineTrans = at(mLeftPart.get(), "key_free/spine");
-    m_emptyImg = at(mLeftPart.get(), "key_free/empty");
+    m_freeSpineTrans = part("UI_Choose/LeftPart/key_free/spine");
+    m_emptyImg = part("UI_Choose/LeftPart/key_free/empty");
     onTap(m_freeBonus.get(), "", [this] { openFreeBonus(); });
 }
 
@@ -469,7 +493,7 @@ void MissionView::checkNewGameOpen() {
 }
 
 engine::Routine MissionView::taskCompleteDialog(std::vector<int32_t> list) {
-    engine::Node* anchor = at(node(), "pos_taskcomplete");
+    engine::Node* anchor = part("pos_taskcomplete");
     const float y = anchor ? anchor->localPosition().y : 0;
     for (int32_t id : list) {
         AudioManager::playAudio("se_achievement");

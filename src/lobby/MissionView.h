@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/BaseUI.h"
@@ -37,6 +38,9 @@ class DailyRewardView;
 // celebration and the new-city announcement.
 class MissionView : public zub::UI::BaseUI {
   public:
+    // The lobby's part at path, from its node ("Canvas"), through its list of parts.
+    engine::Node* part(std::string_view path) const;
+
     // --- what the title bar shows, worked out from the player's state ---
     struct TitleBar {
         int32_t coins = 0, chips = 0, tickets = 0;

@@ -75,8 +75,8 @@ void MissionView::BoomCoin() {
 }
 
 void MissionView::flyTokens(bool coin, const char* target) {
-    engine::Node* from = at(node(), "UI_Choose/flyPos");
-    engine::Node* to = at(node(), target);
+    engine::Node* from = part("UI_Choose/flyPos");
+    engine::Node* to = part(target);
     if (!from || !to) return;
     const engine::Vec3 start = worldOf(from);
     const engine::Vec3 end = worldOf(to);
@@ -133,10 +133,10 @@ engine::Routine MissionView::vipRewardEffect() {
 
 void MissionView::showRewardFlyAnim(engine::Vec3 start) {
     engine::Node* source = at(node()->parent(), "spine_gold");
-    if (!source) source = at(node(), "spine_gold");
+    if (!source) source = part("spine_gold");
     const int n = engine::Random::range(17, 26);
     for (bool coin : {true, false}) {
-        engine::Node* box = at(node(), coin ? "UI_Choose/Title/moneyBg" : "UI_Choose/Title/chipBg");
+        engine::Node* box = part(coin ? "UI_Choose/Title/moneyBg" : "UI_Choose/Title/chipBg");
         for (int i = 0; i < n; ++i) {
             engine::Node* token = source ? engine::Templates::clone(source, node())
                                          : currency_tokens::spawn(node(), coin, "1");
@@ -223,7 +223,7 @@ void MissionView::showMapFishAnim() {
                                             "UI_Choose/scrollView/content/effectBehind/fishSpine3"};
     static constexpr const char* kSwims[] = {"yu1", "yu2", "yu3"};
     engine::SkeletonAnimation* fish[3];
-    for (int i = 0; i < 3; ++i) fish[i] = loopAnim(at(node(), kFish[i]));
+    for (int i = 0; i < 3; ++i) fish[i] = loopAnim(part(kFish[i]));
     for (int i = 0; i < 3; ++i) {
         if (!fish[i]) return;
         const int next = (i + 1) % 3;

@@ -303,7 +303,7 @@ void MissionView::keyFbFansPage() {
 }
 
 void MissionView::ISOption(bool isopen) {
-    setActive(mRoot.get(), "optionPanel", isopen);
+    setActive(part("UI_Choose/optionPanel"), "", isopen);
 }
 
 void MissionView::keyTask() {
@@ -414,16 +414,15 @@ void MissionView::keyCheat() {
 // --- button groups ---
 
 std::vector<std::pair<engine::Node*, engine::Vec2>> MissionView::groupSlides() const {
-    engine::Node* root = mRoot.get();
     std::vector<std::pair<engine::Node*, engine::Vec2>> slides = {
-        {at(root, "keyShop"), {0, 100}},   {mLeftPart.get(), {-300, 0}},
-        {m_fbFansIcon.get(), {-400, 0}},   {mBtnLabor.get(), {-400, 0}},
-        {mBtnEaster2023.get(), {-400, 0}}, {mFbGroupBtn.get(), {-400, 0}},
-        {mRightPart.get(), {300, 0}},      {m_newGameBtn.get(), {300, 0}},
+        {part("UI_Choose/keyShop"), {0, 100}}, {mLeftPart.get(), {-300, 0}},
+        {m_fbFansIcon.get(), {-400, 0}},       {mBtnLabor.get(), {-400, 0}},
+        {mBtnEaster2023.get(), {-400, 0}},     {mFbGroupBtn.get(), {-400, 0}},
+        {mRightPart.get(), {300, 0}},          {m_newGameBtn.get(), {300, 0}},
     };
     // A new player sees their coins and chips from the start; the buttons come after the
     // tutorial round.
-    if (!titleStays_) slides.push_back({at(root, "Title"), {0, 100}});
+    if (!titleStays_) slides.push_back({part("UI_Choose/Title"), {0, 100}});
     // The weekend button stays where the card chooser has put it.
     if (!Global::isOpenCard) slides.push_back({m_weekBtn.get(), {300, 0}});
     return slides;
@@ -441,7 +440,7 @@ void MissionView::applyChooserOffsets(bool hide, bool animated) {
 }
 
 void MissionView::touchMaskBriefly() {
-    engine::Node* mask = at(node(), "UI_Choose/ChooseCardMask");
+    engine::Node* mask = part("UI_Choose/ChooseCardMask");
     if (!mask) return;
     if (auto* img = mask->getComponent<engine::Image>()) img->color = engine::Color{0, 0, 0, 0};
     mask->setActive(true);
@@ -453,7 +452,7 @@ void MissionView::touchMaskBriefly() {
 
 void MissionView::hideBtns(bool withAniam) {
     if (!m_btnIsShow) return;
-    if (engine::Tweens::isTweening(engine::RectTransform::of(at(mRoot.get(), "keyShop")))) return;
+    if (engine::Tweens::isTweening(engine::RectTransform::of(part("UI_Choose/keyShop")))) return;
     m_btnIsShow = false;
     applyGroupOffsets(true, withAniam);
 }
@@ -464,7 +463,7 @@ void MissionView::showBtns(bool withAniam) {
     if (!Global::isOpenCard) touchMaskBriefly();
     // A window that closes while the groups are still sliding out must not leave them hidden:
     // the slide out ends at once and they come back.
-    if (engine::Tweens::isTweening(engine::RectTransform::of(at(mRoot.get(), "keyShop"))))
+    if (engine::Tweens::isTweening(engine::RectTransform::of(part("UI_Choose/keyShop"))))
         for (const auto& [n, offset] : groupSlides())
             engine::Tweens::kill(engine::RectTransform::of(n), true);
     m_btnIsShow = true;
@@ -511,7 +510,7 @@ void MissionView::laterHide() {
 }
 
 void MissionView::clmask() {
-    setActive(node(), "UI_Choose/ChooseCardMask", false);
+    setActive(part("UI_Choose/ChooseCardMask"), "", false);
 }
 
 void MissionView::ResetBtn() {
@@ -619,21 +618,22 @@ void MissionView::RefreshDailyTaskNum(const std::string& /*str*/, zub::DataBundl
     }
     const int32_t n = taskBadgeCount();
     if (!Global::isOpenCard) {
-        if (engine::Node* badge = at(node(), "UI_Choose/LeftPart/key_tasks/Image")) {
+        if (engine::Node* badge = part("UI_Choose/LeftPart/key_tasks/Image")) {
             badge->setActive(n > 0);
-            setText(badge, "Text", engine::culture::formatInt(n));
+            setText(part("UI_Choose/LeftPart/key_tasks/Image/Text"), "",
+                    engine::culture::formatInt(n));
         }
     }
     if (!Global::CompleteTask.empty()) startRoutine(taskCompleteDialog(newly));
 }
 
 void MissionView::RefreshShopRedPoint(const std::string& /*key*/, zub::DataBundle* /*bundle*/) {
-    setActive(node(), "UI_Choose/keyShop/img_red", !PlayerData::mIsShopDailyFreeGiftGet);
+    setActive(part("UI_Choose/keyShop/img_red"), "", !PlayerData::mIsShopDailyFreeGiftGet);
 }
 
 void MissionView::flushOptionPanel() {
     if (PlayerData::openedFbGroup && mFbGroup) mFbGroup->setActive(true);
-    engine::Node* items = at(mRoot.get(), "optionPanel/panel/BG/Item");
+    engine::Node* items = part("UI_Choose/optionPanel/panel/BG/Item");
     auto* grid = items ? items->getComponent<engine::GridLayoutGroup>() : nullptr;
     if (!grid) return;
     int n = 0;
@@ -643,7 +643,7 @@ void MissionView::flushOptionPanel() {
     const float s = grid->spacing.y;
     const float c = grid->cellSize.y;
     const float h = s * static_cast<float>(n - 1) + (t + 10) + c * static_cast<float>(n);
-    if (auto* bg = engine::RectTransform::of(at(mRoot.get(), "optionPanel/panel/BG")))
+    if (auto* bg = engine::RectTransform::of(part("UI_Choose/optionPanel/panel/BG")))
         bg->setHeight(h);
     if (auto* rt = engine::RectTransform::of(items))
         rt->setAnchoredPosition({rt->anchoredPosition().x, h / 2});

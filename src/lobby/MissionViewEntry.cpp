@@ -26,9 +26,9 @@ constexpr const char* kChooser = "UI_ChooseCard(Clone)";
 // The room's backdrop behind the chooser. It covers the map but not the title bar and the
 // buttons the lobby keeps while the chooser is open.
 void showBackdrop(MissionView& lobby, int32_t uiResource) {
-    engine::Node* mask = at(lobby.node(), "UI_Choose/ChooseCardMask");
+    engine::Node* mask = lobby.part("UI_Choose/ChooseCardMask");
     if (!mask) return;
-    if (engine::Node* map = at(lobby.mRoot.get(), "scrollView"))
+    if (engine::Node* map = lobby.part("UI_Choose/scrollView"))
         mask->setSiblingIndex(map->siblingIndex() + 1);
     const auto* found = GameData::mUIResourceDic.find(uiResource);
     if (auto* img = mask->getComponent<engine::Image>()) {
@@ -49,7 +49,7 @@ void chooserLayout(MissionView& lobby) {
     for (engine::Node* n :
          {lobby.m_activeEventIcon.get(), lobby.m_tasks.get(), lobby.m_bingoPassBtn.get()})
         if (n) n->setParent(lobby.mCLeftPart.get());
-    if (engine::Node* week = at(lobby.mRoot.get(), "key_week"))
+    if (engine::Node* week = lobby.part("UI_Choose/key_week"))
         lobby.m_weekPos = {week->localPosition().x, week->localPosition().y};
     if (engine::Node* week = lobby.m_weekBtn.get()) week->setParent(lobby.mCRightPart.get());
     for (engine::Node* n : {lobby.m_newGameBtn.get(), lobby.mLeftPart.get(), lobby.mRightPart.get(),
@@ -68,8 +68,7 @@ void closeToLobby(MissionView& lobby) {
     lobby.excuteDelay(0.5f, [ref] {
         if (!ref) return;
         // Back above the buttons, where the lobby uses it to hold touches while they slide.
-        if (engine::Node* mask = at(ref->node(), "UI_Choose/ChooseCardMask"))
-            mask->setAsLastSibling();
+        if (engine::Node* mask = ref->part("UI_Choose/ChooseCardMask")) mask->setAsLastSibling();
         ref->laterHide();
     });
 }

@@ -216,8 +216,8 @@ void MissionView::focusMission(int32_t city) {
     if (city > 100) return;
     if (engine::RectTransform* content = mapContent())
         content->setAnchoredPosition(centringPosition(city));
-    setActive(node(), "UI_Choose/scrollView/content/CoudAnim", false);
-    setActive(node(), "UI_Choose/scrollView/content/Decorate/decorate4", true);
+    setActive(part("UI_Choose/scrollView/content/CoudAnim"), "", false);
+    setActive(part("UI_Choose/scrollView/content/Decorate/decorate4"), "", true);
 }
 
 void MissionView::moveMap(engine::Vec2 from, engine::Vec2 to, float time,

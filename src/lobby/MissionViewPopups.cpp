@@ -280,7 +280,7 @@ void MissionView::openMapGift(int32_t gift) {
             event("autowindow_jackpotvip_show");
             event("count_ui_mega");
             hideBtns(true);
-            flyTarget_ = worldXY(at(mRightPart.get(), "keyGift"));
+            flyTarget_ = worldXY(part("UI_Choose/RightPart/keyGift"));
             UI_MonthFund* fund = UI_MonthFund::showDialog(node());
             if (!fund) return showBtns(true);
             engine::Ref<UI_MonthFund> fundRef(fund);
@@ -313,7 +313,7 @@ void MissionView::openMapGift(int32_t gift) {
 
 void MissionView::loadGiftIcon(const std::string& /*key*/, zub::DataBundle* /*bundle*/) {
     flushTitle();
-    engine::Node* button = at(node(), "UI_Choose/RightPart/keyGift");
+    engine::Node* button = part("UI_Choose/RightPart/keyGift");
     if (!button) return;
     if (PlayerData::isBuyShopItem(45)) {
         // With the month fund taken the button offers the VIP card, until that is held too.
@@ -332,7 +332,7 @@ void MissionView::loadGiftIcon(const std::string& /*key*/, zub::DataBundle* /*bu
     engine::Ref<MissionView> self(this);
     onTap(button, "", [self] {
         if (!self) return;
-        self->flyTarget_ = worldXY(at(self->mRightPart.get(), "keyGift"));
+        self->flyTarget_ = worldXY(self->part("UI_Choose/RightPart/keyGift"));
         click();
         event("monthprime_map_tap");
         UI_MonthFund* fund = UI_MonthFund::showDialog(self->node());
@@ -365,7 +365,8 @@ void MissionView::openVipCard() {
 
 void MissionView::monthFundClosed(engine::Node* window) {
     commonPanelExit(at(window, "bg"), flyTarget_, false);
-    if (auto* spine = comp<engine::SkeletonAnimation>(mRightPart.get(), "keyGift/spine"))
+    if (auto* spine =
+            comp<engine::SkeletonAnimation>(part("UI_Choose/RightPart/keyGift/spine"), ""))
         spine->setAnimation(0, "triple", false);
     showBtns(true);
     loadGiftIcon();
@@ -519,7 +520,7 @@ void MissionView::keyWeekGift() {
 // --- the new-player sale ---
 
 void MissionView::isShowLuckScale() {
-    engine::Node* button = at(mRoot.get(), "RightPart/keypobing");
+    engine::Node* button = part("UI_Choose/RightPart/keypobing");
     if (!button) return;
     if (saleCountdown_) {
         stopRoutine(saleCountdown_);
@@ -532,7 +533,7 @@ void MissionView::isShowLuckScale() {
     engine::Ref<MissionView> self(this);
     onTap(button, "", [self] {
         if (!self) return;
-        self->flyTarget_ = worldXY(at(self->mRightPart.get(), "keypobing"));
+        self->flyTarget_ = worldXY(self->part("UI_Choose/RightPart/keypobing"));
         self->hideBtns(true);
         event("mapto_luckysale_show");
         event("count_ui_sale");
@@ -571,7 +572,7 @@ engine::DateTime MissionView::saleEnd() {
 
 engine::Routine MissionView::calculateTime() {
     const engine::DateTime end = saleEnd();
-    engine::Node* button = at(mRoot.get(), "RightPart/keypobing");
+    engine::Node* button = part("UI_Choose/RightPart/keypobing");
     while (button) {
         const engine::TimeSpan span = end - engine::Clock::now();
         if (span < engine::TimeSpan::fromMinutes(1)) {
