@@ -34,6 +34,7 @@ const std::vector<const PartList*>& PartList::all() {
 }
 
 engine::Node* PartList::at(const engine::Node* base, std::string_view path) const {
+    if (path.empty()) return const_cast<engine::Node*>(base);
     if (std::find(paths_.begin(), paths_.end(), path) == paths_.end())
         report(path, "is looked up but not listed", true);
     if (!base) return nullptr;

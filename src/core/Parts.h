@@ -27,13 +27,14 @@ class PartList {
     PartList& operator=(const PartList&) = delete;
 
     // The part at path under base (the component's node); null, and logged once, when missing.
-    // A path the list lacks is logged as an error: every lookup goes through the list.
+    // A path the list lacks is logged as an error: every lookup goes through the list. An empty
+    // path means base itself.
     engine::Node* at(const engine::Node* base, std::string_view path) const;
     // The part's component T; null, and logged once, when the part or its component is missing.
     // An empty path means base itself.
     template <class T>
     T* comp(const engine::Node* base, std::string_view path) const {
-        engine::Node* n = path.empty() ? const_cast<engine::Node*>(base) : at(base, path);
+        engine::Node* n = at(base, path);
         T* c = n ? n->getComponent<T>() : nullptr;
         if (n && !c) report(path, "lacks its component");
         return c;

@@ -85,4 +85,25 @@ TEST_F(PartListsTest, AMissingPartIsLoggedOnceWithItsPath) {
     EXPECT_TRUE(log.contains("lacks")) << log.joined();
 }
 
+TEST_F(PartListsTest, APathTheListLacksIsAnErrorLoggedOnceAndAnEmptyPathIsTheNodeItself) {
+    const PartList parts("TestWindow", "Prefabs/none", "", {"Panel"});
+    engine::Node* window = engine::Node::create("window");
+    engine::Node* panel = engine::Node::create("Panel", window);
+    engine::Node::create("close", panel);
+    testsupport::LogCapture log(engine::LogLevel::Warning);
+
+    // Found, but not listed: the lookup works and the list's gap is reported.
+    EXPECT_NE(parts.at(window, "Panel/close"), nullptr);
+    EXPECT_NE(parts.at(window, "Panel/close"), nullptr);
+    const auto entries = log.entries();
+    ASSERT_EQ(entries.size(), 1u) << log.joined();
+    EXPECT_EQ(entries.front().level, engine::LogLevel::Error);
+    EXPECT_NE(entries.front().text.find("Panel/close"), std::string::npos);
+
+    EXPECT_EQ(parts.at(window, ""), window);
+    EXPECT_EQ(parts.at(panel, ""), panel);
+    EXPECT_EQ(parts.at(window, "Panel"), panel);
+    EXPECT_EQ(log.lines().size(), 1u) << log.joined();
+}
+
 }  // namespace
