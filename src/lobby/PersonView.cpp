@@ -52,7 +52,9 @@ const PartList kParts("PersonView", PersonView::kTemplate, "",
                        "bg/btn_fb",
                        "bg/btn_discord",
                        "bg/btn_delete",
+                       "bg/btnperson",
                        "bg/btnperson/icon",
+                       "bg/btnCollect",
                        "bg/btnCollect/icon",
                        "bg/person",
                        "bg/collection",
@@ -293,13 +295,15 @@ void PersonView::keyCollect() {
     if (mCollect) mCollect->setActive(true);
     engine::Node* bg = kParts.at(node(), "bg");
     setSprite(bg, "", "Sprite/UI/popup/box_bg01");
-    setSprite(bg, "btnperson", "Sprite/UI/popup/tab_box02");
-    setSprite(bg, "btnperson/icon", "Sprite/UI/popup/tab_icon013");
-    if (engine::Node* icon = at(bg, "btnperson/icon")) icon->setLocalScale({0.7f, 0.7f, 1});
-    setSprite(bg, "btnCollect", "Sprite/UI/popup/tab_box01");
-    setSprite(bg, "btnCollect/icon", "Sprite/UI/popup/tab_icon02");
-    if (engine::Node* icon = at(bg, "btnCollect/icon")) icon->setLocalScale({1, 1, 1});
-    engine::Node* rows = at(mCollect.get(), "collect");
+    setSprite(kParts.at(node(), "bg/btnperson"), "", "Sprite/UI/popup/tab_box02");
+    engine::Node* personIcon = kParts.at(node(), "bg/btnperson/icon");
+    setSprite(personIcon, "", "Sprite/UI/popup/tab_icon013");
+    if (personIcon) personIcon->setLocalScale({0.7f, 0.7f, 1});
+    setSprite(kParts.at(node(), "bg/btnCollect"), "", "Sprite/UI/popup/tab_box01");
+    engine::Node* collectIcon = kParts.at(node(), "bg/btnCollect/icon");
+    setSprite(collectIcon, "", "Sprite/UI/popup/tab_icon02");
+    if (collectIcon) collectIcon->setLocalScale({1, 1, 1});
+    engine::Node* rows = mCollect ? kParts.at(node(), "bg/collection/collect") : nullptr;
     if (!rows) return;
     for (int32_t r = 0; r < rows->childCount(); ++r) {
         engine::Node* row = rows->child(r);
@@ -318,10 +322,11 @@ void PersonView::keyPerson() {
     if (mPerson) mPerson->setActive(true);
     engine::Node* bg = kParts.at(node(), "bg");
     setSprite(bg, "", "Sprite/UI/popup/box_bg00");
-    setSprite(bg, "btnperson", "Sprite/UI/popup/tab_box01");
-    if (engine::Node* icon = at(bg, "btnperson/icon")) icon->setLocalScale({1, 1, 1});
-    setSprite(bg, "btnCollect", "Sprite/UI/popup/tab_box02");
-    if (engine::Node* icon = at(bg, "btnCollect/icon")) icon->setLocalScale({0.7f, 0.7f, 1});
+    setSprite(kParts.at(node(), "bg/btnperson"), "", "Sprite/UI/popup/tab_box01");
+    if (engine::Node* icon = kParts.at(node(), "bg/btnperson/icon")) icon->setLocalScale({1, 1, 1});
+    setSprite(kParts.at(node(), "bg/btnCollect"), "", "Sprite/UI/popup/tab_box02");
+    if (engine::Node* icon = kParts.at(node(), "bg/btnCollect/icon"))
+        icon->setLocalScale({0.7f, 0.7f, 1});
 }
 
 void PersonView::keyShowCollect(int city) {

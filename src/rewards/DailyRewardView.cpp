@@ -46,12 +46,12 @@ using nodes::at;
 using nodes::comp;
 using nodes::setInteractable;
 
-// Checked against the template only: the lookups stay where they are, the day cells' parts are
-// looked up in each cell.
+// From the window's top node; the day cells' parts are looked up in each cell.
 const PartList kParts("DailyRewardView", DailyRewardView::kTemplate, "",
                       {"bg", "Title", "bg/title", "bg/ScrollView/Content", "bg/loopSk", "Panel",
                        "flyPos", "Title/moneyBg", "Title/moneyBg/Text", "Title/moneyBg/icon",
-                       "Title/chipBg", "Title/chipBg/Text", "Title/chipBg/icon"});
+                       "Title/chipBg", "Title/chipBg/Text", "Title/chipBg/icon",
+                       "Title/itemBg/Text"});
 using Day = SignInCalendar::Day;
 
 constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
@@ -95,14 +95,14 @@ engine::Node* DailyRewardView::cell(int day) const {
 }
 
 void DailyRewardView::start() {
-    m_root = at(node(), "bg");
-    m_title = at(node(), "Title");
-    m_titleName = at(m_root, "title");
-    list = at(m_root, "ScrollView/Content");
-    loopSk = comp<engine::SkeletonAnimation>(m_root, "loopSk");
+    m_root = kParts.at(node(), "bg");
+    m_title = kParts.at(node(), "Title");
+    m_titleName = kParts.at(node(), "bg/title");
+    list = kParts.at(node(), "bg/ScrollView/Content");
+    loopSk = kParts.comp<engine::SkeletonAnimation>(node(), "bg/loopSk");
     if (!loopSk) isLoopSk = false;
     fillTitle();
-    if (auto* dim = comp<engine::Image>(node(), "Panel")) {
+    if (auto* dim = kParts.comp<engine::Image>(node(), "Panel")) {
         dim->color = {0, 0, 0, 0};
         engine::Tweens::fade(dim, 0.7f, 0.2f);
     }
@@ -121,11 +121,12 @@ void DailyRewardView::start() {
 }
 
 void DailyRewardView::fillTitle() {
-    nodes::setText(m_title, "moneyBg/Text", std::to_string(PlayerData::Money()));
-    nodes::setText(m_title, "chipBg/Text", std::to_string(PlayerData::Chip()));
+    nodes::setText(kParts.at(node(), "Title/moneyBg/Text"), "",
+                   std::to_string(PlayerData::Money()));
+    nodes::setText(kParts.at(node(), "Title/chipBg/Text"), "", std::to_string(PlayerData::Chip()));
     int64_t items = 0;
     for (int32_t n : PlayerData::mItemNum) items += n;
-    nodes::setText(m_title, "itemBg/Text", std::to_string(items));
+    nodes::setText(kParts.at(node(), "Title/itemBg/Text"), "", std::to_string(items));
 }
 
 void DailyRewardView::fillCells() {
@@ -365,7 +366,7 @@ void DailyRewardView::burst(bool coin) {
 }
 
 void DailyRewardView::flyIn(bool coin) {
-    engine::Node* from = at(node(), "flyPos");
+    engine::Node* from = kParts.at(node(), "flyPos");
     const engine::Vec3 p = from ? from->localPosition() : engine::Vec3{0, -200, 0};
     for (int i = 0; i < 20; ++i) {
         engine::Node* token = currency_tokens::spawn(node(), coin, coin ? "gold_1" : "stake_1");
@@ -397,7 +398,8 @@ void DailyRewardView::countUp(engine::Text* txt, int32_t from, int32_t to) {
 
 engine::Routine DailyRewardView::playAnim() {
     const bool coin = m_isMoney == 0;
-    engine::Node* counter = at(m_title, coin ? "moneyBg" : "chipBg");
+    const std::string counterPath = coin ? "Title/moneyBg" : "Title/chipBg";
+    engine::Node* counter = kParts.at(node(), counterPath);
     if (counter)
         mFlyPos = counter->localPosition() + (m_title ? m_title->localPosition() : engine::Vec3{});
     if (m_titleName)
@@ -407,8 +409,8 @@ engine::Routine DailyRewardView::playAnim() {
     co_await engine::WaitSeconds{2};
     flyIn(coin);
     co_await engine::WaitSeconds{0.8};
-    countUp(comp<engine::Text>(counter, "Text"), m_preNum, m_nowNum);
-    if (engine::Node* target = at(counter, "icon")) {
+    countUp(kParts.comp<engine::Text>(node(), counterPath + "/Text"), m_preNum, m_nowNum);
+    if (engine::Node* target = kParts.at(node(), counterPath + "/icon")) {
         const float y = target->localPosition().y;
         engine::Tweens::moveLocalY(target, y + 6, 0.15f).setLoops(10, engine::LoopType::Yoyo);
     }
@@ -428,7 +430,7 @@ void DailyRewardView::btnExit() {
     if (auto action = std::move(mCallBack)) action();
     mCallBack = nullptr;
     AudioManager::playAudio("se_click");
-    if (auto* dim = comp<engine::Image>(node(), "Panel")) engine::Tweens::fade(dim, 0, 0.1f);
+    if (auto* dim = kParts.comp<engine::Image>(node(), "Panel")) engine::Tweens::fade(dim, 0, 0.1f);
     engine::NodeRef self(node());
     if (!m_root) return node()->destroy();
     engine::Tweens::kill(m_root, true);
