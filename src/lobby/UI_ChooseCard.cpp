@@ -58,9 +58,16 @@ const PartList kParts("UI_ChooseCard", UI_ChooseCard::kTemplate, "",
                        "mask/choosecard/ChooseBet/bgBtn/SubButton",
                        "mask/choosecard/ChooseBet/bgBtn/Text",
                        "mask/choosecard/ChooseBet/content/RATIO1",
+                       "mask/choosecard/ChooseBet/content/RATIO2",
+                       "mask/choosecard/ChooseBet/content/RATIO3",
+                       "mask/choosecard/ChooseBet/content/RATIO4",
                        "mask/choosecard/Collection",
                        "mask/choosecard/Collection/Bar1/Bar2",
+                       "mask/choosecard/Collection/Island",
                        "mask/choosecard/Collection/Island/star",
+                       "mask/choosecard/Collection/Title",
+                       "mask/choosecard/Collection/Title/name",
+                       "mask/choosecard/Collection/content",
                        "mask/choosecard/FourCards",
                        "mask/choosecard/OneCards",
                        "mask/choosecard/OneCards/spine",
@@ -184,14 +191,14 @@ void UI_ChooseCard::start() {
     m_priceRatio = PlayerData::mRatio;
     nextUnlock_ = unlockLevel(highest_ + 1);
     m_teach = [this] { runTeach(); };
-    if (auto* info = engine::RectTransform::of(at(node(), "InfoBtn")))
+    if (auto* info = engine::RectTransform::of(part("InfoBtn")))
         infoPos_ = info->anchoredPosition();
 
     setModeButtons(false);
     // A featured room is headed with its mode's name; a city's chooser says what it does.
     if (const char* featured =
             isLevelEnter ? nullptr : UI_Entrances::titleOf(Global::mCurFightLevel))
-        setText(node(), "mask/title/icon", featured);
+        setText(part("mask/title/icon"), "", featured);
     if (auto* rt = engine::RectTransform::of(node())) {
         engine::Ref<UI_ChooseCard> self(this);
         engine::Tweens::anchorPosY(rt, 0, 0.7f).setEase(engine::Ease::OutBack).onComplete([self] {
@@ -202,36 +209,37 @@ void UI_ChooseCard::start() {
     }
     PlayerData::isOpenTip = false;
     drawBoxes("boxopen");
-    if (auto* one = comp<engine::SkeletonAnimation>(node(), "mask/choosecard/OneCards/spine"))
+    if (auto* one =
+            kParts.comp<engine::SkeletonAnimation>(node(), "mask/choosecard/OneCards/spine"))
         oneCardColour_ = one->color;
     showCards(PlayerData::mCardNum);
 
     const levelData* row = room();
     const bool modes = row && row->m_newModeData && !row->m_newModeData->empty();
     if (isLevelEnter && modes) {
-        setActive(node(), "choose_mode", true);
-        setActive(node(), kCards, false);
-        setActive(node(), "InfoBtn", false);
+        setActive(part("choose_mode"), "", true);
+        setActive(part(kCards), "", false);
+        setActive(part("InfoBtn"), "", false);
     } else {
-        setActive(node(), "choose_mode", false);
-        setActive(node(), kCards, true);
+        setActive(part("choose_mode"), "", false);
+        setActive(part(kCards), "", true);
         // The first game's guide leads to Play alone: the rules page would slide Play out of
         // the guide's reach.
-        setActive(node(), "InfoBtn", !modes && !PlayerData::mTeachGame2);
+        setActive(part("InfoBtn"), "", !modes && !PlayerData::mTeachGame2);
         if (!modes) Global::mCurGameMode = GameMode_normal;
         inipanel();
         if (m_btnChange) m_btnChange();
         if (!modes) canShowNextAds = true;
     }
     refreshTipText();
-    if (auto* spin = comp<engine::SkeletonAnimation>(node(), "Btn_changeTipState/Spin"))
+    if (auto* spin = kParts.comp<engine::SkeletonAnimation>(node(), "Btn_changeTipState/Spin"))
         spin->setAnimation(0, "dengpao_off", true);
-    setActive(node(), "btn_ads", false);
+    setActive(part("btn_ads"), "", false);
 }
 
 void UI_ChooseCard::setModeButtons(bool enabled) {
     for (const char* path : {"choose_mode/btn_normal", "choose_mode/btn_treasure"})
-        if (auto* b = comp<engine::Button>(node(), path)) b->interactable = enabled;
+        if (auto* b = kParts.comp<engine::Button>(node(), path)) b->interactable = enabled;
 }
 
 // --- mode choice ---
@@ -243,7 +251,7 @@ void UI_ChooseCard::keyNormalMode() {
     isClick = true;
     actionDelay(0.5f, [this] { isClick = false; });
     keyGameMode(GameMode_normal);
-    setActive(node(), "InfoBtn", true);
+    setActive(part("InfoBtn"), "", true);
     if (m_btnChange) m_btnChange();
 }
 
@@ -257,13 +265,13 @@ void UI_ChooseCard::keyTreasureMode() {
     isClick = true;
     actionDelay(0.5f, [this] { isClick = false; });
     keyGameMode(mode->m_mode);
-    setActive(node(), "InfoBtn", true);
+    setActive(part("InfoBtn"), "", true);
     if (m_btnChange) m_btnChange();
 }
 
 void UI_ChooseCard::keyGameMode(GameMode mode) {
-    setActive(node(), "choose_mode", false);
-    setActive(node(), kCards, true);
+    setActive(part("choose_mode"), "", false);
+    setActive(part(kCards), "", true);
     Global::mCurGameMode = mode;
     inipanel();
     if (mode != GameMode_normal) {
@@ -292,25 +300,25 @@ void UI_ChooseCard::inipanel() {
     const levelData* row = room();
     mPricePre = mPrice = discountedPrice(m_priceRate, row ? row->mPrice : 0);
     initCollectPanel();
-    onTap(node(), kSub, [this] { keySub(); });
-    onTap(node(), kAdd, [this] { keyAdd(); });
+    onTap(part(kSub), "", [this] { keySub(); });
+    onTap(part(kAdd), "", [this] { keyAdd(); });
     updatePrice(m_priceRatio, highest_);
     m_priceRatioPre = m_priceRatio;
 }
 
 void UI_ChooseCard::TipIn() {
-    if (auto* rt = engine::RectTransform::of(at(node(), "Btn_changeTipState")))
+    if (auto* rt = engine::RectTransform::of(part("Btn_changeTipState")))
         engine::Tweens::anchorPosX(rt, -30, 0.5f);
 }
 
 void UI_ChooseCard::updatePrice(int32_t bet, int32_t highest) {
     mPrice = bet * mPricePre;
     using engine::culture::formatInt;
-    setText(node(), kCostText, formatInt(totalPrice()));
-    setText(node(), kBetText, "X" + formatInt(bet));
+    setText(part(kCostText), "", formatInt(totalPrice()));
+    setText(part(kBetText), "", "X" + formatInt(bet));
     if (bet == m_priceRatioPre) return;
-    auto* sub = comp<engine::Image>(node(), kSub);
-    auto* add = comp<engine::Image>(node(), kAdd);
+    auto* sub = kParts.comp<engine::Image>(node(), kSub);
+    auto* add = kParts.comp<engine::Image>(node(), kAdd);
     if (sub) sub->grey = m_priceRatio == 1;
     if (add) add->grey = m_priceRatio == highest;
     m_priceRatioPre = bet;
@@ -324,22 +332,22 @@ void UI_ChooseCard::initCollectPanel() {
                                    ? (*rows)[static_cast<size_t>(star)].get()
                                    : nullptr;
     if (row) m_maxArray = row->m_condition;
-    engine::Node* strip = at(node(), "mask/choosecard/Collection");
+    engine::Node* strip = part("mask/choosecard/Collection");
     if (!strip) return;
     const int32_t needed = LevelManager::getCollectTotal(city);
-    if (auto* bar = comp<engine::Image>(strip, "Bar1/Bar2"))
+    if (auto* bar = kParts.comp<engine::Image>(node(), "mask/choosecard/Collection/Bar1/Bar2"))
         bar->fillAmount =
             needed > 0 ? std::min(1.0f, static_cast<float>(LevelManager::getCollectNum(city)) /
                                             static_cast<float>(needed))
                        : 0.0f;
     if (city >= 0 && city < static_cast<int32_t>(m_titlePath.size()))
-        if (auto* title = comp<engine::Image>(strip, "Title")) {
+        if (auto* title = kParts.comp<engine::Image>(node(), "mask/choosecard/Collection/Title")) {
             title->setSprite(m_titlePath[static_cast<size_t>(city)]);
             title->setNativeSize();
-            setText(title->node(), "name", kCityNames[city]);
+            setText(part("mask/choosecard/Collection/Title/name"), "", kCityNames[city]);
         }
-    if (row) setSprite(strip, "Island", row->m_iconPath);
-    if (engine::Node* content = at(strip, "content"))
+    if (row) setSprite(part("mask/choosecard/Collection/Island"), "", row->m_iconPath);
+    if (engine::Node* content = part("mask/choosecard/Collection/content"))
         for (int32_t k = 0; k < content->childCount() && k < 6; ++k) {
             engine::Node* item = content->child(k);
             const std::string pic = "Sprite/UI/Collection/scene_" + std::to_string(city + 1) +
@@ -355,7 +363,7 @@ void UI_ChooseCard::initCollectPanel() {
                 setActive(item, "mask", false);
             }
         }
-    if (engine::Node* stars = at(strip, "Island/star"))
+    if (engine::Node* stars = part("mask/choosecard/Collection/Island/star"))
         for (int32_t i = 0; i < stars->childCount(); ++i) stars->child(i)->setActive(i < star);
 }
 
@@ -366,8 +374,17 @@ void UI_ChooseCard::setBet(int32_t bet) {
     PlayerData::mRatio = bet;
 }
 
+engine::Node* UI_ChooseCard::part(std::string_view path) const {
+    return kParts.at(node(), path);
+}
+
+// The bet's box; none for a bet out of the four.
+engine::Node* UI_ChooseCard::betBox(int32_t box) const {
+    return box >= 1 && box <= 4 ? part(boxPath(box)) : nullptr;
+}
+
 void UI_ChooseCard::drawBox(int32_t box, const std::string& animation, bool open) {
-    engine::Node* n = at(node(), boxPath(box));
+    engine::Node* n = betBox(box);
     const float alpha = open ? 1.0f : 0.3f;
     setAlpha(comp<engine::Image>(n, ""), alpha);
     if (auto* spine = comp<engine::SkeletonAnimation>(n, "ratioSpine")) {
@@ -387,7 +404,7 @@ void UI_ChooseCard::keySub() {
     if (m_isEnterGame) return;
     AudioManager::playAudio("se_bet_down");
     if (m_priceRatio > 1) {
-        setAlpha(comp<engine::Image>(node(), boxPath(m_priceRatio)), 0.3f);
+        setAlpha(comp<engine::Image>(betBox(m_priceRatio), ""), 0.3f);
         setBet(m_priceRatio - 1);
         drawBox(m_priceRatio + 1, "box", false);
     }
@@ -399,7 +416,7 @@ void UI_ChooseCard::keyAdd() {
     AudioManager::playAudio("se_bet_up");
     if (m_priceRatio < highest_) {
         setBet(m_priceRatio + 1);
-        setAlpha(comp<engine::Image>(node(), boxPath(m_priceRatio)), 1.0f);
+        setAlpha(comp<engine::Image>(betBox(m_priceRatio), ""), 1.0f);
     } else if (highest_ != 4) {
         toast("Unlock at level " + std::to_string(nextUnlock_));
     }
@@ -421,7 +438,7 @@ void UI_ChooseCard::keyRatio(int32_t box) {
 
 void UI_ChooseCard::showCards(int32_t count) {
     for (const CardButton& b : kCardButtons) {
-        engine::Node* n = at(node(), b.path);
+        engine::Node* n = part(b.path);
         const bool on = b.count == count;
         setActive(n, "check", on);
         if (auto* spine = comp<engine::SkeletonAnimation>(n, "spine")) {
@@ -447,7 +464,7 @@ void UI_ChooseCard::KeyChooseCard(int32_t count) {
         if (chosen) {
             PlayerData::mCardNum = count;
             showCards(count);
-            setText(node(), kCostText, engine::culture::formatInt(mPrice * count));
+            setText(part(kCostText), "", engine::culture::formatInt(mPrice * count));
         }
         NativeMethd::onEvent(std::string("count_tap_") + (chosen ? chosen->event : ""), "param,1");
         if (!PlayerData::mSecondGame) {
@@ -513,11 +530,11 @@ void UI_ChooseCard::keyInfo() {
     click();
     const GameMode mode = Global::mCurGameMode;
     if (mode <= GameMode_treasure2) {
-        setActive(node(), "mask/choosecard/Tips/normal", mode == GameMode_normal);
-        setActive(node(), "mask/choosecard/Tips/spine1", mode == GameMode_treasure1);
-        setActive(node(), "mask/choosecard/Tips/spine2", mode == GameMode_treasure2);
+        setActive(part("mask/choosecard/Tips/normal"), "", mode == GameMode_normal);
+        setActive(part("mask/choosecard/Tips/spine1"), "", mode == GameMode_treasure1);
+        setActive(part("mask/choosecard/Tips/spine2"), "", mode == GameMode_treasure2);
     }
-    if (engine::Node* info = at(node(), "InfoBtn")) {
+    if (engine::Node* info = part("InfoBtn")) {
         engine::Ref<engine::Node> ref(info);
         engine::Ref<UI_ChooseCard> self(this);
         engine::Tweens::moveLocalX(info, -340, 0.5f).onComplete([ref, self] {
@@ -525,26 +542,25 @@ void UI_ChooseCard::keyInfo() {
             if (self) self->guideOnInfo();
         });
     }
-    setActive(node(), "BackBtn", true);
-    if (auto* rt = engine::RectTransform::of(at(node(), kCards)))
+    setActive(part("BackBtn"), "", true);
+    if (auto* rt = engine::RectTransform::of(part(kCards)))
         engine::Tweens::anchorPosX(rt, -690, 0.7f);
-    setActive(node(), "mask/title/icon", false);
-    setActive(node(), "mask/title/tips", true);
+    setActive(part("mask/title/icon"), "", false);
+    setActive(part("mask/title/tips"), "", true);
     guideInfoTapped();
 }
 
 void UI_ChooseCard::keyBack() {
     click();
-    if (auto* rt = engine::RectTransform::of(at(node(), kCards)))
-        engine::Tweens::anchorPosX(rt, 0, 0.7f);
-    if (engine::Node* info = at(node(), "InfoBtn")) {
+    if (auto* rt = engine::RectTransform::of(part(kCards))) engine::Tweens::anchorPosX(rt, 0, 0.7f);
+    if (engine::Node* info = part("InfoBtn")) {
         engine::Tweens::kill(info);
         info->setActive(true);
         if (auto* rt = engine::RectTransform::of(info)) rt->setAnchoredPosition(infoPos_);
     }
-    setActive(node(), "mask/title/icon", true);
-    setActive(node(), "BackBtn", false);
-    setActive(node(), "mask/title/tips", false);
+    setActive(part("mask/title/icon"), "", true);
+    setActive(part("BackBtn"), "", false);
+    setActive(part("mask/title/tips"), "", false);
     guideOnBack();
 }
 
@@ -562,7 +578,7 @@ void UI_ChooseCard::ClosePanel() {
     if (closing_) return;
     closing_ = true;
     setModeButtons(false);
-    if (auto* tip = engine::RectTransform::of(at(node(), "Btn_changeTipState")))
+    if (auto* tip = engine::RectTransform::of(part("Btn_changeTipState")))
         engine::Tweens::anchorPosX(tip, 680, 0.2f);
     if (auto* rt = engine::RectTransform::of(node())) {
         engine::Ref<UI_ChooseCard> self(this);

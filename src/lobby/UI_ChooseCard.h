@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/BaseUI.h"
@@ -93,6 +94,9 @@ class UI_ChooseCard : public zub::UI::BaseUI {
     void onDestroy() override;
 
   private:
+    // The chooser's part at path, from its top node, through its list.
+    engine::Node* part(std::string_view path) const;
+    engine::Node* betBox(int32_t box) const;
     const levelData* room() const;
     void inipanel();
     void initCollectPanel();

@@ -48,18 +48,18 @@ std::string UI_ChooseCard::tipCountText() {
 }
 
 void UI_ChooseCard::refreshTipText() {
-    setText(node(), "Btn_changeTipState/Text", tipCountText());
+    setText(part("Btn_changeTipState/Text"), "", tipCountText());
 }
 
 void UI_ChooseCard::keyTipState() {
     NativeMethd::onEvent("card_daub", "param,1");
     if (engine::Node* hint = at(node(), "Btn_changeTipState/tipPos/tip_openTips")) hint->destroy();
     if (PlayerData::mTipTimes <= 0 || PlayerData::isOpenTip) return;
-    if (auto* spin = comp<engine::SkeletonAnimation>(node(), "Btn_changeTipState/Spin")) {
+    if (auto* spin = comp<engine::SkeletonAnimation>(part("Btn_changeTipState/Spin"), "")) {
         spin->setAnimation(0, "dengpao", false);
         spin->addAnimation(0, "dengpao_on", true);
     }
-    setActive(node(), "Btn_changeTipState/on", true);
+    setActive(part("Btn_changeTipState/on"), "", true);
     PlayerData::isOpenTip = true;
     refreshTipText();
     PlayerData::saveToFile();
@@ -130,7 +130,7 @@ void UI_ChooseCard::itemVideoResult() {
 }
 
 void UI_ChooseCard::resetAdsButton() {
-    engine::Node* button = at(node(), "btn_ads");
+    engine::Node* button = part("btn_ads");
     auto* rt = engine::RectTransform::of(button);
     auto* root = engine::RectTransform::of(node());
     if (!rt || !root) return;
@@ -142,7 +142,7 @@ void UI_ChooseCard::resetAdsButton() {
 }
 
 void UI_ChooseCard::startAdsPass() {
-    engine::Node* button = at(node(), "btn_ads");
+    engine::Node* button = part("btn_ads");
     auto* root = engine::RectTransform::of(node());
     if (!button || !root) return;
     PlayerData::adsBtnShowCount -= 1;

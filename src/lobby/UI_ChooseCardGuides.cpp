@@ -68,7 +68,7 @@ void UI_ChooseCard::runTeach() {
 // --- first game ---
 
 void UI_ChooseCard::firstGameGuide() {
-    engine::Node* play = at(node(), "mask/choosecard/Play");
+    engine::Node* play = part("mask/choosecard/Play");
     if (engine::Node* panel = createAt(kGuideTemplate, node())) {
         if (auto* guide = panel->getComponent<GuidView>()) {
             guide->setTargetObject(play, parentCanvas(), false);
@@ -134,7 +134,7 @@ void UI_ChooseCard::firstGameCardTap() {
         engine::Settings::setInt(kTapGiftPaid, 1);
         PlayerData::addChip(kTapGift, true);
     }
-    if (auto* two = comp<engine::SkeletonAnimation>(node(), "mask/choosecard/TwoCards/spine"))
+    if (auto* two = comp<engine::SkeletonAnimation>(part("mask/choosecard/TwoCards/spine"), ""))
         two->setAnimation(0, "2_2", false);
     NativeMethd::onEvent("tap_start", "param,1");
 }
@@ -178,7 +178,7 @@ void UI_ChooseCard::newModeGuide() {
     if (!panel) return;
     mTeachPanel = panel;
     if (auto* guide = panel->getComponent<GuidView>()) {
-        aimAt(guide, at(node(), "choose_mode/btn_treasure"), parentCanvas());
+        aimAt(guide, part("choose_mode/btn_treasure"), parentCanvas());
         if (guide->mTxtPanel) guide->mTxtPanel->setActive(false);
         guide->setMaskColor(engine::Color{0, 0, 0, 0});
     }
@@ -213,7 +213,7 @@ void UI_ChooseCard::guideOnModeChosen() {
     if (guide->mArrow) guide->mArrow->setActive(false);
     guide->setTouchEnable(false);
     engine::Ref<GuidView> ref(guide);
-    engine::Ref<engine::Node> info(at(node(), "InfoBtn"));
+    engine::Ref<engine::Node> info(part("InfoBtn"));
     delayCall(0.5, [ref] {
         if (ref && ref->mArrow) ref->mArrow->setActive(true);
     });
@@ -237,7 +237,7 @@ void UI_ChooseCard::guideOnInfo() {
     delayCall(0.5, [ref] {
         if (ref && ref->mArrow) ref->mArrow->setActive(true);
     });
-    aimAt(guide, at(node(), "BackBtn"), engine::RectTransform::of(node()));
+    aimAt(guide, part("BackBtn"), engine::RectTransform::of(node()));
 }
 
 void UI_ChooseCard::guideOnBack() {
