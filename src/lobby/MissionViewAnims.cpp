@@ -110,11 +110,13 @@ engine::Routine MissionView::FlyItem() {
     flyTokens(false, "chipPos");
     flyTokens(true, "moneyPos");
     co_await engine::WaitSeconds{0.8f};
-    bounceBox(at(mTitle.get(), "chipBg"));
-    playAnimTxt(comp<engine::Text>(mTitle.get(), "chipBg/Text"), chipStart, PlayerData::Chip());
+    bounceBox(part("UI_Choose/Title/chipBg"));
+    playAnimTxt(comp<engine::Text>(part("UI_Choose/Title/chipBg/Text"), ""), chipStart,
+                PlayerData::Chip());
     Global::mIsADs = false;
-    bounceBox(at(mTitle.get(), "moneyBg"));
-    playAnimTxt(comp<engine::Text>(mTitle.get(), "moneyBg/Text"), coinStart, PlayerData::Money());
+    bounceBox(part("UI_Choose/Title/moneyBg"));
+    playAnimTxt(comp<engine::Text>(part("UI_Choose/Title/moneyBg/Text"), ""), coinStart,
+                PlayerData::Money());
 }
 
 void MissionView::showVipRewardEffect() {
@@ -126,8 +128,8 @@ engine::Routine MissionView::vipRewardEffect() {
     co_await engine::WaitSeconds{2.2f};
     flyTokens(false, "chipPos");
     co_await engine::WaitSeconds{0.8f};
-    bounceBox(at(mTitle.get(), "chipBg"));
-    auto* text = comp<engine::Text>(mTitle.get(), "chipBg/Text");
+    bounceBox(part("UI_Choose/Title/chipBg"));
+    auto* text = comp<engine::Text>(part("UI_Choose/Title/chipBg/Text"), "");
     playAnimTxt(text, shownNumber(text), PlayerData::Chip());
 }
 
@@ -200,18 +202,18 @@ engine::Routine MissionView::moneyRollRise(int64_t start, int64_t amount, std::s
         co_await engine::NextFrame{};
         due += static_cast<float>(engine::Engine::get().deltaTime());
         for (; due >= kRiseStep && !rise.ended(); due -= kRiseStep) rise.step();
-        setText(node(), path, numberText(rise.shown()));
+        setText(part(path), "", numberText(rise.shown()));
     }
     if (rise.reached()) {
         flushTitle();
         // The title bar shows the player's balance; the rise ends on the total it counted.
-        setText(node(), path, numberText(rise.shown()));
+        setText(part(path), "", numberText(rise.shown()));
     }
 }
 
 void MissionView::moneyRiseUp() {
     const std::string path = "UI_Choose/Title/chipBg/Text";
-    auto* text = comp<engine::Text>(node(), path);
+    auto* text = comp<engine::Text>(part(path), "");
     startRoutine(moneyRollRise(shownNumber(text), 40, path));
 }
 
@@ -259,8 +261,8 @@ void MissionView::birdInTurn(int k) {
     static constexpr const char* kBirds[] = {"UI_Choose/scrollView/content/effectFront/birdSpine1",
                                              "UI_Choose/scrollView/content/effectFront/birdSpine2",
                                              "UI_Choose/scrollView/content/effectFront/birdSpine3"};
-    for (int i = 0; i < 3; ++i) setActive(node(), kBirds[i], i == k);
-    engine::SkeletonAnimation* anim = loopAnim(at(node(), kBirds[k]));
+    for (int i = 0; i < 3; ++i) setActive(part(kBirds[i]), "", i == k);
+    engine::SkeletonAnimation* anim = loopAnim(part(kBirds[k]));
     if (!anim) return;
     const std::string name = "niao" + std::to_string(k + 1);
     engine::Ref<MissionView> self(this);

@@ -579,7 +579,7 @@ int32_t MissionView::passBadgeCount() {
 void MissionView::redPointControl() {
     if (!Global::isOpenCard) {
         const int32_t n = passBadgeCount();
-        if (engine::Node* red = at(mRightPart.get(), "keyPassBundle/redPoint")) {
+        if (engine::Node* red = part("UI_Choose/RightPart/keyPassBundle/redPoint")) {
             red->setActive(n > 0);
             if (n > 0) setText(red, "Text", engine::culture::formatInt(n));
         }

@@ -405,12 +405,12 @@ void MissionView::showCollectPanel(int32_t city) {
 
 void MissionView::showItem() {
     if (Global::isOpenCard) return;
-    setActive(mTitle.get(), "itemBg/itemCount", true);
+    setActive(part("UI_Choose/Title/itemBg/itemCount"), "", true);
     itemShownFrame_ = engine::Engine::get().frameCount();
 }
 
 void MissionView::closeItemOnTap() {
-    engine::Node* counts = at(mTitle.get(), "itemBg/itemCount");
+    engine::Node* counts = part("UI_Choose/Title/itemBg/itemCount");
     if (!counts || !counts->activeSelf() || !engine::Input::getMouseButtonDown(0)) return;
     // The tap that opened it is not the one that closes it.
     if (engine::Engine::get().frameCount() == itemShownFrame_) return;
@@ -418,7 +418,7 @@ void MissionView::closeItemOnTap() {
 }
 
 void MissionView::hideItem() {
-    if (!Global::isOpenCard) setActive(mTitle.get(), "itemBg/itemCount", false);
+    if (!Global::isOpenCard) setActive(part("UI_Choose/Title/itemBg/itemCount"), "", false);
 }
 
 void MissionView::playSoundDelay(const std::string& name, float delay) {

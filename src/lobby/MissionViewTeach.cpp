@@ -435,8 +435,7 @@ void MissionView::bulbGuide() {
     if (!mask) return;
     mTeachPanel = mask;
     teachGone_ = [] { lobby_guide::shopUsed(); };
-    if (!aimMask(mask, at(node(), "UI_Choose/keyShop"), TeachMask::shopButton()))
-        return endTeach(mask);
+    if (!aimMask(mask, part("UI_Choose/keyShop"), TeachMask::shopButton())) return endTeach(mask);
     NativeMethd::onEvent("show_bulb", "param,1");
 }
 
