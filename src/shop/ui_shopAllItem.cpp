@@ -58,12 +58,27 @@ namespace {
 // The cells' own parts are looked up in each copy of the cell; the info panel's from
 // ui_shopAllItemGifts.cpp, listed here all the same.
 const PartList kParts("ui_shopAllItem", ui_shopAllItem::kTemplate, "",
-                      {"bg", "bg/ScrollView", "bg/ScrollView/Content",
+                      {"bg",
+                       "bg/ScrollView",
+                       "bg/ScrollView/Content",
                        "bg/ScrollView/Content/shopViewCell",
-                       "bg/ScrollView/Content/shopViewItemPanel", "Title", "bg/btnExit",
-                       "openInfoBtn", "Panel", "bg/title", "bg/buttonBg", "bg/buttonBg/Button0",
-                       "bg/buttonBg/Button1", "bg/buttonBg/Button2", "bg/buttonBg/Button3", "mask",
-                       "InfoPanel", "InfoPanel/bg/ScrollView/Viewport/Content"});
+                       "bg/ScrollView/Content/shopViewItemPanel",
+                       "Title",
+                       "bg/btnExit",
+                       "openInfoBtn",
+                       "Panel",
+                       "bg/title",
+                       "bg/buttonBg",
+                       "bg/buttonBg/Button0",
+                       "bg/buttonBg/Button1",
+                       "bg/buttonBg/Button2",
+                       "bg/buttonBg/Button3",
+                       "mask",
+                       "InfoPanel",
+                       "InfoPanel/bg",
+                       "InfoPanel/bg/ScrollView/Viewport/Content",
+                       "InfoPanel/bg/ScrollView/Viewport/Content/page01/bg",
+                       "InfoPanel/bg/ScrollView/Viewport/Content/page02/bg"});
 
 }  // namespace
 
@@ -144,6 +159,10 @@ ui_shopAllItem* ui_shopAllItem::showDialog(engine::Node* parent) {
     auto* w = nodes::openWindow<ui_shopAllItem>(kTemplate, parent);
     if (w) w->node()->setLocalScale({1, 1, 1});
     return w;
+}
+
+engine::Node* ui_shopAllItem::part(std::string_view path) const {
+    return kParts.at(node(), path);
 }
 
 void ui_shopAllItem::awake() {
@@ -475,7 +494,7 @@ void ui_shopAllItem::keyChange(int idx, bool reOpen) {
         const int page = std::min(idx, 3);
         if (page > 0) NativeMethd::onEvent(events[page], "param,1");
         self->delayCall(2.0, [self] {
-            if (self) setActive(self->node(), "mask", false);
+            if (self) setActive(self->part("mask"), "", false);
         });
     });
 }

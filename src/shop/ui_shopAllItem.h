@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ShopTables.h"
@@ -84,6 +85,8 @@ class ui_shopAllItem : public engine::Component {
     void onDestroy() override;
 
   private:
+    // The shop's part at path, from its top node, through its list.
+    engine::Node* part(std::string_view path) const;
     void buildStrip();
     engine::Node* makeCell(const LobbyCell& cell);
     void fillGift(engine::Node* part, const shopItem& row);

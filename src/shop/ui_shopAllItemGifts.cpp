@@ -149,10 +149,9 @@ void ui_shopAllItem::flushItemPanelDelay() {
 // --- the info panel ---
 
 void ui_shopAllItem::initInfoPanel() {
-    engine::Node* pages = at(node(), "InfoPanel/bg/ScrollView/Viewport/Content");
-    if (!pages) return;
-    for (const char* page : {"page01/bg", "page02/bg"}) {
-        engine::Node* bg = at(pages, page);
+    for (const char* page : {"InfoPanel/bg/ScrollView/Viewport/Content/page01/bg",
+                             "InfoPanel/bg/ScrollView/Viewport/Content/page02/bg"}) {
+        engine::Node* bg = part(page);
         if (!bg) continue;
         for (int i = 0; i < bg->childCount(); ++i) {
             engine::Node* entry = bg->child(i);
@@ -166,7 +165,7 @@ void ui_shopAllItem::initInfoPanel() {
 }
 
 void ui_shopAllItem::keyOpenInfo() {
-    engine::Node* panel = at(node(), "InfoPanel");
+    engine::Node* panel = part("InfoPanel");
     if (!panel) return;
     AudioManager::playAudio("se_click");
     panel->setActive(true);
@@ -174,7 +173,7 @@ void ui_shopAllItem::keyOpenInfo() {
         dim->color.a = 0;
         engine::Tweens::fade(dim, 0.75f, 0.5f).setOwner(this);
     }
-    if (engine::Node* bg = at(panel, "bg")) {
+    if (engine::Node* bg = part("InfoPanel/bg")) {
         bg->setLocalPosition({0, -600, 0});
         engine::Tweens::moveLocalY(bg, 0, 0.5f).setEase(engine::Ease::OutBack).setOwner(this);
     }
@@ -182,7 +181,7 @@ void ui_shopAllItem::keyOpenInfo() {
 
 void ui_shopAllItem::keyCloseInfo() {
     AudioManager::playAudio("se_click");
-    setActive(node(), "InfoPanel", false);
+    setActive(part("InfoPanel"), "", false);
 }
 
 void ui_shopAllItem::message(const std::string& text, bool growFirst) {
@@ -192,12 +191,12 @@ void ui_shopAllItem::message(const std::string& text, bool growFirst) {
 // --- the tutorial ---
 
 void ui_shopAllItem::teachMoveContent() {
-    setActive(node(), "mask", true);
+    setActive(part("mask"), "", true);
     engine::Ref<ui_shopAllItem> self(this);
     delayCall(1.5, [self] {
         if (!self) return;
         self->moveStrip(self->pageX(3), 0.8f);
-        setActive(self->node(), "mask", false);
+        setActive(self->part("mask"), "", false);
     });
 }
 
