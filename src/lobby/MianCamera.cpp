@@ -9,6 +9,7 @@
 #include "core/GameLoader.h"
 #include "core/Global.h"
 #include "core/Hooks.h"
+#include "core/Parts.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -46,13 +47,9 @@ constexpr const char* kAttributionAppId = "1583920467";
 
 constexpr int kQuitSortingOrder = 999;
 
-engine::Button* buttonUnder(engine::Node* root, std::string_view name) {
-    if (!root) return nullptr;
-    if (root->name() == name) return root->getComponent<engine::Button>();
-    for (engine::Node* child : root->children())
-        if (engine::Button* b = buttonUnder(child, name)) return b;
-    return nullptr;
-}
+// The quit confirmation's parts, from its top node.
+const PartList kQuitParts("MianCamera", MianCamera::kQuitTemplate, "",
+                          {"quitpanel", "quitpanel/bg/btn_cancel", "quitpanel/bg/btn_ok"});
 
 }  // namespace
 
@@ -221,10 +218,10 @@ void MianCamera::openQuitConfirm() {
     }
     quitCanvas_ = engine::NodeRef(canvas);
     if (auto* c = canvas->getComponent<engine::Canvas>()) c->sortingOrder = kQuitSortingOrder;
-    engine::Node* panel = canvas->find("quitpanel");
+    engine::Node* panel = kQuitParts.at(canvas, "quitpanel");
     if (panel) panel->setActive(true);
     engine::Ref<MianCamera> self(this);
-    if (engine::Button* cancel = buttonUnder(panel, "btn_cancel")) {
+    if (auto* cancel = kQuitParts.comp<engine::Button>(canvas, "quitpanel/bg/btn_cancel")) {
         cancel->onClick.clear();
         cancel->onClick.add([self] {
             if (!self) return;
@@ -233,7 +230,7 @@ void MianCamera::openQuitConfirm() {
             self->quitCanvas_ = {};
         });
     }
-    if (engine::Button* ok = buttonUnder(panel, "btn_ok")) {
+    if (auto* ok = kQuitParts.comp<engine::Button>(canvas, "quitpanel/bg/btn_ok")) {
         ok->onClick.clear();
         ok->onClick.add([self] {
             if (self) self->quitGame();

@@ -9,6 +9,7 @@
 #include "core/Global.h"
 #include "core/Hooks.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "core/ShopTables.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -26,6 +27,12 @@
 #include "rewards/RewardGrant.h"
 
 namespace {
+
+// The reward dialog's parts, from its top node; its reward slots are looked up in each slot.
+const PartList kParts("MianCamera", MianCamera::kRewardTemplate, "",
+                      {"bg", "bg/rewards", "bg/rewardsVip", "bg/rewardsluckScale",
+                       "bg/rewardsluckScale/Image (2)/Text", "bg/rewardsluckScale/Image (3)/Text",
+                       "Button", "Panel"});
 
 using nodes::comp;
 using nodes::setActive;
@@ -57,7 +64,7 @@ bool lobbyOpen() {
 }
 
 engine::Node* slot(engine::Node* dialog, int index) {
-    engine::Node* rewards = dialog->find("bg/rewards");
+    engine::Node* rewards = kParts.at(dialog, "bg/rewards");
     return rewards ? rewards->child(index) : nullptr;
 }
 
@@ -93,7 +100,7 @@ engine::Node* createDialog(float bgScale) {
     dialog->setLocalPosition({0, 0, 0});
     dialog->setLocalRotationZ(0);
     dialog->setLocalScale({1, 1, 1});
-    if (engine::Node* bg = dialog->find("bg")) bg->setLocalScale({bgScale, bgScale, 1});
+    if (engine::Node* bg = kParts.at(dialog, "bg")) bg->setLocalScale({bgScale, bgScale, 1});
     return dialog;
 }
 
@@ -101,16 +108,16 @@ engine::Node* createDialog(float bgScale) {
 // away and the dialog goes.
 void wireCollect(engine::Node* dialog, std::function<void()> beforeClose,
                  std::function<void()> afterClose, bool ignoreWhileTweening) {
-    auto* button = comp<engine::Button>(dialog, "Button");
+    auto* button = kParts.comp<engine::Button>(dialog, "Button");
     if (!button) return;
     engine::NodeRef ref(dialog);
     button->onClick.clear();
     button->onClick.add([ref, beforeClose, afterClose, ignoreWhileTweening] {
         engine::Node* d = ref.get();
-        engine::Node* bg = d ? d->find("bg") : nullptr;
+        engine::Node* bg = d ? kParts.at(d, "bg") : nullptr;
         if (!bg) return;
         if (ignoreWhileTweening && engine::Tweens::isTweening(bg)) return;
-        if (auto* btn = comp<engine::Button>(d, "Button"))
+        if (auto* btn = kParts.comp<engine::Button>(d, "Button"))
             btn->onClick.clear();  // one collect per dialog
         if (beforeClose) beforeClose();
         AudioManager::playAudio("se_click");
@@ -120,7 +127,8 @@ void wireCollect(engine::Node* dialog, std::function<void()> beforeClose,
             .onComplete([ref, afterClose] {
                 engine::Node* dlg = ref.get();
                 if (!dlg) return;
-                if (auto* img = comp<engine::Image>(dlg, "Button")) img->raycastTarget = false;
+                if (auto* img = kParts.comp<engine::Image>(dlg, "Button"))
+                    img->raycastTarget = false;
                 if (afterClose) afterClose();
                 dlg->destroy();
             });
@@ -128,7 +136,7 @@ void wireCollect(engine::Node* dialog, std::function<void()> beforeClose,
 }
 
 void popIn(engine::Node* dialog, float seconds) {
-    if (engine::Node* bg = dialog->find("bg"))
+    if (engine::Node* bg = kParts.at(dialog, "bg"))
         engine::Tweens::scale(bg, 1.f, seconds).setEase(engine::Ease::OutBack);
 }
 
@@ -256,7 +264,7 @@ void MianCamera::showReward(int money, int chip, int itemId, int itemCount,
     const bool windowPays = Global::mIsADs && !Global::mIsFreeChip && inLobby;
     if (dialog && lobbyVideo) dialog->setActive(false);
     if (dialog) {
-        if (auto* panel = comp<engine::Image>(dialog, "Panel")) {
+        if (auto* panel = kParts.comp<engine::Image>(dialog, "Panel")) {
             panel->color = engine::Color{0, 0, 0, 0};
             engine::Tweens::fade(panel, 0.7f, 0.3f);
         }
@@ -408,21 +416,21 @@ void MianCamera::showReward(const shopItem& sp, const std::string& itemids, bool
         boomCoinsEffect();
     }
     if (sp.id == 33) {
-        setActive(dialog, "bg/rewards", false);
-        setActive(dialog, "bg/rewardsluckScale", false);
-        setActive(dialog, "bg/rewardsVip", true);
+        setActive(kParts.at(dialog, "bg/rewards"), "", false);
+        setActive(kParts.at(dialog, "bg/rewardsluckScale"), "", false);
+        setActive(kParts.at(dialog, "bg/rewardsVip"), "", true);
         boomChipsEffect();
         boomCoinsEffect();
         broadcastItemIds(Global::BUY_SUCCESS, itemids);
     }
     if (sp.id == 34) {
-        setActive(dialog, "bg/rewards", false);
-        setActive(dialog, "bg/rewardsVip", false);
-        setActive(dialog, "bg/rewardsluckScale", true);
+        setActive(kParts.at(dialog, "bg/rewards"), "", false);
+        setActive(kParts.at(dialog, "bg/rewardsVip"), "", false);
+        setActive(kParts.at(dialog, "bg/rewardsluckScale"), "", true);
         const int second = sp.rewardNums.size() > 1 ? sp.rewardNums[1] : 0;
-        if (auto* t = comp<engine::Text>(dialog, "bg/rewardsluckScale/Image (2)/Text"))
+        if (auto* t = kParts.comp<engine::Text>(dialog, "bg/rewardsluckScale/Image (2)/Text"))
             t->setText(std::to_string(firstCount));
-        if (auto* t = comp<engine::Text>(dialog, "bg/rewardsluckScale/Image (3)/Text"))
+        if (auto* t = kParts.comp<engine::Text>(dialog, "bg/rewardsluckScale/Image (3)/Text"))
             t->setText(std::to_string(second));
         boomChipsEffect();
         boomCoinsEffect();
