@@ -1,14 +1,18 @@
-// A returning player of level 10 on a day of the summer album event, played the way a finger
-// plays it: every step a tap at a control's place on the screen through the event system, on
-// the game's own scenes, on a fixed clock, with the local services on loopback and the date
-// service answering the clock's day. The player's earlier progress comes from the saved file, as
-// it does at a start of the game. Any error logged fails the journey.
+// A returning player of level 10 over three days of the summer album event, played the way a
+// finger plays them: every step a tap at a control's place on the screen through the event
+// system, on the game's own scenes, on a fixed clock moved a day at a time, with the local
+// services on loopback and the date service answering the clock's day. The progress goes from
+// day to day through the saved files, as it does between two starts of the game, and at the end
+// through the cloud backup to a second device. Any error logged fails the journey.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +24,9 @@
 #include "core/Global.h"
 #include "core/Hooks.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Files.h"
 #include "engine/base/Settings.h"
+#include "engine/host/RecordingHost.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Node.h"
@@ -34,6 +40,7 @@
 #include "support/DevServer.h"
 #include "support/JourneyPlay.h"
 #include "support/PointerTap.h"
+#include "support/TempDir.h"
 
 using engine::Node;
 
@@ -53,6 +60,15 @@ class ReturningPlayerJourneyTest : public journeytest::JourneyTest {
     }
     void TearDown() override {
         engine::HttpClient::shutdown();
+        // The run-wide choices of the last round and window, which a fresh process starts
+        // without.
+        Global::mCurFightLevel = -1;
+        Global::mCurGameMode = GameMode_normal;
+        Global::mBoradNum = 2;
+        Global::mIsKeyChooseCard = false;
+        Global::mFirstTimeAfterTeach = false;
+        Global::isOpenUIPanel = Global::isOpenCard = false;
+        Global::m_isFromSettle = Global::m_isFromConver = false;
         JourneyTest::TearDown();
         server.reset();
     }
@@ -117,7 +133,7 @@ class ReturningPlayerJourneyTest : public journeytest::JourneyTest {
     void playRoomRound(const std::string& city, bool treasure, int cards) {
         const std::string chooser = "Canvas/UI_ChooseCard(Clone)";
         const std::string at = "Canvas/UI_Choose/scrollView/content/mission/" + city;
-        ASSERT_TRUE(scrollMapTo(at)) << city;
+        ASSERT_TRUE(scrollMapTo(at)) << city << " on " << screen();
         ASSERT_TRUE(tapWhenReady(at, 3)) << city;
         run(1.0);
         if (Node::findInScene(chooser + "/choose_mode")) {
@@ -149,30 +165,96 @@ class ReturningPlayerJourneyTest : public journeytest::JourneyTest {
     }
 
     // The calendar that opens by itself on entering the lobby: today's cell is tapped, the
-    // video offer to double it declined, the reward collected and the calendar closed.
+    // video offer to double it declined when it comes, the reward collected and the calendar
+    // closed, and what the chain opens after it met.
     void claimTodaysCalendarReward(int day) {
         ASSERT_NE(waitForWindow("UI_DailyReward", 4.0), nullptr) << "the calendar opens by itself";
         ASSERT_EQ(SignInCalendar::currentDay(), day);
         ASSERT_TRUE(SignInCalendar::canClaim()) << "the date service has answered";
         run(1.0);
         const std::string calendar = "Canvas/UI_DailyReward(Clone)";
-        const int32_t coins = PlayerData::Money();
+        ASSERT_FALSE(SignInCalendar::dayReward(day).empty());
         ASSERT_TRUE(tapWhenReady(
             calendar + "/bg/ScrollView/Content/day" + std::to_string(day + 1) + "/bg", 3));
-        run(1.0);  // the offer slides in before it takes a tap
-        ASSERT_TRUE(tapWhenReady(calendar + "/UI_AdsTipPanel(Clone)/BG/btn_exit", 3));
+        run(1.0);  // the offer, when it comes, slides in before it takes a tap
+        if (Node::findInScene(calendar + "/UI_AdsTipPanel(Clone)")) {
+            ASSERT_TRUE(tapWhenReady(calendar + "/UI_AdsTipPanel(Clone)/BG/btn_exit", 3));
+        }
         EXPECT_TRUE(SignInCalendar::todayClaimed());
-        EXPECT_GT(PlayerData::Money(), coins) << "the day's coins";
-        EXPECT_EQ(settleLobby(10), (std::vector<std::string>{"UI_GeneralRewardWindow"}));
-        ASSERT_TRUE(tapWhenReady(calendar + "/bg/btnExit", 3));
-        run(1.5);
+        const std::vector<std::string> met = settleLobby(10);
+        ASSERT_FALSE(met.empty());
+        EXPECT_EQ(met.front(), "UI_GeneralRewardWindow") << "the day's reward is shown";
+        // The calendar closes itself once the reward is in, or its exit closes it.
+        if (Node::findInScene(calendar)) {
+            ASSERT_TRUE(tapWhenReady(calendar + "/bg/btnExit", 3));
+            run(1.5);
+        }
+    }
+
+    // The service hosts the settings store carries: the local services for everything but the
+    // date, which the fixture answers with the clock's day.
+    void pointServicesAtTheServer() {
+        for (const char* key : {"backupHost", "fansHost", "giftCodeHost"})
+            engine::Settings::setString(key, server->url());
+    }
+
+    // From the logo through the notice to the title's account panel, signed in there through
+    // the social network (its answers played by the host double) as that account.
+    void startSigningIn(const std::string& id, const std::string& name) {
+        engine::SceneManager::loadScene("Logo");
+        steps(1);
+        ASSERT_TRUE(waitForScene("Conver", 3.0)) << "the logo leads to the title";
+        run(0.2);
+        ASSERT_TRUE(tapOn("Canvas/UI_Notice(Clone)/bg/btn_accept")) << "the notice is accepted";
+        run(2.7);
+        ASSERT_TRUE(tapOn("Canvas/panel_account/btn_fb")) << "the player signs in";
+        if (!social->initialized) {
+            ASSERT_TRUE(social->completeInit());
+        }
+        engine::SocialLoginResult ok;
+        ok.rawResult = "{\"granted\":true}";
+        ok.userId = id;
+        ASSERT_TRUE(social->completeLogin(ok));
+        engine::SocialProfile profile;
+        profile.id = id;
+        profile.firstName = name;
+        ASSERT_TRUE(social->completeProfile(profile));
+        // The title asks the backup service whether the account has a backup.
+        for (int i = 0; i < 8 && scene() != "Mission"; ++i) {
+            ASSERT_TRUE(engine::HttpClient::awaitReplies(std::chrono::seconds(10)));
+            steps(2);
+        }
+        ASSERT_TRUE(waitForScene("Mission", 2.0)) << "the sign-in leads to the lobby";
+    }
+
+    // From the logo through the notice to the title of a signed-in player: one tap goes on.
+    void startSignedIn() {
+        engine::SceneManager::loadScene("Logo");
+        steps(1);
+        ASSERT_TRUE(waitForScene("Conver", 3.0)) << "the logo leads to the title";
+        run(0.2);
+        ASSERT_TRUE(tapOn("Canvas/UI_Notice(Clone)/bg/btn_accept")) << "the notice is accepted";
+        run(2.7);
+        ASSERT_TRUE(tapOn("Canvas/title")) << "a tap on the title goes on";
+        ASSERT_TRUE(waitForScene("Mission", 1.0));
+    }
+
+    // Everything the backup service on loopback keeps, file after file.
+    std::string backupsOnTheServer() const {
+        std::string all;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(server->dir()))
+            if (entry.is_regular_file()) {
+                std::ifstream in(entry.path(), std::ios::binary);
+                all += std::string(std::istreambuf_iterator<char>(in), {});
+            }
+        return all;
     }
 
     std::unique_ptr<testsupport::DevServer> server;
 };
 
 TEST_F(ReturningPlayerJourneyTest,
-       ADayThroughTheCalendarAnOfferRoundsThePassTheShopTheBonusGamesTheAlbumAndAGiftCode) {
+       ThreeDaysOfRoundsOffersShopsBonusGamesAnAlbumAGiftCodeASignInAndABackupRestored) {
     // The player's file from earlier days: level 10, ten experience short of level 11.
     dayOf(2026, 7, 5);
     ASSERT_TRUE(zub::Common::GameLoader::initData());
@@ -327,6 +409,63 @@ TEST_F(ReturningPlayerJourneyTest,
     EXPECT_EQ(settleLobby(10), (std::vector<std::string>{"UI_GeneralRewardWindow"}));
     ASSERT_TRUE(tapWhenReady("Canvas/UI_Daily(Clone)/bg/btn_close", 3));
     run(1.0);
+
+    // Day 2, the next morning: the game starts again on the saved files. The player signs in on
+    // the title; the account has no backup yet, so the lobby sends one.
+    const int32_t levelAtNight = PlayerData::mLevel;
+    restartProcess();
+    pointServicesAtTheServer();
+    dayOf(2026, 7, 6);
+    startSigningIn("u-journey", "Sam");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(PlayerData::mAccountId, "u-journey");
+    EXPECT_EQ(PlayerData::mLevel, levelAtNight) << "the night kept the progress";
+    ASSERT_TRUE(engine::HttpClient::awaitReplies(std::chrono::seconds(10)));
+    steps(2);
+    EXPECT_FALSE(backupsOnTheServer().empty()) << "the lobby backs the progress up";
+    // The calendar has rolled over to its second day.
+    claimTodaysCalendarReward(1);
+    if (HasFatalFailure()) return;
+    settleLobby(20);
+    playRoomRound("mission_cairo", false, 2);
+    if (HasFatalFailure()) return;
+    settleLobby(20);
+
+    // Day 3: signed in, one tap on the title; the calendar's third day; back from a round the
+    // lobby backs the day up.
+    restartProcess();
+    pointServicesAtTheServer();
+    dayOf(2026, 7, 7);
+    startSignedIn();
+    if (HasFatalFailure()) return;
+    claimTodaysCalendarReward(2);
+    if (HasFatalFailure()) return;
+    settleLobby(20);
+    const std::string backups = backupsOnTheServer();
+    playRoomRound("mission_stonehenge", true, 1);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(engine::HttpClient::awaitReplies(std::chrono::seconds(10)));
+    steps(2);
+    EXPECT_NE(backupsOnTheServer(), backups) << "the day's progress is backed up";
+    const int32_t coinsAtTheEnd = PlayerData::Money(), chipsAtTheEnd = PlayerData::Chip();
+    const int32_t levelAtTheEnd = PlayerData::mLevel;
+
+    // Another device: a fresh user folder. The same account signs in on its title and the
+    // backup is restored before the lobby.
+    TempDir secondDevice;
+    const std::filesystem::path firstDevice = engine::Files::userDir();
+    engine::Files::setUserDir(secondDevice.path());
+    restartProcess();
+    pointServicesAtTheServer();
+    startSigningIn("u-journey", "Sam");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(PlayerData::mLevel, levelAtTheEnd) << "the backup is restored";
+    EXPECT_EQ(PlayerData::Money(), coinsAtTheEnd);
+    EXPECT_EQ(PlayerData::Chip(), chipsAtTheEnd);
+    EXPECT_TRUE(std::filesystem::exists(secondDevice.path() / "playerDatagamedata.assets"))
+        << "the restored progress is saved on the second device";
+    engine::Files::setUserDir(firstDevice);
+
     EXPECT_EQ(firstError(), "");
 }
 

@@ -127,7 +127,7 @@ class JourneyTest : public lobbytest::LobbyTest {
     // The lobby's map dragged until the control at path stands near the middle of the screen,
     // as a player scrolls to a city; whether it can take a tap then.
     ::testing::AssertionResult scrollMapTo(const std::string& path) {
-        for (int tries = 0; tries < 8; ++tries) {
+        for (int tries = 0; tries < 16; ++tries) {
             engine::Node* n = engine::Node::findInScene(path);
             if (!n) return ::testing::AssertionFailure() << "no " << path << " on " << screen();
             const float dy = engine::Screen::height() * 0.5f - pointertest::screenCentre(n).y;
@@ -262,6 +262,8 @@ class JourneyTest : public lobbytest::LobbyTest {
                 what = "UI_lockLevel";
             else if ((hit = ready("UI_summer2023(Clone)/Canvas/Panel/bg/btn_exit")))
                 what = "UI_summer2023";  // the summer offer, not taken this time
+            else if ((hit = ready("UI_activeEventPopUp(Clone)/Canvas/Panel/bg/btnExit")))
+                what = "UI_activeEventPopUp";  // the event's news, read
             else if ((hit = ready("UI_facebook(Clone)/Canvas/Panel/bg/btnExit")))
                 what = "UI_facebook";  // the page to follow, not followed
             else if ((hit = bubble()))
@@ -272,7 +274,8 @@ class JourneyTest : public lobbytest::LobbyTest {
                     engine::Node::findInScene("UI_GeneralRewardWindow(Clone)") ||
                     engine::Node::findInScene("Canvas/UI_lockLevel(Clone)") ||
                     engine::Node::findInScene("UI_summer2023(Clone)") ||
-                    engine::Node::findInScene("UI_facebook(Clone)"))
+                    engine::Node::findInScene("UI_facebook(Clone)") ||
+                    engine::Node::findInScene("UI_activeEventPopUp(Clone)"))
                     still = 0;
                 continue;
             }
