@@ -388,7 +388,9 @@ class MonkeyTest : public lobbytest::LobbyTest, public ::testing::WithParamInter
             } else if (frame >= reactAt && chance(12)) {
                 const int roll = std::uniform_int_distribution<int>(0, 99)(rng);
                 engine::Node* cell = roll < 50 ? calledCell(rng) : nullptr;
-                const std::vector<engine::Node*> buttons = cell ? nodes : reachableButtons(nodes);
+                // Reaching every button costs a hit test each: only when one is to be tapped.
+                const std::vector<engine::Node*> buttons =
+                    !cell && roll < 70 ? reachableButtons(nodes) : std::vector<engine::Node*>{};
                 if (cell) {
                     pointertest::tapOn(cell);
                 } else if (engine::Node* b =
