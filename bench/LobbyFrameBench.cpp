@@ -33,6 +33,7 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
+constexpr int kSpell = 60;  // frames the idle comparison runs each side before it turns
 
 // A player past the tutorials at level 10, with the cities and modes up to it open.
 void returningPlayer() {
@@ -173,36 +174,39 @@ void chooseVideoDriver() {
     if (!shows) setenv("SDL_VIDEODRIVER", "dummy", 1);
 }
 
-// The least a window can cost: clear an empty frame and present it.
-double minimalProgramCpu(int frames, std::string* error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        *error = SDL_GetError();
-        return -1;
+// The least a window can cost: a program that clears an empty frame and presents it, in a
+// window of its own beside the game's.
+class MinimalProgram {
+  public:
+    MinimalProgram() {
+        window_ = SDL_CreateWindow("minimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960,
+                                   540, 0);
+        if (window_)
+            r_ = SDL_CreateRenderer(window_, -1,
+                                    SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (window_ && !r_) r_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
-    SDL_Window* window =
-        SDL_CreateWindow("minimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 540, 0);
-    SDL_Renderer* r = window ? SDL_CreateRenderer(
-                                   window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
-                             : nullptr;
-    if (window && !r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    double cpu = -1;
-    if (r) {
-        cpu = pacedCpuSeconds(frames, [r] {
-            SDL_Event e;
-            while (SDL_PollEvent(&e)) {
-            }
-            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-            SDL_RenderClear(r);
-            SDL_RenderPresent(r);
-        });
-    } else {
-        *error = SDL_GetError();
+    ~MinimalProgram() {
+        if (r_) SDL_DestroyRenderer(r_);
+        if (window_) SDL_DestroyWindow(window_);
     }
-    if (r) SDL_DestroyRenderer(r);
-    if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return cpu;
-}
+    MinimalProgram(const MinimalProgram&) = delete;
+    MinimalProgram& operator=(const MinimalProgram&) = delete;
+
+    bool ok() const { return r_ != nullptr; }
+    void frame() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+        SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+        SDL_RenderClear(r_);
+        SDL_RenderPresent(r_);
+    }
+
+  private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* r_ = nullptr;
+};
 
 // The lobby ten seconds in, left alone in a window and run by the game's own frame loop (events,
 // step, render phase, present, paced to 60 frames a second), against a minimal SDL program
@@ -230,26 +234,32 @@ void BM_IdleLobbyInAWindow(benchmark::State& state) {
     };
     for (int i = 0; i < 30; ++i) loopFrame();  // the window shown and the lobby drawn in it
 
+    MinimalProgram minimal;
+    if (!minimal.ok()) {
+        state.SkipWithError(
+            ("the minimal program has no window: " + std::string(SDL_GetError())).c_str());
+        backend.close();
+        return leaveLobby();
+    }
+    // Turn about in one-second spells, so that both meet the machine as it is.
     const int frames = idleFrames();
-    double idle = 0, minimal = 0;
+    double idle = 0, least = 0;
     uint64_t drawn = 0;
     for (auto _ : state) {
         const uint64_t before = backend.renderer()->framesDrawn();
-        idle += pacedCpuSeconds(frames, loopFrame);
-        drawn += backend.renderer()->framesDrawn() - before;
-        double m = minimalProgramCpu(frames, &error);
-        if (m < 0) {
-            state.SkipWithError(("the minimal program has no window: " + error).c_str());
-            break;
+        for (int done = 0; done < frames; done += kSpell) {
+            const int n = std::min(kSpell, frames - done);
+            idle += pacedCpuSeconds(n, loopFrame);
+            least += pacedCpuSeconds(n, [&minimal] { minimal.frame(); });
         }
-        minimal += m;
+        drawn += backend.renderer()->framesDrawn() - before;
     }
     backend.close();
     const double windows = static_cast<double>(state.iterations());
     const double seconds = windows * frames * kFrame;
     state.counters["idleCpu"] = 100 * idle / seconds;
-    state.counters["minimalCpu"] = 100 * minimal / seconds;
-    state.counters["ratio"] = minimal > 0 ? idle / minimal : 0;
+    state.counters["minimalCpu"] = 100 * least / seconds;
+    state.counters["ratio"] = least > 0 ? idle / least : 0;
     state.counters["drawnFrames"] = static_cast<double>(drawn) / windows;
     state.counters["frames"] = frames;
     leaveLobby();

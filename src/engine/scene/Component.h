@@ -90,16 +90,20 @@ class Component : public Object {
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void start() {}
-    virtual void update(float /*dt*/) {}
-    virtual void lateUpdate(float /*dt*/) {}
-    virtual void fixedUpdate(float /*dt*/) {}
+    // The base versions only note that this type has none of its own, so that the frame loop
+    // stops calling them: a type overriding one never calls the base's.
+    virtual void update(float /*dt*/) { lacks_ |= kLacksUpdate; }
+    virtual void lateUpdate(float /*dt*/) { lacks_ |= kLacksLateUpdate; }
+    virtual void fixedUpdate(float /*dt*/) { lacks_ |= kLacksFixedUpdate; }
     virtual void onDestroy() {}
 
   private:
     friend class Engine;
     friend class Node;
+    static constexpr uint8_t kLacksUpdate = 1, kLacksLateUpdate = 2, kLacksFixedUpdate = 4;
     Node* node_ = nullptr;
     uint32_t kinds_ = 0;
+    uint8_t lacks_ = 0;  // the per-frame calls this type has none of
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

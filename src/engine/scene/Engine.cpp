@@ -185,6 +185,7 @@ void Engine::runFixedUpdates(double dt) {
         size_t n = components_.size();
         for (size_t i = 0; i < n; ++i) {
             Component* c = components_[i];
+            if (!c || (c->lacks_ & Component::kLacksFixedUpdate)) continue;
             if (!runnable(c) || !c->started_ || !c->isActiveAndEnabled()) continue;
             guarded("fixedUpdate", [c, this] { c->fixedUpdate(static_cast<float>(fixedStep_)); });
         }
@@ -196,6 +197,7 @@ void Engine::runUpdates(float dt) {
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
+        if (!c || (c->lacks_ & Component::kLacksUpdate)) continue;
         if (!runnable(c) || !c->started_ || !c->isActiveAndEnabled()) continue;
         guarded("update", [c, dt] { c->update(dt); });
     }
@@ -205,6 +207,7 @@ void Engine::runLateUpdates(float dt) {
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
+        if (!c || (c->lacks_ & Component::kLacksLateUpdate)) continue;
         if (!runnable(c) || !c->started_ || !c->isActiveAndEnabled()) continue;
         guarded("lateUpdate", [c, dt] { c->lateUpdate(dt); });
     }

@@ -287,9 +287,23 @@ Vec3 Node::lossyScale() const {
     return s;
 }
 
+std::array<float, 6> Node::worldMatrix() const {
+    Affine w = worldAffine(this);
+    return {w.a, w.b, w.c, w.d, w.tx, w.ty};
+}
+
 Vec3 Node::localToWorld(Vec3 local) const {
     Vec2 p = worldAffine(this).apply(local.xy());
     return {p.x, p.y, local.z + worldZ(this)};
+}
+
+void Node::localToWorld(std::span<Vec3> points) const {
+    const Affine w = worldAffine(this);
+    const float z = worldZ(this);
+    for (Vec3& local : points) {
+        Vec2 p = w.apply(local.xy());
+        local = {p.x, p.y, local.z + z};
+    }
 }
 
 Vec3 Node::worldToLocal(Vec3 world) const {

@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -82,7 +83,11 @@ class Node : public Object {
     // The local transform as the matrix {a, b, c, d, tx, ty} of p' = [a c; b d] p + t, worked
     // out once per change of the transform.
     const std::array<float, 6>& localMatrix() const;
+    // This node's space to world as {a, b, c, d, tx, ty}, in one walk up the tree.
+    std::array<float, 6> worldMatrix() const;
     Vec3 localToWorld(Vec3 local) const;  // a point in this node's space to world
+    // Several points to world in place, with one walk up the tree.
+    void localToWorld(std::span<Vec3> points) const;
     Vec3 worldToLocal(Vec3 world) const;  // a world point to this node's space
 
     // --- components ---

@@ -65,17 +65,7 @@ void FrameSignature::addOutput(const Letterbox& viewport, int outputW, int outpu
 }
 
 void FrameSignature::addPlacement(const Node& node) {
-    Vec3 o = node.localToWorld({0, 0, 0});
-    add(o);
-    add(node.localToWorld({1, 0, 0}) - o);
-    add(node.localToWorld({0, 1, 0}) - o);
-}
-
-void FrameSignature::addMesh(const UiMesh& mesh) {
-    add(uint64_t{mesh.vertices.size()});
-    addBytes(mesh.vertices.data(), mesh.vertices.size() * sizeof(UiVertex));
-    add(uint64_t{mesh.indices.size()});
-    addBytes(mesh.indices.data(), mesh.indices.size() * sizeof(int));
+    for (float v : node.worldMatrix()) add(v);
 }
 
 void FrameSignature::addItem(const DrawItem& item) {
@@ -87,7 +77,8 @@ void FrameSignature::addItem(const DrawItem& item) {
     if (item.clipped) add(item.clip.x), add(item.clip.y), add(item.clip.w), add(item.clip.h);
     Graphic& g = *item.graphic;
     addPlacement(*g.node());
-    addMesh(g.mesh());
+    g.mesh();  // built as drawing it would; its version stands for its content
+    add(g.meshVersion());
     if (g.isKind(Image::kKind)) {
         add(uint64_t{1});
         add(static_cast<Image&>(g).sprite);
@@ -104,15 +95,25 @@ void FrameSignature::addItem(const DrawItem& item) {
     }
 }
 
-void FrameSignature::addExtra(Component& component, size_t before) {
+bool FrameSignature::draws(const Component& component) {
     // As the renderer draws them: what is faded out or not playing draws nothing, whatever it
     // does meanwhile.
+    if (component.isKind(SkeletonAnimation::kKind)) {
+        if (static_cast<const SkeletonAnimation&>(component).color.a <= 0) return false;
+    } else if (component.isKind(ParticleEffect::kKind)) {
+        if (!static_cast<const ParticleEffect&>(component).isPlaying()) return false;
+    } else {
+        return false;
+    }
+    return CanvasGroup::groupAlpha(component.node()) > 0;
+}
+
+void FrameSignature::addExtra(Component& component, size_t before) {
+    if (!draws(component)) return;
     const Node& node = *component.node();
     const float alpha = CanvasGroup::groupAlpha(&node);
-    if (alpha <= 0) return;
     if (component.isKind(SkeletonAnimation::kKind)) {
         auto& sk = static_cast<SkeletonAnimation&>(component);
-        if (sk.color.a * alpha <= 0) return;
         add(uint64_t{3});
         add(sk.dataPath);
         add(sk.color);
@@ -120,12 +121,9 @@ void FrameSignature::addExtra(Component& component, size_t before) {
         add(sk.currentAnimationName(0));
     } else if (component.isKind(ParticleEffect::kKind)) {
         auto& fx = static_cast<ParticleEffect&>(component);
-        if (!fx.isPlaying()) return;
         add(uint64_t{4});
         add(fx.time());
         add(fx.duration);
-    } else {
-        return;
     }
     add(uint64_t{before});
     add(alpha);

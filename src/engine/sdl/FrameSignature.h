@@ -11,7 +11,6 @@ class Component;
 class Node;
 struct DrawItem;
 struct Letterbox;
-struct UiMesh;
 
 // Everything a frame shows, folded into one number: the output's layout, then every graphic
 // (its placement, mesh, picture or glyphs, clip and fade) and every skeleton and effect in draw
@@ -22,6 +21,8 @@ class FrameSignature {
     void addOutput(const Letterbox& viewport, int outputW, int outputH);
     // A graphic to draw (builds its mesh, as drawing it would).
     void addItem(const DrawItem& item);
+    // Whether a skeleton or particle effect draws anything (one that does not adds nothing).
+    static bool draws(const Component& component);
     // A skeleton or particle effect, drawn before the draw item numbered before.
     void addExtra(Component& component, size_t before);
     uint64_t value() const { return h_; }
@@ -34,7 +35,6 @@ class FrameSignature {
     void add(std::string_view s);
     void addBytes(const void* data, size_t size);
     void addPlacement(const Node& node);  // where the node's local space lands in the world
-    void addMesh(const UiMesh& mesh);
 
     uint64_t h_ = 0x9e3779b97f4a7c15ull;
 };

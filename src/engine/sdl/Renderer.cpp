@@ -121,8 +121,15 @@ void Renderer::onFrame(float) {
     FrameSignature signature;
     signature.addOutput(viewport_, outputW_, outputH_);
     for (const DrawItem& item : items_) signature.addItem(item);
-    for (const Extra& e : extras_) signature.addExtra(*e.component, e.batch ? e.before : 0);
+    // Where skeletons and effects go among the graphics is worth working out only when one
+    // of them shows.
+    if (std::any_of(extras_.begin(), extras_.end(),
+                    [](const Extra& e) { return FrameSignature::draws(*e.component); })) {
+        placeExtras();
+        for (const Extra& e : extras_) signature.addExtra(*e.component, e.batch ? e.before : 0);
+    }
     if (shown_ == signature.value() && Input::frameEvents().empty()) return;
+    placeExtras();
     drawCollected();
     shown_ = signature.value();
     drewLastFrame_ = true;
@@ -152,6 +159,7 @@ void Renderer::render() {
     if (!sdl_) return;
     RectTransform::FrozenLayout frozen;  // nothing resizes while the frame is drawn
     collect();
+    placeExtras();
     drawCollected();
     shown_.reset();  // what was drawn has no signature: the next frame draws again
 }
@@ -162,7 +170,7 @@ void Renderer::collect() {
     sceneOrder_.clear();
     int order = 0;
     for (Node* root : Engine::get().roots()) collectExtras(root, order);
-    placeExtras();
+    extrasPlaced_ = false;
 }
 
 void Renderer::drawCollected() {
@@ -225,7 +233,8 @@ int Renderer::sceneOrderOf(const Node* n) const {
 }
 
 void Renderer::placeExtras() {
-    if (extras_.empty()) return;
+    if (extrasPlaced_ || extras_.empty()) return;
+    extrasPlaced_ = true;
     std::sort(sceneOrder_.begin(), sceneOrder_.end());
     for (Extra& e : extras_) {
         if (!e.batch) continue;

@@ -90,7 +90,7 @@ class Renderer : public FrameSystem {
         size_t seq = 0;       // its place in the scene walk, for ties
     };
 
-    void collect();  // this frame's graphics and extras, in order
+    void collect();  // this frame's graphics and extras, in scene order (placeExtras sorts them)
     void drawCollected();
     Affine toPixels(const Node* n) const;
     ClipRect toPixels(const Rect& world) const;
@@ -145,6 +145,7 @@ class Renderer : public FrameSystem {
     GlyphCache glyphs_;
     std::vector<DrawItem> items_;  // this frame's graphics, in order
     std::vector<Extra> extras_;
+    bool extrasPlaced_ = false;      // placeExtras ran on this frame's collection
     std::optional<uint64_t> shown_;  // the signature of what the output shows, when known
     bool drewLastFrame_ = false;
     uint64_t framesDrawn_ = 0;

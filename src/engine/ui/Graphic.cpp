@@ -31,6 +31,10 @@ const UiMesh& Graphic::mesh() {
         if (c->isActiveAndEnabled()) m->modifyMesh(scratch_);
     bool changed = !built_ || !(scratch_ == mesh_);
     std::swap(scratch_, mesh_);
+    if (changed) {
+        static uint64_t lastVersion = 0;
+        meshVersion_ = ++lastVersion;
+    }
     if (changed && built_) onDirtyVertices.invoke();
     built_ = true;
     return mesh_;

@@ -31,6 +31,9 @@ class Graphic : public Component {
     // Builds the mesh now. Listeners of onDirtyVertices hear about it when the vertices differ
     // from the previous build.
     const UiMesh& mesh();
+    // Changes whenever a build gives other vertices than the one before; unique among all
+    // graphics, so that one number stands for the mesh's content.
+    uint64_t meshVersion() const { return meshVersion_; }
     // Announces that the vertices must be rebuilt (to onDirtyVertices listeners at once).
     void setVerticesDirty();
     UiEvent<> onDirtyVertices;
@@ -43,6 +46,7 @@ class Graphic : public Component {
   private:
     UiMesh mesh_, scratch_;
     bool built_ = false;
+    uint64_t meshVersion_ = 0;
     // The node's mesh modifiers, as of one componentsVersion of it.
     struct Modifiers {
         std::vector<std::pair<Component*, MeshModifier*>> list;

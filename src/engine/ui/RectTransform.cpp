@@ -147,7 +147,7 @@ std::array<Vec3, 4> RectTransform::localCorners() const {
 
 std::array<Vec3, 4> RectTransform::worldCorners() const {
     auto c = localCorners();
-    for (Vec3& p : c) p = node()->localToWorld(p);
+    node()->localToWorld(c);
     return c;
 }
 
