@@ -1,6 +1,7 @@
 #include "player/MessageDialog.h"
 
 #include "core/AudioManager.h"
+#include "core/Parts.h"
 #include "engine/base/Log.h"
 #include "engine/template/Registry.h"
 #include "engine/template/Templates.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr const char* kPanel = "Canvas/buyMessage/bg";
 constexpr const char* kText = "Canvas/buyMessage/bg/bg_2/Text";
 constexpr const char* kButton = "Canvas/buyMessage/bg/btnExit";
+// From the box's top node.
+const PartList kParts("MessageDialog", MessageDialog::kTemplate, "", {kPanel, kText, kButton});
 constexpr float kSeconds = 0.5f;
 
 }  // namespace
@@ -32,14 +35,12 @@ MessageDialog* MessageDialog::showDialog(std::string_view message) {
 }
 
 engine::Node* MessageDialog::panel() const {
-    return node()->find(kPanel);
+    return kParts.at(node(), kPanel);
 }
 
 void MessageDialog::start() {
-    engine::Node* text = node()->find(kText);
-    if (auto* t = text ? text->getComponent<engine::Text>() : nullptr) t->setText(m_msg);
-    engine::Node* button = node()->find(kButton);
-    if (auto* b = button ? button->getComponent<engine::Button>() : nullptr)
+    if (auto* t = kParts.comp<engine::Text>(node(), kText)) t->setText(m_msg);
+    if (auto* b = kParts.comp<engine::Button>(node(), kButton))
         b->onClick.add([this] { keyExit(); });
     if (engine::Node* bg = panel()) {
         bg->setLocalScale({0, 0, 0});

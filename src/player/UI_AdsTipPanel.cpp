@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameData.h"
+#include "core/Parts.h"
 #include "engine/base/Log.h"
 #include "engine/template/Registry.h"
 #include "engine/tween/NodeTweens.h"
@@ -16,27 +17,23 @@ namespace {
 
 constexpr float kShowSeconds = 0.3f;
 
-engine::Button* buttonAt(engine::Node* root, const char* name) {
-    engine::Node* n = root ? root->find(name) : nullptr;
-    return n ? n->getComponent<engine::Button>() : nullptr;
-}
+// From the panel's top node; each layout's slots are named by their place.
+const PartList kParts("UI_AdsTipPanel", UI_AdsTipPanel::kTemplate, "",
+                      {"BG", "BG/btn_exit", "BG/btn_collect", "BG/btn_close", "BG/type_1",
+                       "BG/type_1/txt_num", "BG/type_1/img_icon", "BG/type_2",
+                       "BG/type_2/rewardTxt_1", "BG/type_2/rewardTxt_2", "BG/type_2/rewardImg_1",
+                       "BG/type_2/rewardImg_2", "BG/type_2_double", "BG/type_2_double/rewardImg_1",
+                       "BG/type_2_double/rewardImg_2", "BG/type_3", "BG/type_3/rewardImg_1",
+                       "BG/type_3/rewardImg_2", "BG/type_3/rewardImg_3"});
 
-void setText(engine::Node* layout, const std::string& name, const std::string& text) {
-    engine::Node* n = layout->find(name);
-    if (auto* t = n ? n->getComponent<engine::Text>() : nullptr)
-        t->setText(text);
-    else
-        engine::Log::warning("UI_AdsTipPanel: no text " + name);
+void setText(const engine::Node* panel, const std::string& path, const std::string& text) {
+    if (auto* t = kParts.comp<engine::Text>(panel, path)) t->setText(text);
 }
 
 // The reward's icon from the reward table; returns the image it was set on.
-engine::Image* setIcon(engine::Node* layout, const std::string& name, int32_t rewardId) {
-    engine::Node* n = layout->find(name);
-    auto* image = n ? n->getComponent<engine::Image>() : nullptr;
-    if (!image) {
-        engine::Log::warning("UI_AdsTipPanel: no image " + name);
-        return nullptr;
-    }
+engine::Image* setIcon(const engine::Node* panel, const std::string& path, int32_t rewardId) {
+    auto* image = kParts.comp<engine::Image>(panel, path);
+    if (!image) return nullptr;
     if (const reward* row = GameData::mRewardTable.find(rewardId))
         image->setSprite(row->icon);
     else
@@ -48,18 +45,15 @@ engine::Image* setIcon(engine::Node* layout, const std::string& name, int32_t re
 
 void UI_AdsTipPanel::Init(std::vector<AdsReward> list, std::function<void()> exit_Callback,
                           std::function<void()> collect_Callback, bool isDouble) {
-    m_root = node()->find("BG");
-    if (!m_root) {
-        engine::Log::error("UI_AdsTipPanel lacks BG");
-        return;
-    }
-    m_exitBtn = buttonAt(m_root, "btn_exit");
-    m_collectBtn = buttonAt(m_root, "btn_collect");
-    m_closeBtn = buttonAt(m_root, "btn_close");
-    m_type_1 = m_root->find("type_1");
-    m_type_2 = m_root->find("type_2");
-    m_type_2_double = m_root->find("type_2_double");
-    m_type_3 = m_root->find("type_3");
+    m_root = kParts.at(node(), "BG");
+    if (!m_root) return;
+    m_exitBtn = kParts.comp<engine::Button>(node(), "BG/btn_exit");
+    m_collectBtn = kParts.comp<engine::Button>(node(), "BG/btn_collect");
+    m_closeBtn = kParts.comp<engine::Button>(node(), "BG/btn_close");
+    m_type_1 = kParts.at(node(), "BG/type_1");
+    m_type_2 = kParts.at(node(), "BG/type_2");
+    m_type_2_double = kParts.at(node(), "BG/type_2_double");
+    m_type_3 = kParts.at(node(), "BG/type_3");
 
     m_showTweener.kill();
     m_showTweener = engine::Tweens::scale(m_root, 1.0f, kShowSeconds)
@@ -86,19 +80,24 @@ void UI_AdsTipPanel::showLayout(bool isDouble) {
         if (layout) layout->setActive(false);
     const size_t n = rewardList.size();
     engine::Node* layout = nullptr;
-    if (n == 3)
+    std::string at;
+    if (n == 3) {
         layout = m_type_3;
-    else if (n == 2)
+        at = "BG/type_3/";
+    } else if (n == 2) {
         layout = isDouble ? m_type_2_double : m_type_2;
-    else if (n == 1)
+        at = isDouble ? "BG/type_2_double/" : "BG/type_2/";
+    } else if (n == 1) {
         layout = m_type_1;
+        at = "BG/type_1/";
+    }
     if (!layout) return;
     layout->setActive(true);
 
     if (n == 1) {
         const AdsReward& r = rewardList[0];
-        setText(layout, "txt_num", isDouble ? "double" : std::to_string(r.rewardNum));
-        engine::Image* icon = setIcon(layout, "img_icon", r.rewardId());
+        setText(node(), at + "txt_num", isDouble ? "double" : std::to_string(r.rewardNum));
+        engine::Image* icon = setIcon(node(), at + "img_icon", r.rewardId());
         auto* rect = icon ? icon->getComponent<engine::RectTransform>() : nullptr;
         if (rect && r.rewardType == E_RewardType::Summer_Volleyball)
             rect->sizeDelta = {52.0f, 53.0f};
@@ -108,8 +107,8 @@ void UI_AdsTipPanel::showLayout(bool isDouble) {
     for (size_t i = 0; i < n; ++i) {
         const std::string k = std::to_string(i + 1);
         if (n == 2 && !isDouble)
-            setText(layout, "rewardTxt_" + k, std::to_string(rewardList[i].rewardNum));
-        setIcon(layout, "rewardImg_" + k, rewardList[i].rewardId());
+            setText(node(), at + "rewardTxt_" + k, std::to_string(rewardList[i].rewardNum));
+        setIcon(node(), at + "rewardImg_" + k, rewardList[i].rewardId());
     }
 }
 

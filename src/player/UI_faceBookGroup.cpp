@@ -1,5 +1,6 @@
 #include "player/UI_faceBookGroup.h"
 
+#include "core/Parts.h"
 #include "engine/base/Log.h"
 #include "engine/template/Registry.h"
 #include "engine/template/Templates.h"
@@ -15,6 +16,10 @@ namespace {
 
 constexpr const char* kTemplate = "Prefabs/uiPrefab/UI_faceBookGroup";
 constexpr float kDropHeight = 600;
+
+// From the window's top node.
+const PartList kParts("UI_faceBookGroup", kTemplate, "",
+                      {"Canvas/Panel/Bg", "Canvas/Panel/Bg/btn_fb", "Canvas/Panel/Bg/btn_close"});
 
 engine::Image* dimmerOf(engine::Node* root) {
     return root && root->parent() ? root->parent()->getComponent<engine::Image>() : nullptr;
@@ -33,15 +38,10 @@ UI_faceBookGroup* UI_faceBookGroup::showDialog() {
 }
 
 void UI_faceBookGroup::start() {
-    root = node()->find("Canvas/Panel/Bg");
-    if (!root) {
-        engine::Log::error("UI_faceBookGroup lacks Canvas/Panel/Bg");
-        return;
-    }
-    engine::Node* open = root->find("btn_fb");
-    engine::Node* closeNode = root->find("btn_close");
-    openBtn = open ? open->getComponent<engine::Button>() : nullptr;
-    closeBtn = closeNode ? closeNode->getComponent<engine::Button>() : nullptr;
+    root = kParts.at(node(), "Canvas/Panel/Bg");
+    if (!root) return;
+    openBtn = kParts.comp<engine::Button>(node(), "Canvas/Panel/Bg/btn_fb");
+    closeBtn = kParts.comp<engine::Button>(node(), "Canvas/Panel/Bg/btn_close");
 
     const engine::Vec3 place = root->localPosition();
     restY_ = place.y;

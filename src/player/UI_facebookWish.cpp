@@ -7,6 +7,7 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Hooks.h"
+#include "core/Parts.h"
 #include "engine/base/Culture.h"
 #include "engine/base/Excerpt.h"
 #include "engine/base/Log.h"
@@ -32,6 +33,14 @@ constexpr const char* kFansLabel = "fans on our page";
 constexpr const char* kNoFansLabel = "The fan count is not known yet";
 constexpr int32_t kDailyChips = 200;
 constexpr int32_t kChipRewardId = 12;
+
+// From the window's top node; the reward rows' slots and the stars' marks are looked up in each.
+const PartList kParts("UI_facebookWish", kTemplate, "",
+                      {"Canvas/Panel/Bg", "Canvas/Panel/Bg/img_Bg/rewardGroup",
+                       "Canvas/Panel/Bg/imgGroup_Star", "Canvas/Panel/Bg/btn_Fb",
+                       "Canvas/Panel/Bg/btn_Fb/img_coin", "Canvas/Panel/Bg/btn_Close",
+                       "Canvas/Panel/Bg/slider_Progress", "Canvas/Panel/Bg/img_Bg/txt",
+                       "Canvas/Panel/Bg/img_Mask"});
 
 template <class T>
 T* componentAt(engine::Node* parent, std::string_view path) {
@@ -84,18 +93,15 @@ UI_facebookWish* UI_facebookWish::showDialog() {
 }
 
 void UI_facebookWish::start() {
-    m_root = node()->find("Canvas/Panel/Bg");
-    if (!m_root) {
-        engine::Log::error("UI_facebookWish lacks Canvas/Panel/Bg");
-        return;
-    }
+    m_root = kParts.at(node(), "Canvas/Panel/Bg");
+    if (!m_root) return;
     engine::Node* root = m_root.get();
-    m_rewardGroup = root->find("img_Bg/rewardGroup");
-    m_starGroup = root->find("imgGroup_Star");
-    m_fbConnectBtn = componentAt<engine::Button>(root, "btn_Fb");
-    m_closeBtn = componentAt<engine::Button>(root, "btn_Close");
-    m_progressSlider = componentAt<engine::Slider>(root, "slider_Progress");
-    m_fansTxt = componentAt<engine::Text>(root, "img_Bg/txt");
+    m_rewardGroup = kParts.at(node(), "Canvas/Panel/Bg/img_Bg/rewardGroup");
+    m_starGroup = kParts.at(node(), "Canvas/Panel/Bg/imgGroup_Star");
+    m_fbConnectBtn = kParts.comp<engine::Button>(node(), "Canvas/Panel/Bg/btn_Fb");
+    m_closeBtn = kParts.comp<engine::Button>(node(), "Canvas/Panel/Bg/btn_Close");
+    m_progressSlider = kParts.comp<engine::Slider>(node(), "Canvas/Panel/Bg/slider_Progress");
+    m_fansTxt = kParts.comp<engine::Text>(node(), "Canvas/Panel/Bg/img_Bg/txt");
 
     if (m_closeBtn) {
         m_closeBtn->onClick.clear();
@@ -118,7 +124,7 @@ void UI_facebookWish::start() {
 
 void UI_facebookWish::showDailyCoin() {
     if (!m_fbConnectBtn) return;
-    if (engine::Node* coin = m_fbConnectBtn->node()->find("img_coin"))
+    if (engine::Node* coin = kParts.at(node(), "Canvas/Panel/Bg/btn_Fb/img_coin"))
         coin->setActive(PlayerData::faceBookDailyReward > 0);
 }
 
@@ -254,7 +260,7 @@ void UI_facebookWish::playStarAnim(bool animated) {
 
 void UI_facebookWish::hideMask() {
     if (!m_root) return;
-    if (engine::Node* mask = m_root->find("img_Mask")) mask->setActive(false);
+    if (engine::Node* mask = kParts.at(node(), "Canvas/Panel/Bg/img_Mask")) mask->setActive(false);
 }
 
 void UI_facebookWish::showReceive(int32_t state) {

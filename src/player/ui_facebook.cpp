@@ -1,6 +1,7 @@
 #include "player/ui_facebook.h"
 
 #include "core/AudioManager.h"
+#include "core/Parts.h"
 #include "engine/base/Log.h"
 #include "engine/template/Registry.h"
 #include "engine/template/Templates.h"
@@ -22,6 +23,10 @@ constexpr const char* kTemplate = "Prefabs/uiPrefab/UI_facebook";
 constexpr float kDimmerAlpha = 180.0f / 255.0f;
 constexpr float kSmall = 0.75f;
 
+// From the window's top node.
+const PartList kParts("ui_facebook", kTemplate, "",
+                      {"Canvas/Panel", "Canvas/Panel/bg", "Canvas/Panel/bg/btn_connect"});
+
 }  // namespace
 
 ui_facebook* ui_facebook::showFaceBook(std::function<void()> exitCallback) {
@@ -38,12 +43,9 @@ ui_facebook* ui_facebook::showFaceBook(std::function<void()> exitCallback) {
 
 void ui_facebook::start() {
     // Every canvas here draws the same in camera space, so no camera needs to be chosen.
-    engine::Node* dimmer = node()->find("Canvas/Panel");
-    engine::Node* panel = node()->find("Canvas/Panel/bg");
-    if (!dimmer || !panel) {
-        engine::Log::error("UI_facebook lacks Canvas/Panel/bg");
-        return;
-    }
+    engine::Node* dimmer = kParts.at(node(), "Canvas/Panel");
+    engine::Node* panel = kParts.at(node(), "Canvas/Panel/bg");
+    if (!dimmer || !panel) return;
     panel->setActive(false);
     auto growPanel = [panelRef = engine::NodeRef(panel)] {
         if (!panelRef) return;
@@ -57,7 +59,7 @@ void ui_facebook::start() {
     } else {
         growPanel();
     }
-    if (engine::Node* button = panel->find("btn_connect")) {
+    if (engine::Node* button = kParts.at(node(), "Canvas/Panel/bg/btn_connect")) {
         button->setActive(false);
         button->setLocalScale({kSmall, kSmall, 1});
         excuteDelay(0.15f, [buttonRef = engine::NodeRef(button)] {
@@ -87,8 +89,8 @@ void ui_facebook::keyExit() {
     if (closing_) return;
     closing_ = true;
     AudioManager::playAudio("se_click");
-    engine::Node* dimmer = node()->find("Canvas/Panel");
-    engine::Node* panel = node()->find("Canvas/Panel/bg");
+    engine::Node* dimmer = kParts.at(node(), "Canvas/Panel");
+    engine::Node* panel = kParts.at(node(), "Canvas/Panel/bg");
     if (!dimmer || !panel) return close();
     if (auto* image = dimmer->getComponent<engine::Image>())
         social_tweens::fadeGraphic(image, 0, 0.2f);
