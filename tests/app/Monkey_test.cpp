@@ -343,10 +343,14 @@ class MonkeyTest : public lobbytest::LobbyTest, public ::testing::WithParamInter
 
     static void noteWindows(const std::vector<engine::Node*>& nodes, Run& out) {
         const auto& templates = windowTemplates();
-        for (engine::Node* n : nodes)
-            if (auto it = templates.find(n->name()); it != templates.end())
-                // A window built unseen, to open quickly later, is not reached yet.
-                if (n->lossyScale().x != 0) out.windows.insert(it->second);
+        for (engine::Node* n : nodes) {
+            // Some windows take their template's own name on the scene's canvas.
+            const bool onCanvas = n->parent() && n->parent()->name() == "Canvas";
+            auto it = templates.find(n->name());
+            if (it == templates.end() && onCanvas) it = templates.find(n->name() + "(Clone)");
+            // A window built unseen, to open quickly later, is not reached yet.
+            if (it != templates.end() && n->lossyScale().x != 0) out.windows.insert(it->second);
+        }
     }
 
     // How far a run goes: all its frames, until a round is on, or until a round's results (a
