@@ -40,7 +40,7 @@ const PartList kParts("UI_facebookWish", kTemplate, "",
                        "Canvas/Panel/Bg/imgGroup_Star", "Canvas/Panel/Bg/btn_Fb",
                        "Canvas/Panel/Bg/btn_Fb/img_coin", "Canvas/Panel/Bg/btn_Close",
                        "Canvas/Panel/Bg/slider_Progress", "Canvas/Panel/Bg/img_Bg/txt",
-                       "Canvas/Panel/Bg/img_Mask"});
+                       "Canvas/Panel/Bg/img_Bg/label", "Canvas/Panel/Bg/img_Mask"});
 
 template <class T>
 T* componentAt(engine::Node* parent, std::string_view path) {
@@ -217,8 +217,8 @@ void UI_facebookWish::getCallBack(int32_t state, const std::string& data) {
 }
 
 void UI_facebookWish::showFanCount(int32_t count) {
-    engine::Node* root = m_root.get();
-    auto* label = root ? componentAt<engine::Text>(root, "img_Bg/label") : nullptr;
+    auto* label =
+        m_root ? kParts.comp<engine::Text>(node(), "Canvas/Panel/Bg/img_Bg/label") : nullptr;
     // No count yet (never asked, or the page's service did not answer): say so.
     if (label) label->setText(count > 0 ? kFansLabel : kNoFansLabel);
     // A count kept from before shows at once; a fresh reply counts up from it.
