@@ -24,7 +24,7 @@ namespace testsupport {
 class JourneyMeter {
   public:
     // Every this many frames one is also drawn, so that drawing costs the journey little.
-    static constexpr int kDrawEvery = 64;
+    static constexpr int kDrawEvery = 256;
 
     explicit JourneyMeter(std::string name)
         : name_(std::move(name)), start_(Clock::now()), savesAtStart_(PlayerData::saveCount()) {}
