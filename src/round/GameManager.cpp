@@ -98,6 +98,7 @@ void GameManager::awake() {
 void GameManager::findParts() {
     engine::Node* root = node();
     rail_.bind(root);
+    meterPanel_.bind(this);
     changeBtn = nodes::comp<engine::Button>(root, "btn_change");
     btn_ChangeBoard = nodes::comp<engine::Button>(root, "bg_allballs");
     cardContent = root->find("bg_allballs/content");

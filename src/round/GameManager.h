@@ -23,6 +23,7 @@
 #include "round/BallRail.h"
 #include "round/BingoCard.h"
 #include "round/BingoCondition.h"
+#include "round/MeterPanel.h"
 #include "round/NewModeGame.h"
 #include "round/RoundState.h"
 
@@ -479,12 +480,13 @@ class GameManager : public engine::Component {
     void startItemCoolDownLook();
     void closeBuyMessage();
     engine::Node* meterPart(std::string_view path) const;
+    engine::Node* meterFrame() const;
     void uncoverFlyOff(engine::Node* item);
-    engine::Sequence iconPulse_;
     std::function<void()> meterAction_;
 
     RoundRow row_;
     BallRail rail_;
+    MeterPanel meterPanel_;
     bool setUpDone_ = false;
     bool endBarStarted_ = false;
     bool settled_ = false;

@@ -37,7 +37,6 @@ constexpr std::array<int, GameManager::kItemCount> kShopRows = {12, 14, 13, 15, 
 constexpr std::array<const char*, GameManager::kItemCount> kUseAnimations = {
     "6", "4", "1", "8", "11", "7", "5", "9", "3", "2"};
 constexpr float kAutoUseDelay = 0.5f;
-constexpr const char* kCoolDownIcon = "Sprite/Item/itemIcon";
 // Cells the tutorial's first star daubs, by card: column, row.
 constexpr std::array<std::array<int, 3>, 6> kTutorialStars = {
     {{0, 1, 1}, {0, 1, 2}, {0, 4, 4}, {1, 2, 0}, {1, 2, 1}, {1, 2, 3}}};
@@ -61,9 +60,12 @@ int GameManager::itemOfferPrice(int id) {
     return row ? std::max(0, row->Price() / 3) : -1;
 }
 
+engine::Node* GameManager::meterFrame() const {
+    return mProgress ? mProgress->node()->parent() : node()->find("itemProg");
+}
+
 engine::Node* GameManager::meterPart(std::string_view path) const {
-    engine::Node* frame = mProgress ? mProgress->node()->parent() : node()->find("itemProg");
-    return frame ? frame->find(path) : nullptr;
+    return MeterPanel::part(meterFrame(), path);
 }
 
 void GameManager::initItemList() {
@@ -77,7 +79,7 @@ void GameManager::initItemList() {
 
 void GameManager::setMeterFill(float fill) {
     mMeterFill = fill;
-    if (engine::Image* meter = mProgress.get()) meter->fillAmount = std::clamp(fill, 0.0f, 1.0f);
+    MeterPanel::showFill(mProgress.get(), fill);
 }
 
 float GameManager::meterGoal() const {
@@ -114,10 +116,7 @@ void GameManager::readyNextItem() {
 }
 
 void GameManager::refreshMeterButton() {
-    engine::Node* icon = meterPart("iconBg");
-    if (!icon) return;
-    if (auto* b = icon->getComponent<engine::Button>()) b->interactable = mItemReady;
-    if (auto* img = icon->getComponent<engine::Image>()) img->raycastTarget = mIconTakesTouches;
+    MeterPanel::showButton(meterFrame(), mItemReady, mIconTakesTouches);
 }
 
 void GameManager::createItem(int id) {
@@ -125,28 +124,8 @@ void GameManager::createItem(int id) {
     AudioManager::playAudio("se_charge");
     powerUpMeter::makeReady(state_.meter, id);
     refreshMeterButton();
-    engine::Node* icon = meterPart("iconBg/icon");
-    if (icon) {
-        icon->setActive(true);
-        nodes::setSprite(icon,
-                         PlayerData::mTeachGame2 && !mIsCreate ? itemSprite(5) : itemSprite(id));
-    }
-    if (engine::Node* time = meterPart("iconBg/time")) time->setActive(false);
-    if (engine::Node* full = meterPart("full_effect")) {
-        full->setActive(true);
-        if (auto* anim = full->getComponent<engine::SkeletonAnimation>()) {
-            anim->setAnimation(0, "appear", false);
-            anim->addAnimation(0, "Standby", true);
-        }
-    }
-    if (icon) {
-        iconPulse_.kill();
-        iconPulse_ = engine::Tweens::sequence();
-        iconPulse_.append(engine::Tweens::scale(icon, 1.3f, 0.3f).setEase(engine::Ease::OutBack))
-            .append(engine::Tweens::scale(icon, 1.0f, 0.8f).setEase(engine::Ease::OutBack))
-            .setLoops(-1)
-            .setOwner(this);
-    }
+    meterPanel_.showReady(meterFrame(),
+                          PlayerData::mTeachGame2 && !mIsCreate ? itemSprite(5) : itemSprite(id));
     const int stock = PlayerData::mItemNum[static_cast<size_t>(id)];
     if (stock <= 0 && !PlayerData::mTeachGame2) {
         showBuyItemMessage(id);
@@ -158,11 +137,7 @@ void GameManager::createItem(int id) {
     meterAction_ = [this, id] {
         if (PlayerData::mTeachGame2) endMeterLesson();
         keyItem(id);
-        iconPulse_.kill();
-        if (engine::Node* i = meterPart("iconBg/icon")) {
-            i->setLocalRotationZ(0);
-            i->setLocalScale({1, 1, 1});
-        }
+        meterPanel_.stopPulse(meterFrame(), true);
     };
     if (mAutoItem && stock > 0) invoke("AutoUseItem", kAutoUseDelay, [this] { AutoUseItem(); });
 }
@@ -181,27 +156,7 @@ void GameManager::touchMeterButton() {
 void GameManager::keyItem(int id) {
     if (mGameOver) return;
     ++useItemCount;
-    engine::Node* icon = meterPart("iconBg/icon");
-    if (engine::Node* mask = meterPart("iconBg/iconMask")) {
-        mask->setActive(true);
-        if (auto* img = icon ? icon->getComponent<engine::Image>() : nullptr) img->color.a = 0;
-        if (auto* anim = mask->getComponent<engine::SkeletonAnimation>()) {
-            anim->restart();
-            anim->setAnimation(0, itemAnimation(id), false);
-            auto listener = std::make_shared<int>(0);
-            engine::Ref<engine::Node> maskRef(mask);
-            *listener =
-                anim->addCompleteListener([this, maskRef, anim, listener](const std::string&) {
-                    anim->removeCompleteListener(*listener);
-                    if (engine::Node* m = maskRef.get()) m->setActive(false);
-                    if (engine::Node* i = meterPart("iconBg/icon")) {
-                        if (auto* img = i->getComponent<engine::Image>()) img->color.a = 1;
-                        i->setActive(false);
-                    }
-                    if (engine::Node* time = meterPart("iconBg/time")) time->setActive(true);
-                });
-        }
-    }
+    MeterPanel::playUse(meterFrame(), itemAnimation(id));
     useItem(id, false);
     NativeMethd::onEvent(PlayerData::mTeachGame2 ? "teach2_tap_battery" : "tap_battery", "param,1");
     m_tipsUseItemTime = 0;
@@ -357,7 +312,7 @@ void GameManager::checkItemCoolDown() {
     powerUpMeter::startCoolDown(state_.meter);
     meterAction_ = nullptr;
     refreshMeterButton();
-    nodes::setSprite(meterPart("iconBg/icon"), kCoolDownIcon);
+    MeterPanel::showCoolDownIcon(meterFrame());
 }
 
 void GameManager::keyAuto() {
@@ -412,10 +367,7 @@ void GameManager::closeBuyMessage() {
 }
 
 void GameManager::startItemCoolDownLook() {
-    if (engine::Node* full = meterPart("full_effect")) full->setActive(false);
-    if (engine::Node* icon = meterPart("iconBg/icon")) icon->setActive(false);
-    if (engine::Node* time = meterPart("iconBg/time")) time->setActive(true);
-    iconPulse_.kill();
+    meterPanel_.showLost(meterFrame());
     checkItemCoolDown();
 }
 
@@ -439,7 +391,7 @@ void GameManager::keyBuyItem(int idx, int /*spd*/) {
     PlayerData::addMoney(-price, true);
     PlayerData::addItem(idx, 1, true);
     keyItem(idx);
-    iconPulse_.kill();
+    meterPanel_.stopPulse(meterFrame(), false);
     NativeMethd::onEvent("tap_battery_buy1", "param,1");
     AudioManager::playAudio("se_buy");
 }

@@ -1,0 +1,112 @@
+#include "round/MeterPanel.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "core/Nodes.h"
+#include "core/Parts.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+namespace {
+
+constexpr const char* kButton = "iconBg";
+constexpr const char* kIcon = "iconBg/icon";
+constexpr const char* kClock = "iconBg/time";
+constexpr const char* kUseMask = "iconBg/iconMask";
+constexpr const char* kFullEffect = "full_effect";
+constexpr const char* kCoolDownIcon = "Sprite/Item/itemIcon";
+
+const PartList kParts("MeterPanel", "Scenes/Game", "Canvas/itemProg",
+                      {kButton, kIcon, kClock, kUseMask, kFullEffect});
+
+}  // namespace
+
+engine::Node* MeterPanel::part(const engine::Node* frame, std::string_view path) {
+    if (path.empty()) return const_cast<engine::Node*>(frame);
+    return kParts.at(frame, path);
+}
+
+void MeterPanel::showFill(engine::Image* bar, float fill) {
+    if (bar) bar->fillAmount = std::clamp(fill, 0.0f, 1.0f);
+}
+
+void MeterPanel::showButton(const engine::Node* frame, bool usable, bool takesTouches) {
+    engine::Node* icon = part(frame, kButton);
+    if (!icon) return;
+    if (auto* b = icon->getComponent<engine::Button>()) b->interactable = usable;
+    if (auto* img = icon->getComponent<engine::Image>()) img->raycastTarget = takesTouches;
+}
+
+void MeterPanel::showReady(const engine::Node* frame, const std::string& sprite) {
+    engine::Node* icon = part(frame, kIcon);
+    if (icon) {
+        icon->setActive(true);
+        nodes::setSprite(icon, sprite);
+    }
+    if (engine::Node* time = part(frame, kClock)) time->setActive(false);
+    if (engine::Node* full = part(frame, kFullEffect)) {
+        full->setActive(true);
+        if (auto* anim = full->getComponent<engine::SkeletonAnimation>()) {
+            anim->setAnimation(0, "appear", false);
+            anim->addAnimation(0, "Standby", true);
+        }
+    }
+    if (icon) {
+        pulse_.kill();
+        pulse_ = engine::Tweens::sequence();
+        pulse_.append(engine::Tweens::scale(icon, 1.3f, 0.3f).setEase(engine::Ease::OutBack))
+            .append(engine::Tweens::scale(icon, 1.0f, 0.8f).setEase(engine::Ease::OutBack))
+            .setLoops(-1)
+            .setOwner(owner_);
+    }
+}
+
+void MeterPanel::stopPulse(const engine::Node* frame, bool straighten) {
+    pulse_.kill();
+    if (!straighten) return;
+    if (engine::Node* i = part(frame, kIcon)) {
+        i->setLocalRotationZ(0);
+        i->setLocalScale({1, 1, 1});
+    }
+}
+
+void MeterPanel::playUse(engine::Node* frame, const char* animation) {
+    engine::Node* icon = part(frame, kIcon);
+    engine::Node* mask = part(frame, kUseMask);
+    if (!mask) return;
+    mask->setActive(true);
+    if (auto* img = icon ? icon->getComponent<engine::Image>() : nullptr) img->color.a = 0;
+    auto* anim = mask->getComponent<engine::SkeletonAnimation>();
+    if (!anim) return;
+    anim->restart();
+    anim->setAnimation(0, animation, false);
+    auto listener = std::make_shared<int>(0);
+    engine::Ref<engine::Node> maskRef(mask), frameRef(frame);
+    *listener = anim->addCompleteListener([maskRef, frameRef, anim, listener](const std::string&) {
+        anim->removeCompleteListener(*listener);
+        if (engine::Node* m = maskRef.get()) m->setActive(false);
+        engine::Node* f = frameRef.get();
+        if (engine::Node* i = f ? part(f, kIcon) : nullptr) {
+            if (auto* img = i->getComponent<engine::Image>()) img->color.a = 1;
+            i->setActive(false);
+        }
+        if (engine::Node* time = f ? part(f, kClock) : nullptr) time->setActive(true);
+    });
+}
+
+void MeterPanel::showCoolDownIcon(const engine::Node* frame) {
+    nodes::setSprite(part(frame, kIcon), kCoolDownIcon);
+}
+
+void MeterPanel::showLost(const engine::Node* frame) {
+    if (engine::Node* full = part(frame, kFullEffect)) full->setActive(false);
+    if (engine::Node* icon = part(frame, kIcon)) icon->setActive(false);
+    if (engine::Node* time = part(frame, kClock)) time->setActive(true);
+    pulse_.kill();
+}
