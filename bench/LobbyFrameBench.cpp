@@ -95,15 +95,19 @@ void BM_LobbyFrameRendered(benchmark::State& state) {
     engine::OffscreenTarget target(960, 540);
     if (!enterLobby(state, scope, target)) return leaveLobby();
     bench::FramePhases phases;
+    bench::ReplayBeside replay(target);
     for (auto _ : state) {
         phases.step([] { engine::Engine::get().step(kFrame); });
         phases.draw([&] {
             target.renderer().render();
             SDL_RenderFlush(target.sdlRenderer());
         });
+        state.PauseTiming();
+        replay.sample();
+        state.ResumeTiming();
     }
     phases.report(state);
-    bench::reportReplay(state, phases, target);
+    replay.report(state, phases);
     if (phases.steadyStepAllocations() != 0) state.SkipWithError("a steady step allocates");
     state.counters["nodes"] = static_cast<double>(engine::Engine::get().nodeCount());
     if (const char* out = std::getenv("BINGO_BENCH_SHOT")) target.renderer().savePng(out, nullptr);

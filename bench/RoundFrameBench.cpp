@@ -128,15 +128,19 @@ void BM_RoundFrameRendered(benchmark::State& state) {
     target.renderer().render();  // warms the caches
     SDL_RenderFlush(target.sdlRenderer());
     bench::FramePhases phases;
+    bench::ReplayBeside replay(target);
     for (auto _ : state) {
         phases.step([&] { round.timedFrame(state); });
         phases.draw([&] {
             target.renderer().render();
             SDL_RenderFlush(target.sdlRenderer());
         });
+        state.PauseTiming();
+        replay.sample();
+        state.ResumeTiming();
     }
     phases.report(state);
-    bench::reportReplay(state, phases, target);
+    replay.report(state, phases);
     if (phases.steadyStepAllocations() != 0) state.SkipWithError("a steady step allocates");
     if (const char* out = std::getenv("BINGO_BENCH_SHOT")) target.renderer().savePng(out, nullptr);
     engine::Engine::reset();

@@ -6,7 +6,6 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -30,36 +29,37 @@ inline void replayFrame(engine::OffscreenTarget& target, const engine::DrawRecor
     SDL_RenderFlush(target.sdlRenderer());
 }
 
-// The median time (ms) of one replay of the recording, over `times` of them.
-inline double replayMs(engine::OffscreenTarget& target, const engine::DrawRecorder& recording,
-                       int times) {
-    std::vector<double> took;
-    took.reserve(static_cast<size_t>(times));
-    for (int i = 0; i < times; ++i) {
+// Replays of the frames a benchmark draws, timed between them (outside the benchmark's own
+// timing) so that both see the same machine: every 64th frame is recorded again as the scene
+// moves on. Reports "replayMs" (the median replay), "frameRatio" (the median whole frame over
+// it) and "drawRatio" (the median drawing alone over it).
+class ReplayBeside {
+  public:
+    explicit ReplayBeside(engine::OffscreenTarget& target) : target_(target) {
+        took_.reserve(1 << 16);
+    }
+    // Call with the benchmark's timing paused, right after a frame is drawn.
+    void sample() {
+        if (took_.size() % 64 == 0) recordFrame(target_, recording_);
         auto start = std::chrono::steady_clock::now();
-        replayFrame(target, recording);
-        took.push_back(
+        replayFrame(target_, recording_);
+        took_.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());
     }
-    return median(std::move(took));
-}
+    void report(benchmark::State& state, const FramePhases& phases) const {
+        double replay = median(took_);
+        state.counters["replayMs"] = replay;
+        state.counters["calls"] = static_cast<double>(recording_.calls().size());
+        if (replay <= 0) return;
+        state.counters["frameRatio"] = phases.frameMs() / replay;
+        state.counters["drawRatio"] = phases.drawMs() / replay;
+    }
 
-// Records the frame the scene stands at now and replays it beside the frames just timed:
-// "replayMs", "frameRatio" (a whole frame over its replay) and "drawRatio" (the drawing alone
-// over its replay), all in this run.
-inline void reportReplay(benchmark::State& state, const FramePhases& phases,
-                         engine::OffscreenTarget& target) {
-    engine::DrawRecorder recording;
-    recordFrame(target, recording);
-    int times =
-        static_cast<int>(std::clamp<benchmark::IterationCount>(state.iterations(), 100, 1000));
-    double replay = replayMs(target, recording, times);
-    state.counters["replayMs"] = replay;
-    state.counters["calls"] = static_cast<double>(recording.calls().size());
-    if (replay <= 0) return;
-    state.counters["frameRatio"] = phases.frameMs() / replay;
-    state.counters["drawRatio"] = phases.drawMs() / replay;
-}
+  private:
+    engine::OffscreenTarget& target_;
+    engine::DrawRecorder recording_;
+    std::vector<double> took_;
+};
 
 }  // namespace bench

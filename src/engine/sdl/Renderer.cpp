@@ -30,6 +30,14 @@ constexpr float kEps = 1e-4f;
 constexpr float kSkeletonBox = 100;  // canvas units
 constexpr int kBurstDots = 8;
 
+// std::lround to an int, without the library call for the coordinates a frame has: a float is
+// exact as a double and so is it plus a half, so truncating that rounds halves away from zero.
+int roundi(float v) {
+    if (!(std::fabs(v) < 1e9f)) return static_cast<int>(std::lround(v));
+    double d = v;
+    return d >= 0 ? static_cast<int>(d + 0.5) : -static_cast<int>(-d + 0.5);
+}
+
 uint8_t byte(float v) {
     return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
 }
@@ -86,7 +94,7 @@ Vec2 fullSizeOf(const UiMesh& m) {
 }
 
 int pixelCount(float v) {
-    return std::clamp(static_cast<int>(std::lround(v)), 1, 4096);
+    return std::clamp(roundi(v), 1, 4096);
 }
 
 }  // namespace
@@ -141,8 +149,9 @@ void Renderer::invalidate() {
 }
 
 Renderer::Affine Renderer::toPixels(const Node* n) const {
-    Vec3 o = n->localToWorld({0, 0, 0});
-    Vec3 ex = n->localToWorld({1, 0, 0}) - o, ey = n->localToWorld({0, 1, 0}) - o;
+    std::array<Vec3, 3> p{Vec3{0, 0, 0}, Vec3{1, 0, 0}, Vec3{0, 1, 0}};
+    n->localToWorld(p);  // one walk up the parents for the three
+    Vec3 o = p[0], ex = p[1] - o, ey = p[2] - o;
     float f = Screen::scaleFactor();
     float halfW = Screen::width() * 0.5f, halfH = Screen::height() * 0.5f;
     return {ex.x * f, -ex.y * f, ey.x * f, -ey.y * f, o.x * f + halfW, halfH - o.y * f};
@@ -236,6 +245,8 @@ void Renderer::placeExtras() {
     if (extrasPlaced_ || extras_.empty()) return;
     extrasPlaced_ = true;
     std::sort(sceneOrder_.begin(), sceneOrder_.end());
+    itemOrder_.resize(items_.size());
+    for (size_t i = 0; i < items_.size(); ++i) itemOrder_[i] = sceneOrderOf(items_[i].node);
     for (Extra& e : extras_) {
         if (!e.batch) continue;
         // After the last graphic of its batch that comes before it in the scene, else before
@@ -244,7 +255,7 @@ void Renderer::placeExtras() {
         for (size_t i = 0; i < items_.size(); ++i) {
             if (items_[i].canvas != e.batch) continue;
             if (!first) first = i;
-            if (sceneOrderOf(items_[i].node) <= e.order) after = i + 1;
+            if (itemOrder_[i] <= e.order) after = i + 1;
         }
         e.before = after ? *after : first ? *first : items_.size();
     }
@@ -279,8 +290,8 @@ bool Renderer::plainQuadRect(const UiMesh& m, const Affine& xf, SDL_Rect& dst, f
     float y0, y1;
     if (m.indices.empty() || !xf.axisAligned() || !isPlainQuad(m, x0, y0, x1, y1)) return false;
     Vec2 tl = xf.apply({x0, y1, 0}), br = xf.apply({x1, y0, 0});
-    int l = static_cast<int>(std::lround(tl.x)), t = static_cast<int>(std::lround(tl.y));
-    int r = static_cast<int>(std::lround(br.x)), b = static_cast<int>(std::lround(br.y));
+    int l = roundi(tl.x), t = roundi(tl.y);
+    int r = roundi(br.x), b = roundi(br.y);
     dst = {l, t, r - l, b - t};
     return true;
 }
@@ -302,8 +313,8 @@ void Renderer::applyClip(const std::optional<ClipRect>& clip) {
         setClipRect(nullptr);
         return;
     }
-    int x0 = static_cast<int>(std::lround(clip->x0)), y0 = static_cast<int>(std::lround(clip->y0));
-    int x1 = static_cast<int>(std::lround(clip->x1)), y1 = static_cast<int>(std::lround(clip->y1));
+    int x0 = roundi(clip->x0), y0 = roundi(clip->y0);
+    int x1 = roundi(clip->x1), y1 = roundi(clip->y1);
     SDL_Rect r{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
     setClipRect(&r);
 }
@@ -404,7 +415,7 @@ void Renderer::drawText(Text& text, float alpha, bool grey) {
     size_t count = std::min(lay.characters.size(), m.vertices.size() / 4);
     if (count == 0) return;
     Affine xf = toPixels(text.node());
-    int px = std::max(1, static_cast<int>(std::lround(text.fontSize * Screen::scaleFactor())));
+    int px = std::max(1, roundi(text.fontSize * Screen::scaleFactor()));
     GlyphCache::Face& face = glyphs_.face(text.font, px);
 
     std::array<Vec2, 5> offsets{};
@@ -447,11 +458,8 @@ void Renderer::drawText(Text& text, float alpha, bool grey) {
                 if (std::fabs(w - static_cast<float>(g.w)) < 1.5f &&
                     std::fabs(h - static_cast<float>(g.h)) < 1.5f) {
                     // Close to the glyph's own size: an unscaled blit keeps it sharp.
-                    SDL_Rect dst{static_cast<int>(
-                                     std::lround(p[0].x + (w - static_cast<float>(g.w)) * 0.5f)),
-                                 static_cast<int>(
-                                     std::lround(p[0].y + (h - static_cast<float>(g.h)) * 0.5f)),
-                                 g.w, g.h};
+                    SDL_Rect dst{roundi(p[0].x + (w - static_cast<float>(g.w)) * 0.5f),
+                                 roundi(p[0].y + (h - static_cast<float>(g.h)) * 0.5f), g.w, g.h};
                     copy(g.texture, dst);
                 } else {
                     SDL_FRect dst{p[0].x, p[0].y, w, h};
@@ -515,8 +523,7 @@ void Renderer::drawGlow(Vec2 centre, float diameter, Color color) {
     SDL_Texture* tex = sprites_.glow(d);
     if (!tex || color.a <= 0) return;
     modulate(tex, color);
-    SDL_Rect dst{static_cast<int>(std::lround(centre.x - d * 0.5f)),
-                 static_cast<int>(std::lround(centre.y - d * 0.5f)), d, d};
+    SDL_Rect dst{roundi(centre.x - d * 0.5f), roundi(centre.y - d * 0.5f), d, d};
     copy(tex, dst);
 }
 
@@ -566,8 +573,7 @@ void Renderer::drawBanner(std::string_view text, Vec2 centre, float pixelSize, f
     auto box = [&](int bw, int bh, uint32_t rgb) {
         if (SDL_Texture* tex = sprites_.roundedRect(bw, bh, rgb)) {
             fade(tex, alpha);
-            SDL_Rect dst{static_cast<int>(std::lround(centre.x - bw * 0.5f)),
-                         static_cast<int>(std::lround(centre.y - bh * 0.5f)), bw, bh};
+            SDL_Rect dst{roundi(centre.x - bw * 0.5f), roundi(centre.y - bh * 0.5f), bw, bh};
             copy(tex, dst);
         }
     };
@@ -601,17 +607,16 @@ const Renderer::Label& Renderer::label(std::string_view text, int px) {
 
 Vec2 Renderer::labelSize(std::string_view text, float pixelSize) {
     if (text.empty()) return {0, 0};
-    const Label& l = label(text, std::clamp(static_cast<int>(std::lround(pixelSize)), 6, 256));
+    const Label& l = label(text, std::clamp(roundi(pixelSize), 6, 256));
     if (!l.texture) return {0, 0};
     return {static_cast<float>(l.w), static_cast<float>(l.h)};
 }
 
 void Renderer::drawLabel(std::string_view text, Vec2 centre, float pixelSize, Color color) {
-    const Label& l = label(text, std::clamp(static_cast<int>(std::lround(pixelSize)), 6, 256));
+    const Label& l = label(text, std::clamp(roundi(pixelSize), 6, 256));
     if (!l.texture) return;
     modulate(l.texture, color);
-    SDL_Rect dst{static_cast<int>(std::lround(centre.x - l.w * 0.5f)),
-                 static_cast<int>(std::lround(centre.y - l.h * 0.5f)), l.w, l.h};
+    SDL_Rect dst{roundi(centre.x - l.w * 0.5f), roundi(centre.y - l.h * 0.5f), l.w, l.h};
     copy(l.texture, dst);
 }
 

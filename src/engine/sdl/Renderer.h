@@ -152,6 +152,7 @@ class Renderer : public FrameSystem {
     // Every active node with its scene order, sorted by node once extras need it.
     std::vector<std::pair<const Node*, int>> sceneOrder_;
     int sceneOrderOf(const Node* n) const;
+    std::vector<int> itemOrder_;        // the scene order of each draw item's node, with extras
     std::vector<SDL_Vertex> vertices_;  // scratch
     std::optional<ClipRect> currentClip_;
     struct Label {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "engine/EngineTestSupport.h"
@@ -103,6 +104,33 @@ TEST_F(NodeTest, ReparentKeepsWorldOrLocalPlacement) {
     EXPECT_NEAR(b->position().x, 100, 1e-4);
     EXPECT_NEAR(b->position().y, 70, 1e-4);
     EXPECT_NEAR(a->worldToLocal(b->position()).x, 10, 1e-4);
+}
+
+// Drawing places many points of one node at once: the batch gives each exactly what the
+// single-point form gives, under turns, scales and depths down a chain of parents.
+TEST_F(NodeTest, PointsPlacedTogetherLandWhereEachAloneDoes) {
+    Node* a = Node::create("a");
+    a->setLocalPosition({100.3f, 50.7f, 2});
+    a->setLocalScale({1.7f, 0.9f, 1});
+    a->setLocalRotationZ(33);
+    Node* b = Node::create("b", a);
+    b->setLocalPosition({-12.1f, 7.9f, -1});
+    b->setLocalScale({0.61f, 1.3f, 2});
+    b->setLocalRotationZ(-71);
+    Node* c = Node::create("c", b);
+    c->setLocalPosition({3.3f, -4.4f, 0.5f});
+    std::array<Vec3, 4> points{Vec3{0, 0, 0}, Vec3{1, 0, 0}, Vec3{-37.5f, 12.25f, 3},
+                               Vec3{1e3f, -7e2f, 0}};
+    for (Node* n : {a, b, c}) {
+        std::array<Vec3, 4> together = points;
+        n->localToWorld(together);
+        for (size_t i = 0; i < points.size(); ++i) {
+            Vec3 alone = n->localToWorld(points[i]);
+            EXPECT_EQ(together[i].x, alone.x) << n->name() << " " << i;
+            EXPECT_EQ(together[i].y, alone.y) << n->name() << " " << i;
+            EXPECT_EQ(together[i].z, alone.z) << n->name() << " " << i;
+        }
+    }
 }
 
 TEST_F(NodeTest, RefusesToParentIntoOwnSubtree) {
