@@ -340,9 +340,11 @@ class JourneyTest : public lobbytest::LobbyTest {
             if (engine::Node* results = engine::Node::findInScene("Canvas/UI_SettleMent(Clone)"))
                 return results;
             // The offer of the daub alert before the results, declined.
-            if (engine::Node* no = ready("Canvas/UI_GiftPanel(Clone)/Panel/Bg/btnExit")) {
+            // Looked up again after the wait: the panel may be gone by then.
+            const char* decline = "Canvas/UI_GiftPanel(Clone)/Panel/Bg/btnExit";
+            if (ready(decline)) {
                 run(0.5);
-                pointertest::tap(no);
+                if (engine::Node* no = ready(decline)) pointertest::tap(no);
                 continue;
             }
             if (gm) playOneTap(gm.get());
