@@ -40,6 +40,7 @@
 #include "support/DevServer.h"
 #include "support/JourneyPlay.h"
 #include "support/PointerTap.h"
+#include "support/ReturningPlayer.h"
 #include "support/TempDir.h"
 
 using engine::Node;
@@ -106,23 +107,8 @@ class ReturningPlayerJourneyTest : public journeytest::JourneyTest {
         PlayerData::setMoney(20000);
         PlayerData::setChip(6000);
         PlayerData::setTicket(3);
-        PlayerData::mSpinTeach = true;
-        PlayerData::mTeach = false;
-        PlayerData::mTeachGame2 = false;
-        PlayerData::mTeachLastStep = true;
+        testsupport::returningPlayer(level);
         PlayerData::mIsTeachNewMode = true;
-        PlayerData::mLevel = level;
-        int cities = 0;
-        for (int c = 0; c < Global::mMaxLevel; ++c)
-            if (const levelData* row = GameData::mLevelData.find(c); row && row->mLevel <= level) {
-                LevelManager::addLevel(c);
-                ++cities;
-            }
-        PlayerData::mCityCount = cities;
-        PlayerData::mCityPreviewCount = cities;
-        for (const auto& [bit, room] : Global::m_newGameIdDic)
-            if (const levelData* row = GameData::mLevelData.find(room); row && row->mLevel <= level)
-                PlayerData::m_showOpenNewGame |= 1 << (bit % 32);
         PlayerData::setSaveEnabled(true);
         PlayerData::saveToFile();
     }

@@ -43,6 +43,7 @@
 #include "round/GameManager.h"
 #include "support/LogCapture.h"
 #include "support/PointerTap.h"
+#include "support/ReturningPlayer.h"
 
 namespace {
 
@@ -324,19 +325,7 @@ class MonkeyTest : public lobbytest::LobbyTest, public ::testing::WithParamInter
 
     static void becomeReturningPlayer() {
         constexpr int kLevel = 12;
-        PlayerData::mSpinTeach = true;
-        PlayerData::mTeach = false;
-        PlayerData::mTeachGame2 = false;
-        PlayerData::mTeachLastStep = true;
-        PlayerData::mLevel = kLevel;
-        int cities = 0;
-        for (int c = 0; c < Global::mMaxLevel; ++c)
-            if (const levelData* row = GameData::mLevelData.find(c); row && row->mLevel <= kLevel) {
-                LevelManager::addLevel(c);
-                ++cities;
-            }
-        PlayerData::mCityCount = cities;
-        PlayerData::mCityPreviewCount = cities;
+        testsupport::returningPlayer(kLevel, /*modesAnnounced=*/false);
         PlayerData::setMoney(250000);
         PlayerData::saveToFile();
     }

@@ -29,6 +29,7 @@
 #include "rewards/UI_GeneralRewardWindow.h"
 #include "support/LoadedState.h"
 #include "support/PointerTap.h"
+#include "support/ReturningPlayer.h"
 #include "support/TestUserFolder.h"
 
 // The shipped configuration in a temporary user folder, a fixed clock (Wednesday 11 March 2026,
@@ -86,24 +87,7 @@ class LobbyTest : public ::testing::Test {
 
     // A player past the tutorial rounds and the wheel's at the given level, with every city and
     // featured mode up to it unlocked and announced.
-    static void returningPlayer(int level) {
-        PlayerData::mSpinTeach = true;
-        PlayerData::mTeach = false;
-        PlayerData::mTeachGame2 = false;
-        PlayerData::mTeachLastStep = true;
-        PlayerData::mLevel = level;
-        int cities = 0;
-        for (int c = 0; c < Global::mMaxLevel; ++c)
-            if (const levelData* row = GameData::mLevelData.find(c); row && row->mLevel <= level) {
-                LevelManager::addLevel(c);
-                ++cities;
-            }
-        PlayerData::mCityCount = cities;
-        PlayerData::mCityPreviewCount = cities;
-        for (const auto& [bit, room] : Global::m_newGameIdDic)
-            if (const levelData* row = GameData::mLevelData.find(room); row && row->mLevel <= level)
-                PlayerData::m_showOpenNewGame |= 1 << (bit % 32);
-    }
+    static void returningPlayer(int level) { testsupport::returningPlayer(level); }
 
     // Loads the lobby scene and runs its first frame.
     MissionView* enterLobby() {

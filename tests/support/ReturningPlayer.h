@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/GameData.h"
+#include "core/Global.h"
+#include "player/LevelManager.h"
+#include "player/PlayerData.h"
+
+namespace testsupport {
+
+// A player past the tutorial rounds and the wheel's at the given level, with every city up to it
+// unlocked and, unless told otherwise, every featured mode up to it announced.
+inline void returningPlayer(int level, bool modesAnnounced = true) {
+    PlayerData::mSpinTeach = true;
+    PlayerData::mTeach = false;
+    PlayerData::mTeachGame2 = false;
+    PlayerData::mTeachLastStep = true;
+    PlayerData::mLevel = level;
+    int cities = 0;
+    for (int c = 0; c < Global::mMaxLevel; ++c)
+        if (const levelData* row = GameData::mLevelData.find(c); row && row->mLevel <= level) {
+            LevelManager::addLevel(c);
+            ++cities;
+        }
+    PlayerData::mCityCount = cities;
+    PlayerData::mCityPreviewCount = cities;
+    if (!modesAnnounced) return;
+    for (const auto& [bit, room] : Global::m_newGameIdDic)
+        if (const levelData* row = GameData::mLevelData.find(room); row && row->mLevel <= level)
+            PlayerData::m_showOpenNewGame |= 1 << (bit % 32);
+}
+
+}  // namespace testsupport
