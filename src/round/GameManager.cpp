@@ -99,26 +99,25 @@ void GameManager::findParts() {
     engine::Node* root = node();
     rail_.bind(root);
     meterPanel_.bind(this);
-    changeBtn = nodes::comp<engine::Button>(root, "btn_change");
-    btn_ChangeBoard = nodes::comp<engine::Button>(root, "bg_allballs");
-    cardContent = root->find("bg_allballs/content");
-    boardMaskRect = nodes::comp<engine::RectTransform>(root, "boardMask");
-    boardMaskContent = root->find("boardMask/boards");
-    allBallsText = root->find("bg_Allball");
-    openAllballs = nodes::comp<engine::Button>(root, "openAllballs");
-    closeAllballs = nodes::comp<engine::Button>(root, "closeAllballs");
-    card1 = nodes::comp<engine::Text>(root, "bg_allballs/text_card1");
-    card2 = nodes::comp<engine::Text>(root, "bg_allballs/text_card2");
-    mSpecialMode2ClickEffect = nodes::comp<engine::SkeletonAnimation>(root, "clickEffect_sp_2");
+    changeBtn = partComp<engine::Button>("btn_change");
+    btn_ChangeBoard = partComp<engine::Button>("bg_allballs");
+    cardContent = part("bg_allballs/content");
+    boardMaskRect = partComp<engine::RectTransform>("boardMask");
+    boardMaskContent = part("boardMask/boards");
+    allBallsText = part("bg_Allball");
+    openAllballs = partComp<engine::Button>("openAllballs");
+    closeAllballs = partComp<engine::Button>("closeAllballs");
+    card1 = partComp<engine::Text>("bg_allballs/text_card1");
+    card2 = partComp<engine::Text>("bg_allballs/text_card2");
+    mSpecialMode2ClickEffect = partComp<engine::SkeletonAnimation>("clickEffect_sp_2");
 }
 
 void GameManager::findFirstFrameParts() {
-    engine::Node* root = node();
-    readyGo = nodes::comp<engine::SkeletonAnimation>(root, "readGo");
-    overProgress = nodes::comp<engine::Slider>(root, "overProgress");
-    backgroundImage = nodes::comp<engine::Image>(root, "bg");
-    mBuyMessage = root->find("buyMessage");
-    boardGridGroup = nodes::comp<engine::GridLayoutGroup>(root, "boardMask/boards");
+    readyGo = partComp<engine::SkeletonAnimation>("readGo");
+    overProgress = partComp<engine::Slider>("overProgress");
+    backgroundImage = partComp<engine::Image>("bg");
+    mBuyMessage = part("buyMessage");
+    boardGridGroup = partComp<engine::GridLayoutGroup>("boardMask/boards");
 }
 
 void GameManager::start() {
@@ -226,7 +225,7 @@ void GameManager::layoutByCardCount() {
         if (engine::Button* b = changeBtn.get()) b->node()->setActive(false);
         if (engine::Text* t = card1.get()) t->node()->setActive(false);
         if (engine::Text* t = card2.get()) t->node()->setActive(false);
-        if (engine::Node* panel = node()->find("bg_allballs")) {
+        if (engine::Node* panel = part("bg_allballs")) {
             panel->setActive(false);
             if (auto* img = panel->getComponent<engine::Image>()) img->raycastTarget = false;
         }
@@ -238,7 +237,7 @@ void GameManager::layoutByCardCount() {
     // the power-up buttons.
     const GameMode mode = Global::mCurGameMode;
     if (mode == GameMode_treasure1 || mode == GameMode_treasure4)
-        if (auto* bulb = engine::RectTransform::of(node()->find("tip_falg")))
+        if (auto* bulb = engine::RectTransform::of(part("tip_falg")))
             bulb->setAnchoredPosition(kBulbAboveTheTrays);
 }
 
@@ -265,7 +264,7 @@ void GameManager::setUp() {
     Global::mShowFirstBouns = false;
     Global::mIsKeyChooseCard = false;
     if (PlayerData::mTeachGame2)
-        if (auto* back = nodes::comp<engine::Button>(node(), "btnBack")) back->interactable = false;
+        if (auto* back = partComp<engine::Button>("btnBack")) back->interactable = false;
     if (!readRoundRow() || !ranges().valid()) {
         if (!ranges().valid()) logDataProblemOnce("the scene's column ranges cannot fill a card");
         // Nothing sound can be played: back to the lobby, nothing granted, the stake given back.
@@ -316,7 +315,7 @@ void GameManager::setUp() {
         startTeachRound();
     else
         startUseRandomItem();
-    if (engine::Node* bulb = node()->find("tip_falg")) bulb->setActive(true);
+    if (engine::Node* bulb = part("tip_falg")) bulb->setActive(true);
     startEnterAnima();
     fingerTouchState = FINGER_STATE_NULL;
     initBuildingBuff();

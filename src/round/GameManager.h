@@ -8,10 +8,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/GameMode.h"
+#include "core/Parts.h"
 #include "core/RoomTables.h"
 #include "core/RoundResult.h"
 #include "core/UsedItem.h"
@@ -469,6 +471,16 @@ class GameManager : public engine::Component {
     void endMeterLesson();
     engine::Ref<engine::Node> mMeterLesson, mDaubLesson;
     void showCheer(const std::string& text, bool fromBelow, const char* guideAnimation);
+
+    // A part of the round's scene by path, through the round's part list: a part the scene
+    // lacks is logged once.
+    static const PartList& parts();
+    engine::Node* part(std::string_view path) const;
+    template <class T>
+    T* partComp(std::string_view path) const {
+        return parts().comp<T>(node(), path);
+    }
+    void showPart(std::string_view path, bool shown) const;
 
     void logDataProblemOnce(const std::string& what);
 

@@ -75,8 +75,8 @@ void GameManager::runEndBar() {
     } else {
         delayCall(gameOverDelayTime, finish);
     }
-    nodes::setActive(node(), "lasyBingoBg", false);
-    if (auto* end = nodes::comp<engine::SkeletonAnimation>(node(), "end_anima")) {
+    showPart("lasyBingoBg", false);
+    if (auto* end = partComp<engine::SkeletonAnimation>("end_anima")) {
         end->node()->setActive(true);
         end->timeScale = 3.1f / gameOverDelayTime;
         end->setAnimation(0, "1", false);
@@ -105,7 +105,7 @@ void GameManager::runHintHands(float dt) {
         if (m_tipsUseTipItemTime > 0) {
             m_tipsUseTipItemTime -= dt;
             if (m_tipsUseTipItemTime <= 0 && !m_tipsUseTipItemHand && PlayerData::mTipTimes > 0)
-                m_tipsUseTipItemHand = showHand(node()->find("tip_falg"));
+                m_tipsUseTipItemHand = showHand(part("tip_falg"));
         }
     } else {
         if (engine::Node* hand = m_tipsUseTipItemHand.get()) hand->destroy();

@@ -105,7 +105,7 @@ engine::Routine GameManager::DelayPlayChipAni(int boardIdx) {
 
 engine::Routine GameManager::createBingoMoney(float time, engine::Vec3 targetPos) {
     co_await engine::WaitSeconds{time};
-    engine::Node* tpl = node()->find("spine_gold");
+    engine::Node* tpl = part("spine_gold");
     if (!tpl) co_return;
     engine::Rng& rng = engine::Random::global();
     const int coins = rng.rangeInclusive(5, 9);

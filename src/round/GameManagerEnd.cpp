@@ -154,17 +154,16 @@ engine::Routine GameManager::actionDelay(float delay, std::function<void()> ua) 
 }
 
 void GameManager::slideControlsOff() {
-    engine::Node* root = node();
     for (const char* path :
          {"bg_allballs", "btn_change", "btnBack", "btnOption", "bg_Allball", "closeAllballs"})
-        exitAnimaStartL(root->find(path));
+        exitAnimaStartL(part(path));
     if (openAllballs) exitAnimaStartL(openAllballs->node());
     // the meter's shop buttons go with the meter
     for (const char* path : {"itemProg", "tip_falg", "btn_shopFlash", "btn_shopCool"})
-        exitAnimaStartR(root->find(path));
+        exitAnimaStartR(part(path));
     exitAnimaStartR(mBuyMessage.get());
-    for (engine::Node* n : {root->find("lasyBingoBg"), root->find("ballMask"), doubleMoneyTrs.get(),
-                            doubleExpTrs.get()})
+    for (engine::Node* n :
+         {part("lasyBingoBg"), part("ballMask"), doubleMoneyTrs.get(), doubleExpTrs.get()})
         slideBy(n, {0, kSlideUp});
 }
 
@@ -209,7 +208,7 @@ void GameManager::praiseOrHint() {
     const int missed = getMissClickNum();
     if (roundEnd::perfect(missed, mBingoNum)) {
         AudioManager::playAudio("perfect_daub");
-        if (engine::Node* badge = node()->find(kPerfectBadge)) {
+        if (engine::Node* badge = part(kPerfectBadge)) {
             badge->setActive(true);
             if (auto* rt = engine::RectTransform::of(badge))
                 engine::Tweens::anchorPosY(rt, -101, 0.5f).setEase(engine::Ease::OutBack);
@@ -222,7 +221,7 @@ void GameManager::praiseOrHint() {
 }
 
 void GameManager::shrinkCardsAway() {
-    nodes::setActive(node(), kPerfectBadge, false);
+    showPart(kPerfectBadge, false);
     engine::Node* root = boardGridGroup ? boardGridGroup->node() : boardMaskContent.get();
     if (!root) return;
     if (Global::mBoradNum == 1 && root->childCount() > 0) {
@@ -291,7 +290,7 @@ void GameManager::showSettle() {
     const RoundResult result = roundResult();
     engine::Canvas* canvas = mCanvas.get();
     if (canvas) canvas->sortingOrder = 3;
-    nodes::setActive(node(), "lasyBingoBg/endGame", false);
+    showPart("lasyBingoBg/endGame", false);
     engine::Node* screen =
         engine::Templates::instantiate(kSettlement, canvas ? canvas->node() : node());
     if (screen) {
@@ -354,7 +353,7 @@ void GameManager::resumeFromPause() {
     if (pausedEndBar_) {
         pausedEndBar_ = false;
         if (mEndBarTween.isActive()) mEndBarTween.play();
-        if (auto* end = nodes::comp<engine::SkeletonAnimation>(node(), "end_anima"))
+        if (auto* end = partComp<engine::SkeletonAnimation>("end_anima"))
             end->timeScale = timeScaleInEndanima;
     }
     if (engine::Node* panel = mPausePanel.get()) panel->destroy();
@@ -377,7 +376,7 @@ void GameManager::keyOption() {
     if (mEndBarTween.isPlaying()) {
         mEndBarTween.pause();
         pausedEndBar_ = true;
-        if (auto* end = nodes::comp<engine::SkeletonAnimation>(node(), "end_anima")) {
+        if (auto* end = partComp<engine::SkeletonAnimation>("end_anima")) {
             timeScaleInEndanima = end->timeScale;
             end->timeScale = 0;
         }

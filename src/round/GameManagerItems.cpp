@@ -61,7 +61,7 @@ int GameManager::itemOfferPrice(int id) {
 }
 
 engine::Node* GameManager::meterFrame() const {
-    return mProgress ? mProgress->node()->parent() : node()->find("itemProg");
+    return mProgress ? mProgress->node()->parent() : part("itemProg");
 }
 
 engine::Node* GameManager::meterPart(std::string_view path) const {
@@ -283,8 +283,8 @@ void GameManager::playDoubleEffect(int /*idx*/, engine::Node* trs) {
     trs->setActive(true);
     auto* badge = trs->getComponent<engine::Image>();
     if (badge) badge->color.a = 0;
-    engine::Node* prog = node()->find("itemProg");
-    engine::Node* tpl = node()->find("itemProg/bruyEffect");
+    engine::Node* prog = part("itemProg");
+    engine::Node* tpl = part("itemProg/bruyEffect");
     engine::Node* fx = tpl && prog ? engine::Templates::clone(tpl, prog) : nullptr;
     engine::Ref<engine::Image> badgeRef(badge);
     if (!fx) {
@@ -331,7 +331,7 @@ void GameManager::AutoUseItem() {
 }
 
 void GameManager::flushAutoUi() {
-    engine::Node* btn = node()->find("itemProg/btn_auto");
+    engine::Node* btn = part("itemProg/btn_auto");
     nodes::setSprite(btn, mAutoItem ? "Sprite/Game/itembutton03" : "Sprite/Game/itembutton04");
     if (engine::Node* knob = btn ? btn->find("switch_item") : nullptr)
         knob->setLocalPosition({mAutoItem ? 20.0f : -20.0f, 1, 0});

@@ -1,13 +1,53 @@
 // The parts the round looks up by path from its node ("Canvas" of the round's scene), beside the
 // ones its scene binds to its fields; a test resolves them against the scene.
 #include "core/Parts.h"
+#include "round/GameManager.h"
 
 namespace {
 
 const PartList kParts("GameManager", "Scenes/Game", "Canvas",
-                      {"RankingList", "bg_allballs", "boardMask", "btnBack", "end_anima",
-                       "itemProg", "itemProg/bruyEffect", "itemProg/btn_auto", "itemProg/itembg",
-                       "lasyBingoBg", "lasyBingoBg/endGame", "spine_gold", "tip_falg", "btnOption",
-                       "message/bg/btnClose", "itemProg/iconBg"});
+                      {"RankingList",
+                       "ballMask",
+                       "bg",
+                       "bg_Allball",
+                       "bg_allballs",
+                       "bg_allballs/content",
+                       "bg_allballs/text_card1",
+                       "bg_allballs/text_card2",
+                       "boardMask",
+                       "boardMask/boards",
+                       "btnBack",
+                       "btnOption",
+                       "btn_change",
+                       "btn_shopCool",
+                       "btn_shopFlash",
+                       "buyMessage",
+                       "clickEffect_sp_2",
+                       "closeAllballs",
+                       "end_anima",
+                       "img_perefectdaub",
+                       "itemProg",
+                       "itemProg/bruyEffect",
+                       "itemProg/btn_auto",
+                       "itemProg/itembg",
+                       "lasyBingoBg",
+                       "lasyBingoBg/endGame",
+                       "openAllballs",
+                       "overProgress",
+                       "readGo",
+                       "spine_gold",
+                       "tip_falg"});
 
 }  // namespace
+
+const PartList& GameManager::parts() {
+    return kParts;
+}
+
+engine::Node* GameManager::part(std::string_view path) const {
+    return kParts.at(node(), path);
+}
+
+void GameManager::showPart(std::string_view path, bool shown) const {
+    if (engine::Node* n = part(path)) n->setActive(shown);
+}

@@ -54,7 +54,7 @@ engine::Routine GameManager::CountDown(int ballnum) {
 }
 
 void GameManager::flushBingoCount() {
-    engine::Node* badge = node()->find("lasyBingoBg");
+    engine::Node* badge = part("lasyBingoBg");
     auto* count = nodes::comp<engine::Text>(badge, "lastBingo");
     if (count) count->text = std::to_string(Global::mBingoCount);
     if (Global::mBingoCount > kRedCountFrom || !count) return;
@@ -82,7 +82,7 @@ void GameManager::checkGameOver() {
 
 void GameManager::CreateRankList() {
     ++rankNum;
-    engine::Node* list = node()->find("RankingList");
+    engine::Node* list = part("RankingList");
     engine::Node* tpl = list ? list->find("bg_rank") : nullptr;
     if (!tpl) return;
     engine::Node* entry = engine::Templates::clone(tpl, list);

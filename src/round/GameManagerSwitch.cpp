@@ -152,7 +152,10 @@ void GameManager::keyChangeBoard() {
     const bool open = page->size().y <= 0;
     const float height = open ? page->size().y + 20 : 0;
     engine::Tweens::sizeDelta(page, {page->size().x, height}, 0.1f);
+    // The page and its icons come together from a scene that sets mBoradPage: our round's scene
+    // has neither, so the icons are not in the round's part list.
     engine::Node* icons = node()->find("boardIconBg");
+    if (!icons) logDataProblemOnce("the two-page card panel has no boardIconBg");
     nodes::setText(icons, "cardIcon1/Text", open ? "Card 3" : "Card 1");
     nodes::setText(icons, "cardIcon2/Text", open ? "Card 4" : "Card 2");
 }
@@ -182,10 +185,9 @@ void GameManager::enterAnimaStartR(engine::Node* tr) {
 void GameManager::startEnterAnima() {
     slideIn(boardMaskContent.get(), {0, -540}, 1, 2, engine::Ease::OutBack);
     for (const char* left : {"bg_allballs", "openAllballs", "btn_change", "btnBack"})
-        enterAnimaStartL(node()->find(left));
-    for (const char* right : {"itemProg", "tip_falg"}) enterAnimaStartR(node()->find(right));
-    for (const char* top : {"lasyBingoBg", "ballMask"})
-        slideIn(node()->find(top), {0, 200}, 0.8f, 3);
+        enterAnimaStartL(part(left));
+    for (const char* right : {"itemProg", "tip_falg"}) enterAnimaStartR(part(right));
+    for (const char* top : {"lasyBingoBg", "ballMask"}) slideIn(part(top), {0, 200}, 0.8f, 3);
 }
 
 void GameManager::initBuildingBuff() {
@@ -233,7 +235,7 @@ void GameManager::wireExtras() {
     if (closeAllballs) closeAllballs->onClick.add([this] { closeAllBallsPanel(); });
     if (auto* meter = nodes::comp<engine::Button>(meterPart(""), "iconBg"))
         meter->onClick.add([this] { clickMeterButton(); });
-    if (auto* automatic = nodes::comp<engine::Button>(node(), "itemProg/btn_auto"))
+    if (auto* automatic = partComp<engine::Button>("itemProg/btn_auto"))
         automatic->onClick.add([this] { keyAuto(); });
     refreshMeterButton();
 }

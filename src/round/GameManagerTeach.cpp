@@ -203,7 +203,7 @@ void GameManager::showPowerUpLesson() {
     mPause = true;
     Global::mShowTeachDaub = true;  // the bulb waits for this lesson
     NativeMethd::onEvent("show_powerups", "param,1");
-    engine::Node* target = node()->find("itemProg/itembg");
+    engine::Node* target = part("itemProg/itembg");
     engine::Node* panel = openLessonOn(target, "Tap to use the power-ups when it Shines!", true);
     if (!panel) return;
     nodes::setActive(panel, "btn_exit", true);
@@ -232,10 +232,10 @@ void GameManager::showDaubTeach() {
     }
     mPause = true;
     Global::mShowTeachDaub = true;  // the bulb waits until the ring has closed in
-    engine::Node* bulb = node()->find("tip_falg");
+    engine::Node* bulb = part("tip_falg");
     auto ringClosed = [this] {
         Global::mShowTeachDaub = false;
-        if (auto* back = nodes::comp<engine::Button>(node(), "btnBack")) back->interactable = true;
+        if (auto* back = partComp<engine::Button>("btnBack")) back->interactable = true;
     };
     engine::Node* panel =
         openLessonOn(bulb, "Click the light bulb to activate Daub Alert!", true, ringClosed);
@@ -261,7 +261,7 @@ bool GameManager::closeDaubLesson() {
     Global::mShowFirstBouns = true;
     Global::mShowTeachDaub = false;
     mPause = false;
-    if (auto* back = nodes::comp<engine::Button>(node(), "btnBack")) back->interactable = true;
+    if (auto* back = partComp<engine::Button>("btnBack")) back->interactable = true;
     return true;
 }
 
@@ -431,7 +431,7 @@ void GameManager::startTeachRound() {
         for (const auto& ref : numbers)
             if (engine::Text* t = ref.get()) engine::Tweens::fade(t, 1, 0.3f);
     };
-    engine::Node* board = node()->find("boardMask");
+    engine::Node* board = part("boardMask");
     auto* rt = engine::RectTransform::of(board);
     if (!rt) return fadeIn();
     const engine::Vec2 home = rt->anchoredPosition();
