@@ -13,8 +13,7 @@
 #include <thread>
 
 #include "BenchSupport.h"
-#include "FrameCounters.h"
-#include "FrameReplay.h"
+#include "DrawnScene.h"
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "engine/audio/Audio.h"
@@ -22,8 +21,6 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Screen.h"
-#include "engine/sdl/OffscreenTarget.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/template/Templates.h"
@@ -56,14 +53,16 @@ void returningPlayer() {
             PlayerData::m_showOpenNewGame |= 1 << (bit % 32);
 }
 
-// The lobby ten seconds in, drawn once to warm the caches; false (the benchmark skipped) when
-// it cannot be.
-bool enterLobby(benchmark::State& state, bench::Scope& scope, engine::OffscreenTarget& target) {
-    if (!target.ok()) {
-        state.SkipWithError("no offscreen renderer");
-        return false;
-    }
-    engine::Clock::setFixed(engine::DateTime::ymd(2026, 3, 11, 10, 0, 0));
+// The clock of the lobby's day, fixed while a benchmark runs.
+struct LobbyDay {
+    LobbyDay() { engine::Clock::setFixed(engine::DateTime::ymd(2026, 3, 11, 10, 0, 0)); }
+    ~LobbyDay() { engine::Clock::useSystem(); }
+    LobbyDay(const LobbyDay&) = delete;
+    LobbyDay& operator=(const LobbyDay&) = delete;
+};
+
+// The lobby ten seconds in; false (the benchmark skipped) when it cannot be.
+bool enterLobby(benchmark::State& state, bench::Scope& scope) {
     engine::Random::seed(11);
     std::string error;
     if (!scope.loadConfiguration(&error)) {
@@ -78,40 +77,16 @@ bool enterLobby(benchmark::State& state, bench::Scope& scope, engine::OffscreenT
         return false;
     }
     for (int i = 0; i < 60 * 10; ++i) engine::Engine::get().step(kFrame);
-    target.renderer().render();  // warms the caches
-    SDL_RenderFlush(target.sdlRenderer());
     return true;
-}
-
-void leaveLobby() {
-    engine::Engine::reset();
-    engine::Screen::reset();
-    engine::Clock::useSystem();
 }
 
 void BM_LobbyFrameRendered(benchmark::State& state) {
     bench::Scope scope;
-    engine::Screen::reset();
-    engine::OffscreenTarget target(960, 540);
-    if (!enterLobby(state, scope, target)) return leaveLobby();
-    bench::FramePhases phases;
-    bench::ReplayBeside replay(target);
-    for (auto _ : state) {
-        phases.step([] { engine::Engine::get().step(kFrame); });
-        phases.draw([&] {
-            target.renderer().render();
-            SDL_RenderFlush(target.sdlRenderer());
-        });
-        state.PauseTiming();
-        replay.sample();
-        state.ResumeTiming();
-    }
-    phases.report(state);
-    replay.report(state, phases);
-    if (phases.steadyStepAllocations() != 0) state.SkipWithError("a steady step allocates");
+    LobbyDay day;
+    bench::DrawnScene scene;
+    if (!scene.open(state, [&] { return enterLobby(state, scope); })) return;
+    bench::runDrawnFrames(state, scene, [] { engine::Engine::get().step(kFrame); });
     state.counters["nodes"] = static_cast<double>(engine::Engine::get().nodeCount());
-    if (const char* out = std::getenv("BINGO_BENCH_SHOT")) target.renderer().savePng(out, nullptr);
-    leaveLobby();
 }
 BENCHMARK(BM_LobbyFrameRendered)
     ->Unit(benchmark::kMillisecond)
@@ -121,14 +96,10 @@ BENCHMARK(BM_LobbyFrameRendered)
 // The SDL calls of one lobby frame ten seconds in, issued again and again through SDL alone.
 void BM_LobbyFrameReplayed(benchmark::State& state) {
     bench::Scope scope;
-    engine::Screen::reset();
-    engine::OffscreenTarget target(960, 540);
-    if (!enterLobby(state, scope, target)) return leaveLobby();
-    engine::DrawRecorder recording;
-    bench::recordFrame(target, recording);
-    for (auto _ : state) bench::replayFrame(target, recording);
-    state.counters["calls"] = static_cast<double>(recording.calls().size());
-    leaveLobby();
+    LobbyDay day;
+    bench::DrawnScene scene;
+    if (!scene.open(state, [&] { return enterLobby(state, scope); })) return;
+    bench::runReplayedFrames(state, scene);
 }
 BENCHMARK(BM_LobbyFrameReplayed)
     ->Unit(benchmark::kMillisecond)
@@ -219,15 +190,15 @@ class MinimalProgram {
 // ratio and how many of the lobby's frames were drawn. Sound is off: its mixing is not the loop's.
 void BM_IdleLobbyInAWindow(benchmark::State& state) {
     bench::Scope scope;
-    engine::Screen::reset();
-    engine::OffscreenTarget target(960, 540);
-    if (!enterLobby(state, scope, target)) return leaveLobby();
+    LobbyDay day;
+    bench::DrawnScene scene;
+    if (!scene.open(state, [&] { return enterLobby(state, scope); })) return;
     chooseVideoDriver();
     engine::SdlBackend backend;
     std::string error;
     if (!backend.open(engine::CommandLine{}, &error)) {
         state.SkipWithError(("no window: " + error).c_str());
-        return leaveLobby();
+        return;
     }
     engine::Audio::setBackend(nullptr);
     state.SetLabel(SDL_GetCurrentVideoDriver());
@@ -243,7 +214,7 @@ void BM_IdleLobbyInAWindow(benchmark::State& state) {
         state.SkipWithError(
             ("the minimal program has no window: " + std::string(SDL_GetError())).c_str());
         backend.close();
-        return leaveLobby();
+        return;
     }
     // Turn about in one-second spells, so that both meet the machine as it is.
     const int frames = idleFrames();
@@ -266,7 +237,6 @@ void BM_IdleLobbyInAWindow(benchmark::State& state) {
     state.counters["ratio"] = least > 0 ? idle / least : 0;
     state.counters["drawnFrames"] = static_cast<double>(drawn) / windows;
     state.counters["frames"] = frames;
-    leaveLobby();
 }
 BENCHMARK(BM_IdleLobbyInAWindow)->Iterations(1)->Unit(benchmark::kSecond);
 

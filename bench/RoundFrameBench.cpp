@@ -4,21 +4,17 @@
 // meter, its power-ups and buried items and the daub alert's hints with them. The reference of
 // a drawn frame is its own SDL calls, recorded and replayed through SDL alone.
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "BenchSupport.h"
-#include "FrameCounters.h"
-#include "FrameReplay.h"
+#include "DrawnScene.h"
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Screen.h"
-#include "engine/sdl/OffscreenTarget.h"
 #include "engine/template/Templates.h"
 #include "player/PlayerData.h"
 #include "round/GameManager.h"
@@ -117,34 +113,10 @@ BENCHMARK(BM_RoundFrameStep)
 
 void BM_RoundFrameRendered(benchmark::State& state) {
     bench::Scope scope;
-    engine::Screen::reset();
-    engine::OffscreenTarget target(960, 540);
-    if (!target.ok()) {
-        state.SkipWithError("no offscreen renderer");
-        return;
-    }
+    bench::DrawnScene scene;
     BenchRound round;
-    if (!prepare(state, scope, round)) return;
-    target.renderer().render();  // warms the caches
-    SDL_RenderFlush(target.sdlRenderer());
-    bench::FramePhases phases;
-    bench::ReplayBeside replay(target);
-    for (auto _ : state) {
-        phases.step([&] { round.timedFrame(state); });
-        phases.draw([&] {
-            target.renderer().render();
-            SDL_RenderFlush(target.sdlRenderer());
-        });
-        state.PauseTiming();
-        replay.sample();
-        state.ResumeTiming();
-    }
-    phases.report(state);
-    replay.report(state, phases);
-    if (phases.steadyStepAllocations() != 0) state.SkipWithError("a steady step allocates");
-    if (const char* out = std::getenv("BINGO_BENCH_SHOT")) target.renderer().savePng(out, nullptr);
-    engine::Engine::reset();
-    engine::Screen::reset();
+    if (!scene.open(state, [&] { return prepare(state, scope, round); })) return;
+    bench::runDrawnFrames(state, scene, [&] { round.timedFrame(state); });
 }
 BENCHMARK(BM_RoundFrameRendered)
     ->Unit(benchmark::kMillisecond)
@@ -154,22 +126,10 @@ BENCHMARK(BM_RoundFrameRendered)
 // The SDL calls of one frame twenty seconds in, issued again and again through SDL alone.
 void BM_RoundFrameReplayed(benchmark::State& state) {
     bench::Scope scope;
-    engine::Screen::reset();
-    engine::OffscreenTarget target(960, 540);
-    if (!target.ok()) {
-        state.SkipWithError("no offscreen renderer");
-        return;
-    }
+    bench::DrawnScene scene;
     BenchRound round;
-    if (!prepare(state, scope, round)) return;
-    target.renderer().render();  // warms the caches
-    SDL_RenderFlush(target.sdlRenderer());
-    engine::DrawRecorder recording;
-    bench::recordFrame(target, recording);
-    for (auto _ : state) bench::replayFrame(target, recording);
-    state.counters["calls"] = static_cast<double>(recording.calls().size());
-    engine::Engine::reset();
-    engine::Screen::reset();
+    if (!scene.open(state, [&] { return prepare(state, scope, round); })) return;
+    bench::runReplayedFrames(state, scene);
 }
 BENCHMARK(BM_RoundFrameReplayed)
     ->Unit(benchmark::kMillisecond)
