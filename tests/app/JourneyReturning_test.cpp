@@ -140,13 +140,8 @@ class ReturningPlayerJourneyTest : public journeytest::JourneyTest {
 
     // From the logo through the notice to the title's account panel, on as a guest.
     void startAsGuest() {
-        engine::SceneManager::loadScene("Logo");
-        steps(1);
-        ASSERT_TRUE(waitForScene("Conver", 3.0)) << "the logo leads to the title";
-        run(0.2);
-        ASSERT_TRUE(tapOn("Canvas/UI_Notice(Clone)/bg/btn_accept")) << "the notice is accepted";
-        run(2.7);
-        ASSERT_TRUE(tapOn("Canvas/panel_account/btn_guest")) << "the player goes on as a guest";
+        ASSERT_TRUE(throughTheTitle("Canvas/panel_account/btn_guest"))
+            << "the player goes on as a guest";
         ASSERT_TRUE(waitForScene("Mission", 1.0));
     }
 
@@ -187,13 +182,7 @@ class ReturningPlayerJourneyTest : public journeytest::JourneyTest {
     // From the logo through the notice to the title's account panel, signed in there through
     // the social network (its answers played by the host double) as that account.
     void startSigningIn(const std::string& id, const std::string& name) {
-        engine::SceneManager::loadScene("Logo");
-        steps(1);
-        ASSERT_TRUE(waitForScene("Conver", 3.0)) << "the logo leads to the title";
-        run(0.2);
-        ASSERT_TRUE(tapOn("Canvas/UI_Notice(Clone)/bg/btn_accept")) << "the notice is accepted";
-        run(2.7);
-        ASSERT_TRUE(tapOn("Canvas/panel_account/btn_fb")) << "the player signs in";
+        ASSERT_TRUE(throughTheTitle("Canvas/panel_account/btn_fb")) << "the player signs in";
         if (!social->initialized) {
             ASSERT_TRUE(social->completeInit());
         }
@@ -215,13 +204,7 @@ class ReturningPlayerJourneyTest : public journeytest::JourneyTest {
 
     // From the logo through the notice to the title of a signed-in player: one tap goes on.
     void startSignedIn() {
-        engine::SceneManager::loadScene("Logo");
-        steps(1);
-        ASSERT_TRUE(waitForScene("Conver", 3.0)) << "the logo leads to the title";
-        run(0.2);
-        ASSERT_TRUE(tapOn("Canvas/UI_Notice(Clone)/bg/btn_accept")) << "the notice is accepted";
-        run(2.7);
-        ASSERT_TRUE(tapOn("Canvas/title")) << "a tap on the title goes on";
+        ASSERT_TRUE(throughTheTitle("Canvas/title")) << "a tap on the title goes on";
         ASSERT_TRUE(waitForScene("Mission", 1.0));
     }
 

@@ -30,13 +30,8 @@ class NewPlayerJourneyTest : public journeytest::JourneyTest {};
 
 TEST_F(NewPlayerJourneyTest, FromTheLogoThroughTheTutorialToTheWheelAndATreasureRound) {
     meterAs("new-player");
-    engine::SceneManager::loadScene("Logo");
-    steps(1);
-    ASSERT_TRUE(waitForScene("Conver", 3.0)) << "the logo leads to the title";
-    run(0.2);
-    ASSERT_TRUE(tapOn("Canvas/UI_Notice(Clone)/bg/btn_accept")) << "the notice is accepted";
-    run(2.7);
-    ASSERT_TRUE(tapOn("Canvas/panel_account/btn_guest")) << "the player goes on as a guest";
+    ASSERT_TRUE(throughTheTitle("Canvas/panel_account/btn_guest"))
+        << "the player goes on as a guest";
     ASSERT_TRUE(waitForScene("Mission", 1.0));
     EXPECT_EQ(PlayerData::mLevel, 1);
     EXPECT_EQ(PlayerData::Money(), 500) << "a new player's purse";

@@ -147,6 +147,21 @@ class JourneyTest : public lobbytest::LobbyTest {
         return scene() == name;
     }
 
+    // From the logo through the notice to the title, where lastTap (the account panel's guest
+    // or sign-in button, or the title itself for a signed-in player) takes the last tap.
+    ::testing::AssertionResult throughTheTitle(const std::string& lastTap) {
+        engine::SceneManager::loadScene("Logo");
+        steps(1);
+        if (!waitForScene("Conver", 3.0))
+            return ::testing::AssertionFailure() << "the logo leads to " << screen();
+        run(0.2);
+        if (::testing::AssertionResult accepted = tapOn("Canvas/UI_Notice(Clone)/bg/btn_accept");
+            !accepted)
+            return accepted << " (the notice)";
+        run(2.7);
+        return tapOn(lastTap);
+    }
+
     // Frames until a window of that name is open under the canvas, at most the given seconds.
     engine::Node* waitForWindow(const std::string& name, double seconds) {
         const std::string path = "Canvas/" + name + "(Clone)";
