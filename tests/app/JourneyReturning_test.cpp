@@ -1,4 +1,4 @@
-// A returning player of level 10 over three days of the summer album event, played the way a
+// A returning player of level 11 over three days of the summer album event, played the way a
 // finger plays them: every step a tap at a control's place on the screen through the event
 // system, on the game's own scenes, on a fixed clock moved a day at a time, with the local
 // services on loopback and the date service answering the clock's day. The progress goes from
@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -33,6 +34,7 @@
 #include "events/ActiveEventManager.h"
 #include "events/PassTrack.h"
 #include "lobby/ServerDateRequest.h"
+#include "lobby/UI_Entrances.h"
 #include "player/Collection.h"
 #include "player/LevelManager.h"
 #include "player/PlayerData.h"
@@ -127,15 +129,38 @@ class ReturningPlayerJourneyTest : public journeytest::JourneyTest {
                 chooser + (treasure ? "/choose_mode/btn_treasure" : "/choose_mode/btn_normal"), 3));
             run(0.5);
         }
+        playFromTheChooser(city, cards);
+    }
+
+    // The card chooser on screen: the number of cards chosen, PLAY, the round played to its
+    // results and NEXT back to the lobby. Its cards are paid in chips, one price each.
+    void playFromTheChooser(const std::string& room, int cards) {
+        const std::string chooser = "Canvas/UI_ChooseCard(Clone)";
         const char* count = cards == 4 ? "FourCards" : cards == 2 ? "TwoCards" : "OneCards";
-        ASSERT_TRUE(tapWhenReady(chooser + "/mask/choosecard/" + count, 3)) << city;
-        ASSERT_TRUE(tapWhenReady(chooser + "/mask/choosecard/Play", 3)) << city;
-        ASSERT_TRUE(waitForScene("Game", 3.0)) << city << " starts its round";
-        EXPECT_EQ(Global::mBoradNum, cards) << city;
+        ASSERT_TRUE(tapWhenReady(chooser + "/mask/choosecard/" + count, 3)) << room;
+        run(0.3);
+        const int32_t chips = PlayerData::Chip();
+        ASSERT_TRUE(tapWhenReady(chooser + "/mask/choosecard/Play", 3)) << room;
+        ASSERT_TRUE(waitForScene("Game", 3.0)) << room << " starts its round";
+        EXPECT_EQ(Global::mBoradNum, cards) << room;
+        const levelData* row = GameData::mLevelData.find(Global::mCurFightLevel);
+        ASSERT_NE(row, nullptr) << room;
+        EXPECT_LT(PlayerData::Chip(), chips) << room << "'s cards are paid";
+        EXPECT_EQ((chips - PlayerData::Chip()) % cards, 0) << room << ": one price a card";
         std::string stuck;
         Node* results = playRound(600, &stuck);
-        ASSERT_NE(results, nullptr) << city << ": " << stuck;
-        ASSERT_TRUE(leaveResults(results)) << city;
+        ASSERT_NE(results, nullptr) << room << ": " << stuck;
+        ASSERT_TRUE(leaveResults(results)) << room;
+    }
+
+    // The lobby's featured-mode button, and the entry of the side panel it slides in.
+    void openFeaturedEntry(const std::string& entry) {
+        ASSERT_TRUE(tapWhenReady("Canvas/UI_Choose/btn_newGame", 3)) << "on " << screen();
+        run(0.8);  // its entries answer once the panel has slid in
+        ASSERT_TRUE(tapWhenReady("Canvas/UI_Entrances(Clone)/panel/content/" + entry, 3));
+        run(1.0);
+        ASSERT_NE(Node::findInScene("Canvas/UI_ChooseCard(Clone)"), nullptr)
+            << entry << " opens its chooser";
     }
 
     // From the logo through the notice to the title's account panel, on as a guest.
@@ -224,17 +249,17 @@ class ReturningPlayerJourneyTest : public journeytest::JourneyTest {
 
 TEST_F(ReturningPlayerJourneyTest,
        ThreeDaysOfRoundsOffersShopsBonusGamesAnAlbumAGiftCodeASignInAndABackupRestored) {
-    // The player's file from earlier days: level 10, ten experience short of level 11.
+    // The player's file from earlier days: level 11, ten experience short of level 12.
     dayOf(2026, 7, 5);
     ASSERT_TRUE(zub::Common::GameLoader::initData());
-    savedPlayer(10);
+    savedPlayer(11);
     restartProcess();
     meterAs("returning-player");
 
     // Day 1, a Sunday of the summer album event. The title as a guest.
     startAsGuest();
     if (HasFatalFailure()) return;
-    EXPECT_EQ(PlayerData::mLevel, 10) << "the saved progress is loaded";
+    EXPECT_EQ(PlayerData::mLevel, 11) << "the saved progress is loaded";
 
     // The sign-in calendar opens by itself on today's reward; the video offer to double it is
     // declined and the reward taken plain.
@@ -254,32 +279,63 @@ TEST_F(ReturningPlayerJourneyTest,
     EXPECT_EQ(met, (std::vector<std::string>{"UI_GeneralRewardWindow", "UI_summer2023"}))
         << "its reward is collected and the offer closed";
 
-    // A round in each mode and with each number of cards; the first one reaches level 11.
+    // A round in each mode and with each number of cards. Each pays experience and finds the
+    // event's pieces.
     struct Round {
-        const char* city;
+        const char* place;  // a city on the map, or an entry of the featured panel
+        bool featured;
         bool treasure;
         int cards;
         GameMode mode;
     };
-    const Round rounds[] = {{"mission_kyoto", false, 1, GameMode_normal},
-                            {"mission_stonehenge", true, 2, GameMode_treasure1},
-                            {"mission_shanghai", true, 4, GameMode_treasure2},
-                            {"mission_cairo", false, 4, GameMode_normal}};
-    for (const Round& r : rounds) {
+    auto play = [&](const Round& r, const std::function<void()>& enter) {
         const int64_t progress = int64_t{PlayerData::mLevel} * 100000 + PlayerData::Exp();
         const int32_t pieces = PlayerData::m_tradePuzzle;
-        playRoomRound(r.city, r.treasure, r.cards);
+        enter();
         if (HasFatalFailure()) return;
-        EXPECT_EQ(Global::mCurGameMode, r.mode) << r.city;
+        EXPECT_EQ(Global::mCurGameMode, r.mode) << r.place;
         EXPECT_GT(int64_t{PlayerData::mLevel} * 100000 + PlayerData::Exp(), progress)
-            << r.city << " pays experience";
-        EXPECT_GT(PlayerData::m_tradePuzzle, pieces) << r.city << " finds the event's pieces";
+            << r.place << " pays experience";
+        EXPECT_GT(PlayerData::m_tradePuzzle, pieces) << r.place << " finds the event's pieces";
+    };
+
+    // The first reaches level 12, which opens the featured room of COIN FEAST: the host
+    // points at the featured button, the panel slides in on its entry, and its chooser opens.
+    play({"mission_kyoto", false, false, 1, GameMode_normal},
+         [&] { playRoomRound("mission_kyoto", false, 1); });
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(PlayerData::mLevel, 12) << "the first round reaches the next level";
+    met = settleLobby(30);
+    EXPECT_EQ(met, (std::vector<std::string>{"UI_LevelUpWnd", "UI_GeneralRewardWindow"}))
+        << "the level-up is shown and its reward collected";
+    play({"mission_stonehenge", false, true, 2, GameMode_treasure1},
+         [&] { playRoomRound("mission_stonehenge", true, 2); });
+    if (HasFatalFailure()) return;
+    met = settleLobby(30);
+    EXPECT_EQ(met, (std::vector<std::string>{"UI_welcome", "btn_newGame", "cook"}))
+        << "back from the next round the host points the way to the new featured mode";
+    EXPECT_EQ(Global::mCurFightLevel, UI_Entrances::kEntries[1].room);
+    EXPECT_EQ((PlayerData::m_showOpenNewGame >> 1) & 1, 1)
+        << "the second featured mode is announced";
+    play({"cook", true, true, 2, GameMode_treasure4}, [&] { playFromTheChooser("cook", 2); });
+    if (HasFatalFailure()) return;
+    met = settleLobby(20);
+
+    // The other rounds: the map's cities, and the older featured mode through the featured
+    // button as a player finds it.
+    const Round rounds[] = {{"mission_shanghai", false, true, 4, GameMode_treasure2},
+                            {"mission_cairo", false, false, 4, GameMode_normal},
+                            {"escape", true, true, 1, GameMode_treasure3}};
+    for (const Round& r : rounds) {
+        play(r, [&] {
+            if (!r.featured) return playRoomRound(r.place, r.treasure, r.cards);
+            openFeaturedEntry(r.place);
+            if (HasFatalFailure()) return;
+            EXPECT_EQ(Global::mCurFightLevel, UI_Entrances::kEntries[0].room);
+            playFromTheChooser(r.place, r.cards);
+        });
+        if (HasFatalFailure()) return;
         met = settleLobby(20);
-        if (r.city == rounds[0].city) {
-            EXPECT_EQ(PlayerData::mLevel, 11) << "the first round reaches the next level";
-            EXPECT_EQ(met, (std::vector<std::string>{"UI_LevelUpWnd", "UI_GeneralRewardWindow"}))
-                << "the level-up is shown and its reward collected";
-        }
     }
     EXPECT_GE(PassTrack::current().bingos(), 2) << "the rounds' bingos count on the pass";
 
@@ -311,7 +367,9 @@ TEST_F(ReturningPlayerJourneyTest,
     met = settleLobby(10);
     EXPECT_EQ(met, (std::vector<std::string>{"UI_Window"})) << "the purchase's reward is shown";
     ASSERT_TRUE(tapWhenReady("Canvas/UI_Shop(Clone)/bg/btnExit", 3));
-    run(1.5);
+    met = settleLobby(10);
+    EXPECT_EQ(met, (std::vector<std::string>{"ui_luckscale"}))
+        << "closing the shop offers a supply pack, passed by";
 
     // The slot machine: one spin at the starting bet.
     ASSERT_TRUE(tapWhenReady("Canvas/UI_Choose/RightPart/keySlot", 3));

@@ -281,6 +281,10 @@ class JourneyTest : public lobbytest::LobbyTest {
                 what = "UI_activeEventPopUp";  // the event's news, read
             else if ((hit = ready("UI_facebook(Clone)/Canvas/Panel/bg/btnExit")))
                 what = "UI_facebook";  // the page to follow, not followed
+            else if ((hit = ready("Canvas/UI_WeekendGift(Clone)/Panel/bg/btn_exit")))
+                what = "UI_WeekendGift";  // the weekend's packs, not bought
+            else if ((hit = ready("Canvas/ui_luckscale(Clone)/Bg/btnExit")))
+                what = "ui_luckscale";  // a supply pack, not bought
             else if ((hit = bubble()))
                 what = "UI_welcome";
             if (!hit) {
@@ -290,6 +294,8 @@ class JourneyTest : public lobbytest::LobbyTest {
                     engine::Node::findInScene("Canvas/UI_lockLevel(Clone)") ||
                     engine::Node::findInScene("UI_summer2023(Clone)") ||
                     engine::Node::findInScene("UI_facebook(Clone)") ||
+                    engine::Node::findInScene("Canvas/UI_WeekendGift(Clone)") ||
+                    engine::Node::findInScene("Canvas/ui_luckscale(Clone)") ||
                     engine::Node::findInScene("UI_activeEventPopUp(Clone)"))
                     still = 0;
                 continue;
@@ -371,7 +377,8 @@ class JourneyTest : public lobbytest::LobbyTest {
     }
 
     // The results' NEXT, once it can be pressed, and the way back to the lobby; a video offer
-    // to double the winnings, a pack offer or a request to rate the game on the way is declined.
+    // to double the winnings, a pack offer or a request to rate the game (asked outright or
+    // after a like) on the way is declined.
     ::testing::AssertionResult leaveResults(engine::Node* results) {
         engine::Node* next = results ? results->find("Panel/rightPanel/next_btn") : nullptr;
         if (!next) return ::testing::AssertionFailure() << "no NEXT on the results";
@@ -383,6 +390,7 @@ class JourneyTest : public lobbytest::LobbyTest {
         const char* declines[] = {
             "Canvas/UI_SettleMent(Clone)/UI_AdsTipPanel(Clone)/BG/btn_exit",
             "Canvas/UI_SettleMent(Clone)/UI_Rate(Clone)/Panel/root/panel_choose/closeBtn",
+            "Canvas/UI_SettleMent(Clone)/UI_Rate(Clone)/Panel/root/panel_rate/btn_late",
             "UI_CommonGiftWnd(Clone)/Canvas/Panel/bg/btnExit"};
         for (double t = 0; t < 10.0 && scene() != "Mission"; t += kDt) {
             for (const char* decline : declines)
