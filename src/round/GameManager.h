@@ -154,10 +154,11 @@ class GameManager : public engine::Component {
         m_boardWithBingoEffect;
 
     // --- results handed to the settlement ---
-    bool mDoubleExp = false, mDoubleMoney = false;
+    bool& mDoubleExp = state_.powerUps.doubleExp;
+    bool& mDoubleMoney = state_.powerUps.doubleMoney;
     UsedItem usedItemBouns;
     int ActionPuzzleCount = 0;
-    int useItemCount = 0;
+    int& useItemCount = state_.powerUps.used;
 
     // --- set-up ---
     void createBoard(int boardidx);
@@ -236,7 +237,7 @@ class GameManager : public engine::Component {
     bool isShaking(const engine::Node* card) const;
 
     // --- power-up meter and power-ups (GameManagerItems.cpp) ---
-    static constexpr int kItemCount = 10;
+    static constexpr int kItemCount = powerUps::kCount;
     std::vector<int>& mFirstItem = state_.meter.pools[0];
     std::vector<int>& mSecondItem = state_.meter.pools[1];
     std::vector<int>& mThirdItem = state_.meter.pools[2];
@@ -246,7 +247,7 @@ class GameManager : public engine::Component {
     float mMeterGoal = 0;  // where the running fill tween ends
     engine::Tween mFillTween;
     int& mTmpIdx = state_.meter.next;
-    bool mIsCreate = false;
+    bool& mIsCreate = state_.powerUps.scriptedDone;
     bool& mItemReady = state_.meter.ready;  // the meter button can be used
     int& mReadyItem = state_.meter.readyItem;
     bool mIconTakesTouches = true;  // the button's image takes touches (not while offered)

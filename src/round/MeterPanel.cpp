@@ -8,10 +8,12 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
+#include "engine/template/Templates.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -21,9 +23,21 @@ constexpr const char* kClock = "iconBg/time";
 constexpr const char* kUseMask = "iconBg/iconMask";
 constexpr const char* kFullEffect = "full_effect";
 constexpr const char* kCoolDownIcon = "Sprite/Item/itemIcon";
+constexpr const char* kAutomatic = "btn_auto";
+constexpr const char* kAutomaticKnob = "btn_auto/switch_item";
+constexpr const char* kDoubleBurst = "bruyEffect";
 
 const PartList kParts("MeterPanel", "Scenes/Game", "Canvas/itemProg",
-                      {kButton, kIcon, kClock, kUseMask, kFullEffect});
+                      {kButton, kIcon, kClock, kUseMask, kFullEffect, kAutomatic, kAutomaticKnob,
+                       kDoubleBurst});
+
+constexpr const char* kOfferIcon = "bg/bg_2/icon";
+constexpr const char* kOfferBuy = "bg/Button";
+constexpr const char* kOfferPrice = "bg/Button/Text";
+constexpr const char* kOfferClose = "bg/btnExit";
+
+const PartList kOfferParts("MeterPanel", "Scenes/Game", "Canvas/buyMessage",
+                           {kOfferIcon, kOfferBuy, kOfferPrice, kOfferClose});
 
 }  // namespace
 
@@ -109,4 +123,86 @@ void MeterPanel::showLost(const engine::Node* frame) {
     if (engine::Node* icon = part(frame, kIcon)) icon->setActive(false);
     if (engine::Node* time = part(frame, kClock)) time->setActive(true);
     pulse_.kill();
+}
+
+void MeterPanel::hideFullEffect(const engine::Node* frame) {
+    if (engine::Node* full = part(frame, kFullEffect)) full->setActive(false);
+}
+
+engine::Vec3 MeterPanel::trailStart(const engine::Node* frame) {
+    engine::Node* icon = part(frame, kButton);
+    return icon ? icon->position() : engine::Vec3{};
+}
+
+void MeterPanel::showAutomatic(const engine::Node* frame, bool on) {
+    nodes::setSprite(part(frame, kAutomatic),
+                     on ? "Sprite/Game/itembutton03" : "Sprite/Game/itembutton04");
+    if (engine::Node* knob = part(frame, kAutomaticKnob))
+        knob->setLocalPosition({on ? 20.0f : -20.0f, 1, 0});
+}
+
+void MeterPanel::showSpeedUp(const engine::Node* frame, engine::Node* effect,
+                             engine::Node* canvas) {
+    engine::Node* icon = part(frame, kButton);
+    nodes::setSprite(icon, "Sprite/Game/itemIconBg_3");
+    engine::Node* fx = effect ? engine::Templates::clone(effect, canvas) : nullptr;
+    if (!fx) return;
+    fx->setActive(true);
+    if (icon) fx->setPosition(icon->position());
+    fx->setLocalScale({40, 40, 1});
+    fx->destroy(1.5f);
+}
+
+void MeterPanel::showHalfCoolDown(engine::Node* frame) {
+    nodes::setSprite(frame, "Sprite/Game/itembar");
+}
+
+void MeterPanel::showDoubled(engine::Node* frame, engine::Node* badge) {
+    if (!badge) return;
+    badge->setActive(true);
+    auto* picture = badge->getComponent<engine::Image>();
+    if (picture) picture->color.a = 0;
+    engine::Node* tpl = frame ? part(frame, kDoubleBurst) : nullptr;
+    engine::Node* fx = tpl ? engine::Templates::clone(tpl, frame) : nullptr;
+    engine::Ref<engine::Image> pictureRef(picture);
+    if (!fx) {
+        if (picture) picture->color.a = 1;
+        return;
+    }
+    fx->setActive(true);
+    auto* anim = fx->getComponent<engine::SkeletonAnimation>();
+    if (anim) anim->setAnimation(0, "animation", true);
+    fx->setLocalScale({-0.2f, 0.2f, 1});
+    fx->setLocalPosition({-77, -100, 0});
+    if (anim) {
+        anim->restart();
+        anim->setAnimation(0, "animation2", true);
+    }
+    fx->setParent(badge, true);
+    engine::Ref<engine::Node> fxRef(fx);
+    engine::Tweens::moveLocal(fx, {-80, -130, 0}, 0.6f).onComplete([fxRef, pictureRef] {
+        if (engine::Node* f = fxRef.get()) f->destroy();
+        if (engine::Image* b = pictureRef.get()) b->color.a = 1;
+    });
+}
+
+void MeterPanel::showOffer(engine::Node* panel, const std::string& sprite, int price,
+                           std::function<void()> buy, std::function<void()> close) {
+    if (!panel) return;
+    nodes::setSprite(kOfferParts.at(panel, kOfferIcon), sprite);
+    if (auto* text = kOfferParts.comp<engine::Text>(panel, kOfferPrice))
+        text->setText(std::to_string(std::max(price, 0)));
+    if (auto* b = kOfferParts.comp<engine::Button>(panel, kOfferBuy)) {
+        b->onClick.clear();
+        b->onClick.add(std::move(buy));
+    }
+    if (auto* exit = kOfferParts.comp<engine::Button>(panel, kOfferClose)) {
+        exit->onClick.clear();
+        exit->onClick.add(std::move(close));
+    }
+    panel->setActive(true);
+}
+
+void MeterPanel::hideOffer(engine::Node* panel) {
+    if (panel) panel->setActive(false);
 }

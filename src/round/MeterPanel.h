@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "engine/base/Math.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Sequence.h"
 
@@ -13,8 +15,9 @@ class Node;
 }  // namespace engine
 
 // The power-up meter on screen: its bar, the button with the ready power-up's icon, its
-// cool-down clock and the full effect. The frame is the meter's node ("itemProg"); the panel
-// shows the meter's state and decides nothing.
+// cool-down clock, the full effect, the automatic-use switch, the power-ups' own effects and the
+// coin offer. The frame is the meter's node ("itemProg"); the panel shows the meter's state and
+// decides nothing.
 class MeterPanel {
   public:
     // The icon's pulse runs as long as owner lives.
@@ -37,6 +40,25 @@ class MeterPanel {
     static void showCoolDownIcon(const engine::Node* frame);
     // The ready power-up was lost: the full effect and the icon go, the clock shows.
     void showLost(const engine::Node* frame);
+    // A power-up is used: the full effect goes.
+    static void hideFullEffect(const engine::Node* frame);
+    // Where trails from the meter start: the button's world position.
+    static engine::Vec3 trailStart(const engine::Node* frame);
+
+    // The automatic-use switch, on or off.
+    static void showAutomatic(const engine::Node* frame, bool on);
+    // The speed-up: the button's faster look and a burst from effect (a template) on canvas.
+    static void showSpeedUp(const engine::Node* frame, engine::Node* effect, engine::Node* canvas);
+    // The half cool-down: the frame's shorter bar.
+    static void showHalfCoolDown(engine::Node* frame);
+    // A doubling won: its badge shows, fading in under a burst from the meter.
+    static void showDoubled(engine::Node* frame, engine::Node* badge);
+
+    // The coin offer of a power-up (the round's "buyMessage" panel): its picture and price, and
+    // what its two buttons do.
+    static void showOffer(engine::Node* panel, const std::string& sprite, int price,
+                          std::function<void()> buy, std::function<void()> close);
+    static void hideOffer(engine::Node* panel);
 
   private:
     engine::Component* owner_ = nullptr;

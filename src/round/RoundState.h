@@ -3,6 +3,7 @@
 #include "round/BallDraw.h"
 #include "round/Daubs.h"
 #include "round/PowerUpMeter.h"
+#include "round/PowerUps.h"
 #include "round/RoundEnd.h"
 #include "round/TreasureState.h"
 
@@ -11,6 +12,7 @@
 struct RoundState {
     BallDraw balls;
     PowerUpMeter meter;
+    PowerUps powerUps;
     Daubs daubs;
     RoundEnd end;
     TreasureState treasure;
