@@ -99,6 +99,9 @@ void GameManager::findParts() {
     engine::Node* root = node();
     rail_.bind(root);
     meterPanel_.bind(this);
+    treasureView_.bind(this,
+                       {.card = [this](int k) { return cardNode(k); },
+                        .cell = [this](int k, int col, int row) { return cellNode(k, col, row); }});
     changeBtn = partComp<engine::Button>("btn_change");
     btn_ChangeBoard = partComp<engine::Button>("bg_allballs");
     cardContent = part("bg_allballs/content");

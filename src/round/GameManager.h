@@ -28,6 +28,7 @@
 #include "round/MeterPanel.h"
 #include "round/NewModeGame.h"
 #include "round/RoundState.h"
+#include "round/TreasurePresenter.h"
 
 namespace engine {
 class Button;
@@ -58,6 +59,8 @@ class GameManager : public engine::Component {
     // The round's plain state. The members below that the scene and the tests know by name are
     // aliases into it, so it is declared first.
     RoundState state_;
+    // The treasure modes' flags, finds and bars; the flags are named below, so it comes early too.
+    TreasurePresenter treasureView_;
 
   public:
     using BoardCells = std::array<std::array<engine::Ref<engine::Node>, 5>, 5>;  // [col][row]
@@ -350,9 +353,11 @@ class GameManager : public engine::Component {
 
     // --- treasure modes (GameManagerTreasure*.cpp) ---
     std::unique_ptr<NewModeGame>& mNewModeGame = state_.treasure.game;
-    std::map<int, engine::Ref<engine::Node>> mTreasureModeMoveTrs;  // card -> its flag
+    std::map<int, engine::Ref<engine::Node>>& mTreasureModeMoveTrs = treasureView_.flags;
     std::map<int, int>& mNewModeMoveFlagPos = state_.treasure.flagCell;
-    std::map<int, engine::Vec3> lastPos, offset;  // card -> its flag's last run (mode 3)
+    // card -> its flag's last run (mode 3)
+    std::map<int, engine::Vec3>& lastPos = treasureView_.lastPos;
+    std::map<int, engine::Vec3>& offset = treasureView_.offset;
 
     void initTreasureMode();
     void initTreasureMode2();
@@ -442,16 +447,6 @@ class GameManager : public engine::Component {
     bool treasureCardsEndTheRound() const;
     void completeTreasureCard(int board);
     const NewModeConfig* treasureRow() const;
-    engine::Node* flagOf(int board) const;
-    bool cellInFrame(int board, int pos, engine::Vec3& local) const;
-    void flagStep(int board, int pos, float scale, const char* animation,
-                  std::function<void()> arrived);
-    void finishMode3Run(int board, const std::vector<int>& path);
-    void showMode1Find(int iconIndex, int boardId, int colId, int rowId);
-    void showMode2Treasure(int iconIndex, int boardId, int colId, int rowId);
-    void showMode4Find(int iconIndex, int boardId, int colId, int rowId);
-    void dropMode4Piece(int boardId, int colId, engine::Node* from, int piece, bool manyPieces,
-                        engine::Ref<engine::Node> icon, std::shared_ptr<bool> barDone);
     void refreshMode4Bar(int boardId);
     // end of the round
     void dropFinishedCovers();
