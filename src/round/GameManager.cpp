@@ -69,7 +69,7 @@ constexpr int kDefaultCards = 2;
 }  // namespace
 
 GameManager::GameManager() {
-    fingerActionSensitivity = 0.2f * engine::Screen::canvasSize().x;
+    fingerActionSensitivity = cardSwitch::sensitivityFor(engine::Screen::canvasSize().x);
     if (!mInstance.alive() || mInstance->destroyPending()) mInstance = this;
 }
 

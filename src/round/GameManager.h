@@ -125,8 +125,8 @@ class GameManager : public engine::Component {
     float& mItemTime = state_.meter.coolDownLeft;
     bool misUseTips = false;
     engine::Ref<engine::Node> mTeach;
-    bool cardfalg = true;
-    bool boardchangeFlag = false;
+    bool& cardfalg = state_.pairs.firstPairLarge;
+    bool& boardchangeFlag = state_.pairs.fromRight;
     float m_tipsDelta = 20;
     float m_tipsUseItemTime = 0, m_tipsUseTipItemTime = 0;
     engine::Ref<engine::Node> m_tipsUseItemHand, m_tipsUseTipItemHand;
@@ -209,11 +209,17 @@ class GameManager : public engine::Component {
     static std::string bingoAnimationName(int lines);
 
     // --- card switching and round effects (GameManagerSwitch.cpp) ---
-    static constexpr int FINGER_STATE_NULL = 0, FINGER_STATE_TOUCH = 1, FINGER_STATE_ADD = 2;
-    int fingerTouchState = FINGER_STATE_NULL;
-    float fingerBeginX = 0, fingerBeginY = 0, fingerCurrentX = 0, fingerCurrentY = 0;
-    float fingerSegmentX = 0, fingerSegmentY = 0;
-    float fingerActionSensitivity = 0;  // canvas units: a fifth of the canvas width
+    static constexpr int FINGER_STATE_NULL = CardSwitch::kIdle;
+    static constexpr int FINGER_STATE_TOUCH = CardSwitch::kTouching;
+    static constexpr int FINGER_STATE_ADD = CardSwitch::kSwiped;
+    int& fingerTouchState = state_.pairs.finger;
+    float& fingerBeginX = state_.pairs.beginX;
+    float& fingerBeginY = state_.pairs.beginY;
+    float& fingerCurrentX = state_.pairs.currentX;
+    float& fingerCurrentY = state_.pairs.currentY;
+    float& fingerSegmentX = state_.pairs.segmentX;
+    float& fingerSegmentY = state_.pairs.segmentY;
+    float& fingerActionSensitivity = state_.pairs.sensitivity;  // canvas units
     std::vector<engine::Ref<engine::Node>> list1, list2;
     void ChangeBoard();
     // Puts a card into the preview, left (slot 0) or right (slot 1).
@@ -397,7 +403,6 @@ class GameManager : public engine::Component {
     static constexpr engine::Vec3 kMiniatureScale{0.31f, 0.31f, 1};
     static constexpr float kMiniatureOffset = 37;
     static constexpr engine::Vec2 kBulbAboveTheTrays{366, -118};
-    static constexpr int kEventPiece = 9;  // the buried kind of the active event's piece
 
     // Modes whose cards are done once complete: the cover stays on the card, the hints leave it
     // alone and the cards shrink away at the end.

@@ -18,13 +18,19 @@
 #include "engine/ui/Text.h"
 #include "events/ActiveEventManager.h"
 #include "player/PlayerData.h"
+#include "round/BuriedItems.h"
 #include "round/GameManager.h"
 
 namespace {
 
 constexpr const char* kTrail = "Prefabs/tuowei";
 constexpr const char* kUseItem = "Prefabs/animation/useItem";
-constexpr int kCoinBag = 1, kChest = 2, kBomb = 3, kInstantBingo = 4;
+using buriedItems::kBomb;
+using buriedItems::kChest;
+using buriedItems::kCoinBag;
+using buriedItems::kEventPiece;
+using buriedItems::kInstantBingo;
+using buriedItems::kNone;
 
 // The picture of a buried item; the coin bag's is number 5.
 std::string markerSprite(int kind) {
@@ -50,29 +56,15 @@ engine::Node* playOnce(const char* prefab, engine::Node* parent, engine::Vec3 at
 }  // namespace
 
 int GameManager::buriedKind(CellRef c) const {
-    if (c.board < 0 || c.board >= static_cast<int>(mCards.size())) return 0;
-    return mCards[static_cast<size_t>(c.board)]
-        .buried[static_cast<size_t>(BingoCard::cell(c.col, c.row))];
+    if (c.board < 0 || c.board >= static_cast<int>(mCards.size())) return kNone;
+    return buriedItems::kindAt(mCards[static_cast<size_t>(c.board)], c.col, c.row);
 }
 
 std::optional<GameManager::CellRef> GameManager::chooseAvilibleSlot(
     int board, const std::vector<CellRef>& ignores, bool isBruy) const {
     if (board < 0 || board >= static_cast<int>(mCards.size())) return std::nullopt;
-    const CardState& state = mCards[static_cast<size_t>(board)];
-    const GameMode mode = Global::mCurGameMode;
-    const bool centreAllowed = mode == GameMode_treasure1 || mode == GameMode_treasure3;
-    std::vector<CellRef> free;
-    for (int c = 0; c < 25; ++c) {
-        const uint32_t b = 1u << c;
-        const CellRef cell{board, c / 5, c % 5};
-        if ((state.card.daubed | state.checkShown | state.pointShown) & b) continue;
-        if (c == BingoCard::cell(2, 2) && !centreAllowed) continue;
-        if (isBruy && state.buried[static_cast<size_t>(c)] != 0) continue;
-        if (std::find(ignores.begin(), ignores.end(), cell) != ignores.end()) continue;
-        free.push_back(cell);
-    }
-    if (free.empty()) return std::nullopt;
-    return free[static_cast<size_t>(engine::Random::range(0, static_cast<int>(free.size())))];
+    return buriedItems::chooseSlot(engine::Random::global(), mCards[static_cast<size_t>(board)],
+                                   board, Global::mCurGameMode, ignores, isBruy);
 }
 
 void GameManager::flyTrail(engine::Vec3 from, engine::Vec3 to, std::function<void()> arrive) {
@@ -102,7 +94,7 @@ void GameManager::layItem(int kind, CellRef trs, const std::string& sprite) {
     const size_t c = static_cast<size_t>(BingoCard::cell(trs.col, trs.row));
     // Two buries that chose the same cell before either landed: the later one takes it.
     if (engine::Node* old = state.buriedMarker[c].get()) old->destroy();
-    state.buried[c] = static_cast<uint8_t>(kind);
+    buriedItems::lay(state, trs.col, trs.row, kind);
     state.buriedMarker[c].reset();
     engine::Node* cell = cellNode(trs.board, trs.col, trs.row);
     engine::Node* marker =
@@ -163,9 +155,8 @@ void GameManager::activeItem(CellRef trs) {
     if (trs.board < 0 || trs.board >= static_cast<int>(mCards.size())) return;
     CardState& state = mCards[static_cast<size_t>(trs.board)];
     const size_t c = static_cast<size_t>(BingoCard::cell(trs.col, trs.row));
-    const int kind = state.buried[c];
-    if (kind == 0) return;
-    state.buried[c] = 0;
+    const int kind = buriedItems::take(state, trs.col, trs.row);
+    if (kind == kNone) return;
     engine::Node* item = state.buriedMarker[c].get();
     state.buriedMarker[c].reset();
     if (item) {
@@ -186,15 +177,15 @@ void GameManager::activeItem(CellRef trs) {
     switch (kind) {
         case kCoinBag: {
             AudioManager::playAudio("se_item_1" + std::to_string(kind));
-            const int amount = engine::Random::rangeInclusive(10, 49);
+            const int amount = buriedItems::coinBagAmount(engine::Random::global());
             reveal("Prefabs/animation/activeGold", nodes::numbered("x", amount));
-            usedItemBouns.usedMoneyBouns.push_back(amount);
+            buriedItems::collect(usedItemBouns, kind, amount);
             break;
         }
         case kChest:
             AudioManager::playAudio("se_item_2" + std::to_string(kind));
             reveal("Prefabs/animation/activeBox", "x 1");
-            ++usedItemBouns.boxCount;
+            buriedItems::collect(usedItemBouns, kind, 0);
             break;
         case kBomb: {
             AudioManager::playAudio("se_item_1" + std::to_string(kind));
@@ -249,12 +240,7 @@ void GameManager::activeItem(CellRef trs) {
 
 engine::Routine GameManager::bombEffectDelay(float t, CellRef trs) {
     co_await engine::WaitSeconds{t};
-    const CellRef around[] = {{trs.board, trs.col + 1, trs.row},
-                              {trs.board, trs.col - 1, trs.row},
-                              {trs.board, trs.col, trs.row + 1},
-                              {trs.board, trs.col, trs.row - 1}};
-    for (const CellRef& n : around) {
-        if (n.col < 0 || n.col > 4 || n.row < 0 || n.row > 4) continue;
+    for (const CellRef& n : buriedItems::bombNeighbours(trs)) {
         forceCell(n.board, n.col, n.row);
         clickCell(n.board, n.col, n.row);
     }

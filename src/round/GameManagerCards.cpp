@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "player/PlayerData.h"
+#include "round/CardDeal.h"
 #include "round/DrawOrder.h"
 #include "round/GameManager.h"
 
@@ -21,18 +22,6 @@ namespace {
 
 constexpr const char* kDefaultBoard = "Prefabs/board/board_normal";
 constexpr engine::Vec2 kFourCardSize{220.99998f, 246.99998f};
-
-// The skeleton of a card's win animation for the room.
-std::string winSkeleton(int room) {
-    if (room == 102) return "SpintAnimaton/bingo_girl/bingo_escapegirl/skeleton_SkeletonData";
-    if (room == 103) return "SpintAnimaton/bingo_girl/bingo_cookgirl/skeleton_SkeletonData";
-    if (room > 100) return "SpintAnimaton/bingo_0/skeleton_SkeletonData";
-    const auto& cities = Global::bingoAniFileName;
-    const std::string& city = room >= 0 && room < static_cast<int>(cities.size())
-                                  ? cities[static_cast<size_t>(room)]
-                                  : cities[0];
-    return "SpintAnimaton/bingo_girl/" + city + "/skeleton_SkeletonData";
-}
 
 }  // namespace
 
@@ -56,7 +45,7 @@ void GameManager::createBoard(int boardidx) {
     const std::string prefab =
         skin && !(*skin)->boardPrefab.empty() ? (*skin)->boardPrefab : kDefaultBoard;
     const int cards = Global::mBoradNum;
-    const bool large = cards != 4 || boardidx < 2;
+    const bool large = cardDeal::shownLarge(cards, boardidx);
     engine::Node* parent = large ? boardMaskContent.get() : cardContent.get();
     engine::Node* card = engine::Templates::instantiate(prefab, parent ? parent : node());
     if (!card && prefab != kDefaultBoard) {
@@ -70,14 +59,14 @@ void GameManager::createBoard(int boardidx) {
     const int room = Global::mCurFightLevel;
     if (auto* win = nodes::comp<engine::SkeletonAnimation>(card, "bingoMask/Image")) {
         win->node()->setLocalScale({0.7f, 0.7f, 1});
-        win->setDataPath(winSkeleton(room));
+        win->setDataPath(cardDeal::winSkeleton(room, Global::bingoAniFileName));
     }
     if (cards == 4)
         if (auto* rt = engine::RectTransform::of(card)) rt->setSize(kFourCardSize);
     if (large)
         card->setLocalScale({1, 1, 1});
     else
-        placeMiniature(card, boardidx - 2);
+        placeMiniature(card, cardDeal::miniatureSlot(boardidx));
     if (auto* label = card->find("Text"))
         if (auto* t = label->getComponent<engine::Text>()) t->text = std::to_string(boardidx + 1);
 
@@ -88,8 +77,6 @@ void GameManager::createBoard(int boardidx) {
     BoardCells cells{};
     engine::Node* numBg = card->find("numBg");
     const int children = numBg ? std::min(numBg->childCount(), 25) : 0;
-    const bool freeCentre =
-        Global::mCurGameMode != GameMode_treasure1 && Global::mCurGameMode != GameMode_treasure4;
     for (int i = 0; i < children; ++i) {
         const int col = i / 5, row = i % 5;
         engine::Node* cell = numBg->child(i);
@@ -102,8 +89,7 @@ void GameManager::createBoard(int boardidx) {
         setSprite(cell->find("check"), img_check);
         if (auto* img = point ? point->getComponent<engine::Image>() : nullptr) {
             if (isTreasureMode()) img->setNativeSize();
-            const int bigMarksFrom = isTreasureMode() ? 109 : 8;
-            if (row_.cardType > bigMarksFrom)
+            if (cardDeal::bigMarks(row_.cardType, isTreasureMode()))
                 if (auto* rt = engine::RectTransform::of(point)) rt->setSize({66, 65});
         }
     }
@@ -114,9 +100,8 @@ void GameManager::createBoard(int boardidx) {
         grid->setEnabled(false);
     }
     mBoard[boardidx] = cells;
-    if (freeCentre) {
-        state.card.daub(2, 2);
-        state.pointShown |= 1u << BingoCard::cell(2, 2);
+    if (cardDeal::freeCentre(Global::mCurGameMode)) {
+        cardDeal::takeCentre(state);
         showCellDaubed(boardidx, 2, 2);
     }
     if (Global::mCurGameMode == GameMode_treasure4) {
@@ -152,12 +137,9 @@ void GameManager::addDecorations(engine::Node* card, int boardidx) {
         decor->setLocalScale({1, 1, 1});
         return decor;
     };
-    if (engine::Node* top = place((*skin)->m_topDecor, "decor_topLayer")) {
-        if (room == 0 && cards > 1)
-            setActive(top, boardidx % 2 == 1 ? "bell/right" : "bell", false);
-        if (room == 1 && cards >= 2 && boardidx % 2 == 1) setActive(top, "dec1", true);
-        if (room == 1 && cards == 1 && boardidx == 0) setActive(top, "dec2", true);
-    }
+    if (engine::Node* top = place((*skin)->m_topDecor, "decor_topLayer"))
+        for (const auto& [path, shown] : cardDeal::topDecorDetails(room, cards, boardidx))
+            setActive(top, path, shown);
     place((*skin)->m_underDecor, "decor_underLayer");
 }
 

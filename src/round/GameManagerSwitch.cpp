@@ -2,7 +2,6 @@
 // enter animation, the bonuses of the city's buildings and the marks of a timed event.
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "core/AudioManager.h"
@@ -22,6 +21,8 @@
 #include "engine/ui/UiTweens.h"
 #include "events/ActiveEventManager.h"
 #include "player/LevelManager.h"
+#include "round/BuildingBonus.h"
+#include "round/BuriedItems.h"
 #include "round/GameManager.h"
 
 namespace {
@@ -74,11 +75,11 @@ void GameManager::ChangeBoard() {
         engine::Tweens::kill(card);
         list2.emplace_back(card);
     }
+    const auto [label1, label2] = cardSwitch::swapLabels(state_.pairs);
     if (card1 && card2) {
-        card1->text = cardfalg ? "Card1" : "Card3";
-        card2->text = cardfalg ? "Card2" : "Card4";
+        card1->text = label1;
+        card2->text = label2;
     }
-    cardfalg = !cardfalg;
 
     const float step =
         boardGridGroup ? boardGridGroup->spacing.x + boardGridGroup->cellSize.x : 0.0f;
@@ -113,35 +114,15 @@ void GameManager::fingerMoveControl() {
     // The pointer and the card area in canvas units, measured from the area's centre.
     const engine::Vec2 p = engine::Screen::screenToWorld(engine::Input::mousePosition());
     if (engine::Input::getMouseButtonUp(0)) {
-        fingerTouchState = FINGER_STATE_NULL;
+        cardSwitch::release(state_.pairs);
         return;
     }
     const engine::Rect area = boardMaskRect->rect();
     const engine::Vec3 centre =
         boardMaskRect->node()->localToWorld({area.x + area.w / 2, area.y + area.h / 2, 0});
-    const float dx = p.x - centre.x, dy = p.y - centre.y;
-    if (std::abs(dx) > area.w * 0.5f - 50 || dy > area.h * 0.5f - 30 || dy < -area.h * 0.5f + 20)
-        return;
-    if (engine::Input::getMouseButtonDown(0) && fingerTouchState == FINGER_STATE_NULL) {
-        fingerTouchState = FINGER_STATE_TOUCH;
-        fingerBeginX = p.x;
-        fingerBeginY = p.y;
-    }
-    if (fingerTouchState != FINGER_STATE_TOUCH) return;
-    fingerCurrentX = p.x;
-    fingerCurrentY = p.y;
-    fingerSegmentX = fingerCurrentX - fingerBeginX;
-    fingerSegmentY = fingerCurrentY - fingerBeginY;
-    if (std::hypot(fingerSegmentX, fingerSegmentY) <= fingerActionSensitivity) return;
-    fingerTouchState = FINGER_STATE_ADD;
-    if (std::abs(fingerSegmentX) > std::abs(fingerSegmentY)) {
-        fingerSegmentY = 0;
-        boardchangeFlag = fingerSegmentX <= 0;
-    } else {
-        fingerSegmentX = 0;
-        boardchangeFlag = true;
-    }
-    ChangeBoard();
+    if (!cardSwitch::inSwipeArea(p.x - centre.x, p.y - centre.y, area.w, area.h)) return;
+    if (cardSwitch::track(state_.pairs, p.x, p.y, engine::Input::getMouseButtonDown(0)))
+        ChangeBoard();
 }
 
 void GameManager::keyChangeBoard() {
@@ -156,8 +137,9 @@ void GameManager::keyChangeBoard() {
     // has neither, so the icons are not in the round's part list.
     engine::Node* icons = node()->find("boardIconBg");
     if (!icons) logDataProblemOnce("the two-page card panel has no boardIconBg");
-    nodes::setText(icons, "cardIcon1/Text", open ? "Card 3" : "Card 1");
-    nodes::setText(icons, "cardIcon2/Text", open ? "Card 4" : "Card 2");
+    const auto [label1, label2] = cardSwitch::pageLabels(open);
+    nodes::setText(icons, "cardIcon1/Text", label1);
+    nodes::setText(icons, "cardIcon2/Text", label2);
 }
 
 void GameManager::openAllBallsPanel() {
@@ -198,16 +180,15 @@ void GameManager::initBuildingBuff() {
         logDataProblemOnce("no levelPuzzleReward row " + std::to_string(room + 1));
         return;
     }
-    const PuzzleReward& row = **found;
-    const int n = std::min(LevelManager::getBuildNum(room), 6);
-    if (n >= 1) gameOverDelayTime += row.mCount;
-    if (n >= 2) powerUpMeter::shortenCoolDown(state_.meter, row.mCd);
-    if (n >= 3)
+    const BuildingBonus bonus = buildingBonus::of(LevelManager::getBuildNum(room), **found);
+    gameOverDelayTime += bonus.endDelay;
+    powerUpMeter::shortenCoolDown(state_.meter, bonus.coolDownCut);
+    if (bonus.chests)
         for (const auto& [k, cells] : mBoard)
-            if (auto c = chooseAvilibleSlot(k, {}, true)) layItem(2, *c);
-    if (n >= 4) Global::mExtraMoneyBouns += row.mMoney;
-    if (n >= 5) Global::mExtraChipBouns += row.mChip;
-    if (n >= 6) Global::mExtraBingoMoneyBouns += row.mBingoMoney;
+            if (auto c = chooseAvilibleSlot(k, {}, true)) layItem(buriedItems::kChest, *c);
+    Global::mExtraMoneyBouns += bonus.money;
+    Global::mExtraChipBouns += bonus.chip;
+    Global::mExtraBingoMoneyBouns += bonus.bingoMoney;
 }
 
 void GameManager::setActiveEventItem() {
@@ -221,7 +202,7 @@ void GameManager::setActiveEventItem() {
         for (int i = 0; i < m; ++i) {
             auto c = chooseAvilibleSlot(k, {}, true);
             if (!c) break;
-            layItem(kEventPiece, *c, icon);
+            layItem(buriedItems::kEventPiece, *c, icon);
         }
     }
 }

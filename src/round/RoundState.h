@@ -1,6 +1,7 @@
 #pragma once
 
 #include "round/BallDraw.h"
+#include "round/CardSwitch.h"
 #include "round/Daubs.h"
 #include "round/PowerUpMeter.h"
 #include "round/PowerUps.h"
@@ -16,5 +17,6 @@ struct RoundState {
     Daubs daubs;
     RoundEnd end;
     TreasureState treasure;
+    CardSwitch pairs;     // which pair of a four-card round shows large, and the swipe
     bool paused = false;  // the ready count-in, a lesson or the pause panel holds the clock
 };

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/GameMode.h"
+#include "core/UsedItem.h"
+#include "engine/base/Random.h"
+#include "round/Daubs.h"
+
+// What lies under a card's cells: the kinds, where a new one may go, and what a daubed cell
+// gives. Plain rules over the round's cards; the markers on the cells show them.
+namespace buriedItems {
+
+constexpr int kNone = 0, kCoinBag = 1, kChest = 2, kBomb = 3, kInstantBingo = 4;
+constexpr int kEventPiece = 9;  // the active event's piece
+
+// The cells of card board (numbered board in CellRefs) that take a power-up or a buried item:
+// not taken, without a mark, not the centre (but in the first and third treasure modes), not
+// in ignores, and with bury nothing buried yet. In cell order.
+std::vector<CellRef> freeSlots(const RoundCard& card, int board, GameMode mode,
+                               const std::vector<CellRef>& ignores, bool bury);
+// One of those cells picked at random; none when the card has no free cell.
+std::optional<CellRef> chooseSlot(engine::Rng& rng, const RoundCard& card, int board, GameMode mode,
+                                  const std::vector<CellRef>& ignores, bool bury);
+
+// The kind under the cell (kNone for none).
+int kindAt(const RoundCard& card, int col, int row);
+// An item of that kind goes under the cell (a later one replaces an earlier one).
+void lay(RoundCard& card, int col, int row, int kind);
+// The cell is daubed: what lay under it is found and leaves it (kNone for nothing).
+int take(RoundCard& card, int col, int row);
+
+// What a found coin bag or chest adds to the round's winnings; coins: the bag's drawn amount.
+void collect(UsedItem& won, int kind, int coins);
+// The coins in a coin bag.
+int coinBagAmount(engine::Rng& rng);
+
+// The cells a bomb on c daubs: its four neighbours on the card.
+std::vector<CellRef> bombNeighbours(CellRef c);
+
+}  // namespace buriedItems

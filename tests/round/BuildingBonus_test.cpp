@@ -1,0 +1,42 @@
+// What a city's buildings add to a round there, from its puzzle-reward row.
+
+#include "round/BuildingBonus.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(BuildingBonus, EachBuildingUnlocksTheNextBonusUpToSix) {
+    PuzzleReward row;
+    row.mCount = 2.5f;
+    row.mCd = 20;
+    row.mMoney = 300;
+    row.mChip = 4;
+    row.mBingoMoney = 50;
+    struct Case {
+        int buildings;
+        BuildingBonus bonus;
+    };
+    const Case cases[] = {
+        {-1, {}},
+        {0, {}},
+        {1, {2.5f, 0, false, 0, 0, 0}},
+        {2, {2.5f, 20, false, 0, 0, 0}},
+        {3, {2.5f, 20, true, 0, 0, 0}},
+        {4, {2.5f, 20, true, 300, 0, 0}},
+        {5, {2.5f, 20, true, 300, 4, 0}},
+        {6, {2.5f, 20, true, 300, 4, 50}},
+        {9, {2.5f, 20, true, 300, 4, 50}},
+    };
+    for (const Case& c : cases) {
+        const BuildingBonus b = buildingBonus::of(c.buildings, row);
+        EXPECT_EQ(b.endDelay, c.bonus.endDelay) << c.buildings;
+        EXPECT_EQ(b.coolDownCut, c.bonus.coolDownCut) << c.buildings;
+        EXPECT_EQ(b.chests, c.bonus.chests) << c.buildings;
+        EXPECT_EQ(b.money, c.bonus.money) << c.buildings;
+        EXPECT_EQ(b.chip, c.bonus.chip) << c.buildings;
+        EXPECT_EQ(b.bingoMoney, c.bonus.bingoMoney) << c.buildings;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// What lies under a round's cells, where a new item may go and what a found one gives, without
+// a card on screen.
+
+#include "round/BuriedItems.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+using buriedItems::freeSlots;
+
+TEST(BuriedItems, TakenMarkedAndIgnoredCellsAreNotFree) {
+    RoundCard c;
+    c.card.daub(0, 0);
+    c.pointShown = 1u << BingoCard::cell(0, 1);
+    c.checkShown = 1u << BingoCard::cell(0, 2);
+    c.buried[static_cast<size_t>(BingoCard::cell(0, 3))] = buriedItems::kBomb;
+    const std::vector<CellRef> free = freeSlots(c, 1, GameMode_normal, {{1, 0, 4}}, false);
+    ASSERT_EQ(free.size(), 25u - 5) << "taken, mark, line mark, ignored, centre";
+    EXPECT_EQ(free.front(), (CellRef{1, 0, 3})) << "an item does not keep a power-up off";
+    for (const CellRef& f : free) EXPECT_EQ(f.board, 1);
+
+    const std::vector<CellRef> bury = freeSlots(c, 1, GameMode_normal, {{1, 0, 4}}, true);
+    EXPECT_EQ(bury.size(), 25u - 6) << "one item per cell";
+    EXPECT_EQ(bury.front(), (CellRef{1, 1, 0}));
+}
+
+TEST(BuriedItems, TheCentreTakesItemsOnlyInTheModesThatLeaveItOpen) {
+    RoundCard c;
+    struct Case {
+        GameMode mode;
+        bool centreFree;
+    };
+    for (const Case& m : {Case{GameMode_normal, false}, Case{GameMode_treasure1, true},
+                          Case{GameMode_treasure2, false}, Case{GameMode_treasure3, true},
+                          Case{GameMode_treasure4, false}}) {
+        const std::vector<CellRef> free = freeSlots(c, 0, m.mode, {}, true);
+        const bool hasCentre = std::find(free.begin(), free.end(), CellRef{0, 2, 2}) != free.end();
+        EXPECT_EQ(hasCentre, m.centreFree) << m.mode;
+        EXPECT_EQ(free.size(), m.centreFree ? 25u : 24u);
+    }
+}
+
+TEST(BuriedItems, AChoiceIsAFreeCellDrawnFromTheRandomSource) {
+    RoundCard c;
+    for (int i = 0; i < 25; ++i)
+        if (i != BingoCard::cell(3, 3) && i != BingoCard::cell(4, 4)) c.card.daubed |= 1u << i;
+    engine::Rng rng(7);
+    std::set<int> seen;
+    for (int i = 0; i < 64; ++i) {
+        auto pick = buriedItems::chooseSlot(rng, c, 0, GameMode_normal, {}, false);
+        ASSERT_TRUE(pick);
+        seen.insert(BingoCard::cell(pick->col, pick->row));
+    }
+    EXPECT_EQ(seen, (std::set<int>{BingoCard::cell(3, 3), BingoCard::cell(4, 4)}));
+
+    engine::Rng a(11), b(11);
+    const auto first = buriedItems::chooseSlot(a, RoundCard{}, 0, GameMode_normal, {}, true);
+    const std::vector<CellRef> all = freeSlots(RoundCard{}, 0, GameMode_normal, {}, true);
+    EXPECT_EQ(first, all[static_cast<size_t>(b.range(0, static_cast<int>(all.size())))])
+        << "one draw over the free cells in cell order, as a replay expects";
+
+    c.buried[static_cast<size_t>(BingoCard::cell(3, 3))] = buriedItems::kChest;
+    EXPECT_EQ(buriedItems::chooseSlot(rng, c, 0, GameMode_normal, {{0, 4, 4}}, true), std::nullopt);
+    EXPECT_EQ(buriedItems::chooseSlot(rng, c, 0, GameMode_normal, {{0, 4, 4}}, false),
+              (CellRef{0, 3, 3}));
+}
+
+TEST(BuriedItems, AnItemIsFoundOnceAndALaterOneReplacesAnEarlierOne) {
+    RoundCard c;
+    buriedItems::lay(c, 1, 2, buriedItems::kCoinBag);
+    buriedItems::lay(c, 1, 2, buriedItems::kEventPiece);
+    EXPECT_EQ(buriedItems::kindAt(c, 1, 2), buriedItems::kEventPiece);
+    EXPECT_EQ(buriedItems::take(c, 1, 2), buriedItems::kEventPiece);
+    EXPECT_EQ(buriedItems::take(c, 1, 2), buriedItems::kNone) << "found once";
+    EXPECT_EQ(buriedItems::kindAt(c, 1, 2), buriedItems::kNone);
+
+    buriedItems::lay(c, 5, 0, buriedItems::kBomb);  // off the card: nothing happens
+    buriedItems::lay(c, 0, -1, buriedItems::kBomb);
+    EXPECT_EQ(c.buried, (std::array<uint8_t, 25>{}));
+    EXPECT_EQ(buriedItems::kindAt(c, -1, 0), buriedItems::kNone);
+    EXPECT_EQ(buriedItems::take(c, 0, 5), buriedItems::kNone);
+    EXPECT_EQ(c.buried, (std::array<uint8_t, 25>{}));
+}
+
+TEST(BuriedItems, CoinBagsAndChestsAddToTheWinningsAndNothingElseDoes) {
+    UsedItem won;
+    buriedItems::collect(won, buriedItems::kCoinBag, 23);
+    buriedItems::collect(won, buriedItems::kChest, 0);
+    buriedItems::collect(won, buriedItems::kCoinBag, 10);
+    for (int other : {buriedItems::kNone, buriedItems::kBomb, buriedItems::kInstantBingo,
+                      buriedItems::kEventPiece})
+        buriedItems::collect(won, other, 99);
+    EXPECT_EQ(won.usedMoneyBouns, (std::vector<int32_t>{23, 10})) << "in the order found";
+    EXPECT_EQ(won.boxCount, 1);
+
+    engine::Rng rng(3);
+    for (int i = 0; i < 200; ++i) {
+        const int coins = buriedItems::coinBagAmount(rng);
+        EXPECT_GE(coins, 10);
+        EXPECT_LE(coins, 49);
+    }
+}
+
+TEST(BuriedItems, ABombReachesItsNeighboursOnTheCardOnly) {
+    using Cells = std::vector<CellRef>;
+    EXPECT_EQ(buriedItems::bombNeighbours({1, 2, 2}),
+              (Cells{{1, 3, 2}, {1, 1, 2}, {1, 2, 3}, {1, 2, 1}}));
+    EXPECT_EQ(buriedItems::bombNeighbours({0, 0, 0}), (Cells{{0, 1, 0}, {0, 0, 1}}));
+    EXPECT_EQ(buriedItems::bombNeighbours({3, 4, 4}), (Cells{{3, 3, 4}, {3, 4, 3}}));
+    EXPECT_EQ(buriedItems::bombNeighbours({0, 4, 2}), (Cells{{0, 3, 2}, {0, 4, 3}, {0, 4, 1}}));
+}
+
+}  // namespace
