@@ -27,6 +27,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/base/Settings.h"
+#include "engine/host/Host.h"
 #include "engine/host/RecordingHost.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Input.h"
@@ -39,6 +40,7 @@
 #include "player/LevelManager.h"
 #include "player/PlayerData.h"
 #include "rewards/SignInCalendar.h"
+#include "shop/UI_summer2023.h"
 #include "support/DevServer.h"
 #include "support/JourneyPlay.h"
 #include "support/PointerTap.h"
@@ -60,6 +62,8 @@ class ReturningPlayerJourneyTest : public journeytest::JourneyTest {
         for (const char* key : {"backupHost", "fansHost", "giftCodeHost"})
             engine::Settings::setString(key, server->url());
         StartupHooks::initActiveEvents = &ActiveEventManager::init;
+        store = std::make_shared<engine::RecordingStore>();  // confirms every purchase at once
+        engine::Host::setStore(store);
     }
     void TearDown() override {
         engine::HttpClient::shutdown();
@@ -245,6 +249,7 @@ class ReturningPlayerJourneyTest : public journeytest::JourneyTest {
     }
 
     std::unique_ptr<testsupport::DevServer> server;
+    std::shared_ptr<engine::RecordingStore> store;
 };
 
 TEST_F(ReturningPlayerJourneyTest,
@@ -453,7 +458,35 @@ TEST_F(ReturningPlayerJourneyTest,
     // The calendar has rolled over to its second day.
     claimTodaysCalendarReward(1);
     if (HasFatalFailure()) return;
-    settleLobby(20);
+    EXPECT_EQ(settleLobby(20), (std::vector<std::string>{"UI_activeEventPopUp"}));
+
+    // The summer offer again, from its button on the map: its second step is paid through the
+    // store, which confirms it. Its reward window shows what it grants; the file keeps the
+    // purchase and, as the player is signed in, the backup service on loopback gets it too.
+    const shopItem* paid = GameData::mShopList.find(UI_summer2023::mSummerShopIds[1]);
+    ASSERT_NE(paid, nullptr);
+    ASSERT_GT(paid->price, 0) << "the second step is paid";
+    ASSERT_EQ(paid->rewardIds, (std::vector<int32_t>{11, 12, 10})) << "coins, chips, daub alerts";
+    store->calls.clear();
+    const std::string backupsBeforeBuying = backupsOnTheServer();
+    const int32_t coinsBeforeBuying = PlayerData::Money(), chipsBeforeBuying = PlayerData::Chip(),
+                  alertsBeforeBuying = PlayerData::mTipTimes;
+    ASSERT_TRUE(tapWhenReady("Canvas/UI_Choose/keyEaster2023", 3));
+    run(1.0);  // it slides in before it sells
+    ASSERT_TRUE(tapWhenReady("UI_summer2023(Clone)/Canvas/Panel/bg/content/step1/btn_buy", 3));
+    EXPECT_EQ(store->calls, (std::vector<std::string>{"purchase:" + paid->sku}));
+    EXPECT_TRUE(PlayerData::isBuyShopItem(paid->id));
+    EXPECT_EQ(PlayerData::mSummerGiftUnlockCount, 2) << "the third step is next";
+    EXPECT_EQ(settleLobby(20),
+              (std::vector<std::string>{"UI_GeneralRewardWindow", "UI_summer2023"}))
+        << "the reward is collected and the offer closed";
+    EXPECT_EQ(PlayerData::Money(), coinsBeforeBuying + paid->rewardNums[0]);
+    EXPECT_EQ(PlayerData::Chip(), chipsBeforeBuying + paid->rewardNums[1]);
+    EXPECT_EQ(PlayerData::mTipTimes, alertsBeforeBuying + paid->rewardNums[2]);
+    ASSERT_TRUE(engine::HttpClient::awaitReplies(std::chrono::seconds(10)));
+    steps(2);
+    EXPECT_NE(backupsOnTheServer(), backupsBeforeBuying) << "the purchase is backed up";
+    const int32_t coinsAfterBuying = PlayerData::Money();
     playRoomRound("mission_cairo", false, 2);
     if (HasFatalFailure()) return;
     settleLobby(20);
@@ -465,6 +498,9 @@ TEST_F(ReturningPlayerJourneyTest,
     dayOf(2026, 7, 7);
     startSignedIn();
     if (HasFatalFailure()) return;
+    EXPECT_TRUE(PlayerData::isBuyShopItem(paid->id)) << "the saved file keeps the purchase";
+    EXPECT_EQ(PlayerData::mSummerGiftUnlockCount, 2);
+    EXPECT_GE(PlayerData::Money(), coinsAfterBuying) << "and what it paid";
     claimTodaysCalendarReward(2);
     if (HasFatalFailure()) return;
     settleLobby(20);
@@ -489,6 +525,7 @@ TEST_F(ReturningPlayerJourneyTest,
     EXPECT_EQ(PlayerData::mLevel, levelAtTheEnd) << "the backup is restored";
     EXPECT_EQ(PlayerData::Money(), coinsAtTheEnd);
     EXPECT_EQ(PlayerData::Chip(), chipsAtTheEnd);
+    EXPECT_TRUE(PlayerData::isBuyShopItem(paid->id)) << "the purchase comes back with it";
     EXPECT_TRUE(std::filesystem::exists(secondDevice.path() / "playerDatagamedata.assets"))
         << "the restored progress is saved on the second device";
     engine::Files::setUserDir(firstDevice);
