@@ -32,6 +32,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/InputField.h"
 #include "events/ActiveEventManager.h"
 #include "events/PassTrack.h"
 #include "lobby/ServerDateRequest.h"
@@ -39,12 +40,14 @@
 #include "player/Collection.h"
 #include "player/LevelManager.h"
 #include "player/PlayerData.h"
+#include "rewards/GiftCode.h"
 #include "rewards/SignInCalendar.h"
 #include "shop/UI_summer2023.h"
 #include "support/DevServer.h"
 #include "support/JourneyPlay.h"
 #include "support/PointerTap.h"
 #include "support/ReturningPlayer.h"
+#include "support/ScriptedServer.h"
 #include "support/TempDir.h"
 
 using engine::Node;
@@ -59,16 +62,20 @@ class ReturningPlayerJourneyTest : public journeytest::JourneyTest {
         server = std::make_unique<testsupport::DevServer>(
             std::vector<std::string>{"--gift-code", "SUMMER=5"});
         ASSERT_TRUE(server->running()) << server->error();
-        for (const char* key : {"backupHost", "fansHost", "giftCodeHost"})
-            engine::Settings::setString(key, server->url());
+        pointServicesAt(server->url());
         StartupHooks::initActiveEvents = &ActiveEventManager::init;
         store = std::make_shared<engine::RecordingStore>();  // confirms every purchase at once
         engine::Host::setStore(store);
     }
     void TearDown() override {
         engine::HttpClient::shutdown();
-        // The run-wide choices of the last round and window, which a fresh process starts
-        // without.
+        clearRunChoices();
+        JourneyTest::TearDown();
+        server.reset();
+    }
+
+    // The run-wide choices of the last round and window, which a fresh process starts without.
+    static void clearRunChoices() {
         Global::mCurFightLevel = -1;
         Global::mCurGameMode = GameMode_normal;
         Global::mBoradNum = 2;
@@ -76,8 +83,6 @@ class ReturningPlayerJourneyTest : public journeytest::JourneyTest {
         Global::mFirstTimeAfterTeach = false;
         Global::isOpenUIPanel = Global::isOpenCard = false;
         Global::m_isFromSettle = Global::m_isFromConver = false;
-        JourneyTest::TearDown();
-        server.reset();
     }
 
     // A new day of the journey at 10:00: the device's clock and the date service's answer
@@ -178,7 +183,8 @@ class ReturningPlayerJourneyTest : public journeytest::JourneyTest {
     // video offer to double it declined when it comes, the reward collected and the calendar
     // closed, and what the chain opens after it met.
     void claimTodaysCalendarReward(int day) {
-        ASSERT_NE(waitForWindow("UI_DailyReward", 4.0), nullptr) << "the calendar opens by itself";
+        ASSERT_NE(waitForWindow("UI_DailyReward", 4.0), nullptr)
+            << "the calendar opens by itself; " << screen();
         ASSERT_EQ(SignInCalendar::currentDay(), day);
         ASSERT_TRUE(SignInCalendar::canClaim()) << "the date service has answered";
         run(1.0);
@@ -201,11 +207,11 @@ class ReturningPlayerJourneyTest : public journeytest::JourneyTest {
         }
     }
 
-    // The service hosts the settings store carries: the local services for everything but the
+    // The service hosts the settings store carries: these services for everything but the
     // date, which the fixture answers with the clock's day.
-    void pointServicesAtTheServer() {
+    static void pointServicesAt(const std::string& url) {
         for (const char* key : {"backupHost", "fansHost", "giftCodeHost"})
-            engine::Settings::setString(key, server->url());
+            engine::Settings::setString(key, url);
     }
 
     // From the logo through the notice to the title's account panel, signed in there through
@@ -236,6 +242,21 @@ class ReturningPlayerJourneyTest : public journeytest::JourneyTest {
         ASSERT_TRUE(throughTheTitle("Canvas/title")) << "a tap on the title goes on";
         ASSERT_TRUE(waitForScene("Mission", 1.0));
     }
+
+    // The tasks window's gift page: the code typed in its field and sent, and the service's
+    // answer taken in.
+    void sendGiftCode(const std::string& code) {
+        ASSERT_TRUE(tapWhenReady("Canvas/UI_Choose/LeftPart/key_tasks", 3));
+        run(1.0);
+        ASSERT_TRUE(tapWhenReady("Canvas/UI_Daily(Clone)/bg/btn_eventCode", 3));
+        ASSERT_TRUE(tapWhenReady(std::string(kGiftPage) + "/InputField", 3));
+        engine::Input::feedText(code);
+        steps(1);
+        ASSERT_TRUE(tapWhenReady(std::string(kGiftPage) + "/btn_ok", 3));
+        ASSERT_TRUE(engine::HttpClient::awaitReplies(std::chrono::seconds(10)));
+        steps(2);
+    }
+    static constexpr const char* kGiftPage = "Canvas/UI_Daily(Clone)/bg/bg1/gift/GiftCodePanel";
 
     // Everything the backup service on loopback keeps, file after file.
     std::string backupsOnTheServer() const {
@@ -426,17 +447,9 @@ TEST_F(ReturningPlayerJourneyTest,
     EXPECT_EQ(Node::findInScene("ui_collectionActivity(Clone)"), nullptr) << "the album closed";
 
     // A gift code typed on the tasks window's gift page, redeemed by the service on loopback.
-    ASSERT_TRUE(tapWhenReady("Canvas/UI_Choose/LeftPart/key_tasks", 3));
-    run(1.0);
-    ASSERT_TRUE(tapWhenReady("Canvas/UI_Daily(Clone)/bg/btn_eventCode", 3));
-    const std::string page = "Canvas/UI_Daily(Clone)/bg/bg1/gift/GiftCodePanel";
-    ASSERT_TRUE(tapWhenReady(page + "/InputField", 3));
-    engine::Input::feedText("SUMMER");
-    steps(1);
     const int32_t beforeCode = PlayerData::Money();
-    ASSERT_TRUE(tapWhenReady(page + "/btn_ok", 3));
-    ASSERT_TRUE(engine::HttpClient::awaitReplies(std::chrono::seconds(10)));
-    steps(2);
+    sendGiftCode("SUMMER");
+    if (HasFatalFailure()) return;
     EXPECT_EQ(PlayerData::Money(), beforeCode + 20000) << "the code's coins";
     EXPECT_EQ(settleLobby(10), (std::vector<std::string>{"UI_GeneralRewardWindow"}));
     ASSERT_TRUE(tapWhenReady("Canvas/UI_Daily(Clone)/bg/btn_close", 3));
@@ -446,7 +459,7 @@ TEST_F(ReturningPlayerJourneyTest,
     // the title; the account has no backup yet, so the lobby sends one.
     const int32_t levelAtNight = PlayerData::mLevel;
     restartProcess();
-    pointServicesAtTheServer();
+    pointServicesAt(server->url());
     dayOf(2026, 7, 6);
     startSigningIn("u-journey", "Sam");
     if (HasFatalFailure()) return;
@@ -494,7 +507,7 @@ TEST_F(ReturningPlayerJourneyTest,
     // Day 3: signed in, one tap on the title; the calendar's third day; back from a round the
     // lobby backs the day up.
     restartProcess();
-    pointServicesAtTheServer();
+    pointServicesAt(server->url());
     dayOf(2026, 7, 7);
     startSignedIn();
     if (HasFatalFailure()) return;
@@ -519,7 +532,7 @@ TEST_F(ReturningPlayerJourneyTest,
     const std::filesystem::path firstDevice = engine::Files::userDir();
     engine::Files::setUserDir(secondDevice.path());
     restartProcess();
-    pointServicesAtTheServer();
+    pointServicesAt(server->url());
     startSigningIn("u-journey", "Sam");
     if (HasFatalFailure()) return;
     EXPECT_EQ(PlayerData::mLevel, levelAtTheEnd) << "the backup is restored";
@@ -531,6 +544,86 @@ TEST_F(ReturningPlayerJourneyTest,
     engine::Files::setUserDir(firstDevice);
 
     EXPECT_EQ(firstError(), "");
+}
+
+// Services that answer garbage to everything the title and the lobby ask them: the backup check
+// of a sign-in and the gift code. The player signs in all the same, is told the code was not
+// taken, and keeps every coin and level of the saved file, on this start and the next.
+TEST_F(ReturningPlayerJourneyTest,
+       ServicesThatAnswerGarbageLeaveThePlayerSignedInWithTheirOwnSave) {
+    testsupport::ScriptedServer service;
+    ASSERT_TRUE(service.running());
+    std::string noise(300, '\0');
+    for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>(i * 37);
+    struct Case {
+        const char* name;
+        int status;
+        std::string body;
+        const char* logged;  // what the backup check's warning starts with
+    };
+    const Case cases[] = {
+        {"a web page", 200, "<html><body>It works!</body></html>", "backup query reply not"},
+        {"binary noise", 200, noise, "backup query reply not understood"},
+        {"a server error", 500, "Internal Server Error", "backup query failed"},
+    };
+    const std::filesystem::path firstDevice = engine::Files::userDir();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir device;  // each case on a device of its own
+        engine::Files::setUserDir(device.path());
+        clearRunChoices();
+        restartProcess();
+        dayOf(2026, 7, 6);
+        ASSERT_TRUE(zub::Common::GameLoader::initData());
+        savedPlayer(11);
+        const int32_t coins = PlayerData::Money(), chips = PlayerData::Chip();
+        restartProcess();
+        pointServicesAt(service.url());
+        service.answer(c.status, c.body);
+        testsupport::LogCapture warnings(engine::LogLevel::Warning);
+
+        const int asked = service.requests();
+        startSigningIn("u-garbage", "Kim");
+        if (HasFatalFailure()) return;
+        EXPECT_GT(service.requests(), asked) << "the title asked the backup service";
+        EXPECT_TRUE(warnings.contains(c.logged)) << warnings.joined();
+        EXPECT_EQ(PlayerData::mAccountId, "u-garbage") << "the sign-in holds";
+        EXPECT_EQ(PlayerData::mLevel, 11) << "the player's own progress, nothing restored";
+        EXPECT_EQ(PlayerData::Money(), coins);
+        claimTodaysCalendarReward(0);
+        if (HasFatalFailure()) return;
+        settleLobby(20);
+
+        const int32_t beforeCode = PlayerData::Money(), chipsBeforeCode = PlayerData::Chip();
+        sendGiftCode("SUMMER");
+        if (HasFatalFailure()) return;
+        Node* field = Node::findInScene(std::string(kGiftPage) + "/InputField");
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->getComponent<engine::InputField>()->text, GiftCode::kWrongCode)
+            << "the player is told the code was not taken";
+        EXPECT_EQ(PlayerData::Money(), beforeCode) << "nothing granted";
+        EXPECT_EQ(PlayerData::Chip(), chipsBeforeCode);
+        EXPECT_EQ(settleLobby(3), std::vector<std::string>{}) << "no reward window";
+        ASSERT_TRUE(tapWhenReady("Canvas/UI_Daily(Clone)/bg/btn_close", 3));
+        run(1.0);
+        const int32_t coinsAtTheEnd = PlayerData::Money();
+        EXPECT_GT(coinsAtTheEnd, coins) << "the calendar's coins";
+
+        // The next start, signed in: the saved file is whole and holds all of it.
+        restartProcess();
+        pointServicesAt(service.url());
+        startSignedIn();
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(PlayerData::mAccountId, "u-garbage");
+        EXPECT_EQ(PlayerData::mLevel, 11);
+        EXPECT_EQ(PlayerData::Money(), coinsAtTheEnd);
+        EXPECT_GE(PlayerData::Chip(), chips);
+        for (const auto& entry : std::filesystem::directory_iterator(engine::Files::userDir()))
+            EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos)
+                << entry.path();
+        EXPECT_EQ(firstError(), "");
+        engine::Files::setUserDir(firstDevice);
+    }
 }
 
 }  // namespace
