@@ -334,8 +334,8 @@ class GameManager : public engine::Component {
     void keyEndGame();
     void keyOption();
     void keyBack();
-    bool settled() const { return settled_; }
-    bool leaving() const { return leaving_; }
+    bool settled() const { return state_.end.settled; }
+    bool leaving() const { return state_.end.left; }
 
     // --- tutorial lessons (GameManagerTeach.cpp) ---
     bool mIsBingo = false;  // the cheer at the first bingo was shown
@@ -461,6 +461,8 @@ class GameManager : public engine::Component {
     void praiseOrHint();
     void shrinkCardsAway();
     void openDaubAlertOffer();
+    void runExitStep(ExitStep step);
+    class LeaveWatcher;
     void resumeFromPause();
     // lessons
     engine::Node* openGuide(engine::Node* target, engine::Color mask);
@@ -501,10 +503,6 @@ class GameManager : public engine::Component {
     BallRail rail_;
     MeterPanel meterPanel_;
     bool setUpDone_ = false;
-    bool endBarStarted_ = false;
-    bool settled_ = false;
-    bool leaving_ = false;
-    bool exitStarted_ = false;
     bool pausedEndBar_ = false;  // the pause panel holds the end bar
     std::vector<std::string> dataProblems_;
 };

@@ -56,8 +56,7 @@ void GameManager::update(float dt) {
 }
 
 void GameManager::runEndBar() {
-    if (endBarStarted_) return;
-    endBarStarted_ = true;
+    if (!roundEnd::startBar(state_.end)) return;
     if (PlayerData::mTeachGame2 && !mTeachOver) {
         mTeachOver = true;
         NativeMethd::onEvent("tech_roundover", "param,1");

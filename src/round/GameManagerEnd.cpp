@@ -114,23 +114,39 @@ void GameManager::dropFinishedShakes() {
                   [](const auto& entry) { return !entry.first || !entry.second.isActive(); });
 }
 
-engine::Routine GameManager::checkToSettProgram() {
-    auto cardMoves = [this](int k) {
-        engine::Node* card = cardNode(k);
-        return card && engine::Tweens::isTweening(card);
-    };
-    // A flag still walking adds a line and its cover when it arrives: the waits start over.
-    for (bool again = true; again;) {
-        for (dropFinishedCovers(); !m_boardWithBingoEffect.empty(); dropFinishedCovers())
-            co_await engine::WaitSeconds{1.2};
-        for (dropFinishedShakes(); !m_boardWithShakeTweener.empty(); dropFinishedShakes())
-            co_await engine::WaitSeconds{1.1};
-        for (int k = 0; k < Global::mBoradNum; ++k)
-            while (cardMoves(k)) co_await engine::NextFrame{};
-        again = flagsWalking();
-        while (flagsWalking()) co_await engine::NextFrame{};
+// The leave's questions, answered from the round's widgets.
+class GameManager::LeaveWatcher : public LeaveWatch {
+  public:
+    explicit LeaveWatcher(GameManager& gm) : gm_(gm) {}
+    bool coversPlay() override {
+        gm_.dropFinishedCovers();
+        return !gm_.m_boardWithBingoEffect.empty();
     }
-    co_await engine::WaitSeconds{0.3};
+    bool cardsShake() override {
+        gm_.dropFinishedShakes();
+        return !gm_.m_boardWithShakeTweener.empty();
+    }
+    bool cardMoves(int card) override {
+        engine::Node* n = gm_.cardNode(card);
+        return n && engine::Tweens::isTweening(n);
+    }
+    bool flagsWalk() override { return gm_.flagsWalking(); }
+
+  private:
+    GameManager& gm_;
+};
+
+engine::Routine GameManager::checkToSettProgram() {
+    LeaveWatcher watch(*this);
+    LeaveWaits waits;
+    for (;;) {
+        const LeaveNext next = roundEnd::waitToLeave(waits, Global::mBoradNum, watch);
+        if (next.kind == LeaveNext::exit) break;
+        if (next.kind == LeaveNext::nextFrame)
+            co_await engine::NextFrame{};
+        else
+            co_await engine::WaitSeconds{next.seconds};
+    }
     startExitAnima();
 }
 
@@ -238,30 +254,49 @@ void GameManager::shrinkCardsAway() {
 }
 
 void GameManager::startExitAnima() {
-    if (exitStarted_ || leaving_) return;
-    exitStarted_ = true;
-    slideControlsOff();
-    if (cardsDoneWhenComplete(Global::mCurGameMode)) {
-        if (engine::Node* root = boardGridGroup ? boardGridGroup->node() : boardMaskContent.get())
-            for (engine::Node* card : root->children())
-                engine::Tweens::scale(card, {0, 0, 0}, 1).setEase(engine::Ease::InBack);
-        excuteDelay(1.5f, [this] { showSettle(); });
-        return;
+    if (!roundEnd::startExit(state_.end)) return;
+    runExitStep(ExitStep::slideOff);
+}
+
+void GameManager::runExitStep(ExitStep step) {
+    switch (step) {
+        case ExitStep::slideOff:
+            slideControlsOff();
+            break;
+        case ExitStep::closeCards:
+            if (engine::Node* root =
+                    boardGridGroup ? boardGridGroup->node() : boardMaskContent.get())
+                for (engine::Node* card : root->children())
+                    engine::Tweens::scale(card, {0, 0, 0}, 1).setEase(engine::Ease::InBack);
+            break;
+        case ExitStep::regroup:
+            regroupCards();
+            praiseOrHint();
+            break;
+        case ExitStep::shrink:
+            shrinkCardsAway();
+            break;
+        case ExitStep::offer:
+            openDaubAlertOffer();
+            return;  // the offer goes on when it closes
+        case ExitStep::settle:
+            showSettle();
+            return;
     }
-    regroupCards();
-    praiseOrHint();
-    excuteDelay(kHintsSeconds, [this] {
-        shrinkCardsAway();
-        if (mShowDaubOffer)
-            excuteDelay(1, [this] { openDaubAlertOffer(); });
-        else
-            excuteDelay(0.5f, [this] { showSettle(); });
-    });
+    const ExitNext next =
+        roundEnd::afterExitStep(step, cardsDoneWhenComplete(Global::mCurGameMode), mShowDaubOffer);
+    if (next.after <= 0)
+        runExitStep(next.step);
+    else
+        excuteDelay(next.after, [this, next] { runExitStep(next.step); });
 }
 
 void GameManager::openDaubAlertOffer() {
-    if (leaving_ || settled_) return;
-    auto settleSoon = [this] { excuteDelay(0.5f, [this] { showSettle(); }); };
+    if (!roundEnd::stillOpen(state_.end)) return;
+    auto settleSoon = [this] {
+        const ExitNext next = roundEnd::afterExitStep(ExitStep::offer, false, false);
+        excuteDelay(next.after, [this, next] { runExitStep(next.step); });
+    };
     UI_GiftPanel* offer = UI_GiftPanel::showView(node(), kDaubAlertOffer);
     if (!offer) return settleSoon();
     offer->mExitCallback = [settleSoon](bool taken) {
@@ -285,8 +320,7 @@ RoundResult GameManager::roundResult() const {
 }
 
 void GameManager::showSettle() {
-    if (settled_ || leaving_) return;
-    settled_ = true;
+    if (!roundEnd::settle(state_.end)) return;
     const RoundResult result = roundResult();
     engine::Canvas* canvas = mCanvas.get();
     if (canvas) canvas->sortingOrder = 3;
@@ -361,7 +395,7 @@ void GameManager::resumeFromPause() {
 }
 
 void GameManager::keyOption() {
-    if (mPause || leaving_ || settled_) return;
+    if (mPause || !roundEnd::stillOpen(state_.end)) return;
     AudioManager::playAudio("se_click");
     engine::Node* panel = engine::Templates::instantiate(kPausePanel, node());
     if (!panel) return;
@@ -423,8 +457,7 @@ void GameManager::keyOption() {
 
 void GameManager::keyBack() {
     // One way out: a round that is handing over or already leaving is not left again.
-    if (leaving_ || settled_) return;
-    leaving_ = true;
+    if (!roundEnd::leave(state_.end)) return;
     if (Global::isOpenUIPanel) Global::isOpenUIPanel = false;
     AudioManager::playAudio("se_click");
     NativeMethd::onEvent("count_tap_exit", "param,1");

@@ -1,6 +1,5 @@
 // The simulated rivals, the room's bingo count and the end test.
 
-#include <algorithm>
 #include <string>
 
 #include "core/AudioManager.h"
@@ -20,26 +19,22 @@
 
 namespace {
 
-// Ranking pictures "Sprite/Game/ranking_01" to this one; later rivals keep the last.
-constexpr int kRankSprites = 9;
-constexpr int kRedCountFrom = 5;
 const engine::Color kRedCount{1, 0.23137255f, 0.050980393f, 1};
 
 }  // namespace
 
 engine::Routine GameManager::CountDown(int ballnum) {
-    const std::shared_ptr<LeftBingo>* row =
-        GameData::mLeftBingoData.find(ballnum + 75 * ChuQiuGroup - 1);
-    if (!row && ChuQiuGroup != 0) {
+    bool fellBack = false;
+    const LeftBingo* row =
+        roundEnd::rivalChances(GameData::mLeftBingoData, ballnum, ChuQiuGroup, fellBack);
+    if (fellBack)
         logDataProblemOnce("no leftbingo rows for ball group " + std::to_string(ChuQiuGroup) +
                            "; the rivals play group 0");
-        row = GameData::mLeftBingoData.find(ballnum - 1);
-    }
     if (!row) {
         logDataProblemOnce("no leftbingo row for ball " + std::to_string(ballnum));
         co_return;
     }
-    const LeftBingo chances = **row;
+    const LeftBingo chances = *row;
     for (int t = 0; t < chances.Times; ++t) {
         co_await engine::WaitSeconds{chances.Interval};
         if (engine::Random::value() >= chances.Rate) continue;
@@ -57,7 +52,7 @@ void GameManager::flushBingoCount() {
     engine::Node* badge = part("lasyBingoBg");
     auto* count = nodes::comp<engine::Text>(badge, "lastBingo");
     if (count) count->text = std::to_string(Global::mBingoCount);
-    if (Global::mBingoCount > kRedCountFrom || !count) return;
+    if (!roundEnd::countAlarms(Global::mBingoCount) || !count) return;
     count->color = kRedCount;
     count->fontSize = 46;
     // One pulse runs from the first red refresh on; a shake starts when none is running.
@@ -81,7 +76,7 @@ void GameManager::checkGameOver() {
 }
 
 void GameManager::CreateRankList() {
-    ++rankNum;
+    const int rank = roundEnd::rankRival(state_.end);
     engine::Node* list = part("RankingList");
     engine::Node* tpl = list ? list->find("bg_rank") : nullptr;
     if (!tpl) return;
@@ -96,9 +91,9 @@ void GameManager::CreateRankList() {
     nodes::setSprite(
         entry->find("person"),
         "Sprite/UI/Person/head_" + std::to_string(engine::Random::rangeInclusive(0, 7)));
-    const int rank = std::min(rankNum, kRankSprites);
-    nodes::setSprite(entry->find("rank"), "Sprite/Game/ranking_0" + std::to_string(rank));
-    nodes::setText(entry, "rank/rankText", std::to_string(rankNum));
+    nodes::setSprite(entry->find("rank"),
+                     "Sprite/Game/ranking_0" + std::to_string(roundEnd::rankPicture(rank)));
+    nodes::setText(entry, "rank/rankText", std::to_string(rank));
     const int names = static_cast<int>(GameData::mRobotNameDic.size());
     if (names > 0) {
         const int id = engine::Random::rangeInclusive(0, names - 1);

@@ -1,5 +1,8 @@
 #include "round/RoundEnd.h"
 
+#include <algorithm>
+#include <memory>
+
 namespace roundEnd {
 
 void check(RoundEnd& e, int roomBingosLeft, bool treasureCardsDone) {
@@ -20,12 +23,121 @@ void takeRoomBingo(int& roomBingosLeft) {
     if (roomBingosLeft > 0) --roomBingosLeft;
 }
 
+const LeftBingo* rivalChances(const LeftBingoMap& rows, int drawn, int group, bool& fellBack) {
+    constexpr int kBallsPerGroup = 75;
+    fellBack = false;
+    const std::shared_ptr<LeftBingo>* row = rows.find(drawn + kBallsPerGroup * group - 1);
+    if (!row && group != 0) {
+        fellBack = true;
+        row = rows.find(drawn - 1);
+    }
+    return row ? row->get() : nullptr;
+}
+
+int rankRival(RoundEnd& e) {
+    return ++e.rivalBingos;
+}
+
+int rankPicture(int rank) {
+    constexpr int kRankPictures = 9;
+    return std::min(rank, kRankPictures);
+}
+
+bool countAlarms(int roomBingosLeft) {
+    constexpr int kRedCountFrom = 5;
+    return roomBingosLeft <= kRedCountFrom;
+}
+
 bool perfect(int missed, int bingos) {
     return missed == 0 && bingos != 0;
 }
 
 bool offersDaubAlert(int missed, bool alertInUse, bool boughtToday) {
     return missed >= 3 && !alertInUse && !boughtToday;
+}
+
+bool startBar(RoundEnd& e) {
+    if (!e.over || e.barStarted) return false;
+    e.barStarted = true;
+    return true;
+}
+
+LeaveNext waitToLeave(LeaveWaits& w, int cards, LeaveWatch& watch) {
+    constexpr double kCoverLook = 1.2, kShakeLook = 1.1, kBreath = 0.3;
+    for (;;) {
+        switch (w.wait) {
+            case LeaveWait::covers:
+                if (watch.coversPlay()) return {LeaveNext::afterSeconds, kCoverLook};
+                w.wait = LeaveWait::shakes;
+                break;
+            case LeaveWait::shakes:
+                if (watch.cardsShake()) return {LeaveNext::afterSeconds, kShakeLook};
+                w.wait = LeaveWait::cards;
+                w.card = 0;
+                break;
+            case LeaveWait::cards:
+                for (; w.card < cards; ++w.card)
+                    if (watch.cardMoves(w.card)) return {LeaveNext::nextFrame};
+                w.wait = LeaveWait::flags;
+                break;
+            case LeaveWait::flags:
+                if (watch.flagsWalk()) {
+                    w.wait = LeaveWait::flagsWalking;
+                    return {LeaveNext::nextFrame};
+                }
+                w.wait = LeaveWait::pause;
+                return {LeaveNext::afterSeconds, kBreath};
+            case LeaveWait::flagsWalking:
+                if (watch.flagsWalk()) return {LeaveNext::nextFrame};
+                w.wait = LeaveWait::covers;
+                break;
+            case LeaveWait::pause:
+                w.wait = LeaveWait::done;
+                return {LeaveNext::exit};
+            case LeaveWait::done:
+                return {LeaveNext::exit};
+        }
+    }
+}
+
+bool startExit(RoundEnd& e) {
+    if (e.exitStarted || e.left) return false;
+    e.exitStarted = true;
+    return true;
+}
+
+ExitNext afterExitStep(ExitStep done, bool cardsDone, bool offerDaubAlert) {
+    switch (done) {
+        case ExitStep::slideOff:
+            return {cardsDone ? ExitStep::closeCards : ExitStep::regroup, 0};
+        case ExitStep::closeCards:
+            return {ExitStep::settle, 1.5f};
+        case ExitStep::regroup:
+            return {ExitStep::shrink, 3.5f};
+        case ExitStep::shrink:
+            return offerDaubAlert ? ExitNext{ExitStep::offer, 1} : ExitNext{ExitStep::settle, 0.5f};
+        case ExitStep::offer:
+            return {ExitStep::settle, 0.5f};
+        case ExitStep::settle:
+            break;
+    }
+    return {};
+}
+
+bool settle(RoundEnd& e) {
+    if (!stillOpen(e)) return false;
+    e.settled = true;
+    return true;
+}
+
+bool leave(RoundEnd& e) {
+    if (!stillOpen(e)) return false;
+    e.left = true;
+    return true;
+}
+
+bool stillOpen(const RoundEnd& e) {
+    return !e.settled && !e.left;
 }
 
 }  // namespace roundEnd

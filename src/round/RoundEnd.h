@@ -1,6 +1,30 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/GameMode.h"
+#include "core/RoomTables.h"
+
+// Where the round's leave stands: the waits between the end bar and the exit, one after another.
+enum class LeaveWait : uint8_t {
+    covers,        // the bingo covers play out
+    shakes,        // the cards shaken by a line settle
+    cards,         // each card ends its tween, in turn
+    flags,         // a treasure flag may still walk
+    flagsWalking,  // it walks: when it stops, its line may bring a cover, so the waits start over
+    pause,         // a short breath before the exit
+    done,          // the exit starts
+};
+
+// The steps of the exit, once its waits are over.
+enum class ExitStep : uint8_t {
+    slideOff,    // the controls slide off the screen
+    closeCards,  // cards done once complete shrink away at once
+    regroup,     // the cards regroup while the praise or the missed numbers show
+    shrink,      // the cards shrink away
+    offer,       // the daub-alert offer opens
+    settle,      // the results
+};
 
 // When a round ends and how it takes its leave. The room's bingos left are the shared count the
 // lobby and the round both show; the rules here take it by reference.
@@ -8,6 +32,39 @@ struct RoundEnd {
     bool over = false;            // no more balls, power-ups or claims
     int rivalBingos = 0;          // rivals who called bingo so far
     bool offerDaubAlert = false;  // the leave offers the daub alert before the results
+    bool barStarted = false;      // the end bar runs, or has run
+    bool exitStarted = false;     // the exit's steps run
+    bool settled = false;         // the results were handed over
+    bool left = false;            // the player quit to the lobby without results
+};
+
+// The leave's waits under way: where they stand and the card whose tween they wait for.
+struct LeaveWaits {
+    LeaveWait wait = LeaveWait::covers;
+    int card = 0;
+};
+
+// What the leave's waits ask of the screen; each question is asked only when its wait is due.
+class LeaveWatch {
+  public:
+    virtual ~LeaveWatch() = default;
+    virtual bool coversPlay() = 0;         // a bingo cover still plays or waits for its claim
+    virtual bool cardsShake() = 0;         // a card still shakes from its line
+    virtual bool cardMoves(int card) = 0;  // the card still tweens
+    virtual bool flagsWalk() = 0;          // a flag walks, or rests before its next walk
+};
+
+// What the leave does next: look again after some seconds or at the next frame, or exit.
+struct LeaveNext {
+    enum Kind : uint8_t { afterSeconds, nextFrame, exit };
+    Kind kind = exit;
+    double seconds = 0;
+};
+
+// The exit's next step and the seconds before it.
+struct ExitNext {
+    ExitStep step = ExitStep::settle;
+    float after = 0;
 };
 
 namespace roundEnd {
@@ -28,10 +85,38 @@ bool rivalCalls(int& roomBingosLeft);
 // The player's claim takes one of the room's bingos while any is left.
 void takeRoomBingo(int& roomBingosLeft);
 
+// The rivals' chances after the drawn-th ball of the round's ball group; group 0's row when the
+// group has none (fellBack then set), null when neither has one.
+const LeftBingo* rivalChances(const LeftBingoMap& rows, int drawn, int group, bool& fellBack);
+// A rival who called takes the next rank: its place in the room's list, from 1.
+int rankRival(RoundEnd& e);
+// The ranking picture of a rank: its own up to the last picture, which later ranks share.
+int rankPicture(int rank);
+// The room's count turns red and pulses once this few bingos are left.
+bool countAlarms(int roomBingosLeft);
+
 // The leave: a round with a bingo and no called number left open earns the praise; otherwise
 // the open numbers blink, and three or more of them, without the daub alert in use or bought
 // today, make the leave offer it.
 bool perfect(int missed, int bingos);
 bool offersDaubAlert(int missed, bool alertInUse, bool boughtToday);
+
+// The end bar starts once, when the round is over.
+bool startBar(RoundEnd& e);
+// The leave's waits: covers, then shakes, then each card's tween, then the flags; a flag that
+// walked may add a line, so the waits start over once it stops. Then a 0.3 s breath, and exit.
+LeaveNext waitToLeave(LeaveWaits& w, int cards, LeaveWatch& watch);
+// The exit starts once, unless the player has left.
+bool startExit(RoundEnd& e);
+// The step that follows done: cards done once complete close and the results follow 1.5 s
+// later; other cards regroup, shrink 3.5 s later, then the offer (1 s) or the results (0.5 s);
+// the offer, once closed, hands over to the results 0.5 s later. Nothing follows the results.
+ExitNext afterExitStep(ExitStep done, bool cardsDone, bool offerDaubAlert);
+// The results are handed over once, and never after the player left.
+bool settle(RoundEnd& e);
+// The player leaves once, and not after the results were handed over.
+bool leave(RoundEnd& e);
+// The screens of the round's end still open: neither settled nor left.
+bool stillOpen(const RoundEnd& e);
 
 }  // namespace roundEnd

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 TEST(RoundEnd, TheRoundEndsWhenTheRoomHasNoBingoLeftOrTheTreasureCardsAreDone) {
@@ -56,6 +62,174 @@ TEST(RoundEnd, TheLeavePraisesAPerfectRoundOrOffersTheDaubAlert) {
     EXPECT_TRUE(roundEnd::offersDaubAlert(3, false, false));
     EXPECT_FALSE(roundEnd::offersDaubAlert(3, true, false)) << "in use";
     EXPECT_FALSE(roundEnd::offersDaubAlert(9, false, true)) << "bought today";
+}
+
+TEST(RoundEnd, TheEndBarStartsOnceAndOnlyWhenTheRoundIsOver) {
+    RoundEnd e;
+    EXPECT_FALSE(roundEnd::startBar(e));
+    e.over = true;
+    EXPECT_TRUE(roundEnd::startBar(e));
+    EXPECT_FALSE(roundEnd::startBar(e));
+}
+
+// A screen whose holds last a set number of looks; it writes down each question it is asked.
+class ScriptedWatch : public LeaveWatch {
+  public:
+    int covers = 0, shakes = 0, flags = 0;
+    std::vector<int> cardFrames;
+    int coverAfterWalk = 0;  // looks of the cover that a walk's line brings once it stops
+    std::string asked;
+
+    bool coversPlay() override { return hold(covers, "c"); }
+    bool cardsShake() override { return hold(shakes, "s"); }
+    bool cardMoves(int card) override {
+        return hold(cardFrames[static_cast<size_t>(card)], std::to_string(card));
+    }
+    bool flagsWalk() override {
+        if (hold(flags, "f")) return true;
+        if (coverAfterWalk > 0) covers = std::exchange(coverAfterWalk, 0);
+        return false;
+    }
+
+  private:
+    bool hold(int& looks, const std::string& what) {
+        asked += what;
+        if (looks <= 0) return false;
+        --looks;
+        return true;
+    }
+};
+
+// Runs the waits to the exit: what each look waited for ("1.2", "frame", "0.3"), in order.
+std::vector<std::string> waitsToExit(ScriptedWatch& watch, int cards) {
+    LeaveWaits waits;
+    std::vector<std::string> seen;
+    for (int i = 0; i < 100; ++i) {
+        const LeaveNext n = roundEnd::waitToLeave(waits, cards, watch);
+        if (n.kind == LeaveNext::exit) return seen;
+        seen.push_back(n.kind == LeaveNext::nextFrame ? "frame" : std::to_string(n.seconds));
+    }
+    ADD_FAILURE() << "the waits never end";
+    return seen;
+}
+
+TEST(RoundEnd, NothingHoldsTheLeaveButItsBreath) {
+    ScriptedWatch watch;
+    watch.cardFrames = {0, 0};
+    EXPECT_EQ(waitsToExit(watch, 2), (std::vector<std::string>{std::to_string(0.3)}));
+    EXPECT_EQ(watch.asked, "cs01f");
+}
+
+TEST(RoundEnd, TheLeaveWaitsForCoversThenShakesThenEachCardInTurn) {
+    ScriptedWatch watch;
+    watch.covers = 2;
+    watch.shakes = 1;
+    watch.cardFrames = {1, 2};
+    const std::string cover = std::to_string(1.2), shake = std::to_string(1.1);
+    EXPECT_EQ(waitsToExit(watch, 2),
+              (std::vector<std::string>{cover, cover, shake, "frame", "frame", "frame",
+                                        std::to_string(0.3)}));
+    // A card that has stopped is not looked at again while a later one moves.
+    EXPECT_EQ(watch.asked, "cccss00111f");
+}
+
+TEST(RoundEnd, AWalkedFlagStartsTheWaitsOver) {
+    ScriptedWatch watch;
+    watch.cardFrames = {0};
+    watch.flags = 1;           // walks at the first look, stops at the second
+    watch.coverAfterWalk = 1;  // and its line brings a cover
+    const std::vector<std::string> seen = waitsToExit(watch, 1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"frame", std::to_string(1.2), std::to_string(0.3)}));
+    EXPECT_EQ(watch.asked, "cs0ffccs0f");
+}
+
+TEST(RoundEnd, TheExitStepsByModeAndOffer) {
+    struct Case {
+        const char* name;
+        bool cardsDone, offer;
+        std::vector<ExitStep> steps;
+        float secondsToLast;
+    };
+    const Case cases[] = {
+        {"lines", false, false, {ExitStep::regroup, ExitStep::shrink, ExitStep::settle}, 4.0f},
+        {"lines, offer", false, true, {ExitStep::regroup, ExitStep::shrink, ExitStep::offer}, 4.5f},
+        {"cards done when complete", true, true, {ExitStep::closeCards, ExitStep::settle}, 1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<ExitStep> steps;
+        float seconds = 0;
+        ExitStep at = ExitStep::slideOff;
+        while (at != ExitStep::settle && at != ExitStep::offer) {
+            const ExitNext next = roundEnd::afterExitStep(at, c.cardsDone, c.offer);
+            steps.push_back(next.step);
+            seconds += next.after;
+            at = next.step;
+        }
+        EXPECT_EQ(steps, c.steps);
+        EXPECT_FLOAT_EQ(seconds, c.secondsToLast);
+    }
+    const ExitNext closed = roundEnd::afterExitStep(ExitStep::offer, false, true);
+    EXPECT_EQ(closed.step, ExitStep::settle);
+    EXPECT_FLOAT_EQ(closed.after, 0.5f);
+}
+
+TEST(RoundEnd, TheRoundIsSettledOrLeftOnceAndNeverBoth) {
+    RoundEnd settled;
+    EXPECT_TRUE(roundEnd::startExit(settled));
+    EXPECT_FALSE(roundEnd::startExit(settled));
+    EXPECT_TRUE(roundEnd::settle(settled));
+    EXPECT_FALSE(roundEnd::settle(settled));
+    EXPECT_FALSE(roundEnd::leave(settled));
+    EXPECT_FALSE(roundEnd::stillOpen(settled));
+
+    RoundEnd left;
+    EXPECT_TRUE(roundEnd::leave(left));
+    EXPECT_FALSE(roundEnd::leave(left));
+    EXPECT_FALSE(roundEnd::settle(left));
+    EXPECT_FALSE(roundEnd::startExit(left)) << "no exit once the player left";
+}
+
+LeftBingoMap rivalRows(std::initializer_list<int> ids) {
+    LeftBingoMap rows;
+    for (int id : ids) {
+        auto row = std::make_shared<LeftBingo>();
+        row->ID = id;
+        rows.add(id, row);
+    }
+    return rows;
+}
+
+TEST(RoundEnd, RivalsPlayTheRowOfTheirBallInTheRoundsGroup) {
+    const LeftBingoMap rows = rivalRows({0, 9, 84, 159});
+    struct Case {
+        int drawn, group;
+        int row;  // -1: none
+        bool fellBack;
+    };
+    for (const Case& c : {Case{1, 0, 0, false}, Case{10, 1, 84, false}, Case{10, 2, 159, false},
+                          Case{10, 3, 9, true}, Case{2, 0, -1, false}, Case{2, 4, -1, true}}) {
+        bool fellBack = !c.fellBack;
+        const LeftBingo* row = roundEnd::rivalChances(rows, c.drawn, c.group, fellBack);
+        EXPECT_EQ(row ? row->ID : -1, c.row) << c.drawn << " of group " << c.group;
+        EXPECT_EQ(fellBack, c.fellBack) << c.drawn << " of group " << c.group;
+    }
+}
+
+TEST(RoundEnd, RivalsRankInTurnAndLaterRanksShareTheLastPicture) {
+    RoundEnd e;
+    EXPECT_EQ(roundEnd::rankRival(e), 1);
+    EXPECT_EQ(roundEnd::rankRival(e), 2);
+    EXPECT_EQ(e.rivalBingos, 2);
+    EXPECT_EQ(roundEnd::rankPicture(3), 3);
+    EXPECT_EQ(roundEnd::rankPicture(9), 9);
+    EXPECT_EQ(roundEnd::rankPicture(41), 9);
+}
+
+TEST(RoundEnd, TheRoomsCountAlarmsFromFiveLeft) {
+    EXPECT_FALSE(roundEnd::countAlarms(6));
+    EXPECT_TRUE(roundEnd::countAlarms(5));
+    EXPECT_TRUE(roundEnd::countAlarms(0));
 }
 
 }  // namespace
