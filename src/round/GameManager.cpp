@@ -102,6 +102,7 @@ void GameManager::findParts() {
     treasureView_.bind(this,
                        {.card = [this](int k) { return cardNode(k); },
                         .cell = [this](int k, int col, int row) { return cellNode(k, col, row); }});
+    endSequence_.bind(this);
     changeBtn = partComp<engine::Button>("btn_change");
     btn_ChangeBoard = partComp<engine::Button>("bg_allballs");
     cardContent = part("bg_allballs/content");

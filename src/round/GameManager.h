@@ -25,6 +25,7 @@
 #include "round/BallRail.h"
 #include "round/BingoCard.h"
 #include "round/BingoCondition.h"
+#include "round/EndSequence.h"
 #include "round/MeterPanel.h"
 #include "round/NewModeGame.h"
 #include "round/RoundState.h"
@@ -462,6 +463,7 @@ class GameManager : public engine::Component {
     void shrinkCardsAway();
     void openDaubAlertOffer();
     void runExitStep(ExitStep step);
+    EndSequence::Cards endCards() const;
     class LeaveWatcher;
     void resumeFromPause();
     // lessons
@@ -502,6 +504,7 @@ class GameManager : public engine::Component {
     RoundRow row_;
     BallRail rail_;
     MeterPanel meterPanel_;
+    EndSequence endSequence_;
     bool setUpDone_ = false;
     bool pausedEndBar_ = false;  // the pause panel holds the end bar
     std::vector<std::string> dataProblems_;

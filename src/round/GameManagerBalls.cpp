@@ -55,37 +55,6 @@ void GameManager::update(float dt) {
     runHintHands(dt);
 }
 
-void GameManager::runEndBar() {
-    if (!roundEnd::startBar(state_.end)) return;
-    if (PlayerData::mTeachGame2 && !mTeachOver) {
-        mTeachOver = true;
-        NativeMethd::onEvent("tech_roundover", "param,1");
-    }
-    auto finish = [this] {
-        if (auto* bar = overProgress.get()) bar->node()->setActive(false);
-        mPause = true;
-        startRoutine(checkToSettProgram());
-    };
-    if (engine::Slider* bar = overProgress.get()) {
-        bar->node()->setActive(true);
-        mEndBarTween = engine::Tweens::value<float>(bar, 0.0f, 1.0f, gameOverDelayTime,
-                                                    [bar](float v) { bar->setValue(v); });
-        mEndBarTween.setOwner(this).onComplete(finish);
-    } else {
-        delayCall(gameOverDelayTime, finish);
-    }
-    showPart("lasyBingoBg", false);
-    if (auto* end = partComp<engine::SkeletonAnimation>("end_anima")) {
-        end->node()->setActive(true);
-        end->timeScale = 3.1f / gameOverDelayTime;
-        end->setAnimation(0, "1", false);
-        engine::Ref<engine::SkeletonAnimation> ref(end);
-        end->addCompleteListener([ref](const std::string&) {
-            if (auto* e = ref.get()) e->node()->setActive(false);
-        });
-    }
-}
-
 void GameManager::runHintHands(float dt) {
     auto showHand = [this](engine::Node* parent) -> engine::Ref<engine::Node> {
         engine::Node* hand = parent ? engine::Templates::instantiate(kTipHand, parent) : nullptr;

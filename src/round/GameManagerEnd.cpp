@@ -1,9 +1,8 @@
 // From the end of the end bar to the settlement screen: the waits, the exit sequence with its
 // praise or hints and the daub-alert offer, the hand-over; the pause panel and leaving a round
-// without a settlement.
+// without a settlement. The order is the round's end rules; the widgets are the end sequence's.
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <utility>
 
@@ -11,37 +10,19 @@
 #include "core/Global.h"
 #include "core/Nodes.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "engine/scene/Engine.h"
-#include "engine/template/Templates.h"
-#include "engine/tween/Ease.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiTweens.h"
-#include "player/MessageDialog.h"
+#include "engine/ui/Slider.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
-#include "rewards/ui_settleMent.h"
 #include "round/GameManager.h"
-#include "shop/UI_GiftPanel.h"
 
 namespace {
-
-constexpr const char* kSettlement = "Prefabs/UI_SettleMent";
-// The round's own option panel: the lobby's settings panel is a window of its own.
-constexpr const char* kPausePanel = "Prefabs/UI_GameOption";
-constexpr const char* kPerfectBadge = "img_perefectdaub";
-constexpr const char* kRewardWindow = "UI_Window(Clone)";
-constexpr float kSlide = 300, kSlideUp = 200, kSlideSeconds = 1.5f;
-constexpr float kRegroupSeconds = 0.8f;
-constexpr float kHintsSeconds = 3.5f;
 
 std::string modeName(GameMode mode) {
     switch (mode) {
@@ -60,40 +41,22 @@ std::string modeName(GameMode mode) {
     }
 }
 
-// A control leaves the screen: it slides by `by` and fades as it goes, so a control that the
-// slide alone would not take off screen is gone as well.
-engine::Tween slideBy(engine::Node* tr, engine::Vec2 by) {
-    auto* rt = engine::RectTransform::of(tr);
-    if (!rt) return {};
-    auto* group = tr->getComponent<engine::CanvasGroup>();
-    if (!group) group = tr->addComponent<engine::CanvasGroup>();
-    engine::Tweens::fade(group, 0, kSlideSeconds);
-    return engine::Tweens::anchorPos(rt, rt->anchoredPosition() + by, kSlideSeconds);
-}
-
-// Centres the card's anchors without moving it on screen.
-void centreAnchors(engine::Node* card) {
-    auto* rt = engine::RectTransform::of(card);
-    if (!rt) return;
-    const engine::Vec3 at = card->localPosition();
-    rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
-    rt->sync();
-    card->setLocalPosition(at);
-}
-
-float widthOf(engine::Node* card) {
-    auto* rt = engine::RectTransform::of(card);
-    return rt ? rt->rect().w : 0;
-}
-
-void moveCard(engine::Node* card, engine::Vec2 to, float scale) {
-    if (!card) return;
-    engine::Tweens::scale(card, {scale, scale, 1}, kRegroupSeconds);
-    if (auto* rt = engine::RectTransform::of(card))
-        engine::Tweens::anchorPos(rt, to, kRegroupSeconds);
-}
-
 }  // namespace
+
+// --- the end bar ---
+
+void GameManager::runEndBar() {
+    if (!roundEnd::startBar(state_.end)) return;
+    if (PlayerData::mTeachGame2 && !mTeachOver) {
+        mTeachOver = true;
+        NativeMethd::onEvent("tech_roundover", "param,1");
+    }
+    mEndBarTween = endSequence_.startBar(overProgress.get(), gameOverDelayTime, [this] {
+        EndSequence::hideBar(overProgress.get());
+        mPause = true;
+        startRoutine(checkToSettProgram());
+    });
+}
 
 // --- waiting for the last effects ---
 
@@ -153,11 +116,11 @@ engine::Routine GameManager::checkToSettProgram() {
 // --- the exit sequence ---
 
 engine::Tween GameManager::exitAnimaStartL(engine::Node* tr) {
-    return slideBy(tr, {-kSlide, 0});
+    return EndSequence::slideBy(tr, -EndSequence::slideDistance(), 0);
 }
 
 engine::Tween GameManager::exitAnimaStartR(engine::Node* tr) {
-    return slideBy(tr, {kSlide, 0});
+    return EndSequence::slideBy(tr, EndSequence::slideDistance(), 0);
 }
 
 void GameManager::excuteDelay(float delay, std::function<void()> ua) {
@@ -169,66 +132,23 @@ engine::Routine GameManager::actionDelay(float delay, std::function<void()> ua) 
     if (ua) ua();
 }
 
+EndSequence::Cards GameManager::endCards() const {
+    return {boardGridGroup.get(), boardMaskContent.get(), cardContent.get(), Global::mBoradNum};
+}
+
 void GameManager::slideControlsOff() {
-    for (const char* path :
-         {"bg_allballs", "btn_change", "btnBack", "btnOption", "bg_Allball", "closeAllballs"})
-        exitAnimaStartL(part(path));
-    if (openAllballs) exitAnimaStartL(openAllballs->node());
-    // the meter's shop buttons go with the meter
-    for (const char* path : {"itemProg", "tip_falg", "btn_shopFlash", "btn_shopCool"})
-        exitAnimaStartR(part(path));
-    exitAnimaStartR(mBuyMessage.get());
-    for (engine::Node* n :
-         {part("lasyBingoBg"), part("ballMask"), doubleMoneyTrs.get(), doubleExpTrs.get()})
-        slideBy(n, {0, kSlideUp});
+    endSequence_.slideControlsOff({openAllballs ? openAllballs->node() : nullptr},
+                                  {mBuyMessage.get()}, {doubleMoneyTrs.get(), doubleExpTrs.get()});
 }
 
 void GameManager::regroupCards() {
-    engine::Node* root = boardGridGroup ? boardGridGroup->node() : boardMaskContent.get();
-    const int cards = Global::mBoradNum;
-    if (!root || cards < 2 || root->childCount() < 2) return;
-    if (boardGridGroup) boardGridGroup->setEnabled(false);
-    engine::Node* a = root->child(0);
-    engine::Node* b = root->child(1);
-    const float widthA = widthOf(a), widthB = widthOf(b);
-    centreAnchors(a);
-    centreAnchors(b);
-    if (cards == 2) {
-        const float xA = -0.4f * widthA - 10;
-        moveCard(a, {xA, -35}, 0.8f);
-        moveCard(b, {xA + 20 + 0.8f * widthB, -35}, 0.8f);
-        return;
-    }
-    engine::Node* holder = cardContent.get();
-    engine::Node* c = holder && holder->childCount() > 0 ? holder->child(0) : nullptr;
-    engine::Node* d = holder && holder->childCount() > 1 ? holder->child(1) : nullptr;
-    const engine::Vec2 sizeA = engine::RectTransform::of(a) ? engine::RectTransform::of(a)->size()
-                                                            : engine::Vec2{widthA, 0};
-    for (engine::Node* mini : {c, d}) {
-        if (!mini) continue;
-        if (auto* rt = engine::RectTransform::of(mini)) rt->setSize(sizeA);
-        mini->setParent(root, true);
-        centreAnchors(mini);
-    }
-    const float xA = -10 - widthA / 4 - widthB / 2;
-    const float xB = xA + 20 + widthB / 2;
-    const float xC = xB + 20 + widthOf(c) / 2;
-    const float xD = xC + 20 + widthOf(d) / 2;
-    moveCard(a, {xA, -10}, 0.5f);
-    moveCard(b, {xB, -10}, 0.5f);
-    moveCard(c, {xC, -10}, 0.5f);
-    moveCard(d, {xD, -10}, 0.5f);
+    EndSequence::regroupCards(endCards());
 }
 
 void GameManager::praiseOrHint() {
     const int missed = getMissClickNum();
     if (roundEnd::perfect(missed, mBingoNum)) {
-        AudioManager::playAudio("perfect_daub");
-        if (engine::Node* badge = part(kPerfectBadge)) {
-            badge->setActive(true);
-            if (auto* rt = engine::RectTransform::of(badge))
-                engine::Tweens::anchorPosY(rt, -101, 0.5f).setEase(engine::Ease::OutBack);
-        }
+        endSequence_.showPraise();
         return;
     }
     // The missed numbers blink four times, a second apart.
@@ -237,20 +157,8 @@ void GameManager::praiseOrHint() {
 }
 
 void GameManager::shrinkCardsAway() {
-    showPart(kPerfectBadge, false);
-    engine::Node* root = boardGridGroup ? boardGridGroup->node() : boardMaskContent.get();
-    if (!root) return;
-    if (Global::mBoradNum == 1 && root->childCount() > 0) {
-        if (boardGridGroup) boardGridGroup->setEnabled(false);
-        engine::Node* a = root->child(0);
-        centreAnchors(a);
-        if (auto* rt = engine::RectTransform::of(a)) rt->setAnchoredPosition({0, 0});
-    }
-    for (engine::Node* card : root->children()) {
-        engine::Tweens::scale(card, {0, 0, 0}, 0.5f).setEase(engine::Ease::InBack);
-        if (auto* rt = engine::RectTransform::of(card))
-            engine::Tweens::anchorPos(rt, {0, 0}, 0.5f).setEase(engine::Ease::InBack);
-    }
+    endSequence_.hidePraise();
+    EndSequence::shrinkCards(endCards());
 }
 
 void GameManager::startExitAnima() {
@@ -264,10 +172,7 @@ void GameManager::runExitStep(ExitStep step) {
             slideControlsOff();
             break;
         case ExitStep::closeCards:
-            if (engine::Node* root =
-                    boardGridGroup ? boardGridGroup->node() : boardMaskContent.get())
-                for (engine::Node* card : root->children())
-                    engine::Tweens::scale(card, {0, 0, 0}, 1).setEase(engine::Ease::InBack);
+            EndSequence::closeCards(endCards());
             break;
         case ExitStep::regroup:
             regroupCards();
@@ -293,23 +198,10 @@ void GameManager::runExitStep(ExitStep step) {
 
 void GameManager::openDaubAlertOffer() {
     if (!roundEnd::stillOpen(state_.end)) return;
-    auto settleSoon = [this] {
+    endSequence_.openOffer(kDaubAlertOffer, [this] {
         const ExitNext next = roundEnd::afterExitStep(ExitStep::offer, false, false);
         excuteDelay(next.after, [this, next] { runExitStep(next.step); });
-    };
-    UI_GiftPanel* offer = UI_GiftPanel::showView(node(), kDaubAlertOffer);
-    if (!offer) return settleSoon();
-    offer->mExitCallback = [settleSoon](bool taken) {
-        // A purchase shows its reward window: the results wait until it is collected.
-        engine::Node* reward = taken ? engine::Node::findInScene(kRewardWindow) : nullptr;
-        auto* collect = reward ? nodes::comp<engine::Button>(reward, "Button") : nullptr;
-        if (!collect) return settleSoon();
-        auto once = std::make_shared<bool>(false);
-        collect->onClick.add([settleSoon, once] {
-            if (std::exchange(*once, true)) return;
-            settleSoon();
-        });
-    };
+    });
 }
 
 // --- hand-over ---
@@ -321,29 +213,7 @@ RoundResult GameManager::roundResult() const {
 
 void GameManager::showSettle() {
     if (!roundEnd::settle(state_.end)) return;
-    const RoundResult result = roundResult();
-    engine::Canvas* canvas = mCanvas.get();
-    if (canvas) canvas->sortingOrder = 3;
-    showPart("lasyBingoBg/endGame", false);
-    engine::Node* screen =
-        engine::Templates::instantiate(kSettlement, canvas ? canvas->node() : node());
-    if (screen) {
-        screen->setLocalPosition({0, 0, 0});
-        screen->setLocalRotationZ(0);
-        screen->setLocalScale({1, 1, 0});
-        if (auto* settle = screen->getComponent<ui_settleMent>()) settle->setBaseBonus(result);
-    } else {
-        // The winnings never depend on their screen: they are granted and saved without it.
-        engine::Log::error(
-            "Round: the settlement screen did not build; winnings granted without it");
-        ui_settleMent::grantWithoutScreen(result);
-        MessageDialog* box = MessageDialog::showDialog(
-            "The results could not be shown. Your winnings have been added.");
-        if (box)
-            box->m_closeBack = [] { engine::SceneManager::loadScene("Mission"); };
-        else
-            engine::SceneManager::loadScene("Mission");
-    }
+    endSequence_.openResults(mCanvas.get(), roundResult());
 
     PlayerData::m_completeGameNum = PlayerData::m_completeGameNum + 1 > 1 ? 0 : 1;
     engine::Settings::setInt("completeGameNum", PlayerData::m_completeGameNum);
@@ -384,12 +254,8 @@ void GameManager::keyEndGame() {
 
 void GameManager::resumeFromPause() {
     mPause = false;
-    if (pausedEndBar_) {
-        pausedEndBar_ = false;
-        if (mEndBarTween.isActive()) mEndBarTween.play();
-        if (auto* end = partComp<engine::SkeletonAnimation>("end_anima"))
-            end->timeScale = timeScaleInEndanima;
-    }
+    if (std::exchange(pausedEndBar_, false))
+        endSequence_.releaseBar(mEndBarTween, timeScaleInEndanima);
     if (engine::Node* panel = mPausePanel.get()) panel->destroy();
     mPausePanel.reset();
 }
@@ -397,62 +263,18 @@ void GameManager::resumeFromPause() {
 void GameManager::keyOption() {
     if (mPause || !roundEnd::stillOpen(state_.end)) return;
     AudioManager::playAudio("se_click");
-    engine::Node* panel = engine::Templates::instantiate(kPausePanel, node());
+    engine::Node* panel = endSequence_.openPausePanel({
+        [this] { resumeFromPause(); },
+        [this](engine::Node* closed) {
+            if (closed == mPausePanel.get()) resumeFromPause();
+        },
+        [this] { keyBack(); },
+        [this] { keyShowMessage(); },
+    });
     if (!panel) return;
-    panel->setLocalPosition({0, 0, 0});
-    panel->setLocalScale({1, 1, 0});
     mPause = true;
     mPausePanel = panel;
-    for (const char* path : {"bg/btn_rate", "bg/btn_facebook", "bg/btnExit", "bg/face"})
-        nodes::setActive(panel, path, false);
-    for (const char* path : {"bg/buttonContinue", "bg/buttonQuit"})
-        nodes::setActive(panel, path, true);
-    if (mEndBarTween.isPlaying()) {
-        mEndBarTween.pause();
-        pausedEndBar_ = true;
-        if (auto* end = partComp<engine::SkeletonAnimation>("end_anima")) {
-            timeScaleInEndanima = end->timeScale;
-            end->timeScale = 0;
-        }
-    }
-
-    engine::Ref<engine::Node> ref(panel);
-    auto closing = std::make_shared<bool>(false);
-    if (auto* b = nodes::comp<engine::Button>(panel, "bg/buttonContinue"))
-        b->onClick.add([this, ref, closing] {
-            engine::Node* p = ref.get();
-            if (!p || *closing) return;
-            *closing = true;
-            AudioManager::playAudio("se_click");
-            nodes::setActive(p, "bg/titleBg", false);
-            if (auto* shade = nodes::comp<engine::Image>(p, "Panel"))
-                engine::Tweens::fade(shade, 0, 0.2f);
-            engine::Node* bg = p->find("bg");
-            if (!bg) {
-                resumeFromPause();
-                return;
-            }
-            auto* group = bg->getComponent<engine::CanvasGroup>();
-            if (!group) group = bg->addComponent<engine::CanvasGroup>();
-            engine::Tweens::fade(group, 0, 0.3f);
-            engine::Tweens::scale(bg, 0.75f, 0.4f).setOwner(this).onComplete([this, ref] {
-                if (ref.get() == mPausePanel.get()) resumeFromPause();
-            });
-        });
-    if (auto* b = nodes::comp<engine::Button>(panel, "bg/btnExit"))
-        b->onClick.add([this, closing] {
-            if (*closing) return;
-            *closing = true;
-            resumeFromPause();
-        });
-    if (auto* b = nodes::comp<engine::Button>(panel, "bg/buttonQuit"))
-        b->onClick.add([this] { keyBack(); });
-    // How to play: the message panel shows over the pause panel and brings it back on close.
-    if (auto* b = nodes::comp<engine::Button>(panel, "bg/btnHelp"))
-        b->onClick.add([this, ref] {
-            if (engine::Node* p = ref.get()) p->setActive(false);
-            keyShowMessage();
-        });
+    if (endSequence_.holdBar(mEndBarTween, timeScaleInEndanima)) pausedEndBar_ = true;
 }
 
 void GameManager::keyBack() {
