@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BenchSupport.h"
@@ -80,13 +81,12 @@ void checkParseWalk(benchmark::State& state, const std::vector<std::string>& tab
     for (auto _ : state) {
         size_t seen = 0;
         for (const std::string& path : tables) {
-            auto text = engine::Resources::loadText(path);
+            auto text = engine::Resources::takeText(path);
             if (!text) return state.SkipWithError(("cannot read " + path).c_str());
             engine::XmlDocument doc;
             std::string error;
-            if (!doc.parse(*text, &error))
+            if (!doc.parseInPlace(std::move(*text), &error))
                 return state.SkipWithError((path + ": " + error).c_str());
-            engine::Resources::releaseText(path);
             seen += walk(doc.root().node());
         }
         benchmark::DoNotOptimize(seen);

@@ -244,12 +244,11 @@ engine::OrderedMap<int, int> RowReader::rewardMap(std::string_view attr) const {
 TableReader::TableReader(std::string tableName, std::string resourcePath, std::string_view rootName)
     : name_(std::move(tableName)), path_(std::move(resourcePath)), rootRow_({}, this) {
     const std::string where = "table " + inQuotes(name_);
-    auto text = engine::Resources::loadText(path_);
+    auto text = engine::Resources::takeText(path_);
     if (!text) throw TableError(where + ": resource " + inQuotes(path_) + " not found");
     std::string reason;
-    bool parsed = doc_.parse(*text, &reason);
-    engine::Resources::releaseText(path_);
-    if (!parsed) throw TableError(where + ": not well-formed XML: " + reason);
+    if (!doc_.parseInPlace(std::move(*text), &reason))
+        throw TableError(where + ": not well-formed XML: " + reason);
     root_ = doc_.root(rootName);
     if (!root_) {
         auto actual = doc_.root();

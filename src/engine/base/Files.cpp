@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -174,19 +175,48 @@ std::string Files::persistentDataPath() {
     return s;
 }
 
+namespace {
+
+// Reads the whole file into out in one go where its size is known up front (a file that grows
+// meanwhile is read on to its end).
+template <class Bytes>
+bool readWhole(const fs::path& file, Bytes& out) {
+    // Not blocking, so that a pipe or a device is refused below instead of waited on.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    const size_t size = info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0;
+    out.resize(size + 1);  // one spare byte shows whether the file ended where it said
+    size_t have = 0;
+    bool bad = false;
+    for (;;) {
+        if (have == out.size()) out.resize(out.size() * 2);
+        const ssize_t n = ::read(fd, out.data() + have, out.size() - have);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) bad = true;
+        if (n <= 0) break;
+        have += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    out.resize(have);
+    return !bad;
+}
+
+}  // namespace
+
 std::optional<std::vector<uint8_t>> Files::readAll(const fs::path& file) {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return std::nullopt;
-    std::FILE* f = std::fopen(file.c_str(), "rb");
-    if (f == nullptr) return std::nullopt;
     std::vector<uint8_t> out;
-    uint8_t buffer[16384];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        out.insert(out.end(), buffer, buffer + n);
-    bool bad = std::ferror(f) != 0;
-    std::fclose(f);
-    if (bad) return std::nullopt;
+    if (!readWhole(file, out)) return std::nullopt;
+    return out;
+}
+
+std::optional<std::string> Files::readText(const fs::path& file) {
+    std::string out;
+    if (!readWhole(file, out)) return std::nullopt;
     return out;
 }
 

@@ -24,6 +24,7 @@ class Files {
     static void confineDefaultUserDir(std::filesystem::path root);
 
     static std::optional<std::vector<uint8_t>> readAll(const std::filesystem::path& file);
+    static std::optional<std::string> readText(const std::filesystem::path& file);  // the bytes
 
     // Temporary file in the same folder, fsync, rename over the target, fsync the folder.
     // On failure the target is untouched, no temporary remains and error gets the reason.

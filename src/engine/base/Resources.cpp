@@ -2,6 +2,7 @@
 
 #include <map>
 #include <system_error>
+#include <utility>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -51,10 +52,11 @@ std::optional<fs::path> existing(std::string_view path, std::string_view extensi
     return std::nullopt;
 }
 
-std::optional<std::string> readText(const fs::path& p) {
-    std::optional<std::vector<uint8_t>> bytes = Files::readAll(p);
-    if (!bytes) return std::nullopt;
-    return std::string(bytes->begin(), bytes->end());
+// The text file of a data-relative path: <path>.xml, else <path>.txt.
+std::optional<fs::path> textFile(std::string_view path) {
+    for (std::string_view ext : {".xml", ".txt"})
+        if (std::optional<fs::path> p = existing(path, ext)) return p;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -109,15 +111,23 @@ std::optional<fs::path> Resources::findDefaultDataDir(const fs::path& exeDir) {
 std::optional<std::string> Resources::loadText(std::string_view path) {
     State& s = state();
     if (auto it = s.texts.find(path); it != s.texts.end()) return it->second;
-    for (std::string_view ext : {".xml", ".txt"}) {
-        std::optional<fs::path> p = existing(path, ext);
-        if (!p) continue;
-        std::optional<std::string> text = readText(*p);
-        if (!text) return std::nullopt;
-        s.texts.emplace(std::string(path), *text);
+    std::optional<fs::path> file = textFile(path);
+    if (!file) return std::nullopt;
+    std::optional<std::string> text = Files::readText(*file);
+    if (!text) return std::nullopt;
+    return s.texts.emplace(std::string(path), std::move(*text)).first->second;
+}
+
+std::optional<std::string> Resources::takeText(std::string_view path) {
+    State& s = state();
+    if (auto it = s.texts.find(path); it != s.texts.end()) {
+        std::string text = std::move(it->second);
+        s.texts.erase(it);
         return text;
     }
-    return std::nullopt;
+    std::optional<fs::path> file = textFile(path);
+    if (!file) return std::nullopt;
+    return Files::readText(*file);
 }
 
 void Resources::releaseText(std::string_view path) {
@@ -152,7 +162,7 @@ std::optional<fs::path> Resources::templateFile(std::string_view path) {
 std::optional<std::string> Resources::loadFile(std::string_view relPath) {
     std::optional<fs::path> p = existing(relPath, "");
     if (!p) return std::nullopt;
-    return readText(*p);
+    return Files::readText(*p);
 }
 
 }  // namespace engine

@@ -20,6 +20,9 @@ class Resources {
         const std::filesystem::path& exeDir);
 
     static std::optional<std::string> loadText(std::string_view path);  // <path>.xml or .txt
+    // As loadText, but the caller keeps the only copy: a remembered text is handed over and
+    // forgotten, any other read without being remembered.
+    static std::optional<std::string> takeText(std::string_view path);
     static void releaseText(std::string_view path);
     static std::optional<std::filesystem::path> spritePng(std::string_view path);
     static std::optional<std::filesystem::path> audioClip(std::string_view path);  // remembered

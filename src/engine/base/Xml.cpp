@@ -216,6 +216,7 @@ int XmlElement::line() const {
 struct XmlDocument::Impl {
     pugi::xml_document doc;
     std::vector<size_t> lineStarts;
+    std::string text;  // what a document parsed in place points into
 };
 
 XmlDocument::XmlDocument() : impl_(std::make_unique<Impl>()) {}
@@ -225,11 +226,28 @@ XmlDocument& XmlDocument::operator=(XmlDocument&&) noexcept = default;
 
 bool XmlDocument::parse(std::string_view text, std::string* error) {
     if (!impl_) impl_ = std::make_unique<Impl>();
+    const bool ok = load(text, false, error);
+    impl_->text.clear();  // only now: the text may have been a part of the old one
+    return ok;
+}
+
+bool XmlDocument::parseInPlace(std::string text, std::string* error) {
+    if (!impl_) impl_ = std::make_unique<Impl>();
+    impl_->doc.reset();  // the old document may point into the old text
+    impl_->text = std::move(text);
+    return load(impl_->text, true, error);
+}
+
+bool XmlDocument::load(std::string_view text, bool inPlace, std::string* error) {
     std::string reason = WellFormedness::check(text);
     if (reason.empty()) {
         impl_->lineStarts = lineStartsOf(text);
-        const pugi::xml_parse_result result = impl_->doc.load_buffer(
-            text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
+        // In place, pugixml writes the names and values it decodes into the kept text itself.
+        const pugi::xml_parse_result result =
+            inPlace ? impl_->doc.load_buffer_inplace(impl_->text.data(), impl_->text.size(),
+                                                     pugi::parse_default, pugi::encoding_auto)
+                    : impl_->doc.load_buffer(text.data(), text.size(), pugi::parse_default,
+                                             pugi::encoding_auto);
         if (result && impl_->doc.document_element()) {
             if (error) error->clear();
             return true;
@@ -245,6 +263,7 @@ bool XmlDocument::parse(std::string_view text, std::string* error) {
     if (error) *error = reason;
     impl_->doc.reset();
     impl_->lineStarts.clear();
+    impl_->text.clear();
     return false;
 }
 

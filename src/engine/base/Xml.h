@@ -67,6 +67,8 @@ class XmlDocument {
     // declaration is read. On failure the document is empty and error gets
     // "line N, column M: <reason>".
     bool parse(std::string_view text, std::string* error = nullptr);
+    // The same for a text the document may keep: it is parsed where it lies, not copied.
+    bool parseInPlace(std::string text, std::string* error = nullptr);
 
     XmlElement root() const;  // document element
     XmlElement root(
@@ -74,6 +76,7 @@ class XmlDocument {
 
   private:
     struct Impl;
+    bool load(std::string_view text, bool inPlace, std::string* error);
     std::unique_ptr<Impl> impl_;
 };
 

@@ -123,6 +123,42 @@ TEST(Files, ReadAllMissingOrFolderIsNullopt) {
     EXPECT_TRUE(empty->empty());
 }
 
+// Sizes around the first read's and around a doubling, and bytes a text may hold (NUL too).
+TEST(Files, ReadsWholeFilesOfAnySize) {
+    TempDir tmp;
+    for (size_t size :
+         {size_t{1}, size_t{2}, size_t{4095}, size_t{4096}, size_t{65537}, size_t{300000}}) {
+        SCOPED_TRACE(size);
+        std::string text(size, '\0');
+        for (size_t i = 0; i < size; ++i) text[i] = static_cast<char>((i * 131 + 7) % 256);
+        ASSERT_TRUE(Files::writeAtomic(tmp.path() / "f", text));
+        EXPECT_EQ(Files::readText(tmp.path() / "f"), text);
+        auto bytes = Files::readAll(tmp.path() / "f");
+        ASSERT_TRUE(bytes);
+        EXPECT_EQ(std::string(bytes->begin(), bytes->end()), text);
+    }
+}
+
+TEST(Files, ReadTextOfWhatIsNoFile) {
+    TempDir tmp;
+    EXPECT_FALSE(Files::readText(tmp.path() / "missing"));
+    EXPECT_FALSE(Files::readText(tmp.path()));
+    const fs::path pipe = tmp.path() / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(Files::readText(pipe));  // refused, not waited on for a writer
+    EXPECT_FALSE(Files::readAll(pipe));
+    ASSERT_TRUE(Files::writeAtomic(tmp.path() / "empty", std::string_view()));
+    EXPECT_EQ(Files::readText(tmp.path() / "empty"), "");
+}
+
+// Files the system writes as they are read say they are empty: read on to their end.
+TEST(Files, ReadsOnPastTheSizeAFileGives) {
+    auto status = Files::readText("/proc/self/status");
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->rfind("Name:", 0), 0u);
+    EXPECT_NE(status->find("\nPid:"), std::string::npos);
+}
+
 TEST(Files, CopyAndRemove) {
     TempDir tmp;
     const std::vector<uint8_t> data = {0, 1, 2, 255};

@@ -49,6 +49,22 @@ TEST_F(ResourcesTest, LoadTextIsCachedUntilReleased) {
     EXPECT_EQ(Resources::loadText("xmlData/Shop"), "new");
 }
 
+TEST_F(ResourcesTest, TakeTextHandsOverWhatIsRememberedAndRemembersNothing) {
+    put("xmlData/Shop.xml", "old");
+    put("xmlData/Names.txt", "a,b");
+    EXPECT_EQ(Resources::loadText("xmlData/Shop"), "old");
+    put("xmlData/Shop.xml", "new");
+    EXPECT_EQ(Resources::takeText("xmlData/Shop"), "old");  // the remembered text, then gone
+    EXPECT_EQ(Resources::loadText("xmlData/Shop"), "new");
+    EXPECT_EQ(Resources::takeText("xmlData/Shop"), "new");
+
+    EXPECT_EQ(Resources::takeText("xmlData/Names"), "a,b");
+    put("xmlData/Names.txt", "c");
+    EXPECT_EQ(Resources::loadText("xmlData/Names"), "c");  // the taken text was not kept
+    EXPECT_FALSE(Resources::takeText("xmlData/Missing"));
+    EXPECT_FALSE(Resources::takeText("../xmlData/Shop"));
+}
+
 TEST_F(ResourcesTest, FindsSpritesTemplatesAndFiles) {
     const fs::path png = put("Sprite/img_toastbg.png");
     const fs::path prefab = put("Prefabs/UI_ChooseCard.xml");

@@ -143,6 +143,11 @@ TEST(Xml, TextsThatAreNotWellFormedAreRefusedWithLineAndColumn) {
         EXPECT_FALSE(doc.root());
         EXPECT_EQ(error.rfind(std::string(c.where) + ": ", 0), 0u) << error;
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        std::string inPlace;
+        ASSERT_TRUE(doc.parseInPlace("<x/>"));
+        EXPECT_FALSE(doc.parseInPlace(c.text, &inPlace));
+        EXPECT_FALSE(doc.root());
+        EXPECT_EQ(inPlace, error);
     }
 }
 
@@ -166,4 +171,31 @@ TEST(Xml, FailedParseClearsEarlierDocument) {
     EXPECT_FALSE(doc.root());
     EXPECT_TRUE(doc.parse("<b/>"));
     EXPECT_TRUE(doc.root("b"));
+}
+
+// A text parsed where it lies reads as a copied one: decoded values, line numbers, and handles
+// that outlive a move of the document that keeps the text.
+TEST(Xml, ParsedInPlaceReadsAsCopied) {
+    XmlDocument doc;
+    ASSERT_TRUE(doc.parse("<old/>"));
+    std::string text = std::string(kLevels) + "<!-- &amp; -->";
+    text.insert(text.find("name=\"first\""), "v=\"&lt;&amp;&#233;\" ");
+    ASSERT_TRUE(doc.parseInPlace(text));
+    XmlElement root = doc.root("Levels");
+    ASSERT_TRUE(root);
+    auto levels = root.children("Level");
+    ASSERT_EQ(levels.size(), 3u);
+    EXPECT_EQ(levels[0].attribute("v"), "<&\u00e9");
+    EXPECT_EQ(levels[0].attributeOr("name", ""), "first");
+    EXPECT_EQ(levels[1].child("Reward").text(), "gold");
+    EXPECT_EQ(levels[2].attribute("empty"), "");
+    EXPECT_EQ(levels[1].child("Reward").line(), 6);
+
+    XmlDocument moved = std::move(doc);
+    EXPECT_EQ(levels[0].attributeOr("name", ""), "first");
+    EXPECT_EQ(levels[2].line(), 8);
+    ASSERT_TRUE(moved.parse("<b/>"));  // a copied text after one kept in place
+    EXPECT_TRUE(moved.root("b"));
+    ASSERT_TRUE(moved.parseInPlace("<c/>"));
+    EXPECT_TRUE(moved.root("c"));
 }
