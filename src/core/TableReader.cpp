@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "engine/base/Culture.h"
 #include "engine/base/Resources.h"
@@ -43,10 +45,26 @@ size_t partCount(std::string_view text, char separator) {
     return 1 + static_cast<size_t>(std::count(text.begin(), text.end(), separator));
 }
 
+// Compares without measuring a first: most names differ in their first character.
+bool sameName(const char* a, std::string_view b) {
+    for (char c : b) {
+        if (*a != c) return false;
+        ++a;
+    }
+    return *a == '\0';
+}
+
+// A node is one pointer: the same node without a call into the library.
+bool sameNode(const pugi::xml_node& a, const pugi::xml_node& b) {
+    static_assert(std::is_trivially_copyable_v<pugi::xml_node>);
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
 }  // namespace
 
 std::vector<std::string_view> splitParts(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
+    parts.reserve(partCount(text, separator));
     size_t start = 0;
     while (true) {
         size_t pos = text.find(separator, start);
@@ -64,6 +82,38 @@ std::string describeKey(int key) {
 }
 std::string describeKey(const std::string& key) {
     return inQuotes(key);
+}
+
+// --- attribute lookups ---
+
+const char* TableReader::attributeOf(pugi::xml_node element, int depth,
+                                     std::string_view name) const {
+    Attributes& a = listed_[static_cast<size_t>(depth)];
+    if (sameNode(a.element, element) && a.next < a.list.size() &&
+        sameName(a.list[a.next].first, name))
+        return a.list[a.next++].second;
+    return searchAttributes(element, depth, name);
+}
+
+const char* TableReader::searchAttributes(pugi::xml_node element, int depth,
+                                          std::string_view name) const {
+    Attributes& a = listed_[static_cast<size_t>(depth)];
+    if (!sameNode(a.element, element)) {
+        a.element = element;
+        a.list.clear();
+        a.next = 0;
+        for (pugi::xml_attribute at = element.first_attribute(); at; at = at.next_attribute())
+            a.list.emplace_back(at.name(), at.value());
+    }
+    // Start after the one found last, then wrap around.
+    const size_t count = a.list.size();
+    for (size_t i = 0, k = a.next < count ? a.next : 0; i < count;
+         ++i, k = k + 1 == count ? 0 : k + 1) {
+        if (!sameName(a.list[k].first, name)) continue;
+        a.next = k + 1;
+        return a.list[k].second;
+    }
+    return nullptr;
 }
 
 // --- RowReader ---
@@ -109,9 +159,12 @@ void RowReader::fail(std::string_view message) const {
 }
 
 std::string_view RowReader::raw(std::string_view attr) const {
-    auto value = table_ ? table_->attributeOf(element_, depth_, attr) : element_.attribute(attr);
-    if (!value) fail(attr, "missing");
-    return *value;
+    if (table_ && depth_ >= 0 && depth_ < TableReader::kListedDepths) {
+        if (const char* value = table_->attributeOf(element_.node(), depth_, attr)) return value;
+    } else if (auto value = element_.attribute(attr)) {
+        return *value;
+    }
+    fail(attr, "missing");
 }
 
 std::string RowReader::text(std::string_view attr) const {
@@ -256,41 +309,6 @@ TableReader::TableReader(std::string tableName, std::string resourcePath, std::s
                          (actual ? inQuotes(actual.name()) : std::string("none")));
     }
     rootRow_ = RowReader(root_, this);
-}
-
-namespace {
-
-// Compares without measuring a first: most names differ in their first character.
-bool sameName(const char* a, std::string_view b) {
-    for (char c : b) {
-        if (*a != c) return false;
-        ++a;
-    }
-    return *a == '\0';
-}
-
-}  // namespace
-
-std::optional<std::string_view> TableReader::attributeOf(engine::XmlElement element, int depth,
-                                                         std::string_view name) const {
-    if (depth < 0 || depth >= kListedDepths) return element.attribute(name);
-    Attributes& a = listed_[static_cast<size_t>(depth)];
-    const pugi::xml_node node = element.node();
-    if (a.element != node) {
-        a.element = node;
-        a.list.clear();
-        a.next = 0;
-        for (pugi::xml_attribute at = node.first_attribute(); at; at = at.next_attribute())
-            a.list.emplace_back(at.name(), at.value());
-    }
-    // Start after the one found last, then wrap around.
-    const size_t count = a.list.size();
-    for (size_t i = 0, k = a.next; i < count; ++i, k = k + 1 == count ? 0 : k + 1) {
-        if (!sameName(a.list[k].first, name)) continue;
-        a.next = k + 1 == count ? 0 : k + 1;
-        return std::string_view(a.list[k].second);
-    }
-    return std::nullopt;
 }
 
 }  // namespace zub::Common

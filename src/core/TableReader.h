@@ -171,13 +171,16 @@ class TableReader {
     // one as a loop reaches them.
     RowRange rows(std::string_view rowName) const { return rootRow_.eachChild(rowName); }
 
-    // An attribute of one of its elements (depth levels below the root). Every element's
-    // attributes are listed once, on the first read, and looked up in that list: a reader asks for
-    // most of them, not always in the order they are written.
-    std::optional<std::string_view> attributeOf(engine::XmlElement element, int depth,
-                                                std::string_view name) const;
-
   private:
+    friend class RowReader;
+
+    // The value of an attribute of one of its elements (0 <= depth < kListedDepths levels below
+    // the root), null when the element lacks it. Every element's attributes are listed once, on
+    // the first read, and looked up in that list: a reader asks for most of them, mostly in the
+    // order they are written, so the one after the last found is tried first.
+    const char* attributeOf(pugi::xml_node element, int depth, std::string_view name) const;
+    const char* searchAttributes(pugi::xml_node element, int depth, std::string_view name) const;
+
     // The attributes of the element last read at one depth: a row, then each of its nested
     // elements in turn, each keeps its list while the deeper ones are read.
     struct Attributes {
