@@ -103,6 +103,7 @@ void GameManager::findParts() {
                        {.card = [this](int k) { return cardNode(k); },
                         .cell = [this](int k, int col, int row) { return cellNode(k, col, row); }});
     endSequence_.bind(this);
+    claimEffects_.bind(this);
     changeBtn = partComp<engine::Button>("btn_change");
     btn_ChangeBoard = partComp<engine::Button>("bg_allballs");
     cardContent = part("bg_allballs/content");

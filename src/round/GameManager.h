@@ -25,6 +25,7 @@
 #include "round/BallRail.h"
 #include "round/BingoCard.h"
 #include "round/BingoCondition.h"
+#include "round/ClaimEffects.h"
 #include "round/EndSequence.h"
 #include "round/MeterPanel.h"
 #include "round/NewModeGame.h"
@@ -505,6 +506,7 @@ class GameManager : public engine::Component {
     BallRail rail_;
     MeterPanel meterPanel_;
     EndSequence endSequence_;
+    ClaimEffects claimEffects_;
     bool setUpDone_ = false;
     bool pausedEndBar_ = false;  // the pause panel holds the end bar
     std::vector<std::string> dataProblems_;

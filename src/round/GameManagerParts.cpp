@@ -28,7 +28,6 @@ const PartList kParts("GameManager", "Scenes/Game", "Canvas",
                        "openAllballs",
                        "overProgress",
                        "readGo",
-                       "spine_gold",
                        "tip_falg"});
 
 }  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Routine.h"
+#include "engine/tween/Sequence.h"
+
+namespace engine {
+class Component;
+class GridLayoutGroup;
+class Image;
+class Node;
+}  // namespace engine
+
+// What a claim shows on screen: the card's bingo cover with its title, the line's cells turning,
+// the card's shake with its showers of coins flying off to the coin counter, the bingo button's
+// own cover and the bad claim's lock. It shows the claims and decides nothing.
+class ClaimEffects {
+  public:
+    // owner runs the tweens and routines and holds the round's scene.
+    void bind(engine::Component* owner) { owner_ = owner; }
+
+    // A copy of the card's cover over the card at its size on screen, hidden until it plays; the
+    // plain cover for small claims, a dark one for a card that closes. Null without a cover.
+    engine::Node* addCover(engine::Node* card, bool plain, bool closing) const;
+    // The cover plays its animation under its title; done runs when it has played (at once
+    // when it has no animation).
+    static void playCover(engine::Node* cover, const std::string& animation,
+                          std::function<void()> done);
+    static void wobbleCover(engine::Node* cover);
+    // A cover that has played stays on its card, or goes.
+    static void settleCover(engine::Node* cover, engine::Node* card, bool staysOnCard);
+    // The card's own cover for a claim by its bingo button.
+    static void showButtonClaim(engine::Node* card, const std::string& animation);
+    // The bad claim's lock with its seconds left; hidden at none.
+    static void showBadClaim(engine::Node* card, int secondsLeft);
+
+    // The cells of a counted line turn into line cells.
+    static void markLineCells(const std::vector<engine::Node*>& cells);
+    // The card shakes; settled runs when its shake ends, before the card goes back in place.
+    engine::Sequence shakeCard(engine::Node* card, engine::GridLayoutGroup* grid,
+                               std::function<void()> settled) const;
+    void shakeBackground(engine::Image* background) const;
+    // The marks of the card's line cells, and of its daubed cells, wobble after the shake: cells
+    // in card order, lineCells a bit per cell.
+    void wobbleChecks(const std::vector<engine::Node*>& cells, uint32_t lineCells) const;
+    // Showers of coins burst around the card's side of the screen, one after another.
+    void burstCoins(float x) const;
+    // A shower of coins bursts at the point after the delay and flies home.
+    engine::Routine showerCoins(float delay, engine::Vec3 at) const;
+    engine::Routine flyCoinHome(float delay, engine::Ref<engine::Node> coin) const;
+
+  private:
+    engine::Node* root() const;
+
+    engine::Component* owner_ = nullptr;
+};
