@@ -1,6 +1,7 @@
 #include "core/TableReader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -45,6 +46,45 @@ size_t partCount(std::string_view text, char separator) {
     return 1 + static_cast<size_t>(std::count(text.begin(), text.end(), separator));
 }
 
+// The form most numbers of the tables take, an optional '-' and one to nine digits, read from p
+// on (to end, or to the first character that is no digit when end is null); p is left after the
+// digits. False for anything else, which the culture's reading decides.
+bool plainNumber(const char*& p, const char* end, int& out) {
+    const char* q = p;
+    const bool negative = q != end && *q == '-';
+    q += negative ? 1 : 0;
+    const char* const first = q;
+    int magnitude = 0;
+    for (; q != end && q - first < 10; ++q) {
+        const auto digit = static_cast<unsigned>(*q - '0');
+        if (digit > 9) break;
+        magnitude = magnitude * 10 + static_cast<int>(digit);
+    }
+    const auto digits = q - first;
+    if (digits < 1 || digits > 9) return false;
+    out = negative ? -magnitude : magnitude;
+    p = q;
+    return true;
+}
+
+// A number in any other form, as the culture reads it; a table error when it is none.
+[[gnu::noinline]] int culturalNumber(const RowReader& row, std::string_view attr,
+                                     std::string_view part) {
+    int32_t value = 0;
+    if (!engine::culture::parseInt(part, value))
+        row.fail(attr, "not a whole number: " + inQuotes(part));
+    return value;
+}
+
+// A whole attribute value as a number. Values end in a NUL, which is no digit: the plain form is
+// read without measuring the text first.
+int wholeValue(const RowReader& row, std::string_view attr, const char* text) {
+    const char* p = text;
+    int value = 0;
+    if (plainNumber(p, nullptr, value) && *p == '\0') return value;
+    return culturalNumber(row, attr, text);
+}
+
 // Compares without measuring a first: most names differ in their first character.
 bool sameName(const char* a, std::string_view b) {
     for (char c : b) {
@@ -54,10 +94,18 @@ bool sameName(const char* a, std::string_view b) {
     return *a == '\0';
 }
 
-// A node is one pointer: the same node without a call into the library.
+// A node and an attribute are one pointer each: compared without a call into the library.
 bool sameNode(const pugi::xml_node& a, const pugi::xml_node& b) {
     static_assert(std::is_trivially_copyable_v<pugi::xml_node>);
     return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool isEnd(const pugi::xml_attribute& a) {
+    static_assert(std::is_trivially_copyable_v<pugi::xml_attribute> &&
+                  sizeof(pugi::xml_attribute) == sizeof(void*));
+    void* at = nullptr;
+    std::memcpy(&at, &a, sizeof at);
+    return at == nullptr;
 }
 
 }  // namespace
@@ -89,9 +137,16 @@ std::string describeKey(const std::string& key) {
 const char* TableReader::attributeOf(pugi::xml_node element, int depth,
                                      std::string_view name) const {
     Attributes& a = listed_[static_cast<size_t>(depth)];
-    if (sameNode(a.element, element) && a.next < a.list.size() &&
-        sameName(a.list[a.next].first, name))
-        return a.list[a.next++].second;
+    // The expected name mostly matches: compared whole by the library rather than by character.
+    if (sameNode(a.element, element) && !isEnd(a.next)) {
+        const char* expected = a.next.name();
+        if (std::strncmp(expected, name.data(), name.size()) == 0 &&
+            expected[name.size()] == '\0') {
+            const char* value = a.next.value();
+            a.next = a.next.next_attribute();
+            return value;
+        }
+    }
     return searchAttributes(element, depth, name);
 }
 
@@ -100,20 +155,20 @@ const char* TableReader::searchAttributes(pugi::xml_node element, int depth,
     Attributes& a = listed_[static_cast<size_t>(depth)];
     if (!sameNode(a.element, element)) {
         a.element = element;
-        a.list.clear();
-        a.next = 0;
-        for (pugi::xml_attribute at = element.first_attribute(); at; at = at.next_attribute())
-            a.list.emplace_back(at.name(), at.value());
+        a.next = pugi::xml_attribute();
     }
-    // Start after the one found last, then wrap around.
-    const size_t count = a.list.size();
-    for (size_t i = 0, k = a.next < count ? a.next : 0; i < count;
-         ++i, k = k + 1 == count ? 0 : k + 1) {
-        if (!sameName(a.list[k].first, name)) continue;
-        a.next = k + 1;
-        return a.list[k].second;
-    }
+    // From the one after the last found to the end, then from the first up to there.
+    const pugi::xml_attribute start = isEnd(a.next) ? element.first_attribute() : a.next;
+    for (pugi::xml_attribute at = start; !isEnd(at); at = at.next_attribute())
+        if (sameName(at.name(), name)) return take(a, at);
+    for (pugi::xml_attribute at = element.first_attribute(); at != start; at = at.next_attribute())
+        if (sameName(at.name(), name)) return take(a, at);
     return nullptr;
+}
+
+const char* TableReader::take(Attributes& a, pugi::xml_attribute found) {
+    a.next = found.next_attribute();
+    return found.value();
 }
 
 // --- RowReader ---
@@ -158,13 +213,17 @@ void RowReader::fail(std::string_view message) const {
     throw TableError(where() + ": " + std::string(message));
 }
 
-std::string_view RowReader::raw(std::string_view attr) const {
+const char* RowReader::rawValue(std::string_view attr) const {
     if (table_ && depth_ >= 0 && depth_ < TableReader::kListedDepths) {
         if (const char* value = table_->attributeOf(element_.node(), depth_, attr)) return value;
     } else if (auto value = element_.attribute(attr)) {
-        return *value;
+        return value->data();  // the library's values end in a NUL
     }
     fail(attr, "missing");
+}
+
+std::string_view RowReader::raw(std::string_view attr) const {
+    return rawValue(attr);
 }
 
 std::string RowReader::text(std::string_view attr) const {
@@ -172,24 +231,10 @@ std::string RowReader::text(std::string_view attr) const {
 }
 
 int RowReader::intPart(std::string_view attr, std::string_view part) const {
-    // Most parts are a few plain digits: read those at once; the rest as the culture reads them.
     const char* p = part.data();
-    const char* const end = p + part.size();
-    const bool negative = p != end && *p == '-';
-    p += negative ? 1 : 0;
-    if (end - p >= 1 && end - p <= 9) {
-        int magnitude = 0;
-        for (; p != end; ++p) {
-            const auto digit = static_cast<unsigned>(*p - '0');
-            if (digit > 9) break;
-            magnitude = magnitude * 10 + static_cast<int>(digit);
-        }
-        if (p == end) return negative ? -magnitude : magnitude;
-    }
-    int32_t value = 0;
-    if (!engine::culture::parseInt(part, value))
-        fail(attr, "not a whole number: " + inQuotes(part));
-    return value;
+    int value = 0;
+    if (plainNumber(p, p + part.size(), value) && p == part.data() + part.size()) return value;
+    return culturalNumber(*this, attr, part);
 }
 
 int RowReader::intPartOrZero(std::string_view attr, std::string_view part) const {
@@ -197,11 +242,12 @@ int RowReader::intPartOrZero(std::string_view attr, std::string_view part) const
 }
 
 int RowReader::wholeNumber(std::string_view attr) const {
-    return intPart(attr, raw(attr));
+    return wholeValue(*this, attr, rawValue(attr));
 }
 
 int RowReader::wholeNumberOrZero(std::string_view attr) const {
-    return intPartOrZero(attr, raw(attr));
+    const char* const text = rawValue(attr);
+    return *text == '\0' ? 0 : wholeValue(*this, attr, text);
 }
 
 float RowReader::decimal(std::string_view attr) const {
@@ -213,6 +259,16 @@ float RowReader::decimal(std::string_view attr) const {
 }
 
 std::vector<int> RowReader::intListPart(std::string_view attr, std::string_view text) const {
+    // Most lists are a few plain numbers: read into a buffer in one pass, then sized once.
+    std::array<int, 32> plain;
+    size_t count = 0;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (count < plain.size() && plainNumber(p, end, plain[count])) {
+        ++count;
+        if (p == end) return std::vector<int>(plain.begin(), plain.begin() + count);
+        if (*p++ != ',') break;
+    }
     std::vector<int> out;
     out.reserve(partCount(text, ','));
     forEachPart(text, ',', [&](std::string_view part) { out.push_back(intPart(attr, part)); });

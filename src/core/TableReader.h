@@ -104,6 +104,7 @@ class RowReader {
     RowReader(engine::XmlElement root, const TableReader* table);
 
     std::vector<std::string_view> fixedParts(std::string_view attr, size_t capacity) const;
+    const char* rawValue(std::string_view attr) const;  // raw, ending in a NUL
 
     engine::XmlElement element_;
     engine::XmlElement top_;              // the element where_ names, or the table's root
@@ -175,19 +176,19 @@ class TableReader {
     friend class RowReader;
 
     // The value of an attribute of one of its elements (0 <= depth < kListedDepths levels below
-    // the root), null when the element lacks it. Every element's attributes are listed once, on
-    // the first read, and looked up in that list: a reader asks for most of them, mostly in the
-    // order they are written, so the one after the last found is tried first.
+    // the root), null when the element lacks it. A reader asks for most attributes of an element,
+    // mostly in the order they are written: the one after the last found is tried first, then
+    // the others in turn.
     const char* attributeOf(pugi::xml_node element, int depth, std::string_view name) const;
-    const char* searchAttributes(pugi::xml_node element, int depth, std::string_view name) const;
 
-    // The attributes of the element last read at one depth: a row, then each of its nested
-    // elements in turn, each keeps its list while the deeper ones are read.
+    // Where the lookups of the element last read at one depth stand: a row, then each of its
+    // nested elements in turn, each keeps its place while the deeper ones are read.
     struct Attributes {
         pugi::xml_node element;
-        std::vector<std::pair<const char*, const char*>> list;  // name, value
-        size_t next = 0;                                        // where the next lookup starts
+        pugi::xml_attribute next;  // the one after the last found; empty at the end
     };
+    const char* searchAttributes(pugi::xml_node element, int depth, std::string_view name) const;
+    static const char* take(Attributes& a, pugi::xml_attribute found);
     static constexpr int kListedDepths = 6;
 
     std::string name_;
