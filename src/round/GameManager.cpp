@@ -99,6 +99,7 @@ void GameManager::findParts() {
     engine::Node* root = node();
     rail_.bind(root);
     meterPanel_.bind(this);
+    cards_.bind(root, this, [this](const std::string& what) { logDataProblemOnce(what); });
     treasureView_.bind(this,
                        {.card = [this](int k) { return cardNode(k); },
                         .cell = [this](int k, int col, int row) { return cellNode(k, col, row); }});
@@ -106,14 +107,9 @@ void GameManager::findParts() {
     claimEffects_.bind(this);
     changeBtn = partComp<engine::Button>("btn_change");
     btn_ChangeBoard = partComp<engine::Button>("bg_allballs");
-    cardContent = part("bg_allballs/content");
-    boardMaskRect = partComp<engine::RectTransform>("boardMask");
-    boardMaskContent = part("boardMask/boards");
     allBallsText = part("bg_Allball");
     openAllballs = partComp<engine::Button>("openAllballs");
     closeAllballs = partComp<engine::Button>("closeAllballs");
-    card1 = partComp<engine::Text>("bg_allballs/text_card1");
-    card2 = partComp<engine::Text>("bg_allballs/text_card2");
     mSpecialMode2ClickEffect = partComp<engine::SkeletonAnimation>("clickEffect_sp_2");
 }
 
@@ -122,7 +118,7 @@ void GameManager::findFirstFrameParts() {
     overProgress = partComp<engine::Slider>("overProgress");
     backgroundImage = partComp<engine::Image>("bg");
     mBuyMessage = part("buyMessage");
-    boardGridGroup = partComp<engine::GridLayoutGroup>("boardMask/boards");
+    cards_.bindGrid();
 }
 
 void GameManager::start() {

@@ -25,6 +25,7 @@
 #include "round/BallRail.h"
 #include "round/BingoCard.h"
 #include "round/BingoCondition.h"
+#include "round/CardsPresenter.h"
 #include "round/ClaimEffects.h"
 #include "round/EndSequence.h"
 #include "round/MeterPanel.h"
@@ -61,11 +62,13 @@ class GameManager : public engine::Component {
     // The round's plain state. The members below that the scene and the tests know by name are
     // aliases into it, so it is declared first.
     RoundState state_;
+    // The cards on screen; the card area's members below are aliases into it.
+    CardsPresenter cards_;
     // The treasure modes' flags, finds and bars; the flags are named below, so it comes early too.
     TreasurePresenter treasureView_;
 
   public:
-    using BoardCells = std::array<std::array<engine::Ref<engine::Node>, 5>, 5>;  // [col][row]
+    using BoardCells = CardsPresenter::Cells;  // [col][row]
     using BoardBingoMap = ::BoardBingoMap;
 
     static constexpr float kClickGate = 0.1f;
@@ -99,17 +102,20 @@ class GameManager : public engine::Component {
 
     // --- found by path ---
     engine::Ref<engine::Button> changeBtn, btn_ChangeBoard, openAllballs, closeAllballs;
-    engine::Ref<engine::Node> cardContent, boardMaskContent, allBallsText;
-    engine::Ref<engine::RectTransform> boardMaskRect;
-    engine::Ref<engine::Text> card1, card2;
+    engine::Ref<engine::Node>& cardContent = cards_.preview;
+    engine::Ref<engine::Node>& boardMaskContent = cards_.area;
+    engine::Ref<engine::Node> allBallsText;
+    engine::Ref<engine::RectTransform>& boardMaskRect = cards_.areaRect;
+    engine::Ref<engine::Text>& card1 = cards_.label1;
+    engine::Ref<engine::Text>& card2 = cards_.label2;
     engine::Ref<engine::SkeletonAnimation> readyGo, mSpecialMode2ClickEffect;
     engine::Ref<engine::Slider> overProgress;
     engine::Ref<engine::Image> backgroundImage;
     engine::Ref<engine::Node> mBuyMessage;
-    engine::Ref<engine::GridLayoutGroup> boardGridGroup;
+    engine::Ref<engine::GridLayoutGroup>& boardGridGroup = cards_.grid;
 
     // --- round state ---
-    std::map<int, BoardCells> mBoard;
+    std::map<int, BoardCells>& mBoard = cards_.cells;
     std::vector<int>& mNumList = state_.balls.order;  // draw order of the balls not drawn yet
     std::vector<int>& mAllNum = state_.balls.drawn;   // balls drawn, in order
     bool& mPause = state_.paused;
@@ -400,10 +406,6 @@ class GameManager : public engine::Component {
     // A cell's hint mark per column B to O.
     static constexpr std::array<const char*, 5> kHintMarks = {"tip_b", "tip_i", "tip_n", "tip_g",
                                                               "tip_o"};
-    // The second pair's preview: both miniatures side by side, scaled alike so they keep the
-    // card's shape.
-    static constexpr engine::Vec3 kMiniatureScale{0.31f, 0.31f, 1};
-    static constexpr float kMiniatureOffset = 37;
     static constexpr engine::Vec2 kBulbAboveTheTrays{366, -118};
 
     // Modes whose cards are done once complete: the cover stays on the card, the hints leave it
@@ -435,7 +437,8 @@ class GameManager : public engine::Component {
     void showCalledNumber(int ball);
     void rollRail(int ball);
 
-    void addDecorations(engine::Node* card, int boardidx);
+    // What the round's cards wear, from the room's skin.
+    CardsPresenter::Look cardLook(const std::string& prefab) const;
 
     // daubs
     void wrongDaub(int board, int col, int row);

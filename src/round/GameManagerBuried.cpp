@@ -1,21 +1,14 @@
 // Items buried under cells: the free-cell choice, burying with its trail, the start power-ups,
 // and what each kind gives when its cell is daubed (the bomb daubs its neighbours).
 
-#include <algorithm>
 #include <string>
 
 #include "core/AudioManager.h"
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
-#include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Random.h"
-#include "engine/template/Templates.h"
-#include "engine/tween/NodeTweens.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "events/ActiveEventManager.h"
 #include "player/PlayerData.h"
 #include "round/BuriedItems.h"
@@ -23,8 +16,6 @@
 
 namespace {
 
-constexpr const char* kTrail = "Prefabs/tuowei";
-constexpr const char* kUseItem = "Prefabs/animation/useItem";
 using buriedItems::kBomb;
 using buriedItems::kChest;
 using buriedItems::kCoinBag;
@@ -35,22 +26,6 @@ using buriedItems::kNone;
 // The picture of a buried item; the coin bag's is number 5.
 std::string markerSprite(int kind) {
     return "Sprite/Item/itembg_" + std::to_string(kind == kCoinBag ? 5 : kind);
-}
-
-// Plays a one-shot effect from a template under parent at a world position; it goes when done.
-engine::Node* playOnce(const char* prefab, engine::Node* parent, engine::Vec3 at,
-                       const char* animation) {
-    engine::Node* fx = parent ? engine::Templates::instantiate(prefab, parent) : nullptr;
-    if (!fx) return nullptr;
-    fx->setPosition(at);
-    auto* anim = fx->getComponent<engine::SkeletonAnimation>();
-    if (!anim) {
-        fx->destroy(1);
-        return fx;
-    }
-    anim->setAnimation(0, animation, false);
-    nodes::destroyWhenDone(anim);
-    return fx;
 }
 
 }  // namespace
@@ -68,24 +43,7 @@ std::optional<GameManager::CellRef> GameManager::chooseAvilibleSlot(
 }
 
 void GameManager::flyTrail(engine::Vec3 from, engine::Vec3 to, std::function<void()> arrive) {
-    const float seconds = engine::Random::range(0.5f, 1.0f);
-    const float midX = engine::Random::range(std::min(from.x, to.x), std::max(from.x, to.x));
-    const float midY =
-        engine::Random::range(std::min(to.y - 1, from.y + 1), std::max(to.y - 1, from.y + 1));
-    engine::Node* holder = mCanvas ? mCanvas->node() : node();
-    engine::Node* trail = engine::Templates::instantiate(kTrail, holder);
-    if (!trail) {
-        if (arrive) delayCall(seconds, std::move(arrive));
-        return;
-    }
-    trail->setPosition(from);
-    engine::Ref<engine::Node> ref(trail);
-    engine::Tweens::path(trail, {from, {midX, midY, 0}, to}, seconds, 10)
-        .setOwner(this)
-        .onComplete([ref, arrive = std::move(arrive)] {
-            if (engine::Node* t = ref.get()) t->destroy();
-            if (arrive) arrive();
-        });
+    cards_.flyTrail(from, to, mCanvas ? mCanvas->node() : node(), std::move(arrive));
 }
 
 void GameManager::layItem(int kind, CellRef trs, const std::string& sprite) {
@@ -95,18 +53,8 @@ void GameManager::layItem(int kind, CellRef trs, const std::string& sprite) {
     // Two buries that chose the same cell before either landed: the later one takes it.
     if (engine::Node* old = state.buriedMarker[c].get()) old->destroy();
     buriedItems::lay(state, trs.col, trs.row, kind);
-    state.buriedMarker[c].reset();
-    engine::Node* cell = cellNode(trs.board, trs.col, trs.row);
-    engine::Node* marker =
-        cell && mItemImage ? engine::Templates::clone(mItemImage.get(), cell) : nullptr;
-    if (!marker) return;
-    marker->setActive(true);
-    marker->setAsFirstSibling();
-    marker->setLocalPosition({0, 0, 0});
-    marker->setLocalScale({1, 1, 1});
-    nodes::setSprite(marker, sprite.empty() ? markerSprite(kind) : sprite);
-    nodes::setActive(marker, "Text", false);
-    state.buriedMarker[c] = marker;
+    state.buriedMarker[c] = cards_.layMarker(trs.board, trs.col, trs.row, mItemImage.get(),
+                                             sprite.empty() ? markerSprite(kind) : sprite);
 }
 
 void GameManager::buryItems(int idx, CellRef trs) {
@@ -120,21 +68,8 @@ void GameManager::buryItems(int idx, CellRef trs) {
             layItem(idx, trs);
             return;
         }
-        engine::Node* c = cellNode(trs.board, trs.col, trs.row);
-        engine::Node* fx = c ? engine::Templates::instantiate(kUseItem, c) : nullptr;
-        auto* anim = fx ? fx->getComponent<engine::SkeletonAnimation>() : nullptr;
-        if (!anim) {
-            if (fx) fx->destroy();
-            layItem(idx, trs);
-            return;
-        }
-        fx->setLocalPosition({0, 0, 0});
-        anim->setAnimation(0, "item_" + std::to_string(idx), false);
-        engine::Ref<engine::Node> ref(fx);
-        anim->addCompleteListener([this, ref, idx, trs](const std::string&) {
-            if (engine::Node* f = ref.get()) f->destroy();
-            layItem(idx, trs);
-        });
+        cards_.playBuryEffect(trs.board, trs.col, trs.row, idx,
+                              [this, idx, trs] { layItem(idx, trs); });
     });
 }
 
@@ -144,11 +79,7 @@ void GameManager::startUseRandomItem() {
 }
 
 void GameManager::uncoverFlyOff(engine::Node* item) {
-    if (!item) return;
-    item->setParent(node(), true);
-    item->setAsLastSibling();
-    engine::Tweens::moveBy(item, {0, 50, 0}, 0.5f);
-    item->destroy(0.5f);
+    cards_.flyOff(item);
 }
 
 void GameManager::activeItem(CellRef trs) {
@@ -159,79 +90,42 @@ void GameManager::activeItem(CellRef trs) {
     if (kind == kNone) return;
     engine::Node* item = state.buriedMarker[c].get();
     state.buriedMarker[c].reset();
-    if (item) {
-        engine::Tweens::kill(item, true);
-        item->setAsLastSibling();
-    }
+    CardsPresenter::liftMarker(item);
     AudioManager::playAudio("se_item_" + std::to_string(kind));
-    auto* picture = item ? item->getComponent<engine::Image>() : nullptr;
-    const engine::Vec3 at = item ? item->position() : engine::Vec3{};
-    auto reveal = [&](const char* prefab, const std::string& label) {
-        playOnce(prefab, item, at, "1");
-        if (picture) picture->setEnabled(false);
-        if (engine::Node* text = item ? item->find("Text") : nullptr) {
-            text->setActive(true);
-            nodes::setText(item, "Text", label);
-        }
-    };
     switch (kind) {
         case kCoinBag: {
             AudioManager::playAudio("se_item_1" + std::to_string(kind));
             const int amount = buriedItems::coinBagAmount(engine::Random::global());
-            reveal("Prefabs/animation/activeGold", nodes::numbered("x", amount));
+            CardsPresenter::revealMarker(item, "Prefabs/animation/activeGold",
+                                         nodes::numbered("x", amount));
             buriedItems::collect(usedItemBouns, kind, amount);
             break;
         }
         case kChest:
             AudioManager::playAudio("se_item_2" + std::to_string(kind));
-            reveal("Prefabs/animation/activeBox", "x 1");
+            CardsPresenter::revealMarker(item, "Prefabs/animation/activeBox", "x 1");
             buriedItems::collect(usedItemBouns, kind, 0);
             break;
-        case kBomb: {
+        case kBomb:
             AudioManager::playAudio("se_item_1" + std::to_string(kind));
             startRoutine(bombEffectDelay(1, trs));
-            if (picture) picture->setEnabled(false);
-            engine::Node* fx =
-                engine::Templates::instantiate("Prefabs/animation/activeBomb", cardNode(trs.board));
-            if (auto* anim = fx ? fx->getComponent<engine::SkeletonAnimation>() : nullptr) {
-                fx->setPosition(at);
-                anim->setAnimation(0, "standby4", false);
-                engine::Ref<engine::Node> ref(fx);
-                auto stage = std::make_shared<int>(0);
-                anim->addCompleteListener([ref, anim, stage](const std::string&) {
-                    engine::Node* f = ref.get();
-                    if (!f) return;
-                    if ((*stage)++ == 0) {
-                        anim->restart();
-                        anim->setAnimation(0, "bang", false);
-                        AudioManager::playAudio("bomb");
-                        return;
-                    }
-                    f->destroy();
-                });
-            } else if (fx) {
-                fx->destroy();
-            }
+            cards_.explodeMarker(item, trs.board);
             return;  // the bomb stays on its cell, without its picture
-        }
-        case kInstantBingo: {
+        case kInstantBingo:
             AudioManager::playAudio("se_item_4" + std::to_string(kind));
             ++mCanBingo[static_cast<size_t>(trs.board)];
             playBingoAnimation(trs.board);
             startRoutine(DelayPlayChipAni(trs.board));
             break;
-        }
-        case kEventPiece: {
+        case kEventPiece:
             if (const ActiveEvent* event =
-                    ActiveEventManager::getActiveEvent(ActiveEventManager::curActive);
-                event && picture) {
+                    ActiveEventManager::getActiveEvent(ActiveEventManager::curActive)) {
                 const auto* ui = GameData::mActiveEventUIData.find(event->dataid);
-                if (ui && *ui) picture->sprite = (*ui)->m_gameItemIcon;
+                if (ui && *ui) CardsPresenter::showPiece(item, (*ui)->m_gameItemIcon);
             }
             ++PlayerData::m_tradePuzzle;
             ++ActionPuzzleCount;
             break;
-        }
         default:
             break;
     }

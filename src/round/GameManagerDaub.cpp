@@ -1,28 +1,10 @@
 // Daubing: the click gate, the refusals, the wrong daub and the accepted daub.
 
-#include <algorithm>
-#include <string>
-
 #include "core/AudioManager.h"
-#include "core/Global.h"
-#include "core/Nodes.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/template/Templates.h"
-#include "engine/tween/Ease.h"
-#include "engine/tween/NodeTweens.h"
-#include "engine/tween/Sequence.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "round/GameManager.h"
-
-namespace {
-
-constexpr const char* kWrongClick = "Prefabs/WrongClick";
-
-}  // namespace
 
 bool GameManager::isForced(int board, int col, int row) const {
     return daubs::isForced(state_.daubs, {board, col, row});
@@ -47,17 +29,13 @@ void GameManager::keyNum(int colidx, int rolidx, int boardIdx) {
         daubs::judge(state, colidx, rolidx, isCalled(state.card.number(colidx, rolidx)),
                      isForced(boardIdx, colidx, rolidx), mPause && mGameOver);
     if (press == daubs::Press::refused) return;
-    engine::Node* cell = cellNode(boardIdx, colidx, rolidx);
     if (press == daubs::Press::unmark) {
         daubs::unmark(state, colidx, rolidx);
-        nodes::setActive(cell, "point", false);
+        cards_.showUnmarked(boardIdx, colidx, rolidx);
         return;
     }
-    if (auto* text = nodes::comp<engine::Text>(cell, "Text")) {
-        engine::Tweens::kill(text, true);
-        text->node()->setLocalScale({mNumberScale[0], mNumberScale[1], mNumberScale[2]});
-        text->color = engine::Color{0, 0, 0, 1};
-    }
+    cards_.restoreNumber(boardIdx, colidx, rolidx,
+                         {mNumberScale[0], mNumberScale[1], mNumberScale[2]});
     if (press == daubs::Press::wrong) {
         wrongDaub(boardIdx, colidx, rolidx);
         return;
@@ -67,85 +45,33 @@ void GameManager::keyNum(int colidx, int rolidx, int boardIdx) {
 
 void GameManager::wrongDaub(int board, int col, int row) {
     AudioManager::playAudio("wrong_tab");
-    CardState& state = mCards[static_cast<size_t>(board)];
-    engine::Node* card = cardNode(board);
-    auto* shield = nodes::comp<engine::Image>(card, "ZheDang");
-    daubs::block(state);
-    if (shield) shield->raycastTarget = true;
+    daubs::block(mCards[static_cast<size_t>(board)]);
+    cards_.setShield(board, true);
     // The block ends with the feedback, whatever becomes of the marker.
     delayCall(kWrongDaubBlock, [this, board] {
-        if (!daubs::release(mCards[static_cast<size_t>(board)])) return;
-        if (auto* sh = nodes::comp<engine::Image>(cardNode(board), "ZheDang"))
-            sh->raycastTarget = false;
+        if (daubs::release(mCards[static_cast<size_t>(board)])) cards_.setShield(board, false);
     });
-
-    engine::Node* cell = cellNode(board, col, row);
-    engine::Node* marker = cell ? engine::Templates::instantiate(kWrongClick, cell) : nullptr;
-    if (!marker) return;
-    marker->setLocalPosition({0, 0, 0});
-    marker->setLocalRotationZ(0);
-    marker->setLocalScale({0.5f, 0.5f, 0});
-    marker->setParent(node(), true);
-    engine::Sequence pop = engine::Tweens::sequence();
-    pop.append(engine::Tweens::scale(marker, {1.5f, 1.5f, 0}, 0.1f))
-        .append(engine::Tweens::scale(marker, {1, 1, 1}, 0.1f))
-        .append(engine::Tweens::moveBy(marker, {0, 50, 0}, 1.0f));
+    cards_.popWrongMarker(board, col, row);
 }
 
 void GameManager::showPointEffect(engine::Node* mark) {
-    if (!mark) return;
-    const engine::Vec3 full = mark->localScale();
-    mark->setLocalScale({0, 0, 0});
-    engine::Tweens::scale(mark, full, 0.5f).setEase(engine::Ease::OutBack);
-    engine::Sequence wobble = engine::Tweens::sequence();
-    wobble.appendInterval(0.25f);
-    for (float angle : {-10.0f, 0.0f, 10.0f, 0.0f})
-        wobble.append(engine::Tweens::rotateZ(mark, angle, 0.05f));
+    CardsPresenter::popMark(mark);
 }
 
 void GameManager::showCellDaubed(int board, int col, int row) {
-    engine::Node* cell = cellNode(board, col, row);
-    if (!cell) return;
-    nodes::setActive(cell, "point", true);
-    nodes::setActive(cell, "Text", false);
-    if (auto* button = cell->getComponent<engine::Button>()) button->interactable = false;
+    cards_.showDaubed(board, col, row);
 }
 
 void GameManager::acceptDaub(int board, int col, int row) {
-    CardState& state = mCards[static_cast<size_t>(board)];
-    engine::Node* cell = cellNode(board, col, row);
-    engine::Node* card = cardNode(board);
-    daubs::accept(state_.daubs, state, {board, col, row});
+    daubs::accept(state_.daubs, mCards[static_cast<size_t>(board)], {board, col, row});
     showCellDaubed(board, col, row);
-    showPointEffect(cell ? cell->find("point") : nullptr);
+    cards_.popMark(board, col, row);
     AudioManager::playAudio("se_right");
-
-    auto effectAtCell = [&](engine::Node* tpl, engine::Vec3 scale) -> engine::Node* {
-        if (!tpl || !cell || !card) return nullptr;
-        engine::Node* fx = engine::Templates::clone(tpl, card);
-        if (!fx) return nullptr;
-        fx->setActive(true);
-        fx->setPosition(cell->position());
-        fx->setLocalScale(scale);
-        return fx;
-    };
-    if (engine::Node* fx = effectAtCell(mRightClick.get(), {0.9f, 0.9f, 0})) {
-        if (auto* anim = fx->getComponent<engine::SkeletonAnimation>()) {
-            nodes::destroyWhenDone(anim);
-        } else {
-            fx->destroy();
-        }
-    }
-    if (isTreasureMode() && mSpecialMode2ClickEffect) {
-        if (engine::Node* fx = effectAtCell(mSpecialMode2ClickEffect->node(), {1.2f, 1.2f, 1})) {
-            if (auto* anim = fx->getComponent<engine::SkeletonAnimation>()) {
-                anim->setAnimation(0, "move", false);
-                nodes::destroyWhenDone(anim);
-            }
-        }
-    }
+    engine::Node* treasureEffect =
+        isTreasureMode() && mSpecialMode2ClickEffect ? mSpecialMode2ClickEffect->node() : nullptr;
+    cards_.playDaubEffects(board, col, row, mRightClick.get(), treasureEffect);
     activeItem({board, col, row});
-    nodes::setActive(cell, kHintMarks[static_cast<size_t>(col)], false);
+    cards_.hideMark(board, col, row, kHintMarks[static_cast<size_t>(col)]);
     feedMeterFromDaub(board, col, row);
     if (isTreasureMode())
         onTreasureDaub(board, col, row);

@@ -6,29 +6,10 @@
 namespace {
 
 const PartList kParts("GameManager", "Scenes/Game", "Canvas",
-                      {"RankingList",
-                       "ballMask",
-                       "bg",
-                       "bg_Allball",
-                       "bg_allballs",
-                       "bg_allballs/content",
-                       "bg_allballs/text_card1",
-                       "bg_allballs/text_card2",
-                       "boardMask",
-                       "boardMask/boards",
-                       "btnBack",
-                       "btn_change",
-                       "buyMessage",
-                       "clickEffect_sp_2",
-                       "closeAllballs",
-                       "itemProg",
-                       "itemProg/btn_auto",
-                       "itemProg/itembg",
-                       "lasyBingoBg",
-                       "openAllballs",
-                       "overProgress",
-                       "readGo",
-                       "tip_falg"});
+                      {"RankingList", "ballMask", "bg", "bg_Allball", "bg_allballs", "boardMask",
+                       "btnBack", "btn_change", "buyMessage", "clickEffect_sp_2", "closeAllballs",
+                       "itemProg", "itemProg/btn_auto", "itemProg/itembg", "lasyBingoBg",
+                       "openAllballs", "overProgress", "readGo", "tip_falg"});
 
 }  // namespace
 

@@ -44,25 +44,19 @@ void slideIn(engine::Node* n, engine::Vec2 offset, float seconds, float delay,
 bool GameManager::isCardCovered(int board) const {
     engine::Node* card = cardNode(board);
     if (!card) return false;
-    if (keyOfValueInBoardWithBingoEffect(card)) return true;
-    return nodes::isShown(card, "bingoMask");
+    return keyOfValueInBoardWithBingoEffect(card) || cards_.showsWin(board);
 }
 
 void GameManager::ChangeBoard() {
-    engine::Node* large = boardMaskContent.get();
-    engine::Node* small = cardContent.get();
-    if (!large || mPause) return;
-    if (engine::Tweens::isTweening(large) ||
-        engine::Tweens::isTweening(engine::RectTransform::of(large)))
-        return;
+    if (!boardMaskContent || mPause || cards_.sliding()) return;
     if (boardGridGroup) boardGridGroup->setEnabled(true);
     list1.clear();
     list2.clear();
     AudioManager::playAudio("card_switch");
-    if (!small || small->childCount() == 0) return;
+    if (!cards_.hasPreview()) return;
 
-    for (engine::Node* mini : small->children()) list1.emplace_back(mini);
-    for (engine::Node* card : large->children()) {
+    // A large card leaves with its cover and without its shake.
+    cards_.collectPairs(list1, list2, [this](engine::Node* card) {
         if (engine::Node* cover = keyOfValueInBoardWithBingoEffect(card))
             cover->setParent(card, true);
         auto shake = std::find_if(m_boardWithShakeTweener.begin(), m_boardWithShakeTweener.end(),
@@ -72,72 +66,33 @@ void GameManager::ChangeBoard() {
             m_boardWithShakeTweener.erase(shake);
             card->setLocalRotationZ(0);
         }
-        engine::Tweens::kill(card);
-        list2.emplace_back(card);
-    }
-    const auto [label1, label2] = cardSwitch::swapLabels(state_.pairs);
-    if (card1 && card2) {
-        card1->text = label1;
-        card2->text = label2;
-    }
-
-    const float step =
-        boardGridGroup ? boardGridGroup->spacing.x + boardGridGroup->cellSize.x : 0.0f;
-    for (size_t i = 0; i < list1.size(); ++i) {
-        engine::Node* card = list1[i].get();
-        if (!card) continue;
-        card->setParent(large, false);
-        card->setLocalScale({1, 1, 1});
-        if (auto* rt = engine::RectTransform::of(card))
-            rt->setAnchoredPosition({step * static_cast<float>(i) + 178, -212});
-    }
-    for (size_t i = 0; i < list2.size(); ++i)
-        if (engine::Node* card = list2[i].get()) {
-            card->setParent(small, false);
-            placeMiniature(card, static_cast<int>(i));
-        }
-
-    if (auto* rt = engine::RectTransform::of(large)) {
-        const engine::Vec2 home = rt->anchoredPosition();
-        rt->setAnchoredPosition({home.x + (boardchangeFlag ? 600.0f : -600.0f), home.y});
-        engine::Tweens::anchorPos(rt, home, kSlideSeconds).setOwner(this);
-    }
-    if (auto* rt = engine::RectTransform::of(small)) {
-        const engine::Vec2 home = rt->anchoredPosition();
-        rt->setAnchoredPosition({home.x, home.y + 500});
-        engine::Tweens::anchorPos(rt, home, kSlideSeconds).setOwner(this);
-    }
+    });
+    cards_.swapPairs(list1, list2, cardSwitch::swapLabels(state_.pairs), boardchangeFlag);
 }
 
 void GameManager::fingerMoveControl() {
     if (Global::mBoradNum != 4 || !boardMaskRect) return;
-    // The pointer and the card area in canvas units, measured from the area's centre.
+    // The pointer in canvas units, measured from the card area's centre.
     const engine::Vec2 p = engine::Screen::screenToWorld(engine::Input::mousePosition());
     if (engine::Input::getMouseButtonUp(0)) {
         cardSwitch::release(state_.pairs);
         return;
     }
-    const engine::Rect area = boardMaskRect->rect();
-    const engine::Vec3 centre =
-        boardMaskRect->node()->localToWorld({area.x + area.w / 2, area.y + area.h / 2, 0});
-    if (!cardSwitch::inSwipeArea(p.x - centre.x, p.y - centre.y, area.w, area.h)) return;
+    const auto at = cards_.areaPoint(p);
+    if (!at || !cardSwitch::inSwipeArea(at->dx, at->dy, at->w, at->h)) return;
     if (cardSwitch::track(state_.pairs, p.x, p.y, engine::Input::getMouseButtonDown(0)))
         ChangeBoard();
 }
 
 void GameManager::keyChangeBoard() {
     AudioManager::playAudio("se_click");
-    auto* page = mBoradPage ? engine::RectTransform::of(mBoradPage.get()) : nullptr;
-    if (!page) return;
-    engine::Tweens::kill(mBoradPage.get(), true);
-    const bool open = page->size().y <= 0;
-    const float height = open ? page->size().y + 20 : 0;
-    engine::Tweens::sizeDelta(page, {page->size().x, height}, 0.1f);
+    const std::optional<bool> open = CardsPresenter::togglePage(mBoradPage.get());
+    if (!open) return;
     // The page and its icons come together from a scene that sets mBoradPage: our round's scene
     // has neither, so the icons are not in the round's part list.
     engine::Node* icons = node()->find("boardIconBg");
     if (!icons) logDataProblemOnce("the two-page card panel has no boardIconBg");
-    const auto [label1, label2] = cardSwitch::pageLabels(open);
+    const auto [label1, label2] = cardSwitch::pageLabels(*open);
     nodes::setText(icons, "cardIcon1/Text", label1);
     nodes::setText(icons, "cardIcon2/Text", label2);
 }
