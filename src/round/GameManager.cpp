@@ -308,10 +308,7 @@ void GameManager::setUp() {
     layoutByCardCount();
     wireExtras();
 
-    if (PlayerData::isOpenTip)
-        misUseTips = true;
-    else
-        m_tipsUseTipItemTime = m_tipsDelta;
+    lessons::startAlert(state_.lessons, PlayerData::isOpenTip);
     if (PlayerData::mTeachGame2)
         startTeachRound();
     else

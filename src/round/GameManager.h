@@ -131,18 +131,20 @@ class GameManager : public engine::Component {
     float gameOverDelayTime = 3;
     float& mItemCD = state_.meter.coolDown;
     float& mItemTime = state_.meter.coolDownLeft;
-    bool misUseTips = false;
+    bool& misUseTips = state_.lessons.alertOn;
     engine::Ref<engine::Node> mTeach;
     bool& cardfalg = state_.pairs.firstPairLarge;
     bool& boardchangeFlag = state_.pairs.fromRight;
-    float m_tipsDelta = 20;
-    float m_tipsUseItemTime = 0, m_tipsUseTipItemTime = 0;
+    float& m_tipsDelta = state_.lessons.handDelay;
+    float& m_tipsUseItemTime = state_.lessons.meterHandIn;
+    float& m_tipsUseTipItemTime = state_.lessons.bulbHandIn;
     engine::Ref<engine::Node> m_tipsUseItemHand, m_tipsUseTipItemHand;
-    bool showFirstBallTeach = true;
-    bool mShowFouthBallTeach = false;
-    int mGameTeach3Idx_i = -1, mGameTeach3Idx_j = -1;
-    bool mTeachOver = false;
-    bool mTeachGame2FirstPoint = true;
+    bool& showFirstBallTeach = state_.lessons.firstBallDue;
+    bool& mShowFouthBallTeach = state_.lessons.powerUpCellDue;
+    int& mGameTeach3Idx_i = state_.lessons.chestCol;
+    int& mGameTeach3Idx_j = state_.lessons.chestRow;
+    bool& mTeachOver = state_.lessons.over;
+    bool& mTeachGame2FirstPoint = state_.lessons.awaitingFirstDaub;
     bool mAutoItem = false;
 
     // --- daubs and claims ---
@@ -322,6 +324,8 @@ class GameManager : public engine::Component {
     void showTips();
     // The cells the hint points out now: called, not daubed, on cards not covered or complete.
     std::vector<CellRef> tipCells() const;
+    // Each card's numbers, card k at k.
+    std::vector<const BingoCard*> cardNumbers() const;
 
     // --- end of the round ---
     // --- end of the round (GameManagerEnd.cpp) ---
@@ -346,7 +350,7 @@ class GameManager : public engine::Component {
     bool leaving() const { return state_.end.left; }
 
     // --- tutorial lessons (GameManagerTeach.cpp) ---
-    bool mIsBingo = false;  // the cheer at the first bingo was shown
+    bool& mIsBingo = state_.lessons.bingoCheered;
     engine::Ref<engine::Node> mMessage;
     void showDaubTeach();
     // Ends the daub-alert lesson (the bulb's press or the lesson's OK): false when it is not up.

@@ -26,16 +26,6 @@ namespace {
 constexpr const char* kTipHand = "Prefabs/tipHand";
 constexpr float kTipHandSeconds = 5;
 
-// The cells whose numbers the second tutorial round calls, in order: card, column, row.
-struct TutorialCell {
-    int board, col, row;
-};
-constexpr std::array<TutorialCell, 24> kTutorialDraws = {{
-    {0, 0, 0}, {0, 2, 0}, {0, 0, 2}, {0, 3, 2}, {1, 4, 4}, {1, 4, 3}, {0, 1, 0}, {1, 3, 3},
-    {1, 0, 2}, {1, 4, 2}, {0, 1, 3}, {0, 0, 3}, {0, 4, 0}, {0, 3, 0}, {1, 4, 1}, {0, 0, 1},
-    {1, 4, 0}, {0, 2, 4}, {0, 3, 4}, {1, 0, 4}, {0, 1, 4}, {0, 4, 1}, {0, 2, 1}, {1, 0, 3},
-}};
-
 }  // namespace
 
 bool GameManager::isCalled(int number) const {
@@ -64,43 +54,20 @@ void GameManager::runHintHands(float dt) {
         hand->destroy(kTipHandSeconds);
         return hand;
     };
-    if (m_tipsUseItemTime > 0) {
-        m_tipsUseItemTime -= dt;
-        if (m_tipsUseItemTime <= 0 && !m_tipsUseItemHand && PlayerData::mTipTimes > 0)
-            m_tipsUseItemHand = showHand(mProgress ? mProgress->node()->parent() : nullptr);
-    }
-    if (!misUseTips) {
-        if (m_tipsUseTipItemTime > 0) {
-            m_tipsUseTipItemTime -= dt;
-            if (m_tipsUseTipItemTime <= 0 && !m_tipsUseTipItemHand && PlayerData::mTipTimes > 0)
-                m_tipsUseTipItemHand = showHand(part("tip_falg"));
-        }
-    } else {
+    const lessons::Hands hands =
+        lessons::stepHands(state_.lessons, dt, PlayerData::mTipTimes > 0, m_tipsUseItemHand.alive(),
+                           m_tipsUseTipItemHand.alive());
+    if (hands.showMeterHand)
+        m_tipsUseItemHand = showHand(mProgress ? mProgress->node()->parent() : nullptr);
+    if (hands.showBulbHand) m_tipsUseTipItemHand = showHand(part("tip_falg"));
+    if (hands.dropBulbHand) {
         if (engine::Node* hand = m_tipsUseTipItemHand.get()) hand->destroy();
         m_tipsUseTipItemHand.reset();
-        m_tipsUseTipItemTime = 0;
     }
 }
 
 int GameManager::chooseBall() {
-    if (!PlayerData::mTeachGame2) return mNumList.front();
-    auto inOrder = [this](int n) {
-        return std::find(mNumList.begin(), mNumList.end(), n) != mNumList.end();
-    };
-    int candidate = mNumList.front();
-    if (mGameTeach3Idx_i >= 0 && mGameTeach3Idx_j >= 0 && !mCards.empty()) {
-        const int n = mCards[0].card.number(mGameTeach3Idx_i, mGameTeach3Idx_j);
-        if (inOrder(n)) candidate = n;
-    }
-    misUseTips = true;
-    for (const TutorialCell& c : kTutorialDraws) {
-        if (c.board >= static_cast<int>(mCards.size())) continue;
-        const int n = mCards[static_cast<size_t>(c.board)].card.number(c.col, c.row);
-        if (!inOrder(n)) continue;
-        if (c.board == 0 && c.col == 3 && c.row == 2) mShowFouthBallTeach = true;
-        return n;
-    }
-    return candidate;
+    return lessons::nextBall(state_.lessons, state_.balls, cardNumbers(), PlayerData::mTeachGame2);
 }
 
 void GameManager::playBallVoice(int ball) {

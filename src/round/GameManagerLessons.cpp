@@ -29,26 +29,18 @@ void GameManager::runBallLessons() {
     if (!PlayerData::mTeachGame2) return;
     // A lesson's mask over an open window would leave neither usable: it waits for a later ball.
     const bool blocked = windowOpen();
-    // A player who daubed while the lesson waited has learnt it; its daub would never close it.
-    if (!mTeachGame2FirstPoint) showFirstBallTeach = false;
-    if (showFirstBallTeach) {
-        NativeMethd::onEvent("show_tapnumbers", "param,1");
-        if (!mTeach && !blocked) {
-            showFirstBallTeach = false;
-            openLesson(0, 0, "Daub the numbers when they've been called.");
-        }
-    }
-    if (mShowFouthBallTeach) {
-        NativeMethd::onEvent("show_daubs", "param,1");
-        if (!mTeach && !blocked) {
-            engine::Node* panel =
-                openLesson(3, 2, "Power-ups provide more chances to fill the cards faster!");
-            engine::Node* exit = panel ? panel->find("btn_exit") : nullptr;
-            if (auto* button = exit ? exit->getComponent<engine::Button>() : nullptr) {
-                engine::Ref<engine::Node> ref(panel);
-                button->onClick.add([this, ref] { closePowerUpLesson(ref); });
-            }
-        }
+    const lessons::Due daub = lessons::daubLesson(state_.lessons, blocked, mTeach.alive());
+    if (daub.pending) NativeMethd::onEvent("show_tapnumbers", "param,1");
+    if (daub.openNow) openLesson(0, 0, "Daub the numbers when they've been called.");
+    const lessons::Due cell = lessons::powerUpCellLesson(state_.lessons, blocked, mTeach.alive());
+    if (cell.pending) NativeMethd::onEvent("show_daubs", "param,1");
+    if (!cell.openNow) return;
+    engine::Node* panel =
+        openLesson(3, 2, "Power-ups provide more chances to fill the cards faster!");
+    engine::Node* exit = panel ? panel->find("btn_exit") : nullptr;
+    if (auto* button = exit ? exit->getComponent<engine::Button>() : nullptr) {
+        engine::Ref<engine::Node> ref(panel);
+        button->onClick.add([this, ref] { closePowerUpLesson(ref); });
     }
 }
 

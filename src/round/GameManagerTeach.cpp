@@ -178,25 +178,33 @@ engine::Routine GameManager::flushGuidView(float dt, engine::Ref<GuidView> gv) {
 }
 
 bool GameManager::windowOpen() const {
-    if (mBuyMessageShowing) return true;
-    // The called numbers' panel lies over the cards a lesson points at.
-    for (const engine::Ref<engine::Node>& ref : {mPausePanel, mMessage, allBallsText})
-        if (engine::Node* n = ref.get(); n && n->activeInHierarchy()) return true;
+    auto shows = [](const engine::Ref<engine::Node>& ref) {
+        engine::Node* n = ref.get();
+        return n && n->activeInHierarchy();
+    };
+    lessons::Windows over;
+    over.offer = mBuyMessageShowing;
+    over.pausePanel = shows(mPausePanel);
+    over.message = shows(mMessage);
+    over.calledNumbers = shows(allBallsText);
     for (engine::Node* child : node()->children())
         if (!child->destroyRequested() &&
             (child->getComponent<shopView>() || child->getComponent<UI_GiftPanel>()))
-            return true;
-    return false;
+            over.shop = true;
+    return lessons::windowOpen(over);
 }
 
 // --- the power-up meter's lesson ---
 
 void GameManager::showPowerUpLesson() {
-    if (mMeterLesson || mDaubLesson || mGameOver) return;
-    if (windowOpen()) {
+    const lessons::Opening opening =
+        lessons::meterLesson({mMeterLesson.alive(), mDaubLesson.alive()}, mGameOver, windowOpen());
+    if (opening == lessons::Opening::skip) return;
+    if (opening == lessons::Opening::wait) {
         // The lesson comes once the window has gone, while its power-up is still unused.
         delayCall(kWindowRetry, [this] {
-            if (!Global::mShowFirstBouns && mItemReady) showPowerUpLesson();
+            if (lessons::meterLessonStillWanted(Global::mShowFirstBouns, mItemReady))
+                showPowerUpLesson();
         });
         return;
     }
@@ -225,8 +233,11 @@ void GameManager::endMeterLesson() {
 // --- the daub-alert lesson ---
 
 void GameManager::showDaubTeach() {
-    if (mDaubLesson || Global::mShowFirstBouns || mGameOver) return;
-    if (windowOpen()) {
+    const lessons::Opening opening =
+        lessons::daubAlertLesson({mMeterLesson.alive(), mDaubLesson.alive()},
+                                 Global::mShowFirstBouns, mGameOver, windowOpen());
+    if (opening == lessons::Opening::skip) return;
+    if (opening == lessons::Opening::wait) {
         delayCall(kWindowRetry, [this] { showDaubTeach(); });
         return;
     }
@@ -330,8 +341,7 @@ void GameManager::showCheer(const std::string& text, bool fromBelow, const char*
 }
 
 void GameManager::showBingoCheer() {
-    if (!PlayerData::mTeachGame2 || mIsBingo) return;
-    mIsBingo = true;
+    if (!lessons::bingoCheerDue(state_.lessons, PlayerData::mTeachGame2)) return;
     showCheer("WOOHOO! More Bingos, More Rewards!", true, "2");
     NativeMethd::onEvent("show_morebingos", "param,1");
 }
@@ -356,29 +366,27 @@ void GameManager::showKeyBingoTeach() {
 }
 
 void GameManager::showTeachTips(int idx, bool showFirstTeachBoard) {
+    std::vector<const BingoCard*> cards(mCards.size(), nullptr);
     for (int k = 0; k < static_cast<int>(mCards.size()); ++k) {
         engine::Node* card = cardNode(k);
-        if (!card || nodes::isShown(card, "bingoMask")) continue;
-        const BingoCard& numbers = mCards[static_cast<size_t>(k)].card;
-        for (int c = 0; c < 25; ++c) {
-            const int n = numbers.numbers[static_cast<size_t>(c)];
-            if (((numbers.daubed >> c) & 1u) || !isCalled(n)) continue;
-            engine::Node* cell = cellNode(k, c / 5, c % 5);
-            if (auto* t = nodes::comp<engine::Text>(cell, "Text")) {
-                engine::Ref<engine::Text> ref(t);
-                engine::Tweens::color(t, {1, 1, 1, 1}, 0.2f)
-                    .setEase(engine::Ease::Linear)
-                    .setLoops(5, engine::LoopType::Yoyo)
-                    .onComplete([ref] {
-                        if (engine::Text* x = ref.get())
-                            engine::Tweens::color(x, {0, 0, 0, 1}, 0.2f);
-                    });
-            }
-            if (n != idx) continue;
-            engine::Node* panel =
-                openGuide(cell, showFirstTeachBoard ? engine::Color{0, 0, 0, 0.3f} : kClearMask);
-            if (panel) mTeach = panel;
+        if (card && !nodes::isShown(card, "bingoMask"))
+            cards[static_cast<size_t>(k)] = &mCards[static_cast<size_t>(k)].card;
+    }
+    for (const CellRef& c : lessons::alertCells(state_.balls, cards)) {
+        engine::Node* cell = cellNode(c.board, c.col, c.row);
+        if (auto* t = nodes::comp<engine::Text>(cell, "Text")) {
+            engine::Ref<engine::Text> ref(t);
+            engine::Tweens::color(t, {1, 1, 1, 1}, 0.2f)
+                .setEase(engine::Ease::Linear)
+                .setLoops(5, engine::LoopType::Yoyo)
+                .onComplete([ref] {
+                    if (engine::Text* x = ref.get()) engine::Tweens::color(x, {0, 0, 0, 1}, 0.2f);
+                });
         }
+        if (mCards[static_cast<size_t>(c.board)].card.number(c.col, c.row) != idx) continue;
+        engine::Node* panel =
+            openGuide(cell, showFirstTeachBoard ? engine::Color{0, 0, 0, 0.3f} : kClearMask);
+        if (panel) mTeach = panel;
     }
 }
 

@@ -19,20 +19,23 @@ engine::Routine GameManager::showTipsDelay(float t, int /*idx*/, bool /*showFirs
     showTips();
 }
 
+std::vector<const BingoCard*> GameManager::cardNumbers() const {
+    std::vector<const BingoCard*> cards;
+    cards.reserve(mCards.size());
+    for (const CardState& c : mCards) cards.push_back(&c.card);
+    return cards;
+}
+
 std::vector<GameManager::CellRef> GameManager::tipCells() const {
-    std::vector<CellRef> cells;
+    std::vector<const BingoCard*> cards(mCards.size(), nullptr);
     for (const auto& [k, grid] : mBoard) {
         if (k < 0 || k >= static_cast<int>(mCards.size()) || isCardCovered(k)) continue;
-        const CardState& state = mCards[static_cast<size_t>(k)];
         if (cardsDoneWhenComplete(Global::mCurGameMode) && mNewModeGame &&
             mNewModeGame->checkBingo(k))
             continue;
-        for (int col = 0; col < 5; ++col)
-            for (int row = 0; row < 5; ++row)
-                if (!state.card.isDaubed(col, row) && isCalled(state.card.number(col, row)))
-                    cells.push_back({k, col, row});
+        cards[static_cast<size_t>(k)] = &mCards[static_cast<size_t>(k)].card;
     }
-    return cells;
+    return lessons::alertCells(state_.balls, cards);
 }
 
 void GameManager::showTips() {

@@ -3,6 +3,7 @@
 #include "round/BallDraw.h"
 #include "round/CardSwitch.h"
 #include "round/Daubs.h"
+#include "round/Lessons.h"
 #include "round/PowerUpMeter.h"
 #include "round/PowerUps.h"
 #include "round/RoundEnd.h"
@@ -17,6 +18,7 @@ struct RoundState {
     Daubs daubs;
     RoundEnd end;
     TreasureState treasure;
-    CardSwitch pairs;     // which pair of a four-card round shows large, and the swipe
+    CardSwitch pairs;  // which pair of a four-card round shows large, and the swipe
+    Lessons lessons;
     bool paused = false;  // the ready count-in, a lesson or the pause panel holds the clock
 };
