@@ -105,6 +105,7 @@ void GameManager::findParts() {
                         .cell = [this](int k, int col, int row) { return cellNode(k, col, row); }});
     endSequence_.bind(this);
     claimEffects_.bind(this);
+    lessons_.bind(this, &mCanvas);
     changeBtn = partComp<engine::Button>("btn_change");
     btn_ChangeBoard = partComp<engine::Button>("bg_allballs");
     allBallsText = part("bg_Allball");
@@ -264,8 +265,7 @@ void GameManager::setUp() {
     sendDaubAlertEvents();
     Global::mShowFirstBouns = false;
     Global::mIsKeyChooseCard = false;
-    if (PlayerData::mTeachGame2)
-        if (auto* back = partComp<engine::Button>("btnBack")) back->interactable = false;
+    if (PlayerData::mTeachGame2) lessons_.enableQuit(false);
     if (!readRoundRow() || !ranges().valid()) {
         if (!ranges().valid()) logDataProblemOnce("the scene's column ranges cannot fill a card");
         // Nothing sound can be played: back to the lobby, nothing granted, the stake given back.

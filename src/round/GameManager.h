@@ -30,6 +30,7 @@
 #include "round/EndSequence.h"
 #include "round/MeterPanel.h"
 #include "round/NewModeGame.h"
+#include "round/RoundLessons.h"
 #include "round/RoundState.h"
 #include "round/TreasurePresenter.h"
 
@@ -406,7 +407,6 @@ class GameManager : public engine::Component {
   private:
     static inline engine::Ref<GameManager> mInstance;
 
-    static constexpr const char* kLessonPanel = "Prefabs/TeachPanel2";
     // A cell's hint mark per column B to O.
     static constexpr std::array<const char*, 5> kHintMarks = {"tip_b", "tip_i", "tip_n", "tip_g",
                                                               "tip_o"};
@@ -435,6 +435,8 @@ class GameManager : public engine::Component {
     // balls
     int chooseBall();
     void runBallLessons();
+    // An accepted daub of the tutorial round ends the lessons waiting for it.
+    void endLessonsOnDaub();
     engine::Node* openLesson(int col, int row, const std::string& text);
     void closePowerUpLesson(engine::Ref<engine::Node> panel);
     void playBallVoice(int ball);
@@ -475,14 +477,8 @@ class GameManager : public engine::Component {
     class LeaveWatcher;
     void resumeFromPause();
     // lessons
-    engine::Node* openGuide(engine::Node* target, engine::Color mask);
-    // A lesson panel on target with its text, ring, hand and guide (on the text's left or
-    // right); the hole settles 0.5 s later, ringClosed runs when the ring has closed in.
-    engine::Node* openLessonOn(engine::Node* target, const std::string& text, bool guideOnLeft,
-                               std::function<void()> ringClosed = {});
     // The meter's lesson ends (its power-up pressed, or its OK): the daub-alert lesson follows.
     void endMeterLesson();
-    engine::Ref<engine::Node> mMeterLesson, mDaubLesson;
     void showCheer(const std::string& text, bool fromBelow, const char* guideAnimation);
 
     // A part of the round's scene by path, through the round's part list: a part the scene
@@ -514,6 +510,7 @@ class GameManager : public engine::Component {
     MeterPanel meterPanel_;
     EndSequence endSequence_;
     ClaimEffects claimEffects_;
+    RoundLessons lessons_;
     bool setUpDone_ = false;
     bool pausedEndBar_ = false;  // the pause panel holds the end bar
     std::vector<std::string> dataProblems_;

@@ -21,12 +21,7 @@
 #include "player/PlayerData.h"
 #include "round/GameManager.h"
 
-namespace {
-
-constexpr const char* kTipHand = "Prefabs/tipHand";
-constexpr float kTipHandSeconds = 5;
-
-}  // namespace
+namespace {}  // namespace
 
 bool GameManager::isCalled(int number) const {
     return ballDraw::isCalled(state_.balls, number);
@@ -46,24 +41,12 @@ void GameManager::update(float dt) {
 }
 
 void GameManager::runHintHands(float dt) {
-    auto showHand = [this](engine::Node* parent) -> engine::Ref<engine::Node> {
-        engine::Node* hand = parent ? engine::Templates::instantiate(kTipHand, parent) : nullptr;
-        if (!hand) return {};
-        hand->setLocalPosition({0, 0, 0});
-        hand->setLocalScale({1, 1, 1});
-        hand->destroy(kTipHandSeconds);
-        return hand;
-    };
     const lessons::Hands hands =
         lessons::stepHands(state_.lessons, dt, PlayerData::mTipTimes > 0, m_tipsUseItemHand.alive(),
                            m_tipsUseTipItemHand.alive());
-    if (hands.showMeterHand)
-        m_tipsUseItemHand = showHand(mProgress ? mProgress->node()->parent() : nullptr);
-    if (hands.showBulbHand) m_tipsUseTipItemHand = showHand(part("tip_falg"));
-    if (hands.dropBulbHand) {
-        if (engine::Node* hand = m_tipsUseTipItemHand.get()) hand->destroy();
-        m_tipsUseTipItemHand.reset();
-    }
+    if (hands.showMeterHand) m_tipsUseItemHand = lessons_.showMeterHand(mProgress.get());
+    if (hands.showBulbHand) m_tipsUseTipItemHand = lessons_.showBulbHand();
+    if (hands.dropBulbHand) RoundLessons::drop(m_tipsUseTipItemHand);
 }
 
 int GameManager::chooseBall() {

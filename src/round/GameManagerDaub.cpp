@@ -78,25 +78,7 @@ void GameManager::acceptDaub(int board, int col, int row) {
     else
         checkBingo(col, row, board);
 
-    if (PlayerData::mTeachGame2) {
-        auto closeLesson = [this] {
-            if (engine::Node* teach = mTeach.get()) {
-                teach->destroy();
-                mTeach.reset();
-                mPause = false;
-            }
-        };
-        if (mTeachGame2FirstPoint) {
-            closeLesson();
-            mTeachGame2FirstPoint = false;
-            NativeMethd::onEvent("tap_number", "param,1");
-        }
-        if (mShowFouthBallTeach) {
-            closeLesson();
-            mShowFouthBallTeach = false;
-            NativeMethd::onEvent("tap_daubs", "param,1");
-        }
-    }
+    if (PlayerData::mTeachGame2) endLessonsOnDaub();
 }
 
 int GameManager::getMissClickNum() const {

@@ -1,24 +1,14 @@
 // The two lessons of the second tutorial round that a new ball opens: daubing a called number,
-// and the cell whose power-up the lesson points out.
+// and the cell whose power-up the lesson points out; the daub that ends them.
 
 #include <string>
 
-#include "core/GuidView.h"
-#include "core/Nodes.h"
-#include "engine/anim/SkeletonAnimation.h"
-#include "engine/template/Templates.h"
-#include "engine/tween/Ease.h"
-#include "engine/tween/NodeTweens.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "round/GameManager.h"
 
 engine::Node* GameManager::openLesson(int col, int row, const std::string& text) {
-    engine::Node* panel = openLessonOn(cellNode(0, col, row), text, false);
+    engine::Node* panel = lessons_.openLessonOn(cellNode(0, col, row), text, false);
     if (!panel) return nullptr;
     mPause = true;
     mTeach = panel;
@@ -37,32 +27,30 @@ void GameManager::runBallLessons() {
     if (!cell.openNow) return;
     engine::Node* panel =
         openLesson(3, 2, "Power-ups provide more chances to fill the cards faster!");
-    engine::Node* exit = panel ? panel->find("btn_exit") : nullptr;
-    if (auto* button = exit ? exit->getComponent<engine::Button>() : nullptr) {
-        engine::Ref<engine::Node> ref(panel);
-        button->onClick.add([this, ref] { closePowerUpLesson(ref); });
-    }
+    engine::Ref<engine::Node> ref(panel);
+    RoundLessons::onOk(panel, [this, ref] { closePowerUpLesson(ref); });
 }
 
 void GameManager::closePowerUpLesson(engine::Ref<engine::Node> ref) {
-    engine::Node* panel = ref.get();
-    if (!panel) return;
+    if (!ref) return;
     mPause = false;
-    for (const char* part : {"txtbg", "txtbg/title"})
-        if (auto* img = nodes::comp<engine::Image>(panel, part)) img->setEnabled(false);
-    for (const char* part : {"txtbg/Text", "txtbg/title/label"})
-        if (auto* text = nodes::comp<engine::Text>(panel, part)) text->setEnabled(false);
-    engine::Node* cat = panel->find("txtbg/catRight");
-    if (!cat) {
-        panel->destroy();
-        return;
+    lessons_.closeCellLesson(ref, [this, ref] {
+        mPause = false;
+        if (mTeach == ref) mTeach.reset();
+    });
+}
+
+void GameManager::endLessonsOnDaub() {
+    const lessons::DaubEnds ends = lessons::daubed(state_.lessons);
+    auto closeLesson = [this] {
+        if (RoundLessons::drop(mTeach)) mPause = false;
+    };
+    if (ends.firstDaub) {
+        closeLesson();
+        NativeMethd::onEvent("tap_number", "param,1");
     }
-    engine::Tweens::moveBy(cat, {0, -300, 0}, 0.7f)
-        .setEase(engine::Ease::InBack)
-        .setOwner(this)
-        .onComplete([this, ref] {
-            mPause = false;
-            if (engine::Node* p = ref.get()) p->destroy();
-            if (mTeach == ref) mTeach.reset();
-        });
+    if (ends.powerUpCell) {
+        closeLesson();
+        NativeMethd::onEvent("tap_daubs", "param,1");
+    }
 }

@@ -1,16 +1,10 @@
-// The daub alert's hint: every called number not daubed yet blinks with its hint mark.
+// The daub alert's hint: every called number not daubed yet blinks with its hint mark; the
+// round picks the cells, its lessons presenter shows the marks.
 
-#include <string>
+#include <vector>
 
 #include "core/Global.h"
-#include "core/Nodes.h"
-#include "engine/anim/SkeletonAnimation.h"
-#include "engine/tween/Ease.h"
-#include "engine/tween/NodeTweens.h"
-#include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiTweens.h"
 #include "round/GameManager.h"
 #include "round/NewModeGame.h"
 
@@ -40,38 +34,10 @@ std::vector<GameManager::CellRef> GameManager::tipCells() const {
 
 void GameManager::showTips() {
     for (const CellRef& c : tipCells()) {
-        const int position = c.board;  // cards are kept in the order of their index
         engine::Node* cell = cellNode(c.board, c.col, c.row);
         if (!cell) continue;
-        engine::Node* mark = cell->find(kHintMarks[static_cast<size_t>(c.col)]);
-        auto* anim = mark ? mark->getComponent<engine::SkeletonAnimation>() : nullptr;
-        if (mark) mark->setActive(true);
-        if (anim) {
-            anim->clearCompleteListeners();
-            anim->setAnimation(0, "1", true);
-        }
-        if (auto* text = nodes::comp<engine::Text>(cell, "Text")) {
-            engine::Sequence blink = engine::Tweens::sequence();
-            blink.append(engine::Tweens::color(text, {1, 1, 1, 1}, 0.35f))
-                .append(engine::Tweens::color(text, mNumberColor, 0.35f))
-                .setLoops(mBlingNum)
-                .setOwner(this);
-            engine::Ref<engine::Node> markRef(mark);
-            blink.onComplete([markRef] {
-                engine::Node* m = markRef.get();
-                if (!m) return;
-                if (auto* a = m->getComponent<engine::SkeletonAnimation>()) a->clearTracks();
-                m->setActive(false);
-            });
-        }
-        const bool inSmallPair = cardfalg ? position >= 2 : position <= 1;
-        if (Global::mBoradNum == 4 && inSmallPair && changeBtn) {
-            engine::Node* btn = changeBtn->node();
-            engine::Sequence pulse = engine::Tweens::sequence();
-            pulse.append(engine::Tweens::scale(btn, 1.3f, 0.3f).setEase(engine::Ease::OutBack))
-                .append(engine::Tweens::scale(btn, 1.0f, 0.8f).setEase(engine::Ease::OutBack))
-                .setLoops(3)
-                .setOwner(this);
-        }
+        lessons_.showHint(cell, c.col, mBlingNum, mNumberColor);
+        if (lessons::hintCallsSwitch(Global::mBoradNum, c.board, cardfalg) && changeBtn)
+            lessons_.pulseSwitch(changeBtn->node());
     }
 }

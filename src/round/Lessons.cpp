@@ -97,6 +97,11 @@ std::vector<CellRef> alertCells(const BallDraw& balls, std::span<const BingoCard
     return cells;
 }
 
+bool hintCallsSwitch(int cards, int board, bool firstPairLarge) {
+    const bool inSmallPair = firstPairLarge ? board >= 2 : board <= 1;
+    return cards == 4 && inSmallPair;
+}
+
 Hands stepHands(Lessons& l, float dt, bool alertsLeft, bool meterHandUp, bool bulbHandUp) {
     Hands hands;
     if (l.meterHandIn > 0) {

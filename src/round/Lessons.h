@@ -86,6 +86,10 @@ bool bingoCheerDue(Lessons& l, bool tutorial);
 // card k's numbers, null for a card the hints pass by (not dealt, covered, or done).
 std::vector<CellRef> alertCells(const BallDraw& balls, std::span<const BingoCard* const> cards);
 
+// A hint on a card of a four-card round's small pair (the pair out of the main view): the card
+// switch button calls the player to it. firstPairLarge: cards 0 and 1 are in the main view.
+bool hintCallsSwitch(int cards, int board, bool firstPairLarge);
+
 // The hint hands' clocks for one frame. The meter's hand points at a power-up left unused, the
 // bulb's at a daub alert left off; each shows only while the player has alerts and none is up.
 struct Hands {

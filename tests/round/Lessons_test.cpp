@@ -184,6 +184,18 @@ TEST(DaubAlert, ItPointsAtCalledCellsNotDaubedOnTheCardsGiven) {
     EXPECT_TRUE(lessons::alertCells(balls, {}).empty());
 }
 
+TEST(DaubAlert, AHintOnTheSmallPairOfFourCardsCallsTheSwitch) {
+    struct Case {
+        int cards, board;
+        bool firstPairLarge, calls;
+    };
+    for (const Case c : {Case{4, 2, true, true}, Case{4, 3, true, true}, Case{4, 1, true, false},
+                         Case{4, 0, false, true}, Case{4, 1, false, true}, Case{4, 2, false, false},
+                         Case{2, 1, false, false}, Case{1, 0, false, false}})
+        EXPECT_EQ(lessons::hintCallsSwitch(c.cards, c.board, c.firstPairLarge), c.calls)
+            << c.cards << " cards, card " << c.board << (c.firstPairLarge ? " first" : " second");
+}
+
 TEST(HintHands, TheMeterHandComesAfterItsDelayWhileAlertsAreLeft) {
     Lessons l;
     l.meterHandIn = 1;

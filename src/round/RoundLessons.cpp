@@ -1,0 +1,493 @@
+#include "round/RoundLessons.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/GuidView.h"
+#include "core/Nodes.h"
+#include "core/Parts.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/scene/Node.h"
+#include "engine/template/Templates.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/NodeTweens.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "round/teachView.h"
+#include "shop/UI_GiftPanel.h"
+#include "shop/shopView.h"
+
+namespace {
+
+constexpr const char* kLessonPanel = "Prefabs/TeachPanel2";
+constexpr const char* kTipHand = "Prefabs/tipHand";
+constexpr float kTipHandSeconds = 5;
+// A cell's hint mark per column B to O.
+constexpr std::array<const char*, 5> kHintMarks = {"tip_b", "tip_i", "tip_n", "tip_g", "tip_o"};
+
+constexpr const char* kMeterTarget = "itemProg/itembg";
+constexpr const char* kBulb = "tip_falg";
+constexpr const char* kQuit = "btnBack";
+constexpr const char* kCards = "boardMask";
+const PartList kParts("RoundLessons", "Scenes/Game", "Canvas",
+                      {kMeterTarget, kBulb, kQuit, kCards});
+
+constexpr const char* kPointerPanel = "Prefabs/TeachPanel";
+constexpr const char* kCheerPanel = "Prefabs/UI_welcome";
+constexpr engine::Color kClearMask{0, 0, 0, 0};
+constexpr float kTextDrop = 600;
+constexpr float kTextAboveTarget = 170;  // the text panel's centre above a low target
+constexpr float kHandReach = 50;         // how far the hand picture reaches from its point
+constexpr float kCheerSlide = 300, kGuideTravel = 450;
+constexpr const char* kGuide = "SpintAnimaton/round/guide";
+constexpr const char* kGuidePicture = "Sprite/UI/lobby/host";  // the game's host
+constexpr engine::Vec2 kGuideSize{120, 150};
+
+// The target's size on screen, in the panel's units.
+engine::Vec2 sizeIn(engine::Node* panel, engine::Node* target) {
+    auto* rt = engine::RectTransform::of(target);
+    if (!rt) return {};
+    const engine::Vec3 t = target->lossyScale(), p = panel->lossyScale();
+    return {rt->size().x * t.x / (p.x != 0 ? p.x : 1), rt->size().y * t.y / (p.y != 0 ? p.y : 1)};
+}
+
+// The middle of the target's rectangle in the panel's space (its pivot may lie elsewhere).
+engine::Vec3 centreIn(engine::Node* panel, engine::Node* target) {
+    auto* rt = engine::RectTransform::of(target);
+    if (!rt) return panel->worldToLocal(target->position());
+    const auto c = rt->worldCorners();
+    engine::Vec3 local = panel->worldToLocal((c[0] + c[2]) * 0.5f);
+    local.z = 0;
+    return local;
+}
+
+// The focus ring closes in on the target: from ten times its size to a little over it.
+engine::Tween closeRingOn(engine::Node* panel, engine::Node* target) {
+    engine::Node* ring = panel->find("focusTarget");
+    if (!ring || !target) return {};
+    if (auto* rt = engine::RectTransform::of(ring)) {
+        const engine::Vec2 size = sizeIn(panel, target);
+        if (size.x > 0 && size.y > 0) rt->sizeDelta = size;
+    }
+    ring->setLocalPosition(centreIn(panel, target));
+    ring->setLocalScale({10, 10, 10});
+    ring->setActive(true);
+    return engine::Tweens::scale(ring, 1.2f, 1.0f);
+}
+
+// A guide of a lesson: the host's picture, timed by its looping animation.
+void loopGuide(engine::Node* panel, const char* path, const char* animation) {
+    engine::Node* guide = panel->find(path);
+    if (!guide) return;
+    guide->setActive(true);
+    auto* anim = guide->getComponent<engine::SkeletonAnimation>();
+    if (anim && anim->dataPath.empty()) {
+        anim->color = engine::Color{1, 1, 1, 0};
+        anim->setDataPath(kGuide);
+    }
+    if (!guide->getComponent<engine::Image>() && !guide->find("cat")) {
+        engine::Node* cat = engine::Node::create("cat");
+        cat->setParent(guide, false);
+        cat->addComponent<engine::RectTransform>()->sizeDelta = kGuideSize;
+        auto* img = cat->addComponent<engine::Image>();
+        img->sprite = kGuidePicture;
+        img->raycastTarget = false;
+    }
+    if (anim) anim->setAnimation(0, animation, true);
+}
+
+// The lesson's hand points at the target from below right; a target near the screen's lower
+// edge gets it from above, turned to point down.
+void pointHandAt(engine::Node* panel, engine::Node* target) {
+    engine::Node* hand = panel->find("animation");
+    if (!hand || !target) return;
+    const engine::Vec2 size = sizeIn(panel, target);
+    const engine::Vec3 centre = centreIn(panel, target);
+    const engine::Vec2 area = engine::RectTransform::of(panel)
+                                  ? engine::RectTransform::of(panel)->size()
+                                  : engine::Vec2{960, 540};
+    engine::Vec3 at = centre + engine::Vec3{size.x / 2 + 20, -size.y / 2 - 30, 0};
+    const bool below = at.y - kHandReach > -area.y / 2;
+    if (!below) at = centre + engine::Vec3{size.x / 2 + 20, size.y / 2 + 30, 0};
+    // A target at the right edge is pointed at from its left.
+    const bool right = at.x + kHandReach < area.x / 2;
+    if (!right) at.x = centre.x - size.x / 2 - 20;
+    hand->setLocalPosition(at);
+    hand->setLocalScale({right ? 1.f : -1.f, below ? 1.f : -1.f, 1});
+    hand->setActive(true);
+}
+
+// The text panel drops in from above to its place: its usual one, or above the target when the
+// target lies below the middle of the screen (so the text never hides it). The panel's button
+// goes with it.
+void dropTextPanel(engine::Node* panel, engine::Node* target) {
+    auto* rt = engine::RectTransform::of(panel->find("txtbg"));
+    if (!rt) return;
+    engine::Vec2 home = rt->anchoredPosition();
+    if (target) {
+        const float targetY = centreIn(panel, target).y;
+        if (targetY < 0) {
+            const float lift = targetY + kTextAboveTarget - home.y;
+            home.y += lift;
+            if (engine::Node* exit = panel->find("btn_exit"))
+                exit->setLocalPosition(exit->localPosition() + engine::Vec3{0, lift, 0});
+        }
+    }
+    rt->setAnchoredPosition({home.x, home.y + kTextDrop});
+    engine::Tweens::anchorPos(rt, home, 0.5f).setEase(engine::Ease::OutBack);
+}
+
+}  // namespace
+
+engine::Node* RoundLessons::root() const {
+    return owner_ ? owner_->node() : nullptr;
+}
+
+engine::Node* RoundLessons::part(const char* path) const {
+    engine::Node* r = root();
+    return r ? kParts.at(r, path) : nullptr;
+}
+
+engine::Node* RoundLessons::openGuide(engine::Node* target, engine::Color mask) const {
+    engine::Node* panel = engine::Templates::instantiate(kLessonPanel, root());
+    if (!panel) return nullptr;
+    panel->setLocalPosition({0, 0, 0});
+    panel->setLocalScale({1, 1, 0});
+    if (auto* guide = panel->getComponent<GuidView>()) {
+        guide->setTargetObject(target, canvas_ ? canvas_->get() : nullptr, false);
+        guide->setMaskColor(mask);
+    }
+    pointHandAt(panel, target);
+    return panel;
+}
+
+engine::Node* RoundLessons::openCellGuide(engine::Node* cell, bool shaded) const {
+    return openGuide(cell, shaded ? engine::Color{0, 0, 0, 0.3f} : kClearMask);
+}
+
+engine::Node* RoundLessons::openLessonOn(engine::Node* target, const std::string& text,
+                                         bool guideOnLeft, std::function<void()> ringClosed) const {
+    engine::Node* panel = target ? openGuide(target, kClearMask) : nullptr;
+    if (!panel) return nullptr;
+    nodes::setText(panel, "txtbg/Text", text);
+    nodes::setActive(panel, "txtbg", true);
+    nodes::setActive(panel, "btn_exit", false);
+    nodes::setActive(panel, guideOnLeft ? "txtbg/catRight" : "txtbg/catlLeft", false);
+    loopGuide(panel, guideOnLeft ? "txtbg/catlLeft" : "txtbg/catRight", "1");
+    dropTextPanel(panel, target);
+    engine::Tween ring = closeRingOn(panel, target);
+    if (ring && ringClosed)
+        ring.setOwner(owner_).onComplete(std::move(ringClosed));
+    else if (ringClosed)
+        ringClosed();
+    // The target may still be settling (a card sliding in): the hole follows it once it rests.
+    if (auto* guide = panel->getComponent<GuidView>())
+        owner_->startRoutine(settleHole(0.5f, engine::Ref<GuidView>(guide)));
+    return panel;
+}
+
+engine::Routine RoundLessons::settleHole(float delay, engine::Ref<GuidView> gv) {
+    co_await engine::WaitSeconds{delay};
+    if (GuidView* view = gv.get()) view->updateClip();
+}
+
+void RoundLessons::onOk(engine::Node* panel, std::function<void()> ok) {
+    engine::Node* exit = panel ? panel->find("btn_exit") : nullptr;
+    if (auto* button = exit ? exit->getComponent<engine::Button>() : nullptr)
+        button->onClick.add(std::move(ok));
+}
+
+void RoundLessons::offerOk(engine::Node* panel, std::function<void()> ok) {
+    nodes::setActive(panel, "btn_exit", true);
+    onOk(panel, std::move(ok));
+}
+
+bool RoundLessons::openMeterLesson(const std::string& text, std::function<void()> ok) {
+    engine::Node* panel = openLessonOn(part(kMeterTarget), text, true);
+    if (!panel) return false;
+    offerOk(panel, std::move(ok));
+    meterLesson_ = panel;
+    return true;
+}
+
+bool RoundLessons::openDaubAlertLesson(const std::string& text, std::function<void()> ringClosed,
+                                       std::function<void()> ok) {
+    engine::Node* panel = openLessonOn(part(kBulb), text, true, std::move(ringClosed));
+    if (!panel) return false;
+    daubLesson_ = panel;
+    offerOk(panel, std::move(ok));
+    return true;
+}
+
+bool RoundLessons::closeMeterLesson() {
+    engine::Node* panel = meterLesson_.get();
+    if (!panel) return false;
+    meterLesson_.reset();
+    panel->destroy();
+    return true;
+}
+
+bool RoundLessons::closeDaubAlertLesson() {
+    engine::Node* panel = daubLesson_.get();
+    if (!panel) return false;
+    daubLesson_.reset();
+    panel->destroy();
+    return true;
+}
+
+void RoundLessons::closeCellLesson(engine::Ref<engine::Node> ref,
+                                   std::function<void()> done) const {
+    engine::Node* panel = ref.get();
+    if (!panel) return;
+    for (const char* p : {"txtbg", "txtbg/title"})
+        if (auto* img = nodes::comp<engine::Image>(panel, p)) img->setEnabled(false);
+    for (const char* p : {"txtbg/Text", "txtbg/title/label"})
+        if (auto* text = nodes::comp<engine::Text>(panel, p)) text->setEnabled(false);
+    engine::Node* cat = panel->find("txtbg/catRight");
+    if (!cat) {
+        panel->destroy();
+        return;
+    }
+    engine::Tweens::moveBy(cat, {0, -300, 0}, 0.7f)
+        .setEase(engine::Ease::InBack)
+        .setOwner(owner_)
+        .onComplete([ref, done = std::move(done)] {
+            if (done) done();
+            if (engine::Node* p = ref.get()) p->destroy();
+        });
+}
+
+void RoundLessons::enableQuit(bool on) const {
+    if (engine::Node* quit = part(kQuit))
+        if (auto* button = quit->getComponent<engine::Button>()) button->interactable = on;
+}
+
+bool RoundLessons::showCheer(const std::string& text, bool fromBelow, const char* guideAnimation,
+                             std::function<void()> done) const {
+    engine::Node* panel = engine::Templates::instantiate(kCheerPanel, root());
+    if (!panel) return false;
+    panel->setLocalPosition({0, 0, 0});
+    panel->setLocalRotationZ(0);
+    panel->setLocalScale({1, 1, 0});
+    engine::Ref<engine::Node> ref(panel);
+
+    nodes::setText(panel, "bg/Text", text);
+    auto* box = engine::RectTransform::of(panel->find("bg"));
+    auto slideBox = [box](float from, float to) -> engine::Tween {
+        if (!box) return {};
+        box->node()->setActive(true);
+        box->setAnchoredPosition({from, box->anchoredPosition().y});
+        return engine::Tweens::anchorPosX(box, to, 0.4f);
+    };
+    const float homeX = box ? box->anchoredPosition().x : 0;
+    slideBox(homeX + kCheerSlide, homeX);
+
+    auto* guide = engine::RectTransform::of(panel->find("catRightAnim"));
+    const engine::Vec2 guideHome = guide ? guide->anchoredPosition() : engine::Vec2{};
+    const engine::Vec2 guideAway =
+        guideHome + engine::Vec2{0, fromBelow ? -kGuideTravel : kGuideTravel};
+    if (guide) {
+        guide->setAnchoredPosition(guideAway);
+        loopGuide(panel, "catRightAnim", guideAnimation);
+        engine::Tweens::anchorPos(guide, guideHome, 0.7f);
+    }
+
+    auto* shade = nodes::comp<engine::Image>(panel, "Panel");
+    engine::Node* shadeNode = panel->find("Panel");
+    if (!shadeNode) return true;
+    auto* press = shadeNode->getComponent<engine::Button>();
+    if (!press) press = shadeNode->addComponent<engine::Button>();
+    auto listen = [this, ref, press, guide, guideAway, slideBox, homeX, done] {
+        // The round waits for this tap: say so.
+        if (engine::Node* p = ref.get()) nodes::setActive(p, "bg/tapHint", true);
+        auto leaving = std::make_shared<bool>(false);
+        press->onClick.add([this, ref, guide, guideAway, slideBox, homeX, leaving, done] {
+            engine::Node* p = ref.get();
+            engine::Node* bg = p ? p->find("bg") : nullptr;
+            if (!p || *leaving || (bg && engine::Tweens::isTweening(bg))) return;
+            *leaving = true;
+            if (auto* title = nodes::comp<engine::Image>(p, "bg/title")) title->setEnabled(false);
+            slideBox(homeX, homeX + kCheerSlide);
+            auto finish = [ref, done] {
+                if (done) done();
+                if (engine::Node* q = ref.get()) q->destroy();
+            };
+            if (guide)
+                engine::Tweens::anchorPos(guide, guideAway, 0.7f)
+                    .setOwner(owner_)
+                    .onComplete(finish);
+            else
+                finish();
+        });
+    };
+    if (shade)
+        engine::Tweens::fade(shade, 0.3f, 1.0f).setOwner(owner_).onComplete(listen);
+    else
+        listen();
+    return true;
+}
+
+engine::Node* RoundLessons::openBingoPointer(engine::Node* card) const {
+    engine::Node* panel = engine::Templates::instantiate(kPointerPanel, root());
+    if (!panel) return nullptr;
+    panel->setLocalPosition({0, 0, 0});
+    panel->setLocalScale({1, 1, 0});
+    if (auto* pointer = panel->getComponent<teachView>())
+        pointer->setTarget(card ? card->find("btnBingo") : nullptr);
+    return panel;
+}
+
+bool RoundLessons::coveredForHints(const engine::Node* card) {
+    return !card || nodes::isShown(card, "bingoMask");
+}
+
+void RoundLessons::blinkNumber(engine::Node* cell) {
+    auto* t = nodes::comp<engine::Text>(cell, "Text");
+    if (!t) return;
+    engine::Ref<engine::Text> ref(t);
+    engine::Tweens::color(t, {1, 1, 1, 1}, 0.2f)
+        .setEase(engine::Ease::Linear)
+        .setLoops(5, engine::LoopType::Yoyo)
+        .onComplete([ref] {
+            if (engine::Text* x = ref.get()) engine::Tweens::color(x, {0, 0, 0, 1}, 0.2f);
+        });
+}
+
+void RoundLessons::showHint(engine::Node* cell, int col, int blinks,
+                            engine::Color numberColor) const {
+    if (!cell) return;
+    engine::Node* mark = cell->find(kHintMarks[static_cast<size_t>(col)]);
+    auto* anim = mark ? mark->getComponent<engine::SkeletonAnimation>() : nullptr;
+    if (mark) mark->setActive(true);
+    if (anim) {
+        anim->clearCompleteListeners();
+        anim->setAnimation(0, "1", true);
+    }
+    auto* text = nodes::comp<engine::Text>(cell, "Text");
+    if (!text) return;
+    engine::Sequence blink = engine::Tweens::sequence();
+    blink.append(engine::Tweens::color(text, {1, 1, 1, 1}, 0.35f))
+        .append(engine::Tweens::color(text, numberColor, 0.35f))
+        .setLoops(blinks)
+        .setOwner(owner_);
+    engine::Ref<engine::Node> markRef(mark);
+    blink.onComplete([markRef] {
+        engine::Node* m = markRef.get();
+        if (!m) return;
+        if (auto* a = m->getComponent<engine::SkeletonAnimation>()) a->clearTracks();
+        m->setActive(false);
+    });
+}
+
+void RoundLessons::pulseSwitch(engine::Node* btn) const {
+    if (!btn) return;
+    engine::Sequence pulse = engine::Tweens::sequence();
+    pulse.append(engine::Tweens::scale(btn, 1.3f, 0.3f).setEase(engine::Ease::OutBack))
+        .append(engine::Tweens::scale(btn, 1.0f, 0.8f).setEase(engine::Ease::OutBack))
+        .setLoops(3)
+        .setOwner(owner_);
+}
+
+namespace {
+
+engine::Ref<engine::Node> showHand(engine::Node* parent) {
+    engine::Node* hand = parent ? engine::Templates::instantiate(kTipHand, parent) : nullptr;
+    if (!hand) return {};
+    hand->setLocalPosition({0, 0, 0});
+    hand->setLocalScale({1, 1, 1});
+    hand->destroy(kTipHandSeconds);
+    return hand;
+}
+
+}  // namespace
+
+engine::Ref<engine::Node> RoundLessons::showMeterHand(engine::Image* progress) const {
+    return showHand(progress ? progress->node()->parent() : nullptr);
+}
+
+engine::Ref<engine::Node> RoundLessons::showBulbHand() const {
+    return showHand(part(kBulb));
+}
+
+bool RoundLessons::drop(engine::Ref<engine::Node>& shown) {
+    engine::Node* n = shown.get();
+    shown.reset();
+    if (!n) return false;
+    n->destroy();
+    return true;
+}
+
+void RoundLessons::slideCardsIn(const std::vector<engine::Node*>& cells) const {
+    std::vector<engine::Ref<engine::Text>> numbers;
+    for (engine::Node* cell : cells)
+        if (auto* t = nodes::comp<engine::Text>(cell, "Text")) {
+            t->color.a = 0;
+            numbers.emplace_back(t);
+        }
+    auto fadeIn = [numbers] {
+        for (const auto& ref : numbers)
+            if (engine::Text* t = ref.get()) engine::Tweens::fade(t, 1, 0.3f);
+    };
+    auto* rt = engine::RectTransform::of(part(kCards));
+    if (!rt) return fadeIn();
+    const engine::Vec2 home = rt->anchoredPosition();
+    rt->setAnchoredPosition({home.x, home.y - 600});
+    engine::Tweens::anchorPos(rt, home, 1)
+        .setEase(engine::Ease::OutBack)
+        .setOwner(owner_)
+        .onComplete(fadeIn);
+}
+
+lessons::Windows RoundLessons::windowsOver(bool offer, const engine::Ref<engine::Node>& pausePanel,
+                                           const engine::Ref<engine::Node>& message,
+                                           const engine::Ref<engine::Node>& calledNumbers) const {
+    auto shows = [](const engine::Ref<engine::Node>& ref) {
+        engine::Node* n = ref.get();
+        return n && n->activeInHierarchy();
+    };
+    lessons::Windows over;
+    over.offer = offer;
+    over.pausePanel = shows(pausePanel);
+    over.message = shows(message);
+    over.calledNumbers = shows(calledNumbers);
+    if (engine::Node* r = root())
+        for (engine::Node* child : r->children())
+            if (!child->destroyRequested() &&
+                (child->getComponent<shopView>() || child->getComponent<UI_GiftPanel>()))
+                over.shop = true;
+    return over;
+}
+
+void RoundLessons::showMessage(engine::Node* message) {
+    if (!message) return;
+    message->setActive(true);
+    if (engine::Node* bg = message->find("bg")) {
+        bg->setLocalPosition({0, 540, 0});
+        engine::Tweens::moveLocalY(bg, 0, 0.5f).setEase(engine::Ease::OutBack);
+    }
+    message->setAsLastSibling();
+}
+
+void RoundLessons::closeMessage(engine::Node* message, engine::Ref<engine::Node> pausePanel) const {
+    if (!message) return;
+    engine::Ref<engine::Node> ref(message);
+    auto closed = [pausePanel, ref] {
+        if (engine::Node* panel = pausePanel.get()) panel->setActive(true);
+        if (engine::Node* m = ref.get()) m->setActive(false);
+    };
+    engine::Node* bg = message->find("bg");
+    if (!bg) return closed();
+    engine::Tweens::moveLocalY(bg, 540, 0.5f)
+        .setEase(engine::Ease::InBack)
+        .setOwner(owner_)
+        .onComplete(closed);
+}
