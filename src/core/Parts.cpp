@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -41,6 +43,29 @@ engine::Node* PartList::at(const engine::Node* base, std::string_view path) cons
     engine::Node* n = base->find(path);
     if (!n) report(path, "is missing");
     return n;
+}
+
+void PartList::setActive(const engine::Node* base, std::string_view path, bool active) const {
+    if (engine::Node* n = at(base, path)) n->setActive(active);
+}
+
+bool PartList::isShown(const engine::Node* base, std::string_view path) const {
+    engine::Node* n = at(base, path);
+    return n && n->activeSelf();
+}
+
+void PartList::setText(const engine::Node* base, std::string_view path,
+                       std::string_view text) const {
+    if (auto* t = comp<engine::Text>(base, path)) t->setText(text);
+}
+
+void PartList::setSprite(const engine::Node* base, std::string_view path,
+                         std::string_view sprite) const {
+    if (auto* img = comp<engine::Image>(base, path)) img->setSprite(sprite);
+}
+
+void PartList::setInteractable(const engine::Node* base, std::string_view path, bool on) const {
+    if (auto* b = comp<engine::Button>(base, path)) b->interactable = on;
 }
 
 void PartList::report(std::string_view path, const char* what, bool error) const {

@@ -5,9 +5,11 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 
 // The parts a window or scene component looks up by path, listed in one place next to the
 // component. Every list registers itself; a test resolves each against its template or scene, so
@@ -38,6 +40,27 @@ class PartList {
         T* c = n ? n->getComponent<T>() : nullptr;
         if (n && !c) report(path, "lacks its component");
         return c;
+    }
+
+    // The shared look-ups of nodes.h, through the list: a missing part is logged once, and the
+    // call does nothing.
+    void setActive(const engine::Node* base, std::string_view path, bool active) const;
+    bool isShown(const engine::Node* base, std::string_view path) const;
+    void setText(const engine::Node* base, std::string_view path, std::string_view text) const;
+    void setSprite(const engine::Node* base, std::string_view path, std::string_view sprite) const;
+    void setInteractable(const engine::Node* base, std::string_view path, bool on) const;
+    // Replaces every tap of the button at path by one action.
+    template <class F>
+    void onTap(const engine::Node* base, std::string_view path, F action) const {
+        if (auto* b = comp<engine::Button>(base, path)) {
+            b->onClick.clear();
+            b->onClick.add(std::move(action));
+        }
+    }
+    // Adds an action to what the template already bound.
+    template <class F>
+    void addTap(const engine::Node* base, std::string_view path, F action) const {
+        if (auto* b = comp<engine::Button>(base, path)) b->onClick.add(std::move(action));
     }
 
     const char* owner() const { return owner_; }

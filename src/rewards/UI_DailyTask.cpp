@@ -33,45 +33,36 @@ static engine::Registrar<UI_DailyTask> registerDailyTask("UI_DailyTask", [](auto
 
 namespace {
 
-using nodes::at;
-using nodes::comp;
 using nodes::setInteractable;
 
 constexpr const char* kTabs[] = {"btn_DailyTasks", "btn_Achievements", "btn_eventCode"};
 constexpr const char* kPages[] = {"bg1/DailyTasks", "bg1/Achievements", "bg1/gift"};
 constexpr const char* kWeekly = "bg1/DailyTasks/weekly/weeklyProgress/barBG";
 constexpr const char* kGift = "bg1/DailyTasks/cumulativeRewards/taskProgress";
-// The task rows are copies; their parts are looked up in each row. The bars' parts are looked up
-// from their bar, listed here with their full paths.
-const PartList kParts(
-    "UI_DailyTask", UI_DailyTask::kTemplate, "",
-    {"bg",
-     "bg/btn_DailyTasks",
-     "bg/btn_DailyTasks/Text",
-     "bg/btn_Achievements",
-     "bg/btn_Achievements/Text",
-     "bg/btn_eventCode",
-     "bg/btn_eventCode/Text",
-     "bg/bg1/DailyTasks",
-     "bg/bg1/Achievements",
-     "bg/bg1/gift",
-     "bg/bg1/DailyTasks/DailyTask/Viewport/Content",
-     "bg/bg1/Achievements/ScrollRect/Viewport/Content",
-     "bg/btn_Achievements/reddot",
-     "bg/btn_Achievements/reddot/num",
-     "bg/bg1/DailyTasks/weekly/weeklyProgress/barBG",
-     "bg/bg1/DailyTasks/weekly/weeklyProgress/barBG/allProgress0",
-     "bg/bg1/DailyTasks/weekly/weeklyProgress/barBG/allProgress1",
-     "bg/bg1/DailyTasks/weekly/weeklyProgress/barBG/allProgress2",
-     "bg/bg1/DailyTasks/weekly/weeklyProgress/barBG/barProgress",
-     "bg/bg1/DailyTasks/weekly/weeklyProgress/barBG/btn_gift0",
-     "bg/bg1/DailyTasks/weekly/weeklyProgress/barBG/btn_gift1",
-     "bg/bg1/DailyTasks/weekly/weeklyProgress/barBG/shanguang1",
-     "bg/bg1/DailyTasks/weekly/weeklyProgress/barBG/shanguang2",
-     "bg/bg1/DailyTasks/cumulativeRewards/taskProgress",
-     "bg/bg1/DailyTasks/cumulativeRewards/taskProgress/barBG/taskCompletePregress",
-     "bg/bg1/DailyTasks/cumulativeRewards/taskProgress/btn_Collect",
-     "bg/bg1/DailyTasks/cumulativeRewards/taskProgress/ReceivedImg"});
+const PartList kParts("UI_DailyTask", UI_DailyTask::kTemplate, "",
+                      {"bg", "bg/btn_DailyTasks", "bg/btn_DailyTasks/Text", "bg/btn_Achievements",
+                       "bg/btn_Achievements/Text", "bg/btn_eventCode", "bg/btn_eventCode/Text",
+                       "bg/bg1/DailyTasks", "bg/bg1/Achievements", "bg/bg1/gift",
+                       "bg/bg1/DailyTasks/DailyTask/Viewport/Content",
+                       "bg/bg1/Achievements/ScrollRect/Viewport/Content",
+                       "bg/btn_Achievements/reddot", "bg/btn_Achievements/reddot/num",
+                       "bg/bg1/DailyTasks/weekly/weeklyProgress/barBG",
+                       "bg/bg1/DailyTasks/cumulativeRewards/taskProgress"});
+// Each task row is a copy of its own template.
+const PartList kRowParts("UI_DailyTask row", UI_DailyTask::kRowTemplate, "",
+                         {"taskDescribe", "taskProgressBG/Text", "taskProgressBG/taskProgress",
+                          "Reward1/rewordNum_Text", "Reward1/rewardimg", "Reward2",
+                          "Reward2/rewordNum_Text", "Right/btn_Collect", "Right/Text",
+                          "Right/btn_go", "Right/ReceivedImg"});
+const PartList kWeeklyParts("UI_DailyTask weekly bar", UI_DailyTask::kTemplate,
+                            "bg/bg1/DailyTasks/weekly/weeklyProgress/barBG",
+                            {"allProgress0", "allProgress1", "allProgress2", "barProgress",
+                             "btn_gift0", "btn_gift1", "btn_gift0/check", "btn_gift1/check",
+                             "shanguang1", "shanguang2"});
+const PartList kGiftParts("UI_DailyTask gift bar", UI_DailyTask::kTemplate,
+                          "bg/bg1/DailyTasks/cumulativeRewards/taskProgress",
+                          {"barBG/barProgress", "barBG/taskCompletePregress", "btn_Collect",
+                           "ReceivedImg"});
 
 // The part at path below the panel.
 engine::Node* inPanel(const engine::Node* self, std::string_view path) {
@@ -88,12 +79,13 @@ std::string ratio(int32_t a, int32_t b) {
     return std::to_string(a) + "/" + std::to_string(b);
 }
 
-void tint(engine::Node* base, std::string_view path, engine::Color c) {
-    if (auto* img = comp<engine::Image>(base, path)) img->color = c;
+void tint(const PartList& parts, engine::Node* base, std::string_view path, engine::Color c) {
+    if (auto* img = parts.comp<engine::Image>(base, path)) img->color = c;
 }
 
-void setFill(engine::Node* base, std::string_view path, float fill) {
-    if (auto* img = comp<engine::Image>(base, path)) img->fillAmount = std::clamp(fill, 0.0f, 1.0f);
+void setFill(const PartList& parts, engine::Node* base, std::string_view path, float fill) {
+    if (auto* img = parts.comp<engine::Image>(base, path))
+        img->fillAmount = std::clamp(fill, 0.0f, 1.0f);
 }
 
 // One row's progress bar and count: "value/target" while running, "target/target" once reached.
@@ -101,16 +93,16 @@ void showProgress(engine::Node* row, const TaskData& data, int32_t state) {
     const std::optional<int32_t> value = DailyTaskBook::progressValue(data);
     const int32_t shown =
         state == DailyTaskBook::InProgress ? std::max(0, value.value_or(0)) : data.number;
-    nodes::setText(row, "taskProgressBG/Text", ratio(shown, data.number));
-    setFill(row, "taskProgressBG/taskProgress",
+    kRowParts.setText(row, "taskProgressBG/Text", ratio(shown, data.number));
+    setFill(kRowParts, row, "taskProgressBG/taskProgress",
             state == DailyTaskBook::InProgress ? DailyTaskBook::progressFill(data) : 1.0f);
 }
 
 void showState(engine::Node* row, int32_t state) {
-    nodes::setActive(row, "Right/btn_Collect", state == DailyTaskBook::Ready);
-    nodes::setActive(row, "Right/Text", state == DailyTaskBook::Ready);
-    nodes::setActive(row, "Right/btn_go", state == DailyTaskBook::InProgress);
-    nodes::setActive(row, "Right/ReceivedImg", state == DailyTaskBook::Claimed);
+    kRowParts.setActive(row, "Right/btn_Collect", state == DailyTaskBook::Ready);
+    kRowParts.setActive(row, "Right/Text", state == DailyTaskBook::Ready);
+    kRowParts.setActive(row, "Right/btn_go", state == DailyTaskBook::InProgress);
+    kRowParts.setActive(row, "Right/ReceivedImg", state == DailyTaskBook::Claimed);
 }
 
 }  // namespace
@@ -146,7 +138,9 @@ void UI_DailyTask::keyTab(int tab) {
     for (int i = 0; i < 3; ++i) {
         const bool on = i == tab;
         engine::Node* t = inPanel(node(), kTabs[i]);
-        if (auto* txt = comp<engine::Text>(t, "Text")) txt->color = on ? kWhite : kTabText;
+        const std::string label = std::string("bg/") + kTabs[i] + "/Text";
+        if (auto* txt = kParts.comp<engine::Text>(node(), label))
+            txt->color = on ? kWhite : kTabText;
         nodes::setSprite(t, "", on ? "Sprite/UI/daily/tab_on" : "Sprite/UI/daily/tab_off");
         if (engine::Node* page = inPanel(node(), kPages[i])) page->setActive(on);
     }
@@ -180,11 +174,11 @@ void UI_DailyTask::SetDailyTask() {
 }
 
 void UI_DailyTask::fillReward(engine::Node* row, const TaskData& data) {
-    nodes::setText(row, "Reward1/rewordNum_Text", std::to_string(data.rewardNum));
+    kRowParts.setText(row, "Reward1/rewordNum_Text", std::to_string(data.rewardNum));
     const reward* kind = GameData::mRewardTable.find(data.rewardType);
     const bool payable = DailyTaskBook::payable(data.rewardType) && kind;
-    nodes::setActive(row, "Reward1/rewardimg", payable);
-    if (payable) nodes::setSprite(row, "Reward1/rewardimg", kind->icon);
+    kRowParts.setActive(row, "Reward1/rewardimg", payable);
+    if (payable) kRowParts.setSprite(row, "Reward1/rewardimg", kind->icon);
 }
 
 void UI_DailyTask::RefreshDailyTaskInfo(engine::Node* row, const TaskData& data, int slot) {
@@ -193,15 +187,15 @@ void UI_DailyTask::RefreshDailyTaskInfo(engine::Node* row, const TaskData& data,
     showState(row, state);
     showProgress(row, data, state);
     if (state == DailyTaskBook::Ready) Global::CompleteTask.set(slot, text);
-    nodes::setText(row, "taskDescribe", text);
+    kRowParts.setText(row, "taskDescribe", text);
     fillReward(row, data);
-    nodes::setText(row, "Reward2/rewordNum_Text", std::to_string(data.weeklyPoint));
+    kRowParts.setText(row, "Reward2/rewordNum_Text", std::to_string(data.weeklyPoint));
     const TaskData* task = &data;
     engine::NodeRef ref(row);
-    nodes::onTap(row, "Right/btn_go", [this, task] { BtnGo(*task); });
+    kRowParts.onTap(row, "Right/btn_go", [this, task] { BtnGo(*task); });
     if (!DailyTaskBook::payable(data.rewardType))
-        return nodes::onTap(row, "Right/btn_Collect", [] {});
-    nodes::onTap(row, "Right/btn_Collect", [this, ref, task, slot] {
+        return kRowParts.onTap(row, "Right/btn_Collect", [] {});
+    kRowParts.onTap(row, "Right/btn_Collect", [this, ref, task, slot] {
         if (ref) claimDaily(ref.get(), *task, slot);
     });
 }
@@ -234,15 +228,15 @@ void UI_DailyTask::SetAchievementinfo(engine::Node* row, const TaskData& data) {
     showState(row, state);
     showProgress(row, data, state);
     achievementNum += state == DailyTaskBook::Ready;
-    nodes::setText(row, "taskDescribe", DailyTaskBook::taskText(data));
+    kRowParts.setText(row, "taskDescribe", DailyTaskBook::taskText(data));
     fillReward(row, data);
-    nodes::setActive(row, "Reward2", false);
+    kRowParts.setActive(row, "Reward2", false);
     const TaskData* task = &data;
     engine::NodeRef ref(row);
-    nodes::onTap(row, "Right/btn_go", [this, task] { BtnGo(*task); });
+    kRowParts.onTap(row, "Right/btn_go", [this, task] { BtnGo(*task); });
     if (!DailyTaskBook::payable(data.rewardType))
-        return nodes::onTap(row, "Right/btn_Collect", [] {});
-    nodes::onTap(row, "Right/btn_Collect", [this, ref, task] {
+        return kRowParts.onTap(row, "Right/btn_Collect", [] {});
+    kRowParts.onTap(row, "Right/btn_Collect", [this, ref, task] {
         if (ref) claimAchievement(ref.get(), *task);
     });
 }
@@ -261,26 +255,27 @@ void UI_DailyTask::RefreshAchievementNum() {
     engine::Node* badge = inPanel(node(), "btn_Achievements/reddot");
     if (!badge) return;
     badge->setActive(achievementNum > 0);
-    nodes::setText(badge, "num", std::to_string(achievementNum));
+    kParts.setText(node(), "bg/btn_Achievements/reddot/num", std::to_string(achievementNum));
 }
 
 void UI_DailyTask::RefreshProfiler() {
     engine::Node* bar = inPanel(node(), kGift);
     const int claimed = DailyTaskBook::claimedDailyTasks();
-    setFill(bar, "barBG/barProgress", claimed * 0.25f);
-    nodes::setText(bar, "barBG/taskCompletePregress", ratio(claimed, DailyTaskBook::kDailySlots));
-    nodes::onTap(bar, "btn_Collect", [] {});
+    setFill(kGiftParts, bar, "barBG/barProgress", claimed * 0.25f);
+    kGiftParts.setText(bar, "barBG/taskCompletePregress",
+                       ratio(claimed, DailyTaskBook::kDailySlots));
+    kGiftParts.onTap(bar, "btn_Collect", [] {});
     if (PlayerData::IsLingquFirstDailyPresent) {
-        nodes::setActive(bar, "ReceivedImg", true);
-        nodes::setActive(bar, "btn_Collect", false);
+        kGiftParts.setActive(bar, "ReceivedImg", true);
+        kGiftParts.setActive(bar, "btn_Collect", false);
         return;
     }
     const bool ready = DailyTaskBook::giftReady();
-    tint(bar, "btn_Collect", ready ? kWhite : kGrey);
-    setInteractable(bar, "btn_Collect", ready);
-    nodes::setActive(bar, "ReceivedImg", false);
-    nodes::setActive(bar, "btn_Collect", true);
-    if (ready) nodes::onTap(bar, "btn_Collect", [this] { claimGift(); });
+    tint(kGiftParts, bar, "btn_Collect", ready ? kWhite : kGrey);
+    kGiftParts.setInteractable(bar, "btn_Collect", ready);
+    kGiftParts.setActive(bar, "ReceivedImg", false);
+    kGiftParts.setActive(bar, "btn_Collect", true);
+    if (ready) kGiftParts.onTap(bar, "btn_Collect", [this] { claimGift(); });
 }
 
 void UI_DailyTask::claimGift() {
@@ -294,21 +289,23 @@ void UI_DailyTask::RefreshWeeklyTaskProgress() {
     const int32_t p = std::max(0, PlayerData::weeklyPoint);
     const int32_t first = DailyTaskBook::chestThreshold(0);
     const int32_t second = DailyTaskBook::chestThreshold(1);
-    nodes::setText(bar, "allProgress0", ratio(p, second));
-    nodes::setText(bar, "allProgress1", ratio(std::min(p, first), first));
-    nodes::setText(bar, "allProgress2", ratio(std::min(p, second), second));
-    setFill(bar, "barProgress", static_cast<float>(p) / static_cast<float>(std::max(1, second)));
+    kWeeklyParts.setText(bar, "allProgress0", ratio(p, second));
+    kWeeklyParts.setText(bar, "allProgress1", ratio(std::min(p, first), first));
+    kWeeklyParts.setText(bar, "allProgress2", ratio(std::min(p, second), second));
+    setFill(kWeeklyParts, bar, "barProgress",
+            static_cast<float>(p) / static_cast<float>(std::max(1, second)));
     refreshChest(0);
     refreshChest(1);
 }
 
 void UI_DailyTask::refreshChest(int which) {
     engine::Node* bar = inPanel(node(), kWeekly);
-    engine::Node* chest = at(bar, which == 0 ? "btn_gift0" : "btn_gift1");
-    engine::Node* glow = at(bar, which == 0 ? "shanguang1" : "shanguang2");
+    engine::Node* chest = kWeeklyParts.at(bar, which == 0 ? "btn_gift0" : "btn_gift1");
+    engine::Node* glow = kWeeklyParts.at(bar, which == 0 ? "shanguang1" : "shanguang2");
     if (!chest) return;
     const DailyTaskBook::Chest state = DailyTaskBook::chestState(which);
-    nodes::setActive(chest, "check", state == DailyTaskBook::Chest::Claimed);
+    kWeeklyParts.setActive(bar, which == 0 ? "btn_gift0/check" : "btn_gift1/check",
+                           state == DailyTaskBook::Chest::Claimed);
     // One shake at most, however often the bar is refreshed.
     engine::Tweens::kill(chest);
     chest->setLocalRotationZ(0);

@@ -12,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "engine/template/Templates.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -104,6 +105,35 @@ TEST_F(PartListsTest, APathTheListLacksIsAnErrorLoggedOnceAndAnEmptyPathIsTheNod
     EXPECT_EQ(parts.at(panel, ""), panel);
     EXPECT_EQ(parts.at(window, "Panel"), panel);
     EXPECT_EQ(log.lines().size(), 1u) << log.joined();
+}
+
+TEST_F(PartListsTest, TheListsLookUpsActOnAPartAndLogAMissingOneOnce) {
+    const PartList parts("TestRow", "Prefabs/none", "", {"label", "button", "gone"});
+    engine::Node* row = engine::Node::create("row");
+    auto* label = engine::Node::create("label", row)->addComponent<engine::Text>();
+    engine::Node* buttonNode = engine::Node::create("button", row);
+    auto* button = buttonNode->addComponent<engine::Button>();
+    testsupport::LogCapture log(engine::LogLevel::Warning);
+
+    parts.setText(row, "label", "7/10");
+    EXPECT_EQ(label->text, "7/10");
+    parts.setActive(row, "button", false);
+    EXPECT_FALSE(parts.isShown(row, "button"));
+    parts.setInteractable(row, "button", false);
+    EXPECT_FALSE(button->interactable);
+    int taps = 0;
+    parts.onTap(row, "button", [&taps] { ++taps; });
+    parts.addTap(row, "button", [&taps] { taps += 10; });
+    button->onClick.invoke();
+    EXPECT_EQ(taps, 11);
+    EXPECT_TRUE(log.lines().empty()) << log.joined();
+
+    parts.setText(row, "gone", "x");
+    parts.setActive(row, "gone", true);
+    parts.onTap(row, "gone", [] {});
+    EXPECT_FALSE(parts.isShown(row, "gone"));
+    ASSERT_EQ(log.lines().size(), 1u) << log.joined();
+    EXPECT_NE(log.lines().front().find("gone"), std::string::npos);
 }
 
 }  // namespace
