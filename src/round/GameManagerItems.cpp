@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/AudioManager.h"
-#include "core/BaseUI.h"
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
@@ -19,7 +18,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "player/NativeMethd.h"
@@ -282,8 +280,7 @@ void GameManager::keyBuyItem(int idx, int /*spd*/) {
         return;
     }
     if (buy == powerUps::Buy::tooFewCoins) {
-        auto* canvas = engine::RectTransform::of(node());
-        zub::UI::BaseUI::ShowToast(canvas, "Need More Gold", 1, 1, 1, 1, "Sprite/img_toastbg", 20);
+        MeterPanel::showNeedCoins(node());
         NativeMethd::onEvent("tap_battery_buy0", "param,1");
         closeBuyMessage();
         startItemCoolDownLook();
@@ -303,7 +300,7 @@ void GameManager::keyBuyItemMessageClose() {
     AudioManager::playAudio("se_click");
     closeBuyMessage();
     startItemCoolDownLook();
-    if (mProgress) nodes::setText(mProgress->node(), "Text", "COOLDOWN");
+    if (mProgress) MeterPanel::showCoolDownLabel(meterFrame());
 }
 
 void GameManager::keyShop(int idx) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/BaseUI.h"
 #include "core/Nodes.h"
 #include "core/Parts.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -13,6 +14,7 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -26,10 +28,11 @@ constexpr const char* kCoolDownIcon = "Sprite/Item/itemIcon";
 constexpr const char* kAutomatic = "btn_auto";
 constexpr const char* kAutomaticKnob = "btn_auto/switch_item";
 constexpr const char* kDoubleBurst = "bruyEffect";
+constexpr const char* kBarLabel = "progress/Text";
 
 const PartList kParts("MeterPanel", "Scenes/Game", "Canvas/itemProg",
                       {kButton, kIcon, kClock, kUseMask, kFullEffect, kAutomatic, kAutomaticKnob,
-                       kDoubleBurst});
+                       kDoubleBurst, kBarLabel});
 
 constexpr const char* kOfferIcon = "bg/bg_2/icon";
 constexpr const char* kOfferBuy = "bg/Button";
@@ -205,4 +208,13 @@ void MeterPanel::showOffer(engine::Node* panel, const std::string& sprite, int p
 
 void MeterPanel::hideOffer(engine::Node* panel) {
     if (panel) panel->setActive(false);
+}
+
+void MeterPanel::showNeedCoins(engine::Node* root) {
+    auto* canvas = engine::RectTransform::of(root);
+    zub::UI::BaseUI::ShowToast(canvas, "Need More Gold", 1, 1, 1, 1, "Sprite/img_toastbg", 20);
+}
+
+void MeterPanel::showCoolDownLabel(const engine::Node* frame) {
+    if (engine::Node* label = part(frame, kBarLabel)) nodes::setText(label, "", "COOLDOWN");
 }

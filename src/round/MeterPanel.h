@@ -59,6 +59,10 @@ class MeterPanel {
     static void showOffer(engine::Node* panel, const std::string& sprite, int price,
                           std::function<void()> buy, std::function<void()> close);
     static void hideOffer(engine::Node* panel);
+    // The offer was refused for want of coins: a toast over the round's canvas (root) says so.
+    static void showNeedCoins(engine::Node* root);
+    // The offer was closed: the bar's label says the meter cools down.
+    static void showCoolDownLabel(const engine::Node* frame);
 
   private:
     engine::Component* owner_ = nullptr;
