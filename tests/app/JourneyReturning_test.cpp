@@ -567,6 +567,7 @@ TEST_F(ReturningPlayerJourneyTest,
         {"a server error", 500, "Internal Server Error", "backup query failed"},
     };
     const std::filesystem::path firstDevice = engine::Files::userDir();
+    meterAs("garbage-services");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir device;  // each case on a device of its own
