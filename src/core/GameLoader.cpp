@@ -94,6 +94,10 @@ levelData readLevel(const RowReader& row) {
 
 void readLevels(LevelDataMap& data) {
     Table table("level", "Levels");
+    // Counted afresh and kept only when the whole table has been read: a load again adds
+    // nothing to an earlier load's counts, and a rejected load leaves them as they were.
+    int cities = 0;
+    decltype(Global::m_newGameIdDic) featured;
     int newGameIndex = 0;
     for (const auto& row : table.rows("Item")) {
         levelData d = readLevel(row);
@@ -101,11 +105,13 @@ void readLevels(LevelDataMap& data) {
         addByKey(data, id, std::move(d), row, "id");
         // City rooms are counted for the map; featured rooms get a running index.
         if (id <= 99) {
-            ++Global::mMaxLevel;
+            ++cities;
         } else if (id >= 102) {
-            Global::m_newGameIdDic.set(newGameIndex++, id);
+            featured.set(newGameIndex++, id);
         }
     }
+    Global::mMaxLevel = cities;
+    Global::m_newGameIdDic = std::move(featured);
 }
 
 void readBallRules(const std::string& tableName, PlayCountToRandomMap& data) {

@@ -85,6 +85,20 @@ TEST_F(RoomTablesLoad, CityRoomsAreCountedAndFeaturedRoomsIndexed) {
     EXPECT_EQ(GameData::mLevelData.keys(), (std::vector<int>{0, 1, 2, 102, 100, 101, 105, 110}));
 }
 
+TEST_F(RoomTablesLoad, ALoadAgainCountsTheRoomsAfresh) {
+    std::string rows;
+    for (int id : {0, 1, 2, 102, 103}) rows += room(id) + "\n";
+    writeRows("level", "Levels", rows);
+    for (int load = 1; load <= 3; ++load) {
+        SCOPED_TRACE(load);
+        GameData::mLevelData = {};
+        ASSERT_TRUE(GameLoader::ParserLevelData(GameData::mLevelData));
+        EXPECT_EQ(Global::mMaxLevel, 3);
+        ASSERT_EQ(Global::m_newGameIdDic.size(), 2u);
+        EXPECT_EQ(Global::m_newGameIdDic.at(1), 103);
+    }
+}
+
 TEST_F(RoomTablesLoad, RoomNinetyNineIsTheLastCityRoom) {
     struct Case {
         int id;
