@@ -547,8 +547,8 @@ TEST_F(ReturningPlayerJourneyTest,
 }
 
 // Services that answer garbage to everything the title and the lobby ask them: the backup check
-// of a sign-in and the gift code. The player signs in all the same, is told the code was not
-// taken, and keeps every coin and level of the saved file, on this start and the next.
+// of a sign-in, the gift code and the lobby's backup. The player signs in all the same, is told
+// the code was not taken, and keeps every coin and level earned, on this start and the next.
 TEST_F(ReturningPlayerJourneyTest,
        ServicesThatAnswerGarbageLeaveThePlayerSignedInWithTheirOwnSave) {
     testsupport::ScriptedServer service;
@@ -557,14 +557,18 @@ TEST_F(ReturningPlayerJourneyTest,
     for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>(i * 37);
     struct Case {
         const char* name;
-        int status;
-        std::string body;
+        std::function<void()> script;
         const char* logged;  // what the backup check's warning starts with
     };
     const Case cases[] = {
-        {"a web page", 200, "<html><body>It works!</body></html>", "backup query reply not"},
-        {"binary noise", 200, noise, "backup query reply not understood"},
-        {"a server error", 500, "Internal Server Error", "backup query failed"},
+        {"a web page", [&] { service.answer(200, "<html><body>It works!</body></html>"); },
+         "backup query reply not understood"},
+        {"binary noise", [&] { service.answer(200, noise); }, "backup query reply not understood"},
+        {"a megabyte", [&] { service.answer(200, std::string(size_t{1} << 20, '7')); },
+         "backup query failed"},
+        {"a reply cut short", [&] { service.answerCutShort("null", 4096); }, "backup query failed"},
+        {"a server error", [&] { service.answer(500, "Internal Server Error"); },
+         "backup query failed"},
     };
     const std::filesystem::path firstDevice = engine::Files::userDir();
     meterAs("garbage-services");
@@ -580,7 +584,7 @@ TEST_F(ReturningPlayerJourneyTest,
         const int32_t coins = PlayerData::Money(), chips = PlayerData::Chip();
         restartProcess();
         pointServicesAt(service.url());
-        service.answer(c.status, c.body);
+        c.script();
         testsupport::LogCapture warnings(engine::LogLevel::Warning);
 
         const int asked = service.requests();
@@ -607,8 +611,19 @@ TEST_F(ReturningPlayerJourneyTest,
         EXPECT_EQ(settleLobby(3), std::vector<std::string>{}) << "no reward window";
         ASSERT_TRUE(tapWhenReady("Canvas/UI_Daily(Clone)/bg/btn_close", 3));
         run(1.0);
+
+        // A round; back in the lobby, the lobby's turn to back the progress up goes to the same
+        // service.
+        const int beforeRound = service.requests();
+        playRoomRound("mission_kyoto", false, 1);
+        if (HasFatalFailure()) return;
+        settleLobby(20);
+        ASSERT_TRUE(engine::HttpClient::awaitReplies(std::chrono::seconds(10)));
+        steps(2);
+        EXPECT_GT(service.requests(), beforeRound) << "the lobby sent its backup";
+        EXPECT_EQ(PlayerData::mLevel, 12) << "the round's experience";
         const int32_t coinsAtTheEnd = PlayerData::Money();
-        EXPECT_GT(coinsAtTheEnd, coins) << "the calendar's coins";
+        EXPECT_GT(coinsAtTheEnd, coins) << "the calendar's and the round's coins";
 
         // The next start, signed in: the saved file is whole and holds all of it.
         restartProcess();
@@ -616,7 +631,7 @@ TEST_F(ReturningPlayerJourneyTest,
         startSignedIn();
         if (HasFatalFailure()) return;
         EXPECT_EQ(PlayerData::mAccountId, "u-garbage");
-        EXPECT_EQ(PlayerData::mLevel, 11);
+        EXPECT_EQ(PlayerData::mLevel, 12);
         EXPECT_EQ(PlayerData::Money(), coinsAtTheEnd);
         EXPECT_GE(PlayerData::Chip(), chips);
         for (const auto& entry : std::filesystem::directory_iterator(engine::Files::userDir()))
