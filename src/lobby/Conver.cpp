@@ -4,6 +4,7 @@
 
 #include "core/AudioManager.h"
 #include "core/Global.h"
+#include "core/Parts.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Log.h"
 #include "engine/host/Host.h"
@@ -26,6 +27,10 @@ engine::Registrar<Conver> reg("Conver");
 
 constexpr const char* kPanel = "panel_account";
 constexpr const char* kTap = "tap";
+// The title's panel and tap prompt are the component's siblings.
+const PartList kParts("Conver", "Scenes/Conver", "Canvas", {kPanel, kTap});
+const PartList kPanelParts("Conver", "Scenes/Conver", "Canvas/panel_account",
+                           {"btn_apple", "btn_fb", "btn_guest"});
 }  // namespace
 
 Conver* Conver::live() {
@@ -34,13 +39,12 @@ Conver* Conver::live() {
 
 engine::Node* Conver::sibling(const char* name) const {
     engine::Node* parent = node()->parent();
-    return parent ? parent->find(name) : engine::Node::findInScene(name);
+    return parent ? kParts.at(parent, name) : engine::Node::findInScene(name);
 }
 
 engine::Button* Conver::accountButton(const char* name) const {
     engine::Node* panel = sibling(kPanel);
-    engine::Node* button = panel ? panel->find(name) : nullptr;
-    return button ? button->getComponent<engine::Button>() : nullptr;
+    return panel ? kPanelParts.comp<engine::Button>(panel, name) : nullptr;
 }
 
 void Conver::start() {
@@ -119,7 +123,7 @@ void Conver::showAccountPanel() {
         return;
     }
     panel->setActive(true);
-    if (engine::Node* apple = panel->find("btn_apple"))
+    if (engine::Node* apple = kPanelParts.at(panel, "btn_apple"))
         apple->setActive(engine::Host::native().isIPhone());
     engine::Ref<Conver> self(this);
     auto wire = [this, self](const char* name, const char* event,

@@ -4,6 +4,7 @@
 
 #include "core/GameData.h"
 #include "core/GameLoader.h"
+#include "core/Parts.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/template/Registry.h"
@@ -47,6 +48,10 @@ constexpr std::array<BingoLabel, 12> kBingoLabels = {{
     {"Text12", "bingo十一次数量为："},
 }};
 
+const PartList kParts("RandomBallTest", "Scenes/RandomBallTest", "Canvas/RandomBallTest",
+                      {"parents", "Text0", "Text1", "Text2", "Text3", "Text4", "Text5", "Text6",
+                       "Text7", "Text8", "Text9", "Text10", "Text11", "Text12"});
+
 }  // namespace
 
 void RandomBallTest::start() {
@@ -57,7 +62,7 @@ void RandomBallTest::start() {
         if (!zub::Common::GameLoader::initData(&error))
             engine::Log::error("RandomBallTest: the tables did not load: " + error);
     }
-    mParents = node()->find("parents");
+    mParents = kParts.at(node(), "parents");
     if (!buildSimulation()) return;
     startSimulation();
 }
@@ -141,8 +146,7 @@ void RandomBallTest::showLastCard() {
 }
 
 engine::Text* RandomBallTest::text(const std::string& name) const {
-    engine::Node* n = node()->find(name);
-    return n ? n->getComponent<engine::Text>() : nullptr;
+    return kParts.comp<engine::Text>(node(), name);
 }
 
 void RandomBallTest::debugLine(const std::string& line) const {

@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "core/Hooks.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Settings.h"
 #include "engine/template/Registry.h"
@@ -14,6 +15,9 @@
 static engine::Registrar<ui_tipOnPress> registerBulb("ui_tipOnPress");
 
 namespace {
+
+const PartList kParts("ui_tipOnPress", "Scenes/Game", "Canvas/tip_falg",
+                      {"numText", "Image", "Image/Text"});
 
 constexpr float kBubbleSeconds = 1.5f;
 // The bulb lights while the alert is on.
@@ -38,7 +42,7 @@ void ui_tipOnPress::start() {
 }
 
 void ui_tipOnPress::showCount() {
-    nodes::setText(node(), "numText", nodes::numbered("X", PlayerData::mTipTimes));
+    kParts.setText(node(), "numText", nodes::numbered("X", PlayerData::mTipTimes));
 }
 
 void ui_tipOnPress::playOn() {
@@ -72,15 +76,15 @@ void ui_tipOnPress::press() {
         showCount();
         message = kSwitchedOn;
     }
-    engine::Node* bubble = node()->find("Image");
+    engine::Node* bubble = kParts.at(node(), "Image");
     if (!bubble || bubble->activeSelf()) return;
     bubble->setActive(true);
-    nodes::setText(bubble, "Text", message);
+    kParts.setText(node(), "Image/Text", message);
     invoke("DelayClose", kBubbleSeconds, [this] { DelayClose(); });
 }
 
 void ui_tipOnPress::DelayClose() {
-    nodes::setActive(node(), "Image", false);
+    kParts.setActive(node(), "Image", false);
 }
 
 void ui_tipOnPress::statsEvent() {
