@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/base/Excerpt.h"
 #include "engine/host/Host.h"
 #include "player/PlayerData.h"
 #include "player/services/ServiceHosts.h"
@@ -95,6 +96,14 @@ std::optional<GiftCode::Reward> GiftCode::rewardOf(int32_t state, std::string_vi
         default:
             return std::nullopt;
     }
+}
+
+std::optional<std::string> GiftCode::problemOf(int32_t state, std::string_view reply) {
+    if (state != 1) return "gift code request failed: " + engine::excerpt(reply);
+    if (reply.size() <= kMaxReplyLength &&
+        (reply.find("error") != std::string_view::npos || decimal(reply)))
+        return std::nullopt;
+    return "gift code reply not understood: \"" + engine::excerpt(reply) + "\"";
 }
 
 void GiftCode::grant(const Reward& reward) {

@@ -42,6 +42,10 @@ class GiftCode {
     // The reward a reply pays: state 1, no "error", an optionally signed decimal number (white
     // space around it allowed) from 3 to 8, and no longer than kMaxReplyLength. None otherwise.
     static std::optional<Reward> rewardOf(int32_t state, std::string_view reply);
+    // What is wrong with a reply that is no answer of the service at all (a failed request, a
+    // text that is neither a number nor its word "error", an overlong text), for the log; none
+    // for an answer, whether it pays or refuses the code.
+    static std::optional<std::string> problemOf(int32_t state, std::string_view reply);
     // Adds the reward to the player without saving.
     static void grant(const Reward& reward);
 };

@@ -5,6 +5,7 @@
 #include "core/AudioManager.h"
 #include "core/Nodes.h"
 #include "core/Parts.h"
+#include "engine/base/Log.h"
 #include "engine/template/Registry.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tween.h"
@@ -89,7 +90,10 @@ void GiftCodePanel::activeCodeBack(int32_t state, const std::string& data) {
     showProgress(false);
     if (auto* input = kParts.comp<engine::InputField>(node(), "InputField")) input->setText("");
     const std::optional<GiftCode::Reward> reward = GiftCode::rewardOf(state, data);
-    if (!reward) return showWrongCode();
+    if (!reward) {
+        if (const auto problem = GiftCode::problemOf(state, data)) engine::Log::warning(*problem);
+        return showWrongCode();
+    }
     GiftCode::grant(*reward);
     UI_GeneralRewardWindow::ZF_showDialog(reward->id, reward->amount);
     PlayerData::saveToFile();

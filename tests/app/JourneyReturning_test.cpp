@@ -606,6 +606,7 @@ TEST_F(ReturningPlayerJourneyTest,
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->getComponent<engine::InputField>()->text, GiftCode::kWrongCode)
             << "the player is told the code was not taken";
+        EXPECT_TRUE(warnings.contains("gift code re")) << "the log says what came back";
         EXPECT_EQ(PlayerData::Money(), beforeCode) << "nothing granted";
         EXPECT_EQ(PlayerData::Chip(), chipsBeforeCode);
         EXPECT_EQ(settleLobby(3), std::vector<std::string>{}) << "no reward window";

@@ -54,6 +54,37 @@ TEST(GiftCodeTest, AnythingElseInTheReplyPaysNothing) {
     EXPECT_FALSE(GiftCode::rewardOf(0, "5")) << "a failed request";
 }
 
+// The service's answers, paying or not, are no problem; anything else is named for the log.
+TEST(GiftCodeTest, OnlyWhatIsNoAnswerOfTheServiceIsAProblem) {
+    struct Case {
+        int32_t state;
+        std::string reply;
+        const char* problem;  // the start of the warning; null for none
+    };
+    const Case cases[] = {
+        {1, "5", nullptr},
+        {1, "2", nullptr},
+        {1, "error1", nullptr},
+        {1, " 9\r\n", nullptr},
+        {1, "<html>It works!</html>", "gift code reply not understood: \"<html>It works!"},
+        {1, "", "gift code reply not understood"},
+        {1, std::string(100, '5'), "gift code reply not understood"},
+        {1, std::string("5\0", 2), "gift code reply not understood"},
+        {0, "HTTP 500", "gift code request failed: HTTP 500"},
+        {0, "", "gift code request failed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply.substr(0, 40));
+        const std::optional<std::string> problem = GiftCode::problemOf(c.state, c.reply);
+        if (!c.problem) {
+            EXPECT_FALSE(problem) << *problem;
+            continue;
+        }
+        ASSERT_TRUE(problem);
+        EXPECT_EQ(problem->rfind(c.problem, 0), 0u) << *problem;
+    }
+}
+
 TEST(GiftCodeTest, ADeveloperCodeIsNeverHonouredByAReleaseBuild) {
     GiftCode::developerGiftCode = "letmein";
 #ifdef NDEBUG
