@@ -7,6 +7,7 @@
 #include "core/BaseUI.h"
 #include "core/GameData.h"
 #include "core/Global.h"
+#include "core/Parts.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Random.h"
 #include "engine/template/Templates.h"
@@ -28,6 +29,10 @@ using nodes::at;
 using nodes::comp;
 
 namespace {
+
+// Each of a page's rewards is a copy of its own template.
+constexpr const char* kRewardItem = "Prefabs/item/rewardItemWhite";
+const PartList kRewardParts("AlbumWindow reward", kRewardItem, "", {"icon", "num"});
 
 void send(const std::string& name) {
     NativeMethd::onEvent(name, "param,1");
@@ -130,11 +135,10 @@ void AlbumWindow::SetCollection(int page) {
             c->destroy();
         }
         for (const auto& [id, n] : row->rewardDic) {
-            engine::Node* slot =
-                engine::Templates::instantiate("Prefabs/item/rewardItemWhite", list);
+            engine::Node* slot = engine::Templates::instantiate(kRewardItem, list);
             if (!slot) continue;
-            nodes::setSprite(slot, "icon", rewardIcon(id));
-            nodes::setText(slot, "num", nodes::numbered("", n));
+            kRewardParts.setSprite(slot, "icon", rewardIcon(id));
+            kRewardParts.setText(slot, "num", nodes::numbered("", n));
         }
     }
     const std::vector<int32_t>* counts = Collection::Instance().getDescribeNum(page);

@@ -8,6 +8,7 @@
 #include "core/EventTables.h"
 #include "core/GameData.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "engine/base/Culture.h"
 #include "engine/template/Templates.h"
 #include "engine/tween/Tween.h"
@@ -23,6 +24,10 @@ namespace {
 
 constexpr float kDim = 0.7f;
 
+// The gift windows' reward items are copies of one template.
+const PartList kItemParts("progress gift reward", "Prefabs/item/increaseGiftItem", "",
+                          {"icon", "icon/value"});
+
 std::string twoDigits(int n) {
     std::string out = n <= 9 ? "0" : "";
     out += std::to_string(n);
@@ -37,11 +42,11 @@ engine::Node* addItem(engine::Node* container, const char* itemTemplate, int32_t
     engine::Node* item = engine::Templates::instantiate(itemTemplate, container);
     if (!item) return nullptr;
     if (const reward* row = GameData::mRewardTable.find(rewardId))
-        nodes::setSprite(item, "icon", row->icon);
+        kItemParts.setSprite(item, "icon", row->icon);
     std::string value = "x";
     value += engine::culture::formatInt(count);
-    nodes::setText(item, "icon/value", value);
-    if (auto* icon = engine::RectTransform::of(item->find("icon"))) {
+    kItemParts.setText(item, "icon/value", value);
+    if (auto* icon = engine::RectTransform::of(kItemParts.at(item, "icon"))) {
         if (size) icon->sizeDelta = *size;
         if (anchor) icon->setAnchoredPosition(*anchor);
     }

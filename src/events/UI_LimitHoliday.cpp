@@ -39,6 +39,11 @@ namespace {
 
 constexpr const char* kPanel = "Canvas/Panel/Bg";
 // From the panel; the track's rows are copies, their parts looked up in each row.
+// The track's rows and their rewards are copies of their own templates.
+const PartList kRowParts("UI_LimitHoliday row", UI_LimitHoliday::kRowTemplate, "",
+                         {"floor", "condition/num", "content", "lock", "mask", "receive"});
+const PartList kSlotParts("UI_LimitHoliday reward", UI_LimitHoliday::kSlotTemplate, "",
+                          {"icon", "num"});
 const PartList kParts("UI_LimitHoliday", UI_LimitHoliday::kTemplate, kPanel,
                       {"btn_close",
                        "getBeer_Panel",
@@ -180,7 +185,7 @@ void UI_LimitHoliday::updateLeftPanel() {
         if (engine::Node* r = engine::Templates::instantiate(kRowTemplate, free))
             setSingleItem(r, *row, Column::Free);
         if (engine::Node* r = engine::Templates::instantiate(kRowTemplate, paid)) {
-            nodes::setActive(r, "floor", false);
+            kRowParts.setActive(r, "floor", false);
             nodes::setSprite(r, "Sprite/UI/beer/row_paid");
             setSingleItem(r, *row, Column::Paid);
             height += engine::RectTransform::of(r)->sizeDelta.y + (layout ? layout->spacing : 0);
@@ -203,22 +208,22 @@ void UI_LimitHoliday::updateLeftPanel() {
 }
 
 void UI_LimitHoliday::setSingleItem(engine::Node* row, const HolidayReward& data, Column column) {
-    nodes::setText(row, "condition/num", std::to_string(data.m_count));
+    kRowParts.setText(row, "condition/num", std::to_string(data.m_count));
     const auto& ids = column == Column::Free ? data.m_freeList : data.m_payList;
     const auto& nums = column == Column::Free ? data.m_freeNum : data.m_payNum;
-    engine::Node* content = nodes::at(row, "content");
+    engine::Node* content = kRowParts.at(row, "content");
     for (size_t i = 0; i < ids.size() && i < nums.size(); ++i) {
         engine::Node* slot = engine::Templates::instantiate(kSlotTemplate, content);
         if (!slot) continue;
         const reward* r = GameData::mRewardTable.find(ids[i]);
-        if (r) nodes::setSprite(slot, "icon", r->icon);
-        nodes::setText(slot, "num", nodes::numbered("x", nums[i]));
+        if (r) kSlotParts.setSprite(slot, "icon", r->icon);
+        kSlotParts.setText(slot, "num", nodes::numbered("x", nums[i]));
     }
     const BeerTrack::Reward state = BeerTrack::current().state(data, column);
     const bool shut = state == BeerTrack::Reward::Locked || state == BeerTrack::Reward::PackNeeded;
-    nodes::setActive(row, "lock", shut);
-    nodes::setActive(row, "mask", shut);
-    nodes::setActive(row, "receive", state == BeerTrack::Reward::Claimed);
+    kRowParts.setActive(row, "lock", shut);
+    kRowParts.setActive(row, "mask", shut);
+    kRowParts.setActive(row, "receive", state == BeerTrack::Reward::Claimed);
 }
 
 // The row to focus comes to the middle of the track's view.

@@ -44,6 +44,9 @@ static engine::Registrar<UI_tradePanel> registerTradePanel("UI_tradePanel");
 namespace {
 
 // From the window's top node.
+// Each of a board's rewards is a copy of its own template.
+const PartList kRewardParts("UI_tradePanel reward", UI_tradePanel::kRewardItem, "",
+                            {"icon", "num"});
 const PartList kParts("UI_tradePanel", UI_tradePanel::kTemplate, "",
                       {"Canvas", "Canvas/Panel/Bg", "Canvas/Panel/Bg/InfoPanel",
                        "Canvas/Panel/Bg/InfoPanel/bg", "Canvas/Panel/Bg/InfoPanel/bg/exitBtn",
@@ -347,15 +350,15 @@ void UI_tradePanel::fillBox(engine::Node* cell, int round, int box, bool& opened
     for (const RewardStruct& r : info.m_reward) {
         engine::Node* entry = engine::Templates::instantiate(kRewardItem, holder);
         if (!entry) continue;
-        nodes::setSprite(entry, "icon", iconOf(r.m_id));
-        nodes::setText(entry, "num", nodes::numbered("", r.m_num));
+        kRewardParts.setSprite(entry, "icon", iconOf(r.m_id));
+        kRewardParts.setText(entry, "num", nodes::numbered("", r.m_num));
         if (kind == 10 || kind == 11) {
-            if (auto* num = comp<engine::Text>(entry, "num")) {
+            if (auto* num = kRewardParts.comp<engine::Text>(entry, "num")) {
                 num->color = {1, 1, 1, 1};
                 num->outline = true;
                 num->outlineColor = {0.5294118f, 0.17254902f, 0.2f, 1};
             }
-            if (auto* icon = engine::RectTransform::of(at(entry, "icon"))) {
+            if (auto* icon = engine::RectTransform::of(kRewardParts.at(entry, "icon"))) {
                 const int type = RewardGrant::kindOf(r.m_id);
                 if (type == rewardType_AllRandom) icon->sizeDelta = {47.8f, 45.6f};
                 if (type == rewardType_Chip) icon->sizeDelta = {50, 47.7f};

@@ -42,6 +42,11 @@ using nodes::setText;
 namespace {
 
 // From the window's top node; the reels' cells are copies, their parts looked up in each cell.
+// Each reel's cells are copies of their own template.
+const PartList kCellParts("SlotMachineView cell", SlotMachineView::kCellTemplate, "", {"icon"});
+// The message dialog its messages open.
+const PartList kDialogParts("SlotMachineView dialog", "Prefabs/UI_welcome", "",
+                            {"Panel", "bg", "bg/Text", "catRightAnim"});
 const PartList kParts("SlotMachineView", SlotMachineView::kTemplate, "",
                       {"bg",
                        "bg/playerMoney",
@@ -151,7 +156,7 @@ engine::Node* SlotMachineView::reelContent(int k) const {
 }
 
 void SlotMachineView::setSymbol(engine::Node* cell, int symbol) {
-    nodes::setSprite(cell, "icon", kSymbolSprite + std::to_string(symbol));
+    kCellParts.setSprite(cell, "icon", kSymbolSprite + std::to_string(symbol));
 }
 
 engine::Node* SlotMachineView::addCell(engine::Node* content, int index, int symbol) {
@@ -399,15 +404,15 @@ void SlotMachineView::backToIdle() {
 void SlotMachineView::needMoreGold() {
     engine::Node* dialog = engine::Templates::instantiate("Prefabs/UI_welcome", node());
     if (!dialog) return;
-    setActive(dialog, "catRightAnim", false);
-    setText(dialog, "bg/Text", "Need more gold");
-    engine::Node* bg = at(dialog, "bg");
+    kDialogParts.setActive(dialog, "catRightAnim", false);
+    kDialogParts.setText(dialog, "bg/Text", "Need more gold");
+    engine::Node* bg = kDialogParts.at(dialog, "bg");
     if (bg) {
         bg->setActive(true);
         bg->setLocalScale({0, 0, 1});
         engine::Tweens::scale(bg, 1.0f, 0.5f).setEase(engine::Ease::OutBack);
     }
-    engine::Node* panel = at(dialog, "Panel");
+    engine::Node* panel = kDialogParts.at(dialog, "Panel");
     if (!panel) return;
     auto* button = panel->getComponent<engine::Button>();
     if (!button) button = panel->addComponent<engine::Button>();

@@ -41,6 +41,9 @@ constexpr const char* kContainers[] = {"preReward/part_reward", "curRewardIsland
 constexpr std::string_view kTop = "Canvas/Panel/Bg/panel_top";
 constexpr std::string_view kUnder = "Canvas/Panel/Bg/panel_under";
 
+// Each reward is a copy of its own template.
+const PartList kItemParts("UI_LevelUpWnd reward", UI_LevelUpWnd::kItemTemplate, "",
+                          {"icon", "icon/value"});
 const PartList kParts("UI_LevelUpWnd", UI_LevelUpWnd::kTemplate, "",
                       {"Canvas",
                        "Canvas/Panel/Bg",
@@ -182,12 +185,12 @@ void UI_LevelUpWnd::fillRewards(engine::Node* part, const LevelUpReward* row) {
         const int id = row->m_rewardIds[i];
         engine::Node* item = engine::Templates::instantiate(kItemTemplate, box);
         if (!item) return;
-        engine::Node* iconNode = item->find("icon");
+        engine::Node* iconNode = kItemParts.at(item, "icon");
         if (auto* icon = iconNode ? iconNode->getComponent<engine::Image>() : nullptr)
             if (const reward* r = GameData::mRewardTable.find(id)) icon->setSprite(r->icon);
         if (iconNode && (id <= 10 || id == 17))
             if (auto* rt = engine::RectTransform::of(iconNode)) rt->sizeDelta = {44.4f, 42.4f};
-        if (auto* value = comp<engine::Text>(item, "icon/value"))
+        if (auto* value = kItemParts.comp<engine::Text>(item, "icon/value"))
             value->text = countText(row->m_rewardNums[i]);
     }
 }

@@ -52,6 +52,14 @@ namespace {
 // looked up in each copy.
 constexpr size_t kJackpotSlots = 2;
 
+// The milestones' items and the wheel's cells are copies of their own templates.
+const PartList kMilestoneParts("UI_SpinBonus milestone", UI_SpinBonus::kMilestoneTemplate, "",
+                               {"icon", "icon/num"});
+const PartList kCellParts("UI_SpinBonus cell", UI_SpinBonus::kCellTemplate, "",
+                          {"icon", "Text", "giftIcon"});
+// The message dialog its messages open.
+const PartList kDialogParts("UI_SpinBonus dialog", "Prefabs/UI_welcome", "",
+                            {"Panel", "bg", "bg/Text", "catRightAnim"});
 const PartList kParts("UI_SpinBonus", UI_SpinBonus::kTemplate, "",
                       {"MainPanel",
                        "MainPanel/group_gift",
@@ -297,8 +305,8 @@ void UI_SpinBonus::initData() {
             engine::Node* item = engine::Templates::instantiate(kMilestoneTemplate, slot);
             if (!item) continue;
             // The slot's small cut of the icon, at the slot template's size.
-            nodes::setSprite(item, "icon", iconOf(r.m_id) + "_s");
-            setText(item, "icon/num", times(r.m_num));
+            kMilestoneParts.setSprite(item, "icon", iconOf(r.m_id) + "_s");
+            kMilestoneParts.setText(item, "icon/num", times(r.m_num));
         }
     }
     spawnItem(false);
@@ -319,29 +327,29 @@ void UI_SpinBonus::spawnItem(bool isAnim) {
         cell->setLocalRotationZ(-a);
         const RewardList& list = rows[i].m_rewardList;
         const bool single = list.size() == 1;
-        setActive(cell, "icon", single);
-        setActive(cell, "Text", single);
-        setActive(cell, "giftIcon", !single);
+        kCellParts.setActive(cell, "icon", single);
+        kCellParts.setActive(cell, "Text", single);
+        kCellParts.setActive(cell, "giftIcon", !single);
         if (single) {
             const RewardStruct& r = list[0];
-            nodes::setSprite(cell, "icon", iconOf(r.m_id));
+            kCellParts.setSprite(cell, "icon", iconOf(r.m_id));
             const int n = r.m_num * m_curRatio;
             if (r.m_id <= 10) {
-                if (auto* rt = engine::RectTransform::of(at(cell, "icon")))
+                if (auto* rt = engine::RectTransform::of(kCellParts.at(cell, "icon")))
                     rt->sizeDelta = {56, 53};
-                setText(cell, "Text", times(n));
+                kCellParts.setText(cell, "Text", times(n));
             } else {
-                setText(cell, "Text", std::to_string(n));
+                kCellParts.setText(cell, "Text", std::to_string(n));
             }
         }
         if (!isAnim) continue;
         const float delay = 0.1f * static_cast<float>(i);
         for (const char* part : {"icon", "giftIcon"})
-            if (auto* img = comp<engine::Image>(cell, part)) {
+            if (auto* img = kCellParts.comp<engine::Image>(cell, part)) {
                 img->color.a = 0;
                 engine::Tweens::fade(img, 1, 0.3f).setDelay(delay);
             }
-        if (auto* t = comp<engine::Text>(cell, "Text")) {
+        if (auto* t = kCellParts.comp<engine::Text>(cell, "Text")) {
             t->color.a = 0;
             engine::Tweens::fade(t, 1, 0.3f).setDelay(delay);
         }
@@ -523,10 +531,11 @@ void UI_SpinBonus::reveal(int cell) {
     engine::Node* table = m_turnTable.get();
     engine::Node* icon =
         table && cell < static_cast<int>(table->children().size())
-            ? at(table->children()[static_cast<size_t>(cell)],
-                 GameData::mSpinBonusRewards[static_cast<size_t>(cell)].m_rewardList.size() == 1
-                     ? "icon"
-                     : "giftIcon")
+            ? kCellParts.at(
+                  table->children()[static_cast<size_t>(cell)],
+                  GameData::mSpinBonusRewards[static_cast<size_t>(cell)].m_rewardList.size() == 1
+                      ? "icon"
+                      : "giftIcon")
             : nullptr;
     if (icon && m_root) {
         engine::Node* copy = engine::Templates::clone(icon, m_root.get());
@@ -776,21 +785,21 @@ void UI_SpinBonus::showTextAnima(const std::string& key, zub::DataBundle* db) {
 void UI_SpinBonus::showTipDialog(const std::string& text) {
     engine::Node* dialog = engine::Templates::instantiate("Prefabs/UI_welcome", node()->parent());
     if (!dialog) return;
-    setActive(dialog, "catRightAnim", false);
-    engine::Node* bg = at(dialog, "bg");
+    kDialogParts.setActive(dialog, "catRightAnim", false);
+    engine::Node* bg = kDialogParts.at(dialog, "bg");
     if (bg) {
         bg->setActive(true);
         bg->setLocalScale(uniform(0));
         engine::Tweens::scale(bg, 1.0f, 0.1f).setEase(engine::Ease::OutBack);
     }
-    setText(dialog, "bg/Text", text);
-    if (engine::Node* cat = at(dialog, "catRightAnim")) {
+    kDialogParts.setText(dialog, "bg/Text", text);
+    if (engine::Node* cat = kDialogParts.at(dialog, "catRightAnim")) {
         const engine::Vec3 home = cat->localPosition();
         cat->setActive(true);
         cat->setLocalPosition(home + engine::Vec3{450, 0, 0});
         engine::Tweens::moveLocal(cat, home, 0.7f);
     }
-    engine::Node* panel = at(dialog, "Panel");
+    engine::Node* panel = kDialogParts.at(dialog, "Panel");
     if (!panel) return;
     auto* button = panel->getComponent<engine::Button>();
     if (!button) button = panel->addComponent<engine::Button>();
