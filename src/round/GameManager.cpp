@@ -106,6 +106,7 @@ void GameManager::findParts() {
     endSequence_.bind(this);
     claimEffects_.bind(this);
     lessons_.bind(this, &mCanvas);
+    rivalBoard_.bind(this);
     changeBtn = partComp<engine::Button>("btn_change");
     btn_ChangeBoard = partComp<engine::Button>("bg_allballs");
     allBallsText = part("bg_Allball");

@@ -30,6 +30,7 @@
 #include "round/EndSequence.h"
 #include "round/MeterPanel.h"
 #include "round/NewModeGame.h"
+#include "round/RivalBoard.h"
 #include "round/RoundLessons.h"
 #include "round/RoundState.h"
 #include "round/TreasurePresenter.h"
@@ -511,6 +512,7 @@ class GameManager : public engine::Component {
     EndSequence endSequence_;
     ClaimEffects claimEffects_;
     RoundLessons lessons_;
+    RivalBoard rivalBoard_;
     bool setUpDone_ = false;
     bool pausedEndBar_ = false;  // the pause panel holds the end bar
     std::vector<std::string> dataProblems_;

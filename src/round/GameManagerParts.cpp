@@ -6,10 +6,10 @@
 namespace {
 
 const PartList kParts("GameManager", "Scenes/Game", "Canvas",
-                      {"RankingList", "ballMask", "bg", "bg_Allball", "bg_allballs", "boardMask",
-                       "btnBack", "btn_change", "buyMessage", "clickEffect_sp_2", "closeAllballs",
-                       "itemProg", "itemProg/btn_auto", "lasyBingoBg", "openAllballs",
-                       "overProgress", "readGo", "tip_falg"});
+                      {"ballMask", "bg", "bg_Allball", "bg_allballs", "boardMask", "btnBack",
+                       "btn_change", "buyMessage", "clickEffect_sp_2", "closeAllballs", "itemProg",
+                       "itemProg/btn_auto", "lasyBingoBg", "openAllballs", "overProgress", "readGo",
+                       "tip_falg"});
 
 }  // namespace
 
