@@ -103,6 +103,12 @@ void ClaimEffects::wobbleCover(engine::Node* cover) {
         wobble.append(engine::Tweens::rotateZ(img, angle, 0.05f));
 }
 
+bool ClaimEffects::coverPlayedOut(const engine::Node* cover) {
+    if (!cover->activeSelf()) return false;
+    auto* image = nodes::comp<engine::SkeletonAnimation>(cover, kCoverImage);
+    return image && image->currentAnimation().empty();
+}
+
 void ClaimEffects::settleCover(engine::Node* cover, engine::Node* card, bool staysOnCard) {
     if (!cover) return;
     if (staysOnCard && card) {

@@ -33,6 +33,9 @@ class ClaimEffects {
     static void playCover(engine::Node* cover, const std::string& animation,
                           std::function<void()> done);
     static void wobbleCover(engine::Node* cover);
+    // The cover showed and its animation has ended or was stopped; a hidden cover still waits
+    // for its claim.
+    static bool coverPlayedOut(const engine::Node* cover);
     // A cover that has played stays on its card, or goes.
     static void settleCover(engine::Node* cover, engine::Node* card, bool staysOnCard);
     // The card's own cover for a claim by its bingo button.

@@ -235,6 +235,10 @@ void EndSequence::hidePraise() const {
     if (engine::Node* badge = part(kPerfectBadge)) badge->setActive(false);
 }
 
+bool EndSequence::moves(const engine::Node* card) {
+    return card && engine::Tweens::isTweening(card);
+}
+
 void EndSequence::shrinkCards(const Cards& cards) {
     engine::Node* root = cards.root();
     if (!root) return;

@@ -55,6 +55,8 @@ class EndSequence {
     // The perfect round's badge drops in, and goes before the cards shrink.
     void showPraise() const;
     void hidePraise() const;
+    // The card still moves (regrouping, shrinking or shaking).
+    static bool moves(const engine::Node* card);
     // The cards shrink away into the middle.
     static void shrinkCards(const Cards& cards);
     // Cards done once complete close at once.

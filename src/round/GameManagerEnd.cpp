@@ -22,27 +22,6 @@
 #include "player/PlayerData.h"
 #include "round/GameManager.h"
 
-namespace {
-
-std::string modeName(GameMode mode) {
-    switch (mode) {
-        case GameMode_normal:
-            return "GameMode_normal";
-        case GameMode_treasure1:
-            return "GameMode_treasure1";
-        case GameMode_treasure2:
-            return "GameMode_treasure2";
-        case GameMode_treasure3:
-            return "GameMode_treasure3";
-        case GameMode_treasure4:
-            return "GameMode_treasure4";
-        default:
-            return "GameMode_none";
-    }
-}
-
-}  // namespace
-
 // --- the end bar ---
 
 void GameManager::runEndBar() {
@@ -64,10 +43,7 @@ void GameManager::dropFinishedCovers() {
     // A cover that is gone, or whose animation was stopped, no longer holds the round.
     std::erase_if(m_boardWithBingoEffect, [](const auto& entry) {
         engine::Node* cover = entry.first.get();
-        if (!cover || !entry.second) return true;
-        if (!cover->activeSelf()) return false;  // its claim is still to come
-        auto* image = nodes::comp<engine::SkeletonAnimation>(cover, "Image");
-        return image && image->currentAnimation().empty();
+        return !cover || !entry.second || ClaimEffects::coverPlayedOut(cover);
     });
 }
 
@@ -89,10 +65,7 @@ class GameManager::LeaveWatcher : public LeaveWatch {
         gm_.dropFinishedShakes();
         return !gm_.m_boardWithShakeTweener.empty();
     }
-    bool cardMoves(int card) override {
-        engine::Node* n = gm_.cardNode(card);
-        return n && engine::Tweens::isTweening(n);
-    }
+    bool cardMoves(int card) override { return EndSequence::moves(gm_.cardNode(card)); }
     bool flagsWalk() override { return gm_.flagsWalking(); }
 
   private:
@@ -213,30 +186,19 @@ RoundResult GameManager::roundResult() const {
 
 void GameManager::showSettle() {
     if (!roundEnd::settle(state_.end)) return;
-    endSequence_.openResults(mCanvas.get(), roundResult());
+    const RoundResult result = roundResult();
+    endSequence_.openResults(mCanvas.get(), result);
 
-    PlayerData::m_completeGameNum = PlayerData::m_completeGameNum + 1 > 1 ? 0 : 1;
+    PlayerData::m_completeGameNum = roundEnd::nextCompleteCount(PlayerData::m_completeGameNum);
     engine::Settings::setInt("completeGameNum", PlayerData::m_completeGameNum);
     engine::Settings::save();
 
-    const int room = Global::mCurFightLevel;
-    if (Global::mCurGameMode == GameMode_normal) {
-        auto& counts = PlayerData::playCustomsPassCount;
-        if (room >= 0 && room < static_cast<int>(counts.size()))
-            ++counts[static_cast<size_t>(room)];
-    } else if (room >= 0 && room < 100) {
-        auto& modes = PlayerData::playNewModePassCount;
-        if (static_cast<int>(modes.size()) <= room) modes.resize(static_cast<size_t>(room) + 1);
-        auto& byMode = modes[static_cast<size_t>(room)];
-        if (int32_t* n = byMode.find(Global::mCurGameMode))
-            ++*n;
-        else
-            byMode.add(Global::mCurGameMode, 1);
-    }
+    const int room = result.room;
+    roundEnd::countFinished(PlayerData::playCustomsPassCount, PlayerData::playNewModePassCount,
+                            room, result.mode);
     PlayerData::saveToFile();
 
-    const std::string what = std::to_string(room + 1) + "_" + std::to_string(Global::mBoradNum) +
-                             "_" + modeName(Global::mCurGameMode) + ",";
+    const std::string what = roundEnd::playedAs(room, result.cards, result.mode);
     NativeMethd::onEvent("boost_num", "boost_" + what + std::to_string(useItemCount));
     NativeMethd::onEvent("bingo_num", "bingo_" + what + std::to_string(mBingoNum));
     if (PlayerData::mTeachLastStep) {

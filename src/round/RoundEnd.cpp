@@ -124,6 +124,53 @@ ExitNext afterExitStep(ExitStep done, bool cardsDone, bool offerDaubAlert) {
     return {};
 }
 
+void countFinished(std::span<int32_t> lineGames,
+                   std::vector<engine::OrderedMap<GameMode, int32_t>>& modeGames, int room,
+                   GameMode mode) {
+    constexpr int kCityRooms = 100;
+    if (mode == GameMode_normal) {
+        if (room >= 0 && room < static_cast<int>(lineGames.size()))
+            ++lineGames[static_cast<size_t>(room)];
+        return;
+    }
+    if (room < 0 || room >= kCityRooms) return;
+    if (static_cast<int>(modeGames.size()) <= room) modeGames.resize(static_cast<size_t>(room) + 1);
+    auto& byMode = modeGames[static_cast<size_t>(room)];
+    if (int32_t* n = byMode.find(mode))
+        ++*n;
+    else
+        byMode.add(mode, 1);
+}
+
+int nextCompleteCount(int count) {
+    return count + 1 > 1 ? 0 : 1;
+}
+
+namespace {
+
+std::string modeName(GameMode mode) {
+    switch (mode) {
+        case GameMode_normal:
+            return "GameMode_normal";
+        case GameMode_treasure1:
+            return "GameMode_treasure1";
+        case GameMode_treasure2:
+            return "GameMode_treasure2";
+        case GameMode_treasure3:
+            return "GameMode_treasure3";
+        case GameMode_treasure4:
+            return "GameMode_treasure4";
+        default:
+            return "GameMode_none";
+    }
+}
+
+}  // namespace
+
+std::string playedAs(int room, int cards, GameMode mode) {
+    return std::to_string(room + 1) + "_" + std::to_string(cards) + "_" + modeName(mode) + ",";
+}
+
 bool settle(RoundEnd& e) {
     if (!stillOpen(e)) return false;
     e.settled = true;

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "core/GameMode.h"
 #include "core/RoomTables.h"
+#include "engine/base/OrderedMap.h"
 
 // Where the round's leave stands: the waits between the end bar and the exit, one after another.
 enum class LeaveWait : uint8_t {
@@ -114,6 +118,16 @@ bool startExit(RoundEnd& e);
 ExitNext afterExitStep(ExitStep done, bool cardsDone, bool offerDaubAlert);
 // The results are handed over once, and never after the player left.
 bool settle(RoundEnd& e);
+// A finished round counts in its room: a line game per room, a treasure mode per room and mode
+// in the cities' rooms only. Rooms out of the counts are not counted.
+void countFinished(std::span<int32_t> lineGames,
+                   std::vector<engine::OrderedMap<GameMode, int32_t>>& modeGames, int room,
+                   GameMode mode);
+// The stored count of finished rounds alternates between 0 and 1.
+int nextCompleteCount(int count);
+// What the round's analytics name it by: its room from 1, its cards and its mode.
+std::string playedAs(int room, int cards, GameMode mode);
+
 // The player leaves once, and not after the results were handed over.
 bool leave(RoundEnd& e);
 // The screens of the round's end still open: neither settled nor left.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -230,6 +232,39 @@ TEST(RoundEnd, TheRoomsCountAlarmsFromFiveLeft) {
     EXPECT_FALSE(roundEnd::countAlarms(6));
     EXPECT_TRUE(roundEnd::countAlarms(5));
     EXPECT_TRUE(roundEnd::countAlarms(0));
+}
+
+TEST(RoundEnd, AFinishedRoundCountsInItsRoomByMode) {
+    std::array<int32_t, 3> lineGames{};
+    std::vector<engine::OrderedMap<GameMode, int32_t>> modeGames;
+    roundEnd::countFinished(lineGames, modeGames, 1, GameMode_normal);
+    roundEnd::countFinished(lineGames, modeGames, 1, GameMode_normal);
+    roundEnd::countFinished(lineGames, modeGames, 3, GameMode_normal);  // beyond the counts
+    roundEnd::countFinished(lineGames, modeGames, -1, GameMode_normal);
+    EXPECT_EQ(lineGames, (std::array<int32_t, 3>{0, 2, 0}));
+    EXPECT_TRUE(modeGames.empty());
+
+    roundEnd::countFinished(lineGames, modeGames, 2, GameMode_treasure1);
+    roundEnd::countFinished(lineGames, modeGames, 2, GameMode_treasure1);
+    roundEnd::countFinished(lineGames, modeGames, 2, GameMode_treasure4);
+    roundEnd::countFinished(lineGames, modeGames, 102, GameMode_treasure3);  // a featured room
+    ASSERT_EQ(modeGames.size(), 3u);
+    EXPECT_EQ(*modeGames[2].find(GameMode_treasure1), 2);
+    EXPECT_EQ(*modeGames[2].find(GameMode_treasure4), 1);
+    EXPECT_EQ(modeGames[0].size(), 0u);
+    EXPECT_EQ(lineGames, (std::array<int32_t, 3>{0, 2, 0})) << "modes leave the line games be";
+}
+
+TEST(RoundEnd, TheStoredCountOfFinishedRoundsAlternates) {
+    EXPECT_EQ(roundEnd::nextCompleteCount(0), 1);
+    EXPECT_EQ(roundEnd::nextCompleteCount(1), 0);
+    EXPECT_EQ(roundEnd::nextCompleteCount(7), 0) << "a damaged count starts over";
+}
+
+TEST(RoundEnd, TheRoundIsNamedByRoomCardsAndMode) {
+    EXPECT_EQ(roundEnd::playedAs(0, 2, GameMode_normal), "1_2_GameMode_normal,");
+    EXPECT_EQ(roundEnd::playedAs(102, 4, GameMode_treasure3), "103_4_GameMode_treasure3,");
+    EXPECT_EQ(roundEnd::playedAs(1, 1, static_cast<GameMode>(99)), "2_1_GameMode_none,");
 }
 
 }  // namespace
