@@ -2,17 +2,13 @@
 // praise or hints and the daub-alert offer, the hand-over; the pause panel and leaving a round
 // without a settlement. The order is the round's end rules; the widgets are the end sequence's.
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "core/AudioManager.h"
 #include "core/Global.h"
-#include "core/Nodes.h"
-#include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Settings.h"
 #include "engine/scene/Engine.h"
-#include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
