@@ -234,6 +234,18 @@ void CardsPresenter::showUnmarked(int board, int col, int row) const {
     if (engine::Node* c = cell(board, col, row)) show(kCellParts.at(c, kMark), false);
 }
 
+void CardsPresenter::settleNumber(int board, int col, int row) const {
+    engine::Node* c = cell(board, col, row);
+    if (engine::Node* text = c ? kCellParts.at(c, kCellNumber) : nullptr)
+        text->setLocalScale({1, 1, 1});
+}
+
+engine::Vec3 CardsPresenter::cellPosition(int board, int col, int row,
+                                          engine::Vec3 fallback) const {
+    engine::Node* c = cell(board, col, row);
+    return c ? c->position() : fallback;
+}
+
 void CardsPresenter::restoreNumber(int board, int col, int row, engine::Vec3 scale) const {
     engine::Node* c = cell(board, col, row);
     auto* text = c ? kCellParts.comp<engine::Text>(c, kCellNumber) : nullptr;

@@ -83,6 +83,10 @@ class CardsPresenter {
     void showUnmarked(int board, int col, int row) const;
     // The number stands still at its rest scale, in black.
     void restoreNumber(int board, int col, int row, engine::Vec3 scale) const;
+    // A power-up's daub lands: the cell's number stands at its rest size again.
+    void settleNumber(int board, int col, int row) const;
+    // Where a trail to the cell ends: its world position, fallback without the cell.
+    engine::Vec3 cellPosition(int board, int col, int row, engine::Vec3 fallback) const;
     // The cell's daub mark pops in and wobbles.
     void popMark(int board, int col, int row) const;
     static void popMark(engine::Node* mark);

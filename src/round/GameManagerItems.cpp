@@ -1,30 +1,22 @@
 // The power-up meter: its fill, the ready power-up on its button, the ten power-ups, the
 // cool-down, automatic use, the coin offer and the shop opened from the round.
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
 #include "core/AudioManager.h"
 #include "core/GameData.h"
 #include "core/Global.h"
-#include "core/Nodes.h"
 #include "engine/base/Random.h"
-#include "engine/template/Templates.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/NodeTweens.h"
-#include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiTweens.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "round/GameManager.h"
 #include "round/PowerUps.h"
-#include "shop/shopView.h"
 
 namespace {
 
@@ -204,13 +196,11 @@ void GameManager::useItem(int id, bool isstart) {
 
 void GameManager::forceNumsItems(int idx, CellRef trs) {
     forceCell(trs.board, trs.col, trs.row);
-    engine::Node* cell = cellNode(trs.board, trs.col, trs.row);
     const engine::Vec3 from = MeterPanel::trailStart(meterFrame());
-    const engine::Vec3 to = cell ? cell->position() : from;
+    const engine::Vec3 to = cards_.cellPosition(trs.board, trs.col, trs.row, from);
     flyTrail(from, to, [this, idx, trs] {
         if (idx == powerUps::kStar || idx == powerUps::kTripleStar)
-            if (engine::Node* text = cellNode(trs.board, trs.col, trs.row))
-                if (engine::Node* t = text->find("Text")) t->setLocalScale({1, 1, 1});
+            cards_.settleNumber(trs.board, trs.col, trs.row);
         clickCell(trs.board, trs.col, trs.row);
     });
 }
@@ -305,21 +295,9 @@ void GameManager::keyBuyItemMessageClose() {
 
 void GameManager::keyShop(int idx) {
     if (!powerUps::valid(idx) || mGameOver) return;
-    engine::Node* window = engine::Templates::instantiate(shopView::kTemplate, node());
-    auto* shop = window ? window->getComponent<shopView>() : nullptr;
-    if (!shop) {
-        if (window) window->destroy();
-        return;
-    }
-    window->setLocalPosition({0, 0, 0});
-    window->setLocalScale({1, 1, 1});
-    if (engine::Canvas* canvas = mCanvas.get()) canvas->sortingOrder = 3;
     engine::Ref<GameManager> self(this);
-    shop->UseItem.push_back([self, idx] {
+    MeterPanel::openShop(node(), mCanvas.get(), [self, idx] {
         GameManager* gm = self.get();
-        if (!gm) return;
-        if (engine::Canvas* canvas = gm->mCanvas.get()) canvas->sortingOrder = -1;
-        if (PlayerData::mItemNum[static_cast<size_t>(idx)] > 0) gm->useItem(idx, false);
+        if (gm && PlayerData::mItemNum[static_cast<size_t>(idx)] > 0) gm->useItem(idx, false);
     });
-    shop->keyChange(2, false);
 }

@@ -13,9 +13,11 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "shop/shopView.h"
 
 namespace {
 
@@ -217,4 +219,24 @@ void MeterPanel::showNeedCoins(engine::Node* root) {
 
 void MeterPanel::showCoolDownLabel(const engine::Node* frame) {
     if (engine::Node* label = part(frame, kBarLabel)) nodes::setText(label, "", "COOLDOWN");
+}
+
+bool MeterPanel::openShop(engine::Node* root, engine::Canvas* canvas,
+                          std::function<void()> handed) {
+    engine::Node* window = engine::Templates::instantiate(shopView::kTemplate, root);
+    auto* shop = window ? window->getComponent<shopView>() : nullptr;
+    if (!shop) {
+        if (window) window->destroy();
+        return false;
+    }
+    window->setLocalPosition({0, 0, 0});
+    window->setLocalScale({1, 1, 1});
+    if (canvas) canvas->sortingOrder = 3;
+    engine::Ref<engine::Canvas> canvasRef(canvas);
+    shop->UseItem.push_back([canvasRef, handed = std::move(handed)] {
+        if (engine::Canvas* c = canvasRef.get()) c->sortingOrder = -1;
+        handed();
+    });
+    shop->keyChange(2, false);
+    return true;
 }

@@ -9,6 +9,7 @@
 #include "engine/tween/Sequence.h"
 
 namespace engine {
+class Canvas;
 class Component;
 class Image;
 class Node;
@@ -59,6 +60,10 @@ class MeterPanel {
     static void showOffer(engine::Node* panel, const std::string& sprite, int price,
                           std::function<void()> buy, std::function<void()> close);
     static void hideOffer(engine::Node* panel);
+    // The shop over the round (root), on its power-ups' tab: the round's canvas rises above the
+    // round meanwhile and goes back when the shop hands a bought power-up back, then handed runs.
+    // False when the shop did not build.
+    static bool openShop(engine::Node* root, engine::Canvas* canvas, std::function<void()> handed);
     // The offer was refused for want of coins: a toast over the round's canvas (root) says so.
     static void showNeedCoins(engine::Node* root);
     // The offer was closed: the bar's label says the meter cools down.
