@@ -37,6 +37,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiDraw.h"
 #include "lobby/LobbyTestSupport.h"
 #include "player/LevelManager.h"
 #include "player/PlayerData.h"
@@ -185,11 +186,21 @@ class MonkeyTest : public lobbytest::LobbyTest, public ::testing::WithParamInter
         return out;
     }
 
-    // The buttons a finger reaches now.
+    // The buttons a finger reaches now: the screen's raycast targets are gathered once and every
+    // button's centre is tried against them, as a tap there would be.
     static std::vector<engine::Node*> reachableButtons(const std::vector<engine::Node*>& nodes) {
+        const std::vector<engine::DrawItem> items = engine::UiDraw::collect();
         std::vector<engine::Node*> out;
-        for (engine::Node* n : buttonsOn(nodes))
-            if (pointertest::reachable(n)) out.push_back(n);
+        for (engine::Node* n : buttonsOn(nodes)) {
+            if (!engine::RectTransform::of(n)) continue;
+            engine::Graphic* hit =
+                engine::EventSystem::raycast(items, pointertest::screenCentre(n));
+            for (engine::Node* up = hit ? hit->node() : nullptr; up; up = up->parent())
+                if (up == n) {
+                    out.push_back(n);
+                    break;
+                }
+        }
         return out;
     }
 
@@ -381,7 +392,7 @@ class MonkeyTest : public lobbytest::LobbyTest, public ::testing::WithParamInter
             } else if (frame >= reactAt && chance(12)) {
                 const int roll = std::uniform_int_distribution<int>(0, 99)(rng);
                 engine::Node* cell = roll < 50 ? calledCell(rng) : nullptr;
-                // Reaching every button costs a hit test each: only when one is to be tapped.
+                // Finding the reachable buttons walks the screen: only when one is to be tapped.
                 const std::vector<engine::Node*> buttons =
                     !cell && roll < 70 ? reachableButtons(nodes) : std::vector<engine::Node*>{};
                 if (cell) {

@@ -68,7 +68,10 @@ std::vector<Graphic*> EventSystem::raycastAll(Vec2 screen) {
 }
 
 Graphic* EventSystem::raycast(Vec2 screen) {
-    std::vector<DrawItem> items = UiDraw::collect();
+    return raycast(UiDraw::collect(), screen);
+}
+
+Graphic* EventSystem::raycast(const std::vector<DrawItem>& items, Vec2 screen) {
     for (auto it = items.rbegin(); it != items.rend(); ++it)
         if (hits(*it, screen)) return it->graphic;
     return nullptr;

@@ -11,6 +11,7 @@ namespace engine {
 
 class Graphic;
 class InputField;
+struct DrawItem;
 
 // Delivers the frame's pointer events to the interface, in the input phase. A press hits the
 // topmost raycast target under the pointer (see UiDraw for the order), skipping graphics whose
@@ -34,6 +35,8 @@ class EventSystem : public FrameSystem {
 
     // The topmost raycast target at a screen point, or nullptr.
     static Graphic* raycast(Vec2 screen);
+    // The same over items UiDraw::collect gave, for many points on one unchanged screen.
+    static Graphic* raycast(const std::vector<DrawItem>& items, Vec2 screen);
     // Every raycast target at the point, topmost first.
     static std::vector<Graphic*> raycastAll(Vec2 screen);
     // Whether the pointer is over a raycast target now.

@@ -7,6 +7,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiDraw.h"
 
 using namespace engine;
 
@@ -52,6 +53,21 @@ TEST_F(EventSystemTest, TopmostTargetWinsBySortingOrderThenSiblingOrder) {
     EXPECT_EQ(EventSystem::raycast(px(0, 0)), front);
     front->node()->setActive(false);
     EXPECT_EQ(EventSystem::raycast(px(0, 0)), back);
+}
+
+// One gathering of the screen answers many points as the single raycasts do, masks included.
+TEST_F(EventSystemTest, GatheredTargetsAnswerEveryPointAsARaycastDoes) {
+    Node* low = canvas("Low", 1);
+    Node* high = canvas("High", 2);
+    image("Back", low, {400, 400});
+    image("Front", low, {100, 100});
+    image("Over", high, {50, 50}, {120, 0});
+    Node* view = box("View", low, {100, 100}, {0, 120});
+    view->addComponent<RectMask2D>();
+    image("Wide", view, {300, 50});
+    const std::vector<DrawItem> items = UiDraw::collect();
+    for (Vec2 p : {px(0, 0), px(80, 80), px(120, 0), px(0, 120), px(120, 120), px(300, 0)})
+        EXPECT_EQ(EventSystem::raycast(items, p), EventSystem::raycast(p)) << p.x << "," << p.y;
 }
 
 // Swallows touches outside a hole given in screen pixels.
