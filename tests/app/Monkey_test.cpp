@@ -38,6 +38,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDraw.h"
+#include "events/ActiveEventManager.h"
 #include "lobby/LobbyTestSupport.h"
 #include "player/LevelManager.h"
 #include "player/PlayerData.h"
@@ -469,7 +470,8 @@ class MonkeyTest : public lobbytest::LobbyTest, public ::testing::WithParamInter
         const std::string windows = listed(out.windows);
         std::cout << "seed " << seed << (player == Player::Returning ? " (returning)" : "") << ": "
                   << out.taps << " taps on controls, scenes" << visited
-                  << (out.results ? ", a round's results" : "") << "; windows" << windows << "\n";
+                  << (out.results ? ", a round's results" : "") << "; event kind "
+                  << ActiveEventManager::getActiveEventType() << "; windows" << windows << "\n";
         return out;
     }
 
