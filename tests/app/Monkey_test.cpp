@@ -7,13 +7,14 @@
 // a stuck screen: a long stretch in which taps on the controls on screen change nothing. The
 // test run keeps it short; the long form plays many seeds for many frames each:
 //   BINGO_MONKEY_SEEDS=1-40 BINGO_MONKEY_FRAMES=20000 game_tests --gtest_filter='MonkeyLong*'
-// (scripts/monkey runs it on the sanitizer build).
+// (scripts/monkey runs it on the sanitizer build, with --jobs in seed ranges side by side).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -55,10 +56,12 @@ constexpr double kDt = 1.0 / 60.0;
 constexpr int kStuckFrames = 600;
 // How much more a control not tapped yet weighs.
 constexpr int kUnvisitedWeight = 4;
-// Frames of the returning player's run in the test run, and how many of the lobby's parts it
-// opens a window of at the least.
+// Frames of the returning player's run in the test run, and how many of the later parts'
+// windows it opens at the least.
 constexpr int kReturningFrames = 3000;
-constexpr size_t kPartsInAShortRun = 5;
+constexpr size_t kWindowsInAShortRun = 8;
+// The pieces of the current event a returning player has found: a few of its album's boxes.
+constexpr int kEventPieces = 30;
 
 int framesPerSeed(int fallback = 600) {
     if (const char* v = std::getenv("BINGO_MONKEY_FRAMES")) {
@@ -99,36 +102,67 @@ const std::map<std::string, std::string>& windowTemplates() {
     return names;
 }
 
-// The windows of the lobby's later parts, by part, that a returning player's monkey must reach.
-const std::vector<std::pair<std::string, std::vector<std::string>>>& partsWindows() {
-    static const std::vector<std::pair<std::string, std::vector<std::string>>> parts = {
-        {"sign-in calendar", {"UI_DailyReward"}},
-        {"daily tasks", {"UI_Daily"}},
-        {"wheel", {"UI_SpinBonus"}},
-        {"slot machine", {"UI_SlotMachine"}},
-        {"free bonus hub", {"uiPrefab/ui_dailyfreebonus"}},
-        {"shop", {"UI_Shop", "UI_ShopView"}},
-        {"offers",
-         {"uiPrefab/UI_GiftPanel", "uiPrefab/UI_JackPotVip", "uiPrefab/UI_MonthBonus",
-          "uiPrefab/UI_MonthFund", "uiPrefab/UI_CommonGiftWnd", "uiPrefab/UI_WeekendGift",
-          "uiPrefab/UI_summer2023", "ui_giftDialog"}},
-        {"album", {"uiPrefab/ui_collectionActivity", "uiPrefab/ui_collectionActivityCh"}},
-        {"trade board", {"uiPrefab/UI_tradePanel"}},
-        {"event announcement", {"uiPrefab/UI_activeEventPopUp"}},
-        {"pass", {"uiPrefab/UI_PassBundle"}},
-        {"festival", {"uiPrefab/UI_LimitHoliday"}},
+// The windows of the game's later parts a player reaches from the lobby, each with its part,
+// that the long form's players must open over its seeds.
+const std::vector<std::pair<std::string, std::string>>& laterWindows() {
+    static const std::vector<std::pair<std::string, std::string>> windows = {
+        {"sign-in calendar", "UI_DailyReward"},
+        {"daily tasks", "UI_Daily"},
+        {"free bonus hub", "uiPrefab/ui_dailyfreebonus"},
+        {"wheel", "UI_SpinBonus"},
+        {"slot machine", "UI_SlotMachine"},
+        {"shop", "UI_Shop"},
+        {"tabbed shop", "UI_ShopView"},
+        {"VIP jackpot", "uiPrefab/UI_JackPotVip"},
+        {"monthly bonus", "uiPrefab/UI_MonthBonus"},
+        {"month fund", "uiPrefab/UI_MonthFund"},
+        {"lucky sale", "uiPrefab/UI_CommonGiftWnd"},
+        {"St Patrick's offer", "uiPrefab/UI_stpatricksdaygift"},
+        {"summer ladder", "uiPrefab/UI_summer2023"},
+        {"weekend gift", "uiPrefab/UI_WeekendGift"},
+        {"journey gift", "uiPrefab/UI_JourneyGift"},
+        {"event announcement", "uiPrefab/UI_activeEventPopUp"},
+        {"trade board", "uiPrefab/UI_tradePanel"},
+        {"album", "uiPrefab/ui_collectionActivityCh"},
+        {"pet album", "uiPrefab/ui_collectionActivity"},
+        {"pass", "uiPrefab/UI_PassBundle"},
+        {"festival", "uiPrefab/UI_LimitHoliday"},
     };
-    return parts;
+    return windows;
 }
 
-// The parts none of whose windows is among reached.
-std::vector<std::string> partsMissed(const std::set<std::string>& reached) {
+// The later windows not among reached, each as "part (template)".
+std::vector<std::string> windowsMissed(const std::set<std::string>& reached) {
     std::vector<std::string> out;
-    for (const auto& [part, windows] : partsWindows())
-        if (std::none_of(windows.begin(), windows.end(),
-                         [&](const std::string& w) { return reached.count(w) > 0; }))
-            out.push_back(part);
+    for (const auto& [part, window] : laterWindows())
+        if (!reached.count(window)) out.push_back(part + " (" + window + ")");
     return out;
+}
+
+// The days a returning player's odd seeds come back on, in turn: a day of each dated event of
+// the schedule (the day before it ends, so the one before it is over) and of each holiday's
+// season (Easter, Flag Day, Independence Day, Labor Day, Black Friday, Christmas).
+const std::vector<engine::DateTime>& daysWorthComingBack() {
+    static const std::vector<engine::DateTime> days = {
+        engine::DateTime::ymd(2025, 5, 11, 10, 0, 0),
+        engine::DateTime::ymd(2026, 3, 23, 10, 0, 0),
+        engine::DateTime::ymd(2026, 4, 3, 10, 0, 0),
+        engine::DateTime::ymd(2026, 6, 12, 10, 0, 0),
+        engine::DateTime::ymd(2026, 7, 2, 10, 0, 0),
+        engine::DateTime::ymd(2026, 9, 5, 10, 0, 0),
+        engine::DateTime::ymd(2026, 11, 2, 10, 0, 0),
+        engine::DateTime::ymd(2026, 11, 12, 10, 0, 0),
+        engine::DateTime::ymd(2026, 11, 25, 10, 0, 0),
+        engine::DateTime::ymd(2026, 12, 20, 10, 0, 0),
+    };
+    return days;
+}
+
+// BINGO_MONKEY_REACHED: a folder where each long run leaves the windows it reached, so that runs
+// of seed ranges side by side are judged together; unset, a run judges its own seeds.
+std::string reachedFolder() {
+    const char* v = std::getenv("BINGO_MONKEY_REACHED");
+    return v && *v ? v : "";
 }
 
 std::string listed(const std::set<std::string>& names) {
@@ -338,6 +372,7 @@ class MonkeyTest : public lobbytest::LobbyTest, public ::testing::WithParamInter
     static void becomeReturningPlayer() {
         constexpr int kLevel = 12;
         testsupport::returningPlayer(kLevel, /*modesAnnounced=*/false);
+        testsupport::piecesOfTheCurrentEvent(kEventPieces);
         PlayerData::setMoney(250000);
         PlayerData::saveToFile();
     }
@@ -369,10 +404,15 @@ class MonkeyTest : public lobbytest::LobbyTest, public ::testing::WithParamInter
             return std::uniform_int_distribution<int>(0, 99)(rng) < percent;
         };
         testsupport::LogCapture errors(engine::LogLevel::Error);
-        // Each returning player's seed comes back on a day of its own, so over many seeds the
-        // seasons' events, offers and tracks all come round.
-        if (player == Player::Returning)
-            engine::Clock::setFixed(kNow + engine::TimeSpan::fromDays((seed * 37) % 365));
+        // A returning player's odd seed comes back on a day of a dated event or a holiday, in
+        // turn; an even one on a day of its own over the year: over many seeds the seasons'
+        // events, albums, offers and tracks all come round.
+        if (player == Player::Returning) {
+            const auto& days = daysWorthComingBack();
+            engine::Clock::setFixed(seed % 2
+                                        ? days[(seed / 2) % days.size()]
+                                        : kNow + engine::TimeSpan::fromDays((seed * 37) % 365));
+        }
         engine::SceneManager::loadScene("Logo");
         const float width = static_cast<float>(engine::Screen::width());
         const float height = static_cast<float>(engine::Screen::height());
@@ -497,11 +537,11 @@ TEST_F(MonkeyTest, AFingerThatNeverQuitsPlaysTheRoundToItsResults) {
 }
 
 // A returning player's finger gets round the lobby's later parts and opens their windows; the
-// long form checks that every part's window comes up over its seeds.
+// long form checks that every one of them comes up over its seeds.
 TEST_F(MonkeyTest, AReturningPlayersFingerGetsIntoTheWindowsOfTheLobbysParts) {
     const Run run = play(21, framesPerSeed(kReturningFrames), Goal::Frames, Player::Returning);
     if (run.failed) return;
-    EXPECT_LE(partsMissed(run.windows).size() + kPartsInAShortRun, partsWindows().size())
+    EXPECT_LE(windowsMissed(run.windows).size() + kWindowsInAShortRun, laterWindows().size())
         << "windows reached:" << listed(run.windows);
 }
 
@@ -509,7 +549,14 @@ INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(1u, 2u, 3u, 4u));
 
 // The long form: BINGO_MONKEY_SEEDS seeds, each played by a new and by a returning player for
 // BINGO_MONKEY_FRAMES frames (20000 unless set). Skipped when no seeds are given.
-class MonkeyLong : public MonkeyTest {};
+class MonkeyLong : public MonkeyTest {
+  protected:
+    static void failOnWindowsMissed(const std::set<std::string>& reached, const std::string& over) {
+        std::cout << "windows reached over " << over << ":" << listed(reached) << "\n";
+        for (const std::string& window : windowsMissed(reached))
+            ADD_FAILURE() << "the " << window << " never came up";
+    }
+};
 
 TEST_F(MonkeyLong, ManySeedsForManyFrames) {
     const std::vector<unsigned> seeds = longRunSeeds();
@@ -524,10 +571,33 @@ TEST_F(MonkeyLong, ManySeedsForManyFrames) {
             if (run.failed) failed.push_back(seed);
             reached.insert(run.windows.begin(), run.windows.end());
         }
-    std::cout << "windows reached over " << seeds.size() << " seeds:" << listed(reached) << "\n";
     for (unsigned seed : failed) std::cout << "failed: seed " << seed << "\n";
-    for (const std::string& part : partsMissed(reached))
-        ADD_FAILURE() << "no window of the " << part << " came up";
+    if (const std::string folder = reachedFolder(); !folder.empty()) {
+        std::ofstream out(std::filesystem::path(folder) /
+                          ("seeds-" + std::to_string(seeds.front()) + "-" +
+                           std::to_string(seeds.back()) + ".txt"));
+        for (const std::string& w : reached) out << w << "\n";
+        ASSERT_TRUE(out.good()) << "the windows reached could not be written to " << folder;
+        return;  // judged with the other ranges' windows
+    }
+    failOnWindowsMissed(reached, std::to_string(seeds.size()) + " seeds");
+}
+
+// The windows reached by the long runs of seed ranges played side by side, judged together.
+TEST_F(MonkeyLong, EveryLaterWindowCameUpOverTheSeedRanges) {
+    const std::string folder = reachedFolder();
+    if (folder.empty()) GTEST_SKIP() << "BINGO_MONKEY_REACHED is not set";
+    std::set<std::string> reached;
+    size_t ranges = 0;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        if (e.path().extension() != ".txt") continue;
+        ++ranges;
+        std::ifstream in(e.path());
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty()) reached.insert(line);
+    }
+    ASSERT_GT(ranges, 0u) << "no long run left its windows in " << folder;
+    failOnWindowsMissed(reached, std::to_string(ranges) + " seed ranges");
 }
 
 }  // namespace

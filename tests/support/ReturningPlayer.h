@@ -2,6 +2,7 @@
 
 #include "core/GameData.h"
 #include "core/Global.h"
+#include "events/ActiveEventManager.h"
 #include "player/LevelManager.h"
 #include "player/PlayerData.h"
 
@@ -27,6 +28,14 @@ inline void returningPlayer(int level, bool modesAnnounced = true) {
     for (const auto& [bit, room] : Global::m_newGameIdDic)
         if (const levelData* row = GameData::mLevelData.find(room); row && row->mLevel <= level)
             PlayerData::m_showOpenNewGame |= 1 << (bit % 32);
+}
+
+// The event on at the device's present time made the save's own, as a lobby entry makes it, with
+// pieces found towards it, so that its album's boxes or its trade board can be played at once.
+// No pieces when no event is on.
+inline void piecesOfTheCurrentEvent(int pieces) {
+    ActiveEventManager::updateActiveEvent();
+    if (ActiveEventManager::getActiveEventType() >= 0) PlayerData::m_tradePuzzle = pieces;
 }
 
 }  // namespace testsupport
