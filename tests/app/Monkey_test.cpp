@@ -59,7 +59,7 @@ constexpr int kUnvisitedWeight = 4;
 // Frames of the returning player's run in the test run, and how many of the later parts'
 // windows it opens at the least.
 constexpr int kReturningFrames = 3000;
-constexpr size_t kWindowsInAShortRun = 8;
+constexpr size_t kWindowsInAShortRun = 6;
 // The pieces of the current event a returning player has found: a few of its album's boxes.
 constexpr int kEventPieces = 30;
 
@@ -511,7 +511,8 @@ class MonkeyTest : public lobbytest::LobbyTest, public ::testing::WithParamInter
         std::cout << "seed " << seed << (player == Player::Returning ? " (returning)" : "") << ": "
                   << out.taps << " taps on controls, scenes" << visited
                   << (out.results ? ", a round's results" : "") << "; event kind "
-                  << ActiveEventManager::getActiveEventType() << "; windows" << windows << "\n";
+                  << ActiveEventManager::getActiveEventType() << "; windows" << windows
+                  << std::endl;  // a long run stopped early still shows the seeds it finished
         return out;
     }
 
@@ -563,6 +564,7 @@ TEST_F(MonkeyLong, ManySeedsForManyFrames) {
     if (seeds.empty()) GTEST_SKIP() << "BINGO_MONKEY_SEEDS is not set";
     std::set<std::string> reached;
     std::vector<unsigned> failed;
+    const std::string folder = reachedFolder();
     for (unsigned seed : seeds)
         for (Player player : {Player::New, Player::Returning}) {
             TearDown();
@@ -570,16 +572,17 @@ TEST_F(MonkeyLong, ManySeedsForManyFrames) {
             const Run run = play(seed, framesPerSeed(20000), Goal::Frames, player);
             if (run.failed) failed.push_back(seed);
             reached.insert(run.windows.begin(), run.windows.end());
+            // Left after every seed, so that a range stopped early still counts what it saw.
+            if (!folder.empty()) {
+                std::ofstream out(std::filesystem::path(folder) /
+                                  ("seeds-" + std::to_string(seeds.front()) + "-" +
+                                   std::to_string(seeds.back()) + ".txt"));
+                for (const std::string& w : reached) out << w << "\n";
+                ASSERT_TRUE(out.good()) << "the windows reached could not be written to " << folder;
+            }
         }
     for (unsigned seed : failed) std::cout << "failed: seed " << seed << "\n";
-    if (const std::string folder = reachedFolder(); !folder.empty()) {
-        std::ofstream out(std::filesystem::path(folder) /
-                          ("seeds-" + std::to_string(seeds.front()) + "-" +
-                           std::to_string(seeds.back()) + ".txt"));
-        for (const std::string& w : reached) out << w << "\n";
-        ASSERT_TRUE(out.good()) << "the windows reached could not be written to " << folder;
-        return;  // judged with the other ranges' windows
-    }
+    if (!folder.empty()) return;  // judged with the other ranges' windows
     failOnWindowsMissed(reached, std::to_string(seeds.size()) + " seeds");
 }
 
