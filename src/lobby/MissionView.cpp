@@ -87,6 +87,15 @@ std::string& MissionView::flushTime(engine::TimeSpan remaining, std::string& bui
     return builder;
 }
 
+void MissionView::showCountdown(engine::Node* icon, engine::TimeSpan remaining,
+                                std::string& builder, ShownMinute& shown) {
+    // The text shows whole minutes (days and hours are whole minutes too).
+    const int64_t minutes = remaining.ticks() / engine::TimeSpan::TicksPerMinute;
+    if (shown.icon.get() == icon && shown.minutes == minutes) return;
+    shown = {engine::Ref<engine::Node>(icon), minutes};
+    setText(icon, "time", flushTime(remaining, builder));
+}
+
 namespace {
 
 // The parts the lobby looks up by path, from its node ("Canvas" of the lobby scene).
@@ -461,7 +470,7 @@ void MissionView::updateCountdowns() {
         if (left.totalSeconds() <= 0)
             eventBtn->setActive(false);
         else
-            setText(eventBtn, "time", flushTime(left, sbHolidayTime));
+            showCountdown(eventBtn, left, sbHolidayTime, holidayShown_);
     } else if (eventBtn) {
         eventBtn->setActive(false);
     }
@@ -469,13 +478,13 @@ void MissionView::updateCountdowns() {
     if (engine::Node* fans = m_fbFansIcon.get()) {
         const bool on = now >= fbStartTime && now < fbEndTime && !ischange;
         fans->setActive(on);
-        if (on) setText(fans, "time", flushTime(fbEndTime - now, fbTime));
+        if (on) showCountdown(fans, fbEndTime - now, fbTime, fansShown_);
     }
     if (engine::Node* bf = m_blackFridayIcon.get()) bf->setActive(false);
     if (engine::Node* week = m_weekBtn.get()) {
         const bool weekend = Global::isWeekend();
         week->setActive(weekend);
-        if (weekend) setText(week, "time", flushTime(m_sundayDate - now, weekTime));
+        if (weekend) showCountdown(week, m_sundayDate - now, weekTime, weekShown_);
     }
     const bool freeLeft = PlayerData::freeChiptime < 3 || PlayerData::mVideoCount >= 1;
     const auto since = [&](engine::DateTime t) { return (now - t).totalSeconds() > 60; };

@@ -107,6 +107,12 @@ class MissionView : public zub::UI::BaseUI {
     engine::DateTime m_sundayDate;
     bool showFollowFb = true;
     std::string sbHolidayTime, fbTime, weekTime;
+    // The minute a countdown's icon shows: its text is written again only when that changes.
+    struct ShownMinute {
+        engine::Ref<engine::Node> icon;
+        int64_t minutes = 0;
+    };
+    ShownMinute holidayShown_, fansShown_, weekShown_;
     engine::DateTime fbStartTime = engine::DateTime::ymd(2021, 10, 25);
     engine::DateTime fbEndTime = engine::DateTime::ymd(2022, 1, 16);
     bool mAfterMove = false;
@@ -127,6 +133,8 @@ class MissionView : public zub::UI::BaseUI {
     void checkNewGameOpen();
     void judgeRatePopUp();
     static std::string& flushTime(engine::TimeSpan remaining, std::string& builder);
+    static void showCountdown(engine::Node* icon, engine::TimeSpan remaining, std::string& builder,
+                              ShownMinute& shown);
     engine::Routine taskCompleteDialog(std::vector<int32_t> list);
     void excuteDelay(float delay, std::function<void()> action);
     void commonPanelExit(engine::Node* part, engine::Vec2 target, bool screen);

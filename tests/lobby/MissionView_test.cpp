@@ -434,6 +434,32 @@ TEST_F(MissionViewTest, TheWeekendButtonCountsDownToMondayOnlyAtTheWeekend) {
     }
 }
 
+// The lobby stays open while the clock runs: the shown minutes follow it to the end of Sunday.
+TEST_F(MissionViewTest, TheWeekendCountdownFollowsTheClockInOneLobby) {
+    returningPlayer(3);
+    engine::Clock::setFixed(engine::DateTime::ymd(2026, 3, 14, 10, 0, 0));
+    ASSERT_NE(enterLobby(), nullptr);
+    const std::pair<engine::DateTime, const char*> cases[] = {
+        {engine::DateTime::ymd(2026, 3, 14, 10, 0, 0), "01d:14h:00m"},
+        {engine::DateTime::ymd(2026, 3, 14, 10, 0, 30), "01d:13h:59m"},
+        {engine::DateTime::ymd(2026, 3, 15, 23, 30, 0), "30m"},
+        {engine::DateTime::ymd(2026, 3, 15, 23, 30, 20), "29m"},
+        {engine::DateTime::ymd(2026, 3, 15, 23, 31, 0), "29m"},
+        {engine::DateTime::ymd(2026, 3, 15, 23, 31, 1), "28m"},
+        {engine::DateTime::ymd(2026, 3, 16, 0, 0, 0), ""},  // Monday: hidden
+    };
+    for (const auto& [now, text] : cases) {
+        engine::Clock::setFixed(now);
+        steps(1);
+        const bool shown = *text != '\0';
+        EXPECT_EQ(find("UI_Choose/key_week")->activeSelf(), shown) << text;
+        if (shown) {
+            EXPECT_EQ(textAt("UI_Choose/key_week/time"), text);
+        }
+    }
+    leaveLobby();
+}
+
 TEST_F(MissionViewTest, TheFreeBonusGlowsWhileAVideoRewardIsAvailable) {
     returningPlayer(3);
     ASSERT_NE(enterLobby(), nullptr);

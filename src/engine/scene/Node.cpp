@@ -76,21 +76,31 @@ struct Affine {  // p' = m * p + t, m = [a c; b d]
     }
 };
 
-Affine localAffine(const Node* n) {
-    const std::array<float, 6>& m = n->localMatrix();
+Affine affineOf(const std::array<float, 6>& m) {
     return {m[0], m[1], m[2], m[3], m[4], m[5]};
 }
 
-Affine worldAffine(const Node* n) {
-    Affine m = localAffine(n);
-    for (const Node* p = n->parent(); p; p = p->parent()) m = m.then(localAffine(p));
-    return m;
+// Counts the transform changes of the whole scene (a move, a reparenting): every world
+// matrix worked out since the last change still holds, so a frame in which nothing moves walks
+// up the tree for none of them.
+uint64_t transformEpoch = 1;
+
+}  // namespace
+
+const Node::World& Node::world() const {
+    if (world_.epoch == transformEpoch) return world_;
+    Affine m = affineOf(localMatrix());
+    for (const Node* p = parent_; p; p = p->parent_) m = m.then(affineOf(p->localMatrix()));
+    float z = 0;
+    for (const Node* p = this; p; p = p->parent_) z = z * p->localScale_.z + p->localPosition_.z;
+    world_ = {{m.a, m.b, m.c, m.d, m.tx, m.ty}, z, transformEpoch};
+    return world_;
 }
 
-float worldZ(const Node* n) {
-    float z = 0;
-    for (const Node* p = n; p; p = p->parent()) z = z * p->localScale().z + p->localPosition().z;
-    return z;
+namespace {
+
+Affine worldAffine(const Node* n) {
+    return affineOf(n->worldMatrix());
 }
 
 }  // namespace
@@ -152,6 +162,7 @@ Node* Node::root() {
 }
 
 void Node::detachFromParent() {
+    ++transformEpoch;
     if (parent_) {
         auto& sib = parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
@@ -235,6 +246,7 @@ std::vector<Node*> Node::findAllWithTag(std::string_view tag) {
 
 void Node::touchTransform() {
     ++transformVersion_;
+    ++transformEpoch;
 }
 
 void Node::setLocalPosition(Vec3 p) {
@@ -252,7 +264,7 @@ void Node::setLocalRotationZ(float degrees) {
 
 Vec3 Node::position() const {
     Vec2 p = parent_ ? worldAffine(parent_).apply(localPosition_.xy()) : localPosition_.xy();
-    return {p.x, p.y, worldZ(this)};
+    return {p.x, p.y, world().z};
 }
 
 void Node::setPosition(Vec3 world) {
@@ -287,19 +299,18 @@ Vec3 Node::lossyScale() const {
     return s;
 }
 
-std::array<float, 6> Node::worldMatrix() const {
-    Affine w = worldAffine(this);
-    return {w.a, w.b, w.c, w.d, w.tx, w.ty};
+const std::array<float, 6>& Node::worldMatrix() const {
+    return world().matrix;
 }
 
 Vec3 Node::localToWorld(Vec3 local) const {
     Vec2 p = worldAffine(this).apply(local.xy());
-    return {p.x, p.y, local.z + worldZ(this)};
+    return {p.x, p.y, local.z + world().z};
 }
 
 void Node::localToWorld(std::span<Vec3> points) const {
     const Affine w = worldAffine(this);
-    const float z = worldZ(this);
+    const float z = world().z;
     for (Vec3& local : points) {
         Vec2 p = w.apply(local.xy());
         local = {p.x, p.y, local.z + z};
@@ -308,7 +319,7 @@ void Node::localToWorld(std::span<Vec3> points) const {
 
 Vec3 Node::worldToLocal(Vec3 world) const {
     Vec2 p = worldAffine(this).inverse().apply(world.xy());
-    return {p.x, p.y, world.z - worldZ(this)};
+    return {p.x, p.y, world.z - this->world().z};
 }
 
 void Node::attach(std::unique_ptr<Component> c) {

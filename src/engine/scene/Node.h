@@ -83,8 +83,9 @@ class Node : public Object {
     // The local transform as the matrix {a, b, c, d, tx, ty} of p' = [a c; b d] p + t, worked
     // out once per change of the transform.
     const std::array<float, 6>& localMatrix() const;
-    // This node's space to world as {a, b, c, d, tx, ty}, in one walk up the tree.
-    std::array<float, 6> worldMatrix() const;
+    // This node's space to world as {a, b, c, d, tx, ty}, in one walk up the tree; kept until
+    // any transform in the scene changes.
+    const std::array<float, 6>& worldMatrix() const;
     Vec3 localToWorld(Vec3 local) const;  // a point in this node's space to world
     // Several points to world in place, with one walk up the tree.
     void localToWorld(std::span<Vec3> points) const;
@@ -218,7 +219,15 @@ class Node : public Object {
     uint64_t transformVersion_ = 0;
     mutable std::array<float, 6> localMatrix_{};
     mutable uint64_t localMatrixVersion_ = ~uint64_t{0};  // the transformVersion it is of
-    size_t ownerIndex_ = 0;                               // slot in the Engine's node store
+    // The world matrix and depth, as of one count of the scene's transform changes (0: none).
+    struct World {
+        std::array<float, 6> matrix{};
+        float z = 0;
+        uint64_t epoch = 0;
+    };
+    mutable World world_;
+    const World& world() const;
+    size_t ownerIndex_ = 0;  // slot in the Engine's node store
 };
 
 using NodeRef = Ref<Node>;

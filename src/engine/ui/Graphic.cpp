@@ -18,8 +18,7 @@ float Graphic::pixelsPerUnit() const {
 }
 
 const UiMesh& Graphic::mesh() {
-    scratch_.clear();
-    populateMesh(scratch_);
+    const bool sameInputs = sameMeshInputs();
     Modifiers& mods = modifiers_.value;
     if (mods.of != node()->componentsVersion()) {
         mods.list.clear();
@@ -27,6 +26,10 @@ const UiMesh& Graphic::mesh() {
             if (auto* m = dynamic_cast<MeshModifier*>(c.get())) mods.list.push_back({c.get(), m});
         mods.of = node()->componentsVersion();
     }
+    // A modifier has fields of its own: a modified mesh is built every time.
+    if (built_ && sameInputs && mods.list.empty()) return mesh_;
+    scratch_.clear();
+    populateMesh(scratch_);
     for (auto [c, m] : mods.list)
         if (c->isActiveAndEnabled()) m->modifyMesh(scratch_);
     bool changed = !built_ || !(scratch_ == mesh_);

@@ -42,6 +42,11 @@ class Graphic : public Component {
     void awake() override;
     // Fills mesh in the node's local space; the default is one quad over the rectangle.
     virtual void populateMesh(UiMesh& mesh);
+    // Whether populateMesh would give what it gave last time, by the fields it reads, which it
+    // records for the next call: true spares the build. Asked before every build, so the
+    // record is that of the mesh held. By default (a graphic that does not know its inputs)
+    // every call builds.
+    virtual bool sameMeshInputs() { return false; }
 
   private:
     UiMesh mesh_, scratch_;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/Resources.h"
@@ -128,6 +129,26 @@ Rect Image::drawRect() const {
     }
     float h = r.w / aspect;
     return {r.x, r.y + (r.h - h) / 2, r.w, h};
+}
+
+bool Image::sameMeshInputs() {
+    // A type derived from this one builds its own mesh, from fields not listed here; a kept
+    // aspect follows the sprite's file, which may appear later.
+    if (typeid(*this) != typeid(Image) || (preserveAspect && !sprite.empty())) {
+        meshInputs_.reset();
+        return false;
+    }
+    MeshInputs now;
+    now.color = color;
+    now.rect = rectTransform() ? rectTransform()->rect() : Rect{};
+    now.type = type;
+    now.fillMethod = fillMethod;
+    now.fillAmount = fillAmount;
+    now.fillOrigin = fillOrigin;
+    now.fillClockwise = fillClockwise;
+    if (meshInputs_ == now) return true;
+    meshInputs_ = now;
+    return false;
 }
 
 void Image::populateMesh(UiMesh& mesh) {

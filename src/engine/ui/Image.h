@@ -48,8 +48,21 @@ class Image : public Graphic {
 
   protected:
     void populateMesh(UiMesh& mesh) override;
+    bool sameMeshInputs() override;
 
   private:
+    // What the mesh was last built from.
+    struct MeshInputs {
+        Color color;
+        Rect rect;
+        ImageType type = ImageType::Simple;
+        FillMethod fillMethod = FillMethod::Radial360;
+        float fillAmount = 1;
+        int fillOrigin = 0;
+        bool fillClockwise = true;
+        bool operator==(const MeshInputs&) const = default;
+    };
+    std::optional<MeshInputs> meshInputs_;
     Rect drawRect() const;
     void addFilledLinear(UiMesh& mesh, Rect r) const;
     void addFilledRadial(UiMesh& mesh, Rect r) const;

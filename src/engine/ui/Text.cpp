@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/template/Registry.h"
 
@@ -21,17 +22,38 @@ TextSettings Text::settings() const {
     return s;
 }
 
+// Field by field, so that a frame's check copies nothing.
+bool Text::layoutCurrent(const Rect& area) const {
+    const TextSettings& s = layoutSettings_;
+    return hasLayout_ && area == layoutArea_ && fontSize == s.fontSize &&
+           lineSpacing == s.lineSpacing && alignment == s.alignment &&
+           horizontalOverflow == s.horizontalOverflow && verticalOverflow == s.verticalOverflow &&
+           richText == s.richText && color == s.color && font == s.font && text == layoutText_;
+}
+
 const TextLayout& Text::layout() {
-    TextSettings s = settings();
     Rect area = rectTransform() ? rectTransform()->rect() : Rect{};
-    if (!hasLayout_ || text != layoutText_ || !(s == layoutSettings_) || !(area == layoutArea_)) {
+    if (!layoutCurrent(area)) {
+        TextSettings s = settings();
         layout_ = layoutText(text, s, area);
         layoutText_ = text;
-        layoutSettings_ = s;
+        layoutSettings_ = std::move(s);
         layoutArea_ = area;
         hasLayout_ = true;
+        ++layoutVersion_;
     }
     return layout_;
+}
+
+bool Text::sameMeshInputs() {
+    if (typeid(*this) != typeid(Text)) {  // a derived type may build its own mesh
+        meshLayoutVersion_ = 0;
+        return false;
+    }
+    layout();
+    bool same = meshLayoutVersion_ == layoutVersion_;
+    meshLayoutVersion_ = layoutVersion_;
+    return same;
 }
 
 float Text::preferredWidth() {

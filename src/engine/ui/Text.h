@@ -41,13 +41,18 @@ class Text : public Graphic {
 
   protected:
     void populateMesh(UiMesh& mesh) override;
+    bool sameMeshInputs() override;
 
   private:
+    bool layoutCurrent(const Rect& area) const;
+
     TextLayout layout_;
     std::string layoutText_;
     TextSettings layoutSettings_;
     Rect layoutArea_;
     bool hasLayout_ = false;
+    uint64_t layoutVersion_ = 0;      // bumps with every new layout
+    uint64_t meshLayoutVersion_ = 0;  // the layout the mesh was last built from (0: none)
 };
 
 // Registers the graphic and text fields of T (a Text or a type derived from it).

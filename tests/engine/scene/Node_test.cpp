@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "engine/EngineTestSupport.h"
 #include "engine/scene/Engine.h"
@@ -130,6 +131,54 @@ TEST_F(NodeTest, PointsPlacedTogetherLandWhereEachAloneDoes) {
             EXPECT_EQ(together[i].y, alone.y) << n->name() << " " << i;
             EXPECT_EQ(together[i].z, alone.z) << n->name() << " " << i;
         }
+    }
+}
+
+// A node's world placement is kept between reads: every kind of change up its chain of parents
+// (a move, a scale, a turn, a new parent, a parent leaving) still reaches it and its subtree.
+TEST_F(NodeTest, KeptWorldPlacementFollowsEveryChangeAboveIt) {
+    struct Case {
+        const char* change;
+        std::function<void(Node* top, Node* mid, Node* other)> apply;
+        Vec3 expected;  // the leaf's world position afterwards
+    };
+    const Case cases[] = {
+        {"top moves",
+         [](Node* top, Node*, Node*) {
+             top->setLocalPosition({110, 20, 1});
+         },
+         {113, 25, 1}},
+        {"mid scales",
+         [](Node*, Node* mid, Node*) {
+             mid->setLocalScale({2, 3, 1});
+         },
+         {106, 35, 0}},
+        {"top turns", [](Node* top, Node*, Node*) { top->setLocalRotationZ(90); }, {95, 23, 0}},
+        {"mid moves to another parent",
+         [](Node*, Node* mid, Node* other) { mid->setParent(other, false); },
+         {-7, 10, 0}},
+        {"mid leaves its parent",
+         [](Node*, Node* mid, Node*) { mid->setParent(nullptr, false); },
+         {3, 5, 0}},
+    };
+    for (const Case& c : cases) {
+        Node* top = Node::create("top");
+        top->setLocalPosition({100, 20});
+        Node* mid = Node::create("mid", top);
+        Node* leaf = Node::create("leaf", mid);
+        leaf->setLocalPosition({3, 5});
+        Node* other = Node::create("other");
+        other->setLocalPosition({-10, 5});
+        EXPECT_EQ(leaf->position(), (Vec3{103, 25, 0})) << c.change;  // kept from here on
+        (void)leaf->worldMatrix();
+        c.apply(top, mid, other);
+        Vec3 p = leaf->position();
+        EXPECT_NEAR(p.x, c.expected.x, 1e-4) << c.change;
+        EXPECT_NEAR(p.y, c.expected.y, 1e-4) << c.change;
+        EXPECT_NEAR(p.z, c.expected.z, 1e-4) << c.change;
+        const std::array<float, 6>& m = leaf->worldMatrix();
+        EXPECT_NEAR(m[4], c.expected.x, 1e-4) << c.change;
+        EXPECT_NEAR(m[5], c.expected.y, 1e-4) << c.change;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include <cmath>
+#include <functional>
 
 #include "UiTestSupport.h"
 #include "engine/base/Resources.h"
@@ -134,6 +135,71 @@ TEST_F(ImageTest, SimpleImageIsOneQuadInItsColour) {
     EXPECT_EQ(m.indices.size(), 6u);
     EXPECT_EQ(m.vertices[0].color, img->color);
     EXPECT_EQ(meshBounds(m), (Rect{-20, -10, 40, 20}));
+}
+
+// The mesh is kept while nothing it is built from changes, and a change to any of those fields,
+// or to the parent's rectangle a stretched image fills, builds it again: the result is what a
+// new image with the same fields builds.
+TEST_F(ImageTest, AKeptMeshFollowsEveryFieldItIsBuiltFrom) {
+    struct Case {
+        const char* what;
+        std::function<void(Image&, RectTransform& frame)> change;
+    };
+    const Case cases[] = {
+        {"colour",
+         [](Image& i, RectTransform&) {
+             i.color = Color{0, 1, 0, 0.5f};
+         }},
+        {"own size",
+         [](Image& i, RectTransform&) {
+             i.rectTransform()->sizeDelta = {-30, -4};
+         }},
+        {"pivot",
+         [](Image& i, RectTransform&) {
+             i.rectTransform()->pivot = {0, 1};
+         }},
+        {"parent's size",
+         [](Image&, RectTransform& frame) {
+             frame.sizeDelta = {300, 80};
+         }},
+        {"type", [](Image& i, RectTransform&) { i.type = ImageType::Simple; }},
+        {"fill amount", [](Image& i, RectTransform&) { i.fillAmount = 0.8f; }},
+        {"fill method", [](Image& i, RectTransform&) { i.fillMethod = FillMethod::Vertical; }},
+        {"fill origin", [](Image& i, RectTransform&) { i.fillOrigin = 2; }},
+        {"fill direction", [](Image& i, RectTransform&) { i.fillClockwise = false; }},
+    };
+    auto stretched = [](Node* frame, const char* name) {
+        Image* img = image(name, frame, {-10, -10});
+        img->rectTransform()->anchorMin = {0, 0};
+        img->rectTransform()->anchorMax = {1, 1};
+        img->type = ImageType::Filled;
+        img->fillAmount = 0.3f;
+        return img;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Node* frame = box("Frame", canvas("Canvas"), {200, 100});
+        Image* img = stretched(frame, "Kept");
+        const UiMesh before = img->mesh();
+        const uint64_t version = img->meshVersion();
+        img->mesh();
+        EXPECT_EQ(img->meshVersion(), version);  // nothing changed: the same mesh
+        c.change(*img, *RectTransform::of(frame));
+        const UiMesh& after = img->mesh();
+        EXPECT_NE(img->meshVersion(), version);
+        EXPECT_FALSE(after == before);
+
+        Image* fresh = stretched(frame, "Fresh");
+        fresh->color = img->color;
+        fresh->type = img->type;
+        fresh->fillAmount = img->fillAmount;
+        fresh->fillMethod = img->fillMethod;
+        fresh->fillOrigin = img->fillOrigin;
+        fresh->fillClockwise = img->fillClockwise;
+        fresh->rectTransform()->sizeDelta = img->rectTransform()->sizeDelta;
+        fresh->rectTransform()->pivot = img->rectTransform()->pivot;
+        EXPECT_TRUE(fresh->mesh() == after);
+    }
 }
 
 class SpriteSizeTest : public ImageTest {

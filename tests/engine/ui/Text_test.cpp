@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <functional>
+
 #include "UiTestSupport.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/RichText.h"
@@ -178,6 +180,53 @@ TEST_F(TextLayoutTest, MeshModifiersChangeTheBuiltMeshAndChangesAreAnnounced) {
     t->setText("ABC");
     t->mesh();
     EXPECT_EQ(announced, 2);
+}
+
+// The mesh and layout are kept while the text, its settings and its rectangle stay; a change to
+// any of them builds both again, as a new text with the same fields would.
+TEST_F(TextLayoutTest, AKeptMeshFollowsEveryFieldItIsBuiltFrom) {
+    struct Case {
+        const char* what;
+        std::function<void(Text&)> change;
+    };
+    const Case cases[] = {
+        {"text", [](Text& t) { t.text = "Hi you"; }},
+        {"font size", [](Text& t) { t.fontSize = 20; }},
+        {"colour", [](Text& t) { t.color = kRed; }},
+        {"alignment", [](Text& t) { t.alignment = TextAnchor::MiddleCenter; }},
+        {"line spacing", [](Text& t) { t.lineSpacing = 2; }},
+        {"wrapping", [](Text& t) { t.horizontalOverflow = HorizontalWrap::Overflow; }},
+        {"truncation", [](Text& t) { t.verticalOverflow = VerticalWrap::Truncate; }},
+        {"rich text", [](Text& t) { t.richText = false; }},
+        {"rectangle",
+         [](Text& t) {
+             t.rectTransform()->sizeDelta = {40, 50};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Text* t = text("Hi <color=#FF0000>there</color> all", {60, 12});
+        const UiMesh before = t->mesh();
+        const std::u32string shown = t->layout().chars;
+        const uint64_t version = t->meshVersion();
+        t->mesh();
+        EXPECT_EQ(t->meshVersion(), version);
+        c.change(*t);
+        const UiMesh& after = t->mesh();
+        EXPECT_NE(t->meshVersion(), version);
+        EXPECT_FALSE(after == before && t->layout().chars == shown);
+
+        Text* fresh = text(t->text, t->rectTransform()->sizeDelta);
+        fresh->fontSize = t->fontSize;
+        fresh->color = t->color;
+        fresh->alignment = t->alignment;
+        fresh->lineSpacing = t->lineSpacing;
+        fresh->horizontalOverflow = t->horizontalOverflow;
+        fresh->verticalOverflow = t->verticalOverflow;
+        fresh->richText = t->richText;
+        EXPECT_TRUE(fresh->mesh() == after);
+        EXPECT_EQ(fresh->layout().chars, t->layout().chars);
+    }
 }
 
 TEST_F(TextLayoutTest, RealFontMeasuresGlyphs) {
