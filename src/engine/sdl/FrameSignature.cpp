@@ -89,9 +89,8 @@ void FrameSignature::addItem(const DrawItem& item) {
         add(uint64_t(uint32_t(text.fontSize)) | uint64_t{text.outline} << 32);
         add(text.outlineColor);
         add(text.outlineDistance.x), add(text.outlineDistance.y);
-        const TextLayout& lay = text.layout();
-        add(uint64_t{lay.characters.size()});
-        for (const auto& ch : lay.characters) add(uint64_t{ch.ch});
+        // The mesh's version does not tell characters of the same shape apart; a layout's does.
+        add(text.layoutVersion());
     }
 }
 

@@ -43,6 +43,7 @@ void GlyphCache::clear() {
         f->glyphs.clear();
     }
     glyphCount_ = 0;
+    ++generation_;
 }
 
 GlyphCache::Face& GlyphCache::face(const std::string& fontPath, int pixelSize) {

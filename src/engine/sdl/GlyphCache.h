@@ -40,6 +40,8 @@ class GlyphCache {
     const Glyph& glyph(Face& face, char32_t ch, uint32_t rgb = 0xFFFFFF);
     size_t size() const { return glyphCount_; }
     void clear();  // drops the glyphs, keeps the fonts
+    // Bumps whenever glyphs are dropped: a texture handed out before is gone then.
+    uint64_t generation() const { return generation_; }
 
   private:
     Glyph render(TTF_Font* font, char32_t ch, uint32_t rgb);
@@ -47,6 +49,7 @@ class GlyphCache {
     SDL_Renderer* renderer_;
     std::map<std::pair<std::string, int>, std::unique_ptr<Face>> faces_;
     size_t glyphCount_ = 0;
+    uint64_t generation_ = 0;
 };
 
 }  // namespace engine

@@ -103,6 +103,40 @@ bool Renderer::Affine::axisAligned() const {
     return std::fabs(b) < kEps && std::fabs(c) < kEps && a > 0 && d < 0;
 }
 
+// One glyph of a text as drawn: unscaled at whole pixels (sharpest), stretched to its quad, or
+// as a quad of its own (turned, or shaded by corner).
+struct Renderer::GlyphDraw {
+    enum class How : uint8_t { Blit, Stretch, Quad };
+    SDL_Texture* texture = nullptr;
+    How how = How::Blit;
+    uint8_t alpha = 255;  // Blit and Stretch: the fade of a glyph whose colour is baked in
+    uint32_t quad = 0;    // Quad: its first vertex in the run's quads
+    SDL_FRect box{};      // Blit: whole pixels; Stretch: where it goes
+};
+
+// A text's glyph draws and everything they were worked out from: while none of that changes,
+// the next frame issues the same draws without looking a glyph up or placing a corner again.
+struct Renderer::GlyphRun {
+    uint64_t meshVersion = 0, layoutVersion = 0, glyphGeneration = 0;
+    std::string font;
+    int px = 0;
+    float alpha = 0;
+    bool grey = false, outline = false, valid = false;
+    Color outlineColor;
+    Vec2 outlineDistance;
+    Affine xf;
+    uint64_t usedIn = 0;  // the frame it was last drawn in
+    std::vector<GlyphDraw> draws;
+    std::vector<SDL_Vertex> quads;
+
+    bool holds(const Text& t, float a, bool g, const Affine& x, int size, uint64_t gen) const {
+        return valid && meshVersion == t.meshVersion() && layoutVersion == t.layoutVersion() &&
+               glyphGeneration == gen && px == size && alpha == a && grey == g && xf == x &&
+               outline == t.outline && outlineColor == t.outlineColor &&
+               outlineDistance == t.outlineDistance && font == t.font;
+    }
+};
+
 Renderer::Renderer(SDL_Renderer* renderer) : sdl_(renderer), sprites_(renderer), glyphs_(renderer) {
     if (sdl_) SDL_GetRendererOutputSize(sdl_, &outputW_, &outputH_);
     viewport_ = Letterbox::fit(outputW_, outputH_, Screen::referenceResolution());
@@ -183,6 +217,8 @@ void Renderer::collect() {
 }
 
 void Renderer::drawCollected() {
+    ++frameNumber_;
+    textsThisFrame_ = 0;
     setViewportRect(nullptr);
     setClipRect(nullptr);
     currentClip_.reset();
@@ -217,6 +253,7 @@ void Renderer::drawCollected() {
         if (i < items_.size()) drawItem(items_[i]);
     }
     applyClip(std::nullopt);
+    dropUnusedRuns();
 }
 
 void Renderer::collectExtras(Node* n, int& order) {
@@ -412,10 +449,39 @@ void Renderer::drawMesh(const UiMesh& m, const Affine& xf, SDL_Texture* tex, Col
 void Renderer::drawText(Text& text, float alpha, bool grey) {
     const TextLayout& lay = text.layout();
     const UiMesh& m = text.mesh();
-    size_t count = std::min(lay.characters.size(), m.vertices.size() / 4);
-    if (count == 0) return;
+    if (std::min(lay.characters.size(), m.vertices.size() / 4) == 0) return;
     Affine xf = toPixels(text.node());
     int px = std::max(1, roundi(text.fontSize * Screen::scaleFactor()));
+    std::unique_ptr<GlyphRun>& slot = glyphRuns_[&text];
+    if (!slot) slot = std::make_unique<GlyphRun>();
+    GlyphRun& run = *slot;
+    run.usedIn = frameNumber_;
+    ++textsThisFrame_;
+    if (!run.holds(text, alpha, grey, xf, px, glyphs_.generation())) {
+        layOutGlyphs(run, text, alpha, grey, xf, px);
+        return;
+    }
+    for (const GlyphDraw& g : run.draws) issue(g, run.quads);
+}
+
+void Renderer::layOutGlyphs(GlyphRun& run, Text& text, float alpha, bool grey, const Affine& xf,
+                            int px) {
+    const TextLayout& lay = text.layout();
+    const UiMesh& m = text.mesh();
+    size_t count = std::min(lay.characters.size(), m.vertices.size() / 4);
+    const uint64_t generation = glyphs_.generation();
+    run.meshVersion = text.meshVersion();
+    run.layoutVersion = text.layoutVersion();
+    run.font = text.font;
+    run.px = px;
+    run.alpha = alpha;
+    run.grey = grey;
+    run.outline = text.outline;
+    run.outlineColor = text.outlineColor;
+    run.outlineDistance = text.outlineDistance;
+    run.xf = xf;
+    run.draws.clear();
+    run.quads.clear();
     GlyphCache::Face& face = glyphs_.face(text.font, px);
 
     std::array<Vec2, 5> offsets{};
@@ -426,7 +492,6 @@ void Renderer::drawText(Text& text, float alpha, bool grey) {
         passes = 5;
     }
     const bool aligned = xf.axisAligned();
-    static constexpr int kQuad[6] = {0, 1, 2, 2, 3, 0};
     static constexpr SDL_FPoint kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};  // UL, UR, LR, LL
     for (size_t pass = 0; pass < passes; ++pass) {
         bool outlinePass = pass + 1 < passes;
@@ -450,31 +515,67 @@ void Renderer::drawText(Text& text, float alpha, bool grey) {
                             std::fabs(p[2].y - p[3].y) < kEps &&
                             std::fabs(p[0].x - p[3].x) < kEps &&
                             std::fabs(p[1].x - p[2].x) < kEps && p[1].x > p[0].x && p[3].y > p[0].y;
+            GlyphDraw d;
             if (aligned && uniform && rectQuad) {
                 const GlyphCache::Glyph& g = glyphs_.glyph(face, ch, rgbOf(cols[0]));
                 if (!g.texture) continue;
-                fade(g.texture, cols[0].a);
+                d.texture = g.texture;
+                d.alpha = byte(cols[0].a);
                 float w = p[1].x - p[0].x, h = p[3].y - p[0].y;
                 if (std::fabs(w - static_cast<float>(g.w)) < 1.5f &&
                     std::fabs(h - static_cast<float>(g.h)) < 1.5f) {
                     // Close to the glyph's own size: an unscaled blit keeps it sharp.
-                    SDL_Rect dst{roundi(p[0].x + (w - static_cast<float>(g.w)) * 0.5f),
-                                 roundi(p[0].y + (h - static_cast<float>(g.h)) * 0.5f), g.w, g.h};
-                    copy(g.texture, dst);
+                    d.box = {
+                        static_cast<float>(roundi(p[0].x + (w - static_cast<float>(g.w)) * 0.5f)),
+                        static_cast<float>(roundi(p[0].y + (h - static_cast<float>(g.h)) * 0.5f)),
+                        static_cast<float>(g.w), static_cast<float>(g.h)};
                 } else {
-                    SDL_FRect dst{p[0].x, p[0].y, w, h};
-                    copy(g.texture, dst);
+                    d.how = GlyphDraw::How::Stretch;
+                    d.box = {p[0].x, p[0].y, w, h};
                 }
-                continue;
+            } else {
+                const GlyphCache::Glyph& g = glyphs_.glyph(face, ch);
+                if (!g.texture) continue;
+                d.texture = g.texture;
+                d.how = GlyphDraw::How::Quad;
+                d.quad = static_cast<uint32_t>(run.quads.size());
+                for (size_t k = 0; k < 4; ++k)
+                    run.quads.push_back({{p[k].x, p[k].y}, sdlColor(cols[k]), kUv[k]});
             }
-            const GlyphCache::Glyph& g = glyphs_.glyph(face, ch);
-            if (!g.texture) continue;
-            SDL_Vertex v[4];
-            for (size_t k = 0; k < 4; ++k) v[k] = {{p[k].x, p[k].y}, sdlColor(cols[k]), kUv[k]};
-            modulate(g.texture, Color::white());
-            geometry(g.texture, v, 4, kQuad, 6);
+            // Drawn at once: a glyph that fills the cache up drops the textures drawn before it.
+            issue(d, run.quads);
+            run.draws.push_back(d);
         }
     }
+    run.glyphGeneration = generation;
+    run.valid = glyphs_.generation() == generation;
+}
+
+void Renderer::issue(const GlyphDraw& g, const std::vector<SDL_Vertex>& quads) {
+    static constexpr int kQuad[6] = {0, 1, 2, 2, 3, 0};
+    switch (g.how) {
+        case GlyphDraw::How::Blit: {
+            fade(g.texture, g.alpha);
+            SDL_Rect dst{static_cast<int>(g.box.x), static_cast<int>(g.box.y),
+                         static_cast<int>(g.box.w), static_cast<int>(g.box.h)};
+            copy(g.texture, dst);
+            break;
+        }
+        case GlyphDraw::How::Stretch:
+            fade(g.texture, g.alpha);
+            copy(g.texture, g.box);
+            break;
+        case GlyphDraw::How::Quad:
+            modulate(g.texture, Color::white());
+            geometry(g.texture, quads.data() + g.quad, 4, kQuad, 6);
+            break;
+    }
+}
+
+void Renderer::dropUnusedRuns() {
+    if (glyphRuns_.size() <= 2 * textsThisFrame_ + 64) return;
+    std::erase_if(glyphRuns_,
+                  [&](const auto& entry) { return entry.second->usedIn != frameNumber_; });
 }
 
 // Without the artist's skeletons, each reads as what it plays: a glow in a colour of its data,
@@ -652,12 +753,16 @@ void Renderer::fillRect(const SDL_Rect& r) {
 }
 
 void Renderer::fade(SDL_Texture* t, float a) {
+    fade(t, byte(a));
+}
+
+void Renderer::fade(SDL_Texture* t, uint8_t a) {
     if (recorder_) {
         recorder_->colorMod(t, 255, 255, 255);
-        recorder_->alphaMod(t, byte(a));
+        recorder_->alphaMod(t, a);
     }
     SDL_SetTextureColorMod(t, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t, byte(a));
+    SDL_SetTextureAlphaMod(t, a);
 }
 
 void Renderer::modulate(SDL_Texture* t, Color c) {

@@ -76,6 +76,7 @@ class Renderer : public FrameSystem {
         float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
         Vec2 apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
         bool axisAligned() const;
+        bool operator==(const Affine&) const = default;
     };
     struct ClipRect {
         float x0, y0, x1, y1;  // viewport pixels
@@ -109,6 +110,13 @@ class Renderer : public FrameSystem {
 
     void drawImage(Image& img, float alpha, bool grey);
     void drawText(Text& text, float alpha, bool grey);
+    struct GlyphDraw;
+    struct GlyphRun;
+    // Works the text's glyph draws out into run, drawing each as it goes.
+    void layOutGlyphs(GlyphRun& run, Text& text, float alpha, bool grey, const Affine& xf, int px);
+    void issue(const GlyphDraw& g, const std::vector<SDL_Vertex>& quads);
+    // Forgets the runs of texts no longer drawn, once they outnumber the drawn ones.
+    void dropUnusedRuns();
     void drawSkeleton(SkeletonAnimation& sk, float alpha);
     void drawParticles(ParticleEffect& fx, float alpha);
     void drawMesh(const UiMesh& mesh, const Affine& xf, SDL_Texture* tex, Color tint, bool grey);
@@ -131,6 +139,7 @@ class Renderer : public FrameSystem {
     void fillRect(const SDL_Rect& r);
     // Only the alpha: the texture has its colour baked in.
     void fade(SDL_Texture* t, float a);
+    void fade(SDL_Texture* t, uint8_t a);
     void modulate(SDL_Texture* t, Color c);
     void copy(SDL_Texture* t, const SDL_Rect& dst);
     void copy(SDL_Texture* t, const SDL_FRect& dst);
@@ -155,6 +164,10 @@ class Renderer : public FrameSystem {
     std::vector<int> itemOrder_;        // the scene order of each draw item's node, with extras
     std::vector<SDL_Vertex> vertices_;  // scratch
     std::optional<ClipRect> currentClip_;
+    // Each text's glyph draws, kept while everything they come from stays the same.
+    std::unordered_map<const Text*, std::unique_ptr<GlyphRun>> glyphRuns_;
+    uint64_t frameNumber_ = 0;
+    size_t textsThisFrame_ = 0;
     struct Label {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;

@@ -32,6 +32,8 @@ class Text : public Graphic {
 
     // The layout of the current text in the current rectangle (recomputed when either changed).
     const TextLayout& layout();
+    // Bumps with every new layout (the same number: the same characters in the same places).
+    uint64_t layoutVersion() const { return layoutVersion_; }
     // Width of the text on one line per paragraph (no wrapping).
     float preferredWidth();
     // Height of the text wrapped at the rectangle's width.

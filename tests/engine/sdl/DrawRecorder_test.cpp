@@ -1,12 +1,11 @@
 #include "engine/sdl/DrawRecorder.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <set>
 
-#include "../ui/UiTestSupport.h"
+#include "OffscreenFixture.h"
 #include "engine/anim/ParticleEffect.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Resources.h"
@@ -16,7 +15,6 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "support/ReplayCheck.h"
-#include "support/TestDataFolder.h"
 
 using namespace engine;
 
@@ -24,31 +22,13 @@ namespace {
 
 using Op = DrawRecorder::Op;
 
-class DrawRecorderTest : public uitest::UiTest {
+class DrawRecorderTest : public offscreentest::OffscreenTest {
   protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        ASSERT_TRUE(target_.ok());
-    }
-
-    // A PNG of one colour under the data folder.
-    void putPng(const std::string& rel, int w, int h, SDL_Color c) {
-        std::filesystem::create_directories((data_.path() / rel).parent_path());
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(s, nullptr);
-        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
-        ASSERT_EQ(IMG_SavePNG(s, (data_.path() / rel).string().c_str()), 0);
-        SDL_FreeSurface(s);
-    }
-
     static std::set<Op> opsOf(const DrawRecorder& r) {
         std::set<Op> ops;
         for (const DrawRecorder::Call& c : r.calls()) ops.insert(c.op);
         return ops;
     }
-
-    testsupport::TestDataFolder data_;
-    OffscreenTarget target_{960, 540};
 };
 
 }  // namespace

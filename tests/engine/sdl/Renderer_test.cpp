@@ -4,9 +4,10 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
-#include "../ui/UiTestSupport.h"
+#include "OffscreenFixture.h"
 #include "engine/anim/ParticleEffect.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Files.h"
@@ -18,7 +19,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "support/TestDataFolder.h"
+#include "support/ReplayCheck.h"
 
 using namespace engine;
 
@@ -36,24 +37,9 @@ std::string str(Color c) {
            ")";
 }
 
-// A 960 x 540 offscreen picture over a data folder of its own.
-class RendererTest : public uitest::UiTest {
+// Pixels of the offscreen picture read back at world points.
+class RendererTest : public offscreentest::OffscreenTest {
   protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        ASSERT_TRUE(target_.ok());
-    }
-
-    // A PNG of one colour under the data folder.
-    void putPng(const std::string& rel, int w, int h, SDL_Color c) {
-        std::filesystem::create_directories((data_.path() / rel).parent_path());
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(s, nullptr);
-        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
-        ASSERT_EQ(IMG_SavePNG(s, (data_.path() / rel).string().c_str()), 0);
-        SDL_FreeSurface(s);
-    }
-
     // Renders the scene and reads the pixel at a world point (canvas units).
     Color at(float x, float y) {
         target_.renderer().render();
@@ -75,9 +61,6 @@ class RendererTest : public uitest::UiTest {
         img->color = c;
         return img;
     }
-
-    testsupport::TestDataFolder data_;
-    OffscreenTarget target_{960, 540};
 };
 
 const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
@@ -335,6 +318,74 @@ TEST_F(RendererTest, TextOutlineAndRichTextColoursShow) {
     text->outlineDistance = {2, -2};
     target_.renderer().render();
     EXPECT_GT(count(kGreen, -200, 200), 50) << "the outline shows around the glyphs";
+}
+
+// A text drawn again is issued from the glyph draws kept from the frame before. After each
+// change the picture is the one a renderer that never drew the scene makes of it.
+TEST_F(RendererTest, TextsDrawnFromKeptGlyphsLookAsDrawnAfresh) {
+    Node* root = canvas("Canvas");
+    auto label = [&](const char* name, Vec2 pos, const char* s) {
+        auto* t = box(name, root, {360, 70}, pos)->addComponent<Text>();
+        t->text = s;
+        t->fontSize = 32;
+        t->alignment = TextAnchor::MiddleCenter;
+        return t;
+    };
+    Text* score = label("Score", {-250, 150}, "12 <color=#FF0000>BINGO</color>");
+    Text* rim = label("Rim", {250, 150}, "WIN 75");
+    rim->outline = true;
+    rim->outlineColor = kGreen;
+    Text* turned = label("Turned", {-250, -100}, "LUCKY");
+    turned->node()->setLocalRotationZ(15);
+    Node* group = box("Group", root, {400, 200}, {250, -100});
+    auto* fade = group->addComponent<CanvasGroup>();
+    fade->alpha = 0.6f;
+    auto* faded = group->addComponent<Text>();
+    faded->text = "FADED";
+    faded->fontSize = 28;
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}},
+        {"same shapes in another order", [&] { score->text = "21 <color=#FF0000>BINGO</color>"; }},
+        {"another text", [&] { score->text = "1234567"; }},
+        {"colour", [&] { rim->color = kBlue; }},
+        {"outline colour", [&] { rim->outlineColor = kRed; }},
+        {"outline distance",
+         [&] {
+             rim->outlineDistance = {3, -1};
+         }},
+        {"outline off", [&] { rim->outline = false; }},
+        {"font size", [&] { turned->fontSize = 40; }},
+        {"turn", [&] { turned->node()->setLocalRotationZ(0); }},
+        {"moved",
+         [&] {
+             score->node()->setLocalPosition({-200, 180, 0});
+         }},
+        {"parent moved",
+         [&] {
+             root->setLocalScale({0.8f, 0.8f, 1});
+         }},
+        {"fade", [&] { fade->alpha = 0.3f; }},
+        {"grey", [&] { faded->grey = true; }},
+        {"font", [&] { faded->font = "display"; }},
+        {"glyphs dropped", [&] { target_.renderer().glyphs().clear(); }},
+    };
+    target_.renderer().render();
+    for (const Case& c : cases) {
+        c.change();
+        target_.renderer().render();
+        SDL_RenderFlush(target_.sdlRenderer());
+        const std::vector<uint32_t> kept = replaytest::outputPixels(target_);
+        OffscreenTarget fresh(960, 540);
+        ASSERT_TRUE(fresh.ok());
+        fresh.renderer().render();
+        SDL_RenderFlush(fresh.sdlRenderer());
+        EXPECT_EQ(replaytest::difference(kept, replaytest::outputPixels(fresh), 960), "") << c.what;
+    }
 }
 
 TEST_F(RendererTest, SkeletonsDrawAGlowOfTheirColourAndABannerNamingTheirAnimation) {
