@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "core/BroadcastCenter.h"
@@ -237,16 +239,28 @@ void readShopData(ShopDataMap& data) {
     }
 }
 
+// The first two ";" groups of a text; the second is absent when the text has one group.
+struct TwoGroups {
+    std::string_view first;
+    std::optional<std::string_view> second;
+};
+
+TwoGroups firstTwoGroups(std::string_view text) {
+    const size_t semicolon = text.find(';');
+    if (semicolon == std::string_view::npos) return {text, std::nullopt};
+    return {text.substr(0, semicolon), firstPart(text.substr(semicolon + 1), ';')};
+}
+
 // The second ";" groups of "rewardIds" and "rewardNums" pair up into the daily bonus.
-std::optional<RewardList> readDailyBonus(const RowReader& row,
-                                         const std::vector<std::string_view>& idGroups,
-                                         const std::vector<std::string_view>& numGroups) {
-    if (idGroups.size() < 2 || numGroups.size() < 2) return std::nullopt;
-    std::vector<int> ids = row.intListPart("rewardIds", idGroups[1]);
-    std::vector<int> nums = row.intListPart("rewardNums", numGroups[1]);
+std::optional<RewardList> readDailyBonus(const RowReader& row, const TwoGroups& idGroups,
+                                         const TwoGroups& numGroups) {
+    if (!idGroups.second || !numGroups.second) return std::nullopt;
+    std::vector<int> ids = row.intListPart("rewardIds", *idGroups.second);
+    std::vector<int> nums = row.intListPart("rewardNums", *numGroups.second);
     if (nums.size() < ids.size())
         row.fail("rewardNums", "second group has fewer counts than \"rewardIds\" has ids");
     RewardList bonus;
+    bonus.reserve(ids.size());
     for (size_t i = 0; i < ids.size(); ++i) bonus.push_back({ids[i], nums[i]});
     return bonus;
 }
@@ -267,11 +281,11 @@ shopItem readShopItem(const RowReader& row) {
     s.hotSale = row.wholeNumber("hotSale");
     s.offIcon = row.text("offIcon");
     s.shopType = row.wholeNumber("rewardTypes");
-    auto idGroups = row.groups("rewardIds");
-    s.rewardIds = row.intListPart("rewardIds", idGroups[0]);
+    const TwoGroups idGroups = firstTwoGroups(row.raw("rewardIds"));
+    s.rewardIds = row.intListPart("rewardIds", idGroups.first);
     s.rewardPros = row.intList("rewardPros");
-    auto numGroups = row.groups("rewardNums");
-    s.rewardNums = row.intListPart("rewardNums", numGroups[0]);
+    const TwoGroups numGroups = firstTwoGroups(row.raw("rewardNums"));
+    s.rewardNums = row.intListPart("rewardNums", numGroups.first);
     s.m_dailyBonus = readDailyBonus(row, idGroups, numGroups);
     s.buyLimit = row.wholeNumber("buyLimit");
     s.canBuyDouble = row.wholeNumber("canBuyDouble");
@@ -567,15 +581,15 @@ void readScoreRewards(ScoreRewardMap& data) {
         s->m_id = row.wholeNumber("id");
         s->m_activeId = row.wholeNumber("activity");
         s->m_count = row.wholeNumber("score");
-        for (auto group : row.groups("reward")) {
+        forEachPart(row.raw("reward"), ';', [&](std::string_view group) {
             // "-1" marks a milestone that grants nothing, whatever follows it.
-            auto first = splitParts(group, ',')[0];
+            const std::string_view first = firstPart(group, ',');
             if (!first.empty() && row.intPart("reward", first) == -1) {
                 s->m_rewards.push_back({-1, 0});
             } else {
                 s->m_rewards.push_back(row.rewardPair("reward", group));
             }
-        }
+        });
         addByKey(data, s->m_id, s, row, "id");
     }
 }
@@ -604,7 +618,8 @@ engine::OrderedMap<int, std::vector<int>> readIndexedGroups(const RowReader& el,
                                                             std::string_view attr) {
     engine::OrderedMap<int, std::vector<int>> out;
     int index = 0;
-    for (auto group : el.groups(attr)) out.set(index++, el.intListPart(attr, group));
+    forEachPart(el.raw(attr), ';',
+                [&](std::string_view group) { out.set(index++, el.intListPart(attr, group)); });
     return out;
 }
 

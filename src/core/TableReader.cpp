@@ -27,21 +27,6 @@ std::string lineSuffix(const engine::XmlElement& element) {
     return line > 0 ? " (line " + std::to_string(line) + ")" : std::string();
 }
 
-// Visits the parts splitParts would return, without the list.
-template <class Visit>
-void forEachPart(std::string_view text, char separator, Visit&& visit) {
-    size_t start = 0;
-    while (true) {
-        const size_t pos = text.find(separator, start);
-        if (pos == std::string_view::npos) {
-            visit(text.substr(start));
-            return;
-        }
-        visit(text.substr(start, pos - start));
-        start = pos + 1;
-    }
-}
-
 size_t partCount(std::string_view text, char separator) {
     return 1 + static_cast<size_t>(std::count(text.begin(), text.end(), separator));
 }

@@ -26,6 +26,26 @@ class TableError : public std::runtime_error {
 // Splits like the tables are written: n separators give n + 1 parts, an empty text one empty part.
 std::vector<std::string_view> splitParts(std::string_view text, char separator);
 
+// Visits the parts splitParts would return, in order, without the list.
+template <class Visit>
+void forEachPart(std::string_view text, char separator, Visit&& visit) {
+    size_t start = 0;
+    while (true) {
+        const size_t pos = text.find(separator, start);
+        if (pos == std::string_view::npos) {
+            visit(text.substr(start));
+            return;
+        }
+        visit(text.substr(start, pos - start));
+        start = pos + 1;
+    }
+}
+
+// The part before the first separator (the whole text without one).
+inline std::string_view firstPart(std::string_view text, char separator) {
+    return text.substr(0, text.find(separator));
+}
+
 // One element of a table (a row or an element nested in a row) with the value rules of the
 // tables. Every reader requires the attribute to be present and throws TableError otherwise.
 // Where the element stands is worked out only when an error names it: a load reads thousands of
