@@ -63,6 +63,10 @@ int coinBagAmount(engine::Rng& rng) {
     return rng.rangeInclusive(10, 49);
 }
 
+int eventPieceCount(engine::Rng& rng, int minMark, int maxMark) {
+    return rng.rangeInclusive(std::min(minMark, maxMark), std::max(minMark, maxMark));
+}
+
 std::vector<CellRef> bombNeighbours(CellRef c) {
     const CellRef around[] = {{c.board, c.col + 1, c.row},
                               {c.board, c.col - 1, c.row},

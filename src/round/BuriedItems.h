@@ -36,6 +36,9 @@ void collect(UsedItem& won, int kind, int coins);
 // The coins in a coin bag.
 int coinBagAmount(engine::Rng& rng);
 
+// How many of the active event's pieces each card hides, between the event's two marks.
+int eventPieceCount(engine::Rng& rng, int minMark, int maxMark);
+
 // The cells a bomb on c daubs: its four neighbours on the card.
 std::vector<CellRef> bombNeighbours(CellRef c);
 

@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "round/BuriedItems.h"
 
 namespace {
 
@@ -324,6 +325,11 @@ void CardsPresenter::popWrongMarker(int board, int col, int row) const {
 
 // --- buried items ---
 
+std::string CardsPresenter::markerSprite(int kind) {
+    // the coin bag's picture is number 5
+    return "Sprite/Item/itembg_" + std::to_string(kind == buriedItems::kCoinBag ? 5 : kind);
+}
+
 engine::Node* CardsPresenter::layMarker(int board, int col, int row, engine::Node* tpl,
                                         const std::string& sprite) const {
     engine::Node* c = cell(board, col, row);
@@ -376,6 +382,14 @@ void CardsPresenter::flyTrail(engine::Vec3 from, engine::Vec3 to, engine::Node* 
             if (engine::Node* t = ref.get()) t->destroy();
             if (arrive) arrive();
         });
+}
+
+void CardsPresenter::flyTrailsFrom(int board, int col, int row, engine::Node* target,
+                                   engine::Node* holder) const {
+    engine::Node* c = cell(board, col, row);
+    if (!c || !target) return;
+    const int trails = engine::Random::rangeInclusive(3, 5);
+    for (int i = 0; i < trails; ++i) flyTrail(c->position(), target->position(), holder, nullptr);
 }
 
 void CardsPresenter::liftMarker(engine::Node* marker) {

@@ -100,6 +100,8 @@ class CardsPresenter {
     void popWrongMarker(int board, int col, int row) const;
 
     // --- buried items ---
+    // The picture of a buried item of that kind.
+    static std::string markerSprite(int kind);
     // The marker of a buried item under the cell, a copy of tpl with that picture.
     engine::Node* layMarker(int board, int col, int row, engine::Node* tpl,
                             const std::string& sprite) const;
@@ -108,6 +110,9 @@ class CardsPresenter {
     // A trail flies from one world point to another; arrive runs when it lands.
     void flyTrail(engine::Vec3 from, engine::Vec3 to, engine::Node* holder,
                   std::function<void()> arrive) const;
+    // A few trails fly from the cell to target (none without either).
+    void flyTrailsFrom(int board, int col, int row, engine::Node* target,
+                       engine::Node* holder) const;
     // A found item's marker comes to the front.
     static void liftMarker(engine::Node* marker);
     // The find's effect plays on the marker, whose picture gives way to the label.

@@ -23,11 +23,6 @@ using buriedItems::kEventPiece;
 using buriedItems::kInstantBingo;
 using buriedItems::kNone;
 
-// The picture of a buried item; the coin bag's is number 5.
-std::string markerSprite(int kind) {
-    return "Sprite/Item/itembg_" + std::to_string(kind == kCoinBag ? 5 : kind);
-}
-
 }  // namespace
 
 int GameManager::buriedKind(CellRef c) const {
@@ -53,8 +48,9 @@ void GameManager::layItem(int kind, CellRef trs, const std::string& sprite) {
     // Two buries that chose the same cell before either landed: the later one takes it.
     if (engine::Node* old = state.buriedMarker[c].get()) old->destroy();
     buriedItems::lay(state, trs.col, trs.row, kind);
-    state.buriedMarker[c] = cards_.layMarker(trs.board, trs.col, trs.row, mItemImage.get(),
-                                             sprite.empty() ? markerSprite(kind) : sprite);
+    state.buriedMarker[c] =
+        cards_.layMarker(trs.board, trs.col, trs.row, mItemImage.get(),
+                         sprite.empty() ? CardsPresenter::markerSprite(kind) : sprite);
 }
 
 void GameManager::buryItems(int idx, CellRef trs) {

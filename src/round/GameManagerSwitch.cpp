@@ -15,6 +15,7 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -149,8 +150,8 @@ void GameManager::initBuildingBuff() {
 void GameManager::setActiveEventItem() {
     const ActiveEvent* event = ActiveEventManager::getActiveEvent(ActiveEventManager::curActive);
     if (!event) return;
-    const int lo = std::min(event->minMark, event->maxMark);
-    const int m = engine::Random::rangeInclusive(lo, std::max(event->minMark, event->maxMark));
+    const int m =
+        buriedItems::eventPieceCount(engine::Random::global(), event->minMark, event->maxMark);
     const std::string icon = event->getMarkIconPath();
     for (const auto& [k, cells] : mBoard) {
         if (isCardCovered(k)) continue;
@@ -177,13 +178,8 @@ void GameManager::wireExtras() {
 }
 
 void GameManager::feedMeterFromDaub(int board, int col, int row) {
-    if (canAddItemExp()) {
-        engine::Node* cell = cellNode(board, col, row);
-        engine::Node* icon = meterPart("iconBg");
-        if (cell && icon) {
-            const int trails = engine::Random::rangeInclusive(3, 5);
-            for (int i = 0; i < trails; ++i) flyTrail(cell->position(), icon->position(), nullptr);
-        }
-    }
+    if (canAddItemExp())
+        cards_.flyTrailsFrom(board, col, row, meterPart("iconBg"),
+                             mCanvas ? mCanvas->node() : node());
     delayCall(0.6, [this] { getBonus(); });
 }

@@ -105,6 +105,23 @@ TEST(BuriedItems, CoinBagsAndChestsAddToTheWinningsAndNothingElseDoes) {
     }
 }
 
+TEST(BuriedItems, AnEventHidesBetweenItsTwoMarksOfPiecesInEitherOrder) {
+    struct Case {
+        int minMark, maxMark, lo, hi;
+    };
+    for (const Case& c : {Case{2, 4, 2, 4}, Case{4, 2, 2, 4}, Case{3, 3, 3, 3}, Case{0, 0, 0, 0}}) {
+        engine::Rng rng(5), same(5);
+        std::set<int> seen;
+        for (int i = 0; i < 64; ++i) {
+            const int n = buriedItems::eventPieceCount(rng, c.minMark, c.maxMark);
+            EXPECT_EQ(n, same.rangeInclusive(c.lo, c.hi)) << "one draw per round";
+            seen.insert(n);
+        }
+        EXPECT_EQ(*seen.begin(), c.lo) << c.minMark << "," << c.maxMark;
+        EXPECT_EQ(*seen.rbegin(), c.hi) << c.minMark << "," << c.maxMark;
+    }
+}
+
 TEST(BuriedItems, ABombReachesItsNeighboursOnTheCardOnly) {
     using Cells = std::vector<CellRef>;
     EXPECT_EQ(buriedItems::bombNeighbours({1, 2, 2}),
