@@ -39,15 +39,16 @@ bool plainNumber(const char*& p, const char* end, int& out) {
     const bool negative = q != end && *q == '-';
     q += negative ? 1 : 0;
     const char* const first = q;
-    int magnitude = 0;
+    // A tenth digit only tells the number is too long for this form: 64 bits hold it.
+    int64_t magnitude = 0;
     for (; q != end && q - first < 10; ++q) {
         const auto digit = static_cast<unsigned>(*q - '0');
         if (digit > 9) break;
-        magnitude = magnitude * 10 + static_cast<int>(digit);
+        magnitude = magnitude * 10 + digit;
     }
     const auto digits = q - first;
     if (digits < 1 || digits > 9) return false;
-    out = negative ? -magnitude : magnitude;
+    out = static_cast<int>(negative ? -magnitude : magnitude);
     p = q;
     return true;
 }
