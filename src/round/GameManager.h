@@ -152,10 +152,8 @@ class GameManager : public engine::Component {
     // --- daubs and claims ---
     using CellRef = ::CellRef;
     // Per card: its plain state, with the markers of what lies under its cells.
-    struct CardState : RoundCard {
-        std::array<engine::Ref<engine::Node>, 25> buriedMarker{};  // its marker on the cell
-    };
-    std::vector<CardState> mCards;
+    using CardState = ::CardState;
+    std::vector<CardState>& mCards = state_.cards;
     std::vector<CellRef>& mForceNum = state_.daubs.forced;
     bool isCanClick = true;
     int& mKeyNum = state_.daubs.accepted;
