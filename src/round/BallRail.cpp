@@ -21,6 +21,12 @@ namespace {
 constexpr const char* kRail = "ballMask/ballBg";
 constexpr const char* kDropEffect = "ballMask/drop_eft";
 const PartList kParts("BallRail", "Scenes/Game", "Canvas", {kRail, kDropEffect});
+// The called-numbers panel, and the template each drawn ball is copied from.
+constexpr const char* kNumbers = "allBallsText";
+const PartList kPanelParts("BallRail called numbers", "Scenes/Game", "Canvas/bg_Allball",
+                           {kNumbers});
+constexpr const char* kBallNumber = "Text";
+const PartList kBallParts("BallRail ball", "Scenes/Game", "Canvas/ball", {kBallNumber});
 
 constexpr engine::Vec2 kRailRest{38, 174};
 constexpr float kRailStep = 69;
@@ -32,7 +38,7 @@ engine::Node* BallRail::part(const char* path) const {
 }
 
 void BallRail::showCalled(engine::Node* panel, int ball) {
-    engine::Node* numbers = panel ? panel->find("allBallsText") : nullptr;
+    engine::Node* numbers = kPanelParts.at(panel, kNumbers);
     if (!numbers || ball < 1 || ball > numbers->childCount()) return;
     engine::Node* entry = numbers->child(ball - 1);
     entry->setActive(true);
@@ -71,7 +77,7 @@ void BallRail::roll(int ball, engine::Node* ballTemplate, const std::string* spr
     b->setActive(true);
     if (sprite) nodes::setSprite(b, *sprite);
     b->setLocalScale({1, 1, 1});
-    nodes::setText(b, "Text", std::to_string(ball));
+    kBallParts.setText(b, kBallNumber, std::to_string(ball));
     auto* rt = engine::RectTransform::of(b);
     if (!rt) return;
     rt->setAnchoredPosition(kRailRest);

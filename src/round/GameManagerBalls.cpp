@@ -6,7 +6,7 @@
 
 #include "core/AudioManager.h"
 #include "core/Global.h"
-#include "core/Nodes.h"
+#include "core/Parts.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/template/Templates.h"
 #include "engine/tween/NodeTweens.h"
@@ -21,7 +21,13 @@
 #include "player/PlayerData.h"
 #include "round/GameManager.h"
 
-namespace {}  // namespace
+namespace {
+
+// The cards' number grid, found from each card's node; every card template has it.
+constexpr const char* kGrid = "numBg";
+const PartList kCardParts("GameManager card", "Prefabs/board/board_normal", "", {kGrid});
+
+}  // namespace
 
 bool GameManager::isCalled(int number) const {
     return ballDraw::isCalled(state_.balls, number);
@@ -94,7 +100,7 @@ void GameManager::showColidNumEffect(int colidId) {
         effect->setActive(true);
         if (auto* anim = effect->getComponent<engine::SkeletonAnimation>()) anim->restart();
         engine::Node* card = cardNode(static_cast<int>(k));
-        auto* grid = nodes::comp<engine::GridLayoutGroup>(card, "numBg");
+        auto* grid = kCardParts.comp<engine::GridLayoutGroup>(card, kGrid);
         auto* rt = engine::RectTransform::of(effect);
         if (!grid || !rt) continue;
         const float x = (grid->spacing.x + grid->cellSize.x) * static_cast<float>(colidId) - 140;

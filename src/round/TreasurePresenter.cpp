@@ -25,11 +25,15 @@ namespace {
 
 constexpr const char* kCollectBar = "bottom_collect";
 // The collect bar's slots hold a kind's icon each.
+constexpr std::array<const char*, 5> kSlots = {"bottom_collect/item0", "bottom_collect/item1",
+                                               "bottom_collect/item2", "bottom_collect/item3",
+                                               "bottom_collect/item4"};
 constexpr std::array<const char*, 5> kSlotIcons = {
     "bottom_collect/item0/icon", "bottom_collect/item1/icon", "bottom_collect/item2/icon",
     "bottom_collect/item3/icon", "bottom_collect/item4/icon"};
 const PartList kMode1Parts("TreasurePresenter", "Prefabs/board/board_treasure1", "",
-                           {kCollectBar, kSlotIcons[0], kSlotIcons[1], kSlotIcons[2], kSlotIcons[3],
+                           {kCollectBar, kSlots[0], kSlots[1], kSlots[2], kSlots[3], kSlots[4],
+                            kSlotIcons[0], kSlotIcons[1], kSlotIcons[2], kSlotIcons[3],
                             kSlotIcons[4]});
 
 constexpr const char* kWalker = "treasure_move";
@@ -137,15 +141,17 @@ void TreasurePresenter::showFoundIngredient(int kind, int card, int col, int row
     engine::Tweens::scale(icon, 1.0f, kPopSeconds).setEase(engine::Ease::OutBack).setOwner(owner_);
 
     engine::Node* frame = cards_.card(card);
-    engine::Node* bar = frame ? kMode1Parts.at(frame, kCollectBar) : nullptr;
-    engine::Node* slot = bar && kind < bar->childCount() ? bar->child(kind) : nullptr;
+    const bool known = kind >= 0 && kind < static_cast<int>(kSlots.size());
+    engine::Node* slot =
+        frame && known ? kMode1Parts.at(frame, kSlots[static_cast<size_t>(kind)]) : nullptr;
     if (!slot) {
         icon->destroy(kPopSeconds + kFlySeconds);
         return;
     }
-    engine::Ref<engine::Node> iconRef(icon), slotRef(slot);
+    engine::Ref<engine::Node> iconRef(icon), slotRef(slot), frameRef(frame);
     engine::Component* owner = owner_;
-    owner_->delayCall(kPopSeconds, [owner, iconRef, slotRef] {
+    const char* slotIcon = kSlotIcons[static_cast<size_t>(kind)];
+    owner_->delayCall(kPopSeconds, [owner, iconRef, slotRef, frameRef, slotIcon] {
         engine::Node* i = iconRef.get();
         engine::Node* s = slotRef.get();
         if (!i || !s) return;
@@ -155,12 +161,13 @@ void TreasurePresenter::showFoundIngredient(int kind, int card, int col, int row
         engine::Tweens::scale(i, s->localScale(), kFlySeconds)
             .setEase(engine::Ease::InBack)
             .setOwner(owner)
-            .onComplete([iconRef, slotRef] {
+            .onComplete([iconRef, slotRef, frameRef, slotIcon] {
                 if (engine::Node* done = iconRef.get()) done->destroy();
                 engine::Node* found = slotRef.get();
                 if (!found) return;
                 nodes::setSprite(found, kFoundSlot);
-                if (auto* img = nodes::comp<engine::Image>(found, "icon")) img->color = kFull;
+                if (auto* img = kMode1Parts.comp<engine::Image>(frameRef.get(), slotIcon))
+                    img->color = kFull;
             });
     });
 }
@@ -245,6 +252,7 @@ void TreasurePresenter::step(int card, int pos, float scale, const char* animati
 
 void TreasurePresenter::showTreasureReached(int card, int pos) {
     engine::Node* cell = cards_.cell(card, NewModeGame::colOf(pos), NewModeGame::rowOf(pos));
+    // The treasure's picture is laid on the cell when it is buried, not a part of the card.
     if (engine::Node* icon = cell ? cell->find("collect_Icon") : nullptr) icon->destroy();
     if (engine::Node* f = flag(card))
         if (auto* anim = f->getComponent<engine::SkeletonAnimation>())
