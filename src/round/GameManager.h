@@ -31,6 +31,7 @@
 #include "round/MeterPanel.h"
 #include "round/NewModeGame.h"
 #include "round/RivalBoard.h"
+#include "round/RoundIntents.h"
 #include "round/RoundLessons.h"
 #include "round/RoundState.h"
 #include "round/TreasurePresenter.h"
@@ -435,7 +436,7 @@ class GameManager : public engine::Component {
     int chooseBall();
     void runBallLessons();
     // An accepted daub of the tutorial round ends the lessons waiting for it.
-    void endLessonsOnDaub();
+    void endLessonsOnDaub(const roundIntents::DaubFollows& follows);
     engine::Node* openLesson(int col, int row, const std::string& text);
     void closePowerUpLesson(engine::Ref<engine::Node> panel);
     void playBallVoice(int ball);
@@ -450,8 +451,13 @@ class GameManager : public engine::Component {
     void acceptDaub(int board, int col, int row);
     void showCellDaubed(int board, int col, int row);
     bool isForced(int board, int col, int row) const;
+    // The lines a daub completed and the lessons it ended, on screen.
+    void showDaubFollows(int board, const roundIntents::DaubFollows& f);
 
     // lines
+    void showNewLines(int board, const roundIntents::DaubFollows& f);
+    // The card's bingo cover for its count of lines, with its automatic claim.
+    void showClaimCover(int idx, int lines);
     void claimOne();
     void coverDone(engine::Ref<engine::Node> mask);
     void showBadBingoTimer(int index, int value);

@@ -10,6 +10,7 @@
 #include "player/PlayerData.h"
 #include "round/Claims.h"
 #include "round/GameManager.h"
+#include "round/RoundIntents.h"
 
 namespace {
 
@@ -22,16 +23,15 @@ std::string GameManager::bingoAnimationName(int lines) {
 }
 
 void GameManager::checkBingo(int colidx, int rolidx, int boardIdx) {
-    if (boardIdx < 0 || boardIdx >= static_cast<int>(mCards.size())) return;
-    std::array<CardLine, 4> lines;
-    const int n = daubs::newLines(state_.daubs, mCards[static_cast<size_t>(boardIdx)], boardIdx,
-                                  colidx, rolidx, lines);
-    for (int i = 0; i < n; ++i) {
-        daubs::countLine(state_.daubs, boardIdx);
-        playPointsAnimation(boardIdx, lines[static_cast<size_t>(i)]);
-        playBingoAnimation(boardIdx);
+    showNewLines(boardIdx,
+                 roundIntents::followDaub(state_, {boardIdx, colidx, rolidx}, true, false));
+}
+
+void GameManager::showNewLines(int board, const roundIntents::DaubFollows& f) {
+    for (int i = 0; i < f.newLines; ++i) {
+        playPointsAnimation(board, f.lines[static_cast<size_t>(i)]);
+        showClaimCover(board, f.linesBefore + i + 1);
     }
-    daubs::recordLines(state_.daubs, boardIdx);
 }
 
 void GameManager::playPointsAnimation(int boardIdx, CardLine line) {
@@ -51,13 +51,17 @@ engine::Node* GameManager::keyOfValueInBoardWithBingoEffect(engine::Node* val) c
 }
 
 void GameManager::playBingoAnimation(int idx) {
+    if (idx < 0 || idx >= static_cast<int>(mCanBingo.size())) return;
+    showClaimCover(idx, mCanBingo[static_cast<size_t>(idx)]);
+}
+
+void GameManager::showClaimCover(int idx, int lines) {
     engine::Node* card = cardNode(idx);
     if (!card) return;
     for (const auto& entry : m_boardWithBingoEffect)
         if (entry.second.get() == card) return;  // one cover, and one claim, at a time
     NativeMethd::vibrate(80);
 
-    const int lines = mCanBingo[static_cast<size_t>(idx)];
     const GameMode mode = Global::mCurGameMode;
     engine::Node* cover =
         claimEffects_.addCover(card, claims::plainCover(mode, lines), cardsDoneWhenComplete(mode));
@@ -110,25 +114,18 @@ void GameManager::coverDone(engine::Ref<engine::Node> mask) {
 }
 
 void GameManager::keyBingo(int idx) {
-    if (idx < 0 || idx >= static_cast<int>(mCards.size())) return;
-    if (engine::Node* teach = mTeach.get()) {
-        teach->destroy();
-        mTeach.reset();
-    }
+    const roundIntents::ClaimOutcome out = roundIntents::claim(state_, idx, Global::mBingoCount);
+    if (!out.answered) return;
+    RoundLessons::drop(mTeach);  // the pointer at the button has done its job
     AudioManager::playAudio("se_click");
-    const daubs::Claim claim =
-        daubs::claimByHand(state_.daubs, mCards[static_cast<size_t>(idx)], idx);
-    if (claim == daubs::Claim::bad) {
+    if (out.claim == daubs::Claim::bad) {
         startRoutine(BadBingo(idx));
         return;
     }
-    if (claim == daubs::Claim::spent) return;
-    const int lines = mCanBingo[static_cast<size_t>(idx)];
+    if (out.claim == daubs::Claim::spent) return;
     AudioManager::playAudio("se_win");
-    ClaimEffects::showButtonClaim(cardNode(idx), claims::animation(lines));
-    roundEnd::takeRoomBingo(Global::mBingoCount);
+    ClaimEffects::showButtonClaim(cardNode(idx), claims::animation(out.lines));
     flushBingoCount();
-    daubs::countBingo(state_.daubs);
     checkGameOver();
 }
 

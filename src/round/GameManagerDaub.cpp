@@ -5,6 +5,7 @@
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "round/GameManager.h"
+#include "round/RoundIntents.h"
 
 bool GameManager::isForced(int board, int col, int row) const {
     return daubs::isForced(state_.daubs, {board, col, row});
@@ -22,21 +23,18 @@ void GameManager::touchCell(int board, int col, int row) {
 }
 
 void GameManager::keyNum(int colidx, int rolidx, int boardIdx) {
-    if (boardIdx < 0 || boardIdx >= static_cast<int>(mCards.size())) return;
-    if (isTreasureCardClosed(boardIdx)) return;
-    CardState& state = mCards[static_cast<size_t>(boardIdx)];
-    const daubs::Press press =
-        daubs::judge(state, colidx, rolidx, isCalled(state.card.number(colidx, rolidx)),
-                     isForced(boardIdx, colidx, rolidx), mPause && mGameOver);
-    if (press == daubs::Press::refused) return;
-    if (press == daubs::Press::unmark) {
-        daubs::unmark(state, colidx, rolidx);
+    const CellRef cell{boardIdx, colidx, rolidx};
+    const bool closed = boardIdx >= 0 && boardIdx < static_cast<int>(mCards.size()) &&
+                        isTreasureCardClosed(boardIdx);
+    const roundIntents::DaubOutcome out = roundIntents::daub(state_, cell, closed);
+    if (out.refused()) return;
+    if (out.press == daubs::Press::unmark) {
         cards_.showUnmarked(boardIdx, colidx, rolidx);
         return;
     }
     cards_.restoreNumber(boardIdx, colidx, rolidx,
                          {mNumberScale[0], mNumberScale[1], mNumberScale[2]});
-    if (press == daubs::Press::wrong) {
+    if (out.press == daubs::Press::wrong) {
         wrongDaub(boardIdx, colidx, rolidx);
         return;
     }
@@ -45,7 +43,6 @@ void GameManager::keyNum(int colidx, int rolidx, int boardIdx) {
 
 void GameManager::wrongDaub(int board, int col, int row) {
     AudioManager::playAudio("wrong_tab");
-    daubs::block(mCards[static_cast<size_t>(board)]);
     cards_.setShield(board, true);
     // The block ends with the feedback, whatever becomes of the marker.
     delayCall(kWrongDaubBlock, [this, board] {
@@ -63,7 +60,6 @@ void GameManager::showCellDaubed(int board, int col, int row) {
 }
 
 void GameManager::acceptDaub(int board, int col, int row) {
-    daubs::accept(state_.daubs, mCards[static_cast<size_t>(board)], {board, col, row});
     showCellDaubed(board, col, row);
     cards_.popMark(board, col, row);
     AudioManager::playAudio("se_right");
@@ -73,12 +69,19 @@ void GameManager::acceptDaub(int board, int col, int row) {
     activeItem({board, col, row});
     cards_.hideMark(board, col, row, kHintMarks[static_cast<size_t>(col)]);
     feedMeterFromDaub(board, col, row);
-    if (isTreasureMode())
+    if (isTreasureMode()) {
         onTreasureDaub(board, col, row);
-    else
-        checkBingo(col, row, board);
+        if (PlayerData::mTeachGame2)
+            endLessonsOnDaub(roundIntents::followDaub(state_, {board, col, row}, false, true));
+        return;
+    }
+    showDaubFollows(
+        board, roundIntents::followDaub(state_, {board, col, row}, true, PlayerData::mTeachGame2));
+}
 
-    if (PlayerData::mTeachGame2) endLessonsOnDaub();
+void GameManager::showDaubFollows(int board, const roundIntents::DaubFollows& f) {
+    showNewLines(board, f);
+    if (PlayerData::mTeachGame2) endLessonsOnDaub(f);
 }
 
 int GameManager::getMissClickNum() const {

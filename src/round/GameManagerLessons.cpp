@@ -6,6 +6,7 @@
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "round/GameManager.h"
+#include "round/RoundIntents.h"
 
 engine::Node* GameManager::openLesson(int col, int row, const std::string& text) {
     engine::Node* panel = lessons_.openLessonOn(cellNode(0, col, row), text, false);
@@ -40,8 +41,8 @@ void GameManager::closePowerUpLesson(engine::Ref<engine::Node> ref) {
     });
 }
 
-void GameManager::endLessonsOnDaub() {
-    const lessons::DaubEnds ends = lessons::daubed(state_.lessons);
+void GameManager::endLessonsOnDaub(const roundIntents::DaubFollows& follows) {
+    const lessons::DaubEnds& ends = follows.lessonEnds;
     auto closeLesson = [this] {
         if (RoundLessons::drop(mTeach)) mPause = false;
     };
