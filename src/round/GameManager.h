@@ -148,7 +148,7 @@ class GameManager : public engine::Component {
     int& mGameTeach3Idx_j = state_.lessons.chestRow;
     bool& mTeachOver = state_.lessons.over;
     bool& mTeachGame2FirstPoint = state_.lessons.awaitingFirstDaub;
-    bool mAutoItem = false;
+    bool& mAutoItem = state_.powerUps.automatic;
 
     // --- daubs and claims ---
     using CellRef = ::CellRef;
@@ -503,8 +503,9 @@ class GameManager : public engine::Component {
     void feedMeterFromDaub(int board, int col, int row);
     void refreshMeterButton();
     void showPowerUpLesson();
-    void startItemCoolDownLook();
-    void closeBuyMessage();
+    void showCoolDown();
+    void showPowerUpLost();
+    void hideBuyMessage();
     engine::Node* meterPart(std::string_view path) const;
     engine::Node* meterFrame() const;
     void uncoverFlyOff(engine::Node* item);

@@ -17,6 +17,7 @@
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "round/GameManager.h"
+#include "round/RoundIntents.h"
 
 // --- the end bar ---
 
@@ -211,7 +212,7 @@ void GameManager::keyEndGame() {
 // --- the pause panel ---
 
 void GameManager::resumeFromPause() {
-    mPause = false;
+    roundIntents::resume(state_);
     if (std::exchange(pausedEndBar_, false))
         endSequence_.releaseBar(mEndBarTween, timeScaleInEndanima);
     if (engine::Node* panel = mPausePanel.get()) panel->destroy();
@@ -219,7 +220,7 @@ void GameManager::resumeFromPause() {
 }
 
 void GameManager::keyOption() {
-    if (mPause || !roundEnd::stillOpen(state_.end)) return;
+    if (!roundIntents::pause(state_)) return;
     AudioManager::playAudio("se_click");
     engine::Node* panel = endSequence_.openPausePanel({
         [this] { resumeFromPause(); },
@@ -229,8 +230,10 @@ void GameManager::keyOption() {
         [this] { keyBack(); },
         [this] { keyShowMessage(); },
     });
-    if (!panel) return;
-    mPause = true;
+    if (!panel) {
+        roundIntents::resume(state_);
+        return;
+    }
     mPausePanel = panel;
     if (endSequence_.holdBar(mEndBarTween, timeScaleInEndanima)) pausedEndBar_ = true;
 }

@@ -17,6 +17,7 @@
 #include "player/PlayerData.h"
 #include "round/GameManager.h"
 #include "round/PowerUps.h"
+#include "round/RoundIntents.h"
 
 namespace {
 
@@ -115,8 +116,8 @@ void GameManager::createItem(int id) {
         showBuyItemMessage(id);
         mIconTakesTouches = false;
         refreshMeterButton();
-    } else if (m_tipsUseItemTime == 0) {
-        m_tipsUseItemTime = m_tipsDelta;
+    } else {
+        lessons::powerUpLeftWaiting(state_.lessons);
     }
     meterAction_ = [this, id] {
         if (PlayerData::mTeachGame2) endMeterLesson();
@@ -139,27 +140,20 @@ void GameManager::touchMeterButton() {
 }
 
 void GameManager::keyItem(int id) {
-    if (mGameOver) return;
-    ++useItemCount;
+    if (!roundIntents::takePowerUp(state_)) return;
     MeterPanel::playUse(meterFrame(), itemAnimation(id));
     useItem(id, false);
     NativeMethd::onEvent(PlayerData::mTeachGame2 ? "teach2_tap_battery" : "tap_battery", "param,1");
-    m_tipsUseItemTime = 0;
-    if (engine::Node* hand = m_tipsUseItemHand.get()) hand->destroy();
-    m_tipsUseItemHand.reset();
+    RoundLessons::drop(m_tipsUseItemHand);
 }
 
 void GameManager::useItem(int id, bool isstart) {
-    if (!powerUps::mayUse(state_.meter, id, mGameOver, isstart)) return;
+    if (!roundIntents::mayUsePowerUp(state_, id, isstart)) return;
     MeterPanel::hideFullEffect(meterFrame());
     if (!isstart) AudioManager::playAudio("se_item_" + std::to_string(id));
 
-    powerUps::CardUse use{.cards = {},
-                          .cardCount = static_cast<int>(mCards.size()),
-                          .tutorial = PlayerData::mTeachGame2,
-                          .scripted = scripted(*this),
-                          .atStart = isstart,
-                          .firstLessonPoint = mTeachGame2FirstPoint};
+    roundIntents::PowerUpUse use{
+        .id = id, .atStart = isstart, .tutorial = PlayerData::mTeachGame2, .cards = {}};
     for (const auto& [k, cells] : mBoard)
         if (!isCardCovered(k)) use.cards.push_back(k);
     const powerUps::CardHands hands{
@@ -169,29 +163,22 @@ void GameManager::useItem(int id, bool isstart) {
         .bury = [this](int kind, CellRef c) { buryItems(kind, c); },
         .lay = [this](int kind, CellRef c) { layItem(kind, c); },
     };
-    const powerUps::CardUseDone done = powerUps::actOnCards(id, use, hands);
-    if (done.lessonCell) {
-        mGameTeach3Idx_i = done.lessonCell->col;
-        mGameTeach3Idx_j = done.lessonCell->row;
-    }
-    if (done.scriptedDone) {
-        mIsCreate = true;
-        NativeMethd::onEvent("tap_powerups", "param,1");
-    }
-    if (powerUps::actOnMeter(state_.meter, id)) {
+    const roundIntents::PowerUpUsed used = roundIntents::usePowerUp(state_, use, hands);
+    if (used.scriptedDone) NativeMethd::onEvent("tap_powerups", "param,1");
+    if (used.meterChanged) {
         if (id == powerUps::kSpeedUp)
             MeterPanel::showSpeedUp(meterFrame(), speedUp.get(),
                                     mCanvas ? mCanvas->node() : node());
         else
             MeterPanel::showHalfCoolDown(meterFrame());
     }
-    if (powerUps::doubleUp(state_.powerUps, id))
+    if (used.doubled)
         playDoubleEffect(id,
                          id == powerUps::kDoubleExp ? doubleExpTrs.get() : doubleMoneyTrs.get());
     NativeMethd::onUse("Item" + std::to_string(id), 1);
-    if (isstart) return;
-    if (powerUps::spendsStock(PlayerData::mTeachGame2, isstart)) PlayerData::addItem(id, -1, true);
-    checkItemCoolDown();
+    if (!used.coolsDown) return;
+    if (used.spendsStock) PlayerData::addItem(id, -1, true);
+    showCoolDown();
 }
 
 void GameManager::forceNumsItems(int idx, CellRef trs) {
@@ -211,6 +198,10 @@ void GameManager::playDoubleEffect(int /*idx*/, engine::Node* trs) {
 
 void GameManager::checkItemCoolDown() {
     powerUpMeter::startCoolDown(state_.meter);
+    showCoolDown();
+}
+
+void GameManager::showCoolDown() {
     meterAction_ = nullptr;
     refreshMeterButton();
     MeterPanel::showCoolDownIcon(meterFrame());
@@ -218,11 +209,11 @@ void GameManager::checkItemCoolDown() {
 
 void GameManager::keyAuto() {
     AudioManager::playAudio("se_click");
-    mAutoItem = !mAutoItem;
+    const roundIntents::AutoSwitch automatic = roundIntents::switchAuto(state_);
     flushAutoUi();
-    if (powerUps::switchOnUses(state_.meter, mAutoItem)) clickMeterButton();
-    if (mAutoItem != PlayerData::mAutoUseItem) {
-        PlayerData::mAutoUseItem = mAutoItem;
+    if (automatic.usesNow) clickMeterButton();
+    if (automatic.on != PlayerData::mAutoUseItem) {
+        PlayerData::mAutoUseItem = automatic.on;
         PlayerData::saveToFile();
     }
 }
@@ -247,36 +238,34 @@ void GameManager::showBuyItemMessage(int idx) {
         [this] { keyBuyItemMessageClose(); });
 }
 
-void GameManager::closeBuyMessage() {
-    powerUpMeter::closeOffer(state_.meter);
+void GameManager::hideBuyMessage() {
     mIconTakesTouches = true;
     refreshMeterButton();
     MeterPanel::hideOffer(mBuyMessage.get());
 }
 
-void GameManager::startItemCoolDownLook() {
+void GameManager::showPowerUpLost() {
     meterPanel_.showLost(meterFrame());
-    checkItemCoolDown();
+    showCoolDown();
 }
 
 void GameManager::keyBuyItem(int idx, int /*spd*/) {
     const int price = itemOfferPrice(idx);
-    const powerUps::Buy buy =
-        powerUps::judgeBuy(state_.meter, idx, mGameOver, price, PlayerData::Money());
+    const powerUps::Buy buy = roundIntents::buyPowerUp(state_, idx, price, PlayerData::Money());
     if (buy == powerUps::Buy::ignored) return;
     AudioManager::playAudio("se_click");
     if (buy == powerUps::Buy::tooLate) {  // the power-up could no longer act: nothing is paid
-        closeBuyMessage();
+        hideBuyMessage();
         return;
     }
     if (buy == powerUps::Buy::tooFewCoins) {
         MeterPanel::showNeedCoins(node());
         NativeMethd::onEvent("tap_battery_buy0", "param,1");
-        closeBuyMessage();
-        startItemCoolDownLook();
+        hideBuyMessage();
+        showPowerUpLost();
         return;
     }
-    closeBuyMessage();
+    hideBuyMessage();
     PlayerData::addMoney(-price, true);
     PlayerData::addItem(idx, 1, true);
     keyItem(idx);
@@ -286,10 +275,10 @@ void GameManager::keyBuyItem(int idx, int /*spd*/) {
 }
 
 void GameManager::keyBuyItemMessageClose() {
-    if (!mBuyMessageShowing) return;
+    if (!roundIntents::declineOffer(state_)) return;
     AudioManager::playAudio("se_click");
-    closeBuyMessage();
-    startItemCoolDownLook();
+    hideBuyMessage();
+    showPowerUpLost();
     if (mProgress) MeterPanel::showCoolDownLabel(meterFrame());
 }
 

@@ -118,6 +118,10 @@ Hands stepHands(Lessons& l, float dt, bool alertsLeft, bool meterHandUp, bool bu
     return hands;
 }
 
+void powerUpLeftWaiting(Lessons& l) {
+    if (l.meterHandIn == 0) l.meterHandIn = l.handDelay;
+}
+
 void startAlert(Lessons& l, bool alertOn) {
     if (alertOn)
         l.alertOn = true;

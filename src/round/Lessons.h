@@ -98,6 +98,9 @@ struct Hands {
     bool dropBulbHand = false;  // the alert is on: the bulb's hand goes
 };
 Hands stepHands(Lessons& l, float dt, bool alertsLeft, bool meterHandUp, bool bulbHandUp);
+// A power-up left on the button (not offered for coins): the meter's hand comes after the delay,
+// unless it is due already.
+void powerUpLeftWaiting(Lessons& l);
 // A round that starts with the alert on runs its hints; otherwise the bulb's hand clock starts.
 void startAlert(Lessons& l, bool alertOn);
 

@@ -14,6 +14,7 @@ struct PowerUps {
     bool doubleExp = false, doubleMoney = false;
     bool scriptedDone = false;  // the tutorial's first power-up was used
     int used = 0;               // power-ups the player used in the round
+    bool automatic = false;     // a readied power-up the player owns is used by itself
 };
 
 namespace powerUps {

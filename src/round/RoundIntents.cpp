@@ -61,4 +61,73 @@ ClaimOutcome claim(RoundState& s, int k, int& roomBingos) {
     return out;
 }
 
+bool takePowerUp(RoundState& s) {
+    if (s.end.over) return false;
+    ++s.powerUps.used;
+    s.lessons.meterHandIn = 0;
+    return true;
+}
+
+bool mayUsePowerUp(const RoundState& s, int id, bool atStart) {
+    return powerUps::mayUse(s.meter, id, s.end.over, atStart);
+}
+
+PowerUpUsed usePowerUp(RoundState& s, const PowerUpUse& use, const powerUps::CardHands& hands) {
+    PowerUpUsed out;
+    if (!mayUsePowerUp(s, use.id, use.atStart)) return out;
+    out.used = true;
+    const powerUps::CardUse onCards{.cards = use.cards,
+                                    .cardCount = static_cast<int>(s.cards.size()),
+                                    .tutorial = use.tutorial,
+                                    .scripted = use.tutorial && !s.powerUps.scriptedDone,
+                                    .atStart = use.atStart,
+                                    .firstLessonPoint = s.lessons.awaitingFirstDaub};
+    const powerUps::CardUseDone done = powerUps::actOnCards(use.id, onCards, hands);
+    if (done.lessonCell) {
+        s.lessons.chestCol = done.lessonCell->col;
+        s.lessons.chestRow = done.lessonCell->row;
+    }
+    if (done.scriptedDone) {
+        s.powerUps.scriptedDone = true;
+        out.scriptedDone = true;
+    }
+    out.meterChanged = powerUps::actOnMeter(s.meter, use.id);
+    out.doubled = powerUps::doubleUp(s.powerUps, use.id);
+    if (use.atStart) return out;
+    out.spendsStock = powerUps::spendsStock(use.tutorial, use.atStart);
+    out.coolsDown = true;
+    powerUpMeter::startCoolDown(s.meter);
+    return out;
+}
+
+powerUps::Buy buyPowerUp(RoundState& s, int id, int price, int64_t coins) {
+    const powerUps::Buy buy = powerUps::judgeBuy(s.meter, id, s.end.over, price, coins);
+    if (buy == powerUps::Buy::ignored) return buy;
+    powerUpMeter::closeOffer(s.meter);
+    if (buy == powerUps::Buy::tooFewCoins) powerUpMeter::startCoolDown(s.meter);
+    return buy;
+}
+
+bool declineOffer(RoundState& s) {
+    if (!s.meter.offerShowing) return false;
+    powerUpMeter::closeOffer(s.meter);
+    powerUpMeter::startCoolDown(s.meter);
+    return true;
+}
+
+AutoSwitch switchAuto(RoundState& s) {
+    s.powerUps.automatic = !s.powerUps.automatic;
+    return {s.powerUps.automatic, powerUps::switchOnUses(s.meter, s.powerUps.automatic)};
+}
+
+bool pause(RoundState& s) {
+    if (s.paused || !roundEnd::stillOpen(s.end)) return false;
+    s.paused = true;
+    return true;
+}
+
+void resume(RoundState& s) {
+    s.paused = false;
+}
+
 }  // namespace roundIntents

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "round/Daubs.h"
 #include "round/Lessons.h"
+#include "round/PowerUps.h"
 #include "round/RoundState.h"
 
 // The player's intents in a round as plain calls over its state: each decides what happens,
@@ -43,5 +46,52 @@ struct ClaimOutcome {
 // A claim of a counted line not claimed by hand yet counts a bingo and takes one from the
 // room's count (roomBingos); without a line the button is locked a while.
 ClaimOutcome claim(RoundState& s, int card, int& roomBingos);
+
+// --- the power-ups ---
+
+// A press on the ready power-up (the meter's button, automatic use or a bought offer): refused
+// once the round is over; it counts as a use and the hand pointing at the meter is no longer due.
+bool takePowerUp(RoundState& s);
+
+// Power-up id acts: a power-up on the button in a running round, or a start power-up laid before
+// the first ball.
+bool mayUsePowerUp(const RoundState& s, int id, bool atStart);
+struct PowerUpUse {
+    int id = -1;
+    bool atStart = false;
+    bool tutorial = false;
+    std::vector<int> cards;  // the cards it reaches (not under a cover), in order
+};
+struct PowerUpUsed {
+    bool used = false;
+    bool scriptedDone = false;  // the tutorial's scripted first use was made now
+    bool meterChanged = false;  // the speed-up or the half cool-down acted on the meter
+    bool doubled = false;       // a doubling was won now
+    bool spendsStock = false;   // one is taken from the player's stock
+    bool coolsDown = false;     // the meter starts its cool-down
+};
+// The use: it acts on the cards through hands (each card in turn, so the random draws keep their
+// order), then on the meter and the doublings; a use from the button empties it.
+PowerUpUsed usePowerUp(RoundState& s, const PowerUpUse& use, const powerUps::CardHands& hands);
+
+// The coin offer's buy button: the answer, with the offer closed unless it was not up for id; a
+// purchase the player cannot pay loses the power-up (the meter cools down).
+powerUps::Buy buyPowerUp(RoundState& s, int id, int price, int64_t coins);
+// The offer's close button: the power-up is lost. False when no offer is up.
+bool declineOffer(RoundState& s);
+
+struct AutoSwitch {
+    bool on = false;
+    bool usesNow = false;  // the power-up waiting on the button is taken at once
+};
+// The automatic use's switch.
+AutoSwitch switchAuto(RoundState& s);
+
+// --- the pause ---
+
+// The pause panel opens over a running round, not over a pause (the count-in, a lesson) nor
+// once the round is handed over or left. The round's clock stops.
+bool pause(RoundState& s);
+void resume(RoundState& s);
 
 }  // namespace roundIntents

@@ -211,6 +211,16 @@ TEST(HintHands, TheMeterHandComesAfterItsDelayWhileAlertsAreLeft) {
     }
 }
 
+TEST(HintHands, APowerUpLeftOnTheButtonStartsTheMeterHandsClockOnce) {
+    Lessons l;
+    l.handDelay = 20;
+    lessons::powerUpLeftWaiting(l);
+    EXPECT_EQ(l.meterHandIn, 20);
+    lessons::stepHands(l, 5, true, false, false);
+    lessons::powerUpLeftWaiting(l);
+    EXPECT_EQ(l.meterHandIn, 15) << "a clock that runs is not restarted";
+}
+
 TEST(HintHands, TheBulbsHandWaitsForAnAlertLeftOffAndGoesWhenItIsOn) {
     Lessons l;
     lessons::startAlert(l, false);

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -176,6 +180,222 @@ TEST(RoundIntents, AClaimOffTheRoundsCardsIsNotAnswered) {
         EXPECT_FALSE(roundIntents::claim(s, card, room).answered) << card;
         EXPECT_EQ(room, 3);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Hands that record where a power-up acts: each card's free cells from (0, 0) down its first
+// column, skipping those the rules ignore.
+struct RecordingHands {
+    std::vector<std::pair<int, CellRef>> daubed, buried, laid;
+    powerUps::CardHands hands() {
+        return {
+            .freeCell = [](int k, const std::vector<CellRef>& ignores,
+                           bool) -> std::optional<CellRef> {
+                for (int row = 0; row < 5; ++row) {
+                    const CellRef c{k, 0, row};
+                    if (std::find(ignores.begin(), ignores.end(), c) == ignores.end()) return c;
+                }
+                return std::nullopt;
+            },
+            .daub = [this](int id, CellRef c) { daubed.emplace_back(id, c); },
+            .bury = [this](int id, CellRef c) { buried.emplace_back(id, c); },
+            .lay = [this](int id, CellRef c) { laid.emplace_back(id, c); },
+        };
+    }
+};
+
+RoundState readyWith(int id) {
+    RoundState s = twoCards();
+    powerUpMeter::makeReady(s.meter, id);
+    return s;
+}
+
+TEST(RoundIntents, APowerUpIsTakenFromTheButtonOnlyWhileTheRoundRuns) {
+    RoundState s = readyWith(powerUps::kStar);
+    s.lessons.meterHandIn = 4;
+    EXPECT_TRUE(roundIntents::takePowerUp(s));
+    EXPECT_EQ(s.powerUps.used, 1);
+    EXPECT_EQ(s.lessons.meterHandIn, 0) << "the hand at the meter is no longer due";
+    s.end.over = true;
+    EXPECT_FALSE(roundIntents::takePowerUp(s));
+    EXPECT_EQ(s.powerUps.used, 1);
+}
+
+TEST(RoundIntents, AUseActsWhenTheButtonHoldsItOrBeforeTheFirstBall) {
+    struct Case {
+        const char* what;
+        bool ready, over, atStart, tutorial;
+        bool used, coolsDown, spendsStock;
+    };
+    const Case cases[] = {
+        {"from the button", true, false, false, false, true, true, true},
+        {"nothing on the button", false, false, false, false, false, false, false},
+        {"the round is over", true, true, false, false, false, false, false},
+        {"a start power-up", false, false, true, false, true, false, false},
+        {"a start power-up after the end", false, true, true, false, true, false, false},
+        {"in the tutorial", true, false, false, true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RoundState s = twoCards();
+        if (c.ready) powerUpMeter::makeReady(s.meter, powerUps::kBomb);
+        s.end.over = c.over;
+        s.powerUps.scriptedDone = true;
+        RecordingHands rec;
+        const roundIntents::PowerUpUsed used = roundIntents::usePowerUp(
+            s,
+            {.id = powerUps::kBomb, .atStart = c.atStart, .tutorial = c.tutorial, .cards = {0, 1}},
+            rec.hands());
+        EXPECT_EQ(roundIntents::mayUsePowerUp(twoCards(), powerUps::kBomb, c.atStart), c.atStart);
+        EXPECT_EQ(used.used, c.used);
+        EXPECT_EQ(used.coolsDown, c.coolsDown);
+        EXPECT_EQ(used.spendsStock, c.spendsStock);
+        EXPECT_EQ(s.meter.coolDownLeft > 0, c.coolsDown);
+        EXPECT_EQ(s.meter.ready, c.ready && !c.coolsDown);
+        EXPECT_EQ(rec.buried.size(), c.used ? 2u : 0u) << "a bomb under each card reached";
+    }
+}
+
+TEST(RoundIntents, AUseActsOnTheCardsItReachesThenOnTheMeterAndTheDoublings) {
+    RoundState s = readyWith(powerUps::kStar);
+    RecordingHands rec;
+    roundIntents::PowerUpUse star{
+        .id = powerUps::kStar, .atStart = false, .tutorial = false, .cards = {1}};
+    const roundIntents::PowerUpUsed one = roundIntents::usePowerUp(s, star, rec.hands());
+    ASSERT_EQ(rec.daubed.size(), 1u) << "card 0 lies under a cover";
+    EXPECT_EQ(rec.daubed[0].second, (CellRef{1, 0, 0}));
+    EXPECT_FALSE(one.meterChanged);
+    EXPECT_FALSE(one.doubled);
+
+    for (const int id : {powerUps::kSpeedUp, powerUps::kDoubleExp, powerUps::kDoubleExp}) {
+        powerUpMeter::makeReady(s.meter, id);
+        const roundIntents::PowerUpUsed used = roundIntents::usePowerUp(
+            s, {.id = id, .atStart = false, .tutorial = false, .cards = {0, 1}}, rec.hands());
+        EXPECT_EQ(used.meterChanged, id == powerUps::kSpeedUp) << id;
+        if (id == powerUps::kDoubleExp) {
+            EXPECT_TRUE(s.powerUps.doubleExp);
+        }
+    }
+    EXPECT_NEAR(s.meter.perDaub, 0.34f * 1.5f, 1e-5);
+    EXPECT_NEAR(s.meter.coolDownLeft, 0.1f, 1e-5) << "the speed-up's cool-down holds";
+}
+
+TEST(RoundIntents, TheTutorialsFirstStarIsScriptedAndKeepsItsChestLessonCell) {
+    RoundState s = readyWith(powerUps::kStar);
+    RecordingHands rec;
+    const roundIntents::PowerUpUse star{
+        .id = powerUps::kStar, .atStart = false, .tutorial = true, .cards = {0, 1}};
+    const roundIntents::PowerUpUsed first = roundIntents::usePowerUp(s, star, rec.hands());
+    EXPECT_TRUE(first.scriptedDone);
+    EXPECT_TRUE(s.powerUps.scriptedDone);
+    EXPECT_EQ(rec.daubed.size(), powerUps::scriptedStars(2).size());
+
+    powerUpMeter::makeReady(s.meter, powerUps::kChest);
+    s.meter.coolDownLeft = 0;
+    roundIntents::usePowerUp(
+        s, {.id = powerUps::kChest, .atStart = false, .tutorial = true, .cards = {0, 1}},
+        rec.hands());
+    EXPECT_EQ(s.lessons.chestCol, 0) << "the chest lesson points at card 0's chest";
+    EXPECT_EQ(s.lessons.chestRow, 0);
+}
+
+TEST(RoundIntents, TheCoinOfferIsAnsweredOnceAndARefusalLosesThePowerUp) {
+    using powerUps::Buy;
+    struct Case {
+        const char* what;
+        bool offered, over;
+        int price;
+        int64_t coins;
+        Buy buy;
+        bool coolsDown;
+    };
+    const Case cases[] = {
+        {"paid", true, false, 100, 100, Buy::paid, false},
+        {"too few coins", true, false, 100, 99, Buy::tooFewCoins, true},
+        {"no price", true, false, -1, 1000, Buy::tooFewCoins, true},
+        {"the round is over", true, true, 100, 1000, Buy::tooLate, false},
+        {"no offer up", false, false, 100, 1000, Buy::ignored, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RoundState s = readyWith(powerUps::kChest);
+        if (c.offered) powerUpMeter::openOffer(s.meter, powerUps::kChest);
+        s.end.over = c.over;
+        EXPECT_EQ(roundIntents::buyPowerUp(s, powerUps::kChest, c.price, c.coins), c.buy);
+        EXPECT_FALSE(s.meter.offerShowing);
+        EXPECT_EQ(s.meter.coolDownLeft > 0, c.coolsDown);
+        EXPECT_EQ(s.meter.ready, !c.coolsDown) << "a paid power-up waits to be used";
+        EXPECT_EQ(roundIntents::buyPowerUp(s, powerUps::kChest, c.price, c.coins), Buy::ignored)
+            << "a second tap finds the offer answered";
+    }
+}
+
+TEST(RoundIntents, ClosingTheOfferLosesThePowerUpOnce) {
+    RoundState s = readyWith(powerUps::kCoins);
+    EXPECT_FALSE(roundIntents::declineOffer(s));
+    EXPECT_TRUE(s.meter.ready);
+    powerUpMeter::openOffer(s.meter, powerUps::kCoins);
+    EXPECT_TRUE(roundIntents::declineOffer(s));
+    EXPECT_FALSE(s.meter.ready);
+    EXPECT_GT(s.meter.coolDownLeft, 0);
+    EXPECT_FALSE(roundIntents::declineOffer(s));
+}
+
+TEST(RoundIntents, SwitchingAutomaticUseOnTakesAWaitingPowerUpButNotAnOffer) {
+    struct Case {
+        const char* what;
+        bool ready, offered, wasOn;
+        bool usesNow;
+    };
+    const Case cases[] = {
+        {"on with one waiting", true, false, false, true},
+        {"on with nothing waiting", false, false, false, false},
+        {"on while it is offered", true, true, false, false},
+        {"off", true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RoundState s = twoCards();
+        if (c.ready) powerUpMeter::makeReady(s.meter, powerUps::kStar);
+        if (c.offered) powerUpMeter::openOffer(s.meter, powerUps::kStar);
+        s.powerUps.automatic = c.wasOn;
+        const roundIntents::AutoSwitch sw = roundIntents::switchAuto(s);
+        EXPECT_EQ(sw.on, !c.wasOn);
+        EXPECT_EQ(s.powerUps.automatic, !c.wasOn);
+        EXPECT_EQ(sw.usesNow, c.usesNow);
+    }
+}
+
+TEST(RoundIntents, ThePausePanelOpensOnlyOverARunningRoundThatIsStillOpen) {
+    struct Case {
+        const char* what;
+        bool paused, settled, left;
+        bool pauses;
+    };
+    const Case cases[] = {
+        {"running", false, false, false, true},
+        {"already paused", true, false, false, false},
+        {"handed over", false, true, false, false},
+        {"left", false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RoundState s = twoCards();
+        s.paused = c.paused;
+        s.end.settled = c.settled;
+        s.end.left = c.left;
+        EXPECT_EQ(roundIntents::pause(s), c.pauses);
+        EXPECT_EQ(s.paused, c.paused || c.pauses);
+    }
+    RoundState s = twoCards();
+    s.end.over = true;
+    ASSERT_TRUE(roundIntents::pause(s)) << "the end bar can be paused";
+    EXPECT_TRUE(roundIntents::daub(s, {0, 0, 0}, false).refused()) << "no daub under the panel";
+    roundIntents::resume(s);
+    EXPECT_FALSE(s.paused);
 }
 
 }  // namespace
