@@ -264,7 +264,7 @@ class GameManager : public engine::Component {
     std::vector<int>& mItemList = state_.meter.list;
     float& mItemSpeed = state_.meter.perDaub;
     float& mMeterFill = state_.meter.fill;
-    float mMeterGoal = 0;  // where the running fill tween ends
+    float& mMeterGoal = state_.meter.goal;  // where the fill's rise ends
     engine::Tween mFillTween;
     int& mTmpIdx = state_.meter.next;
     bool& mIsCreate = state_.powerUps.scriptedDone;
@@ -503,6 +503,7 @@ class GameManager : public engine::Component {
     void feedMeterFromDaub(int board, int col, int row);
     void refreshMeterButton();
     void showPowerUpLesson();
+    void showMeterRise();
     void showCoolDown();
     void showPowerUpLost();
     void hideBuyMessage();

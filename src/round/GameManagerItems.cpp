@@ -70,7 +70,7 @@ void GameManager::setMeterFill(float fill) {
 }
 
 float GameManager::meterGoal() const {
-    return mFillTween.isActive() ? mMeterGoal : mMeterFill;
+    return powerUpMeter::heading(state_.meter);
 }
 
 bool GameManager::canAddItemExp() const {
@@ -78,18 +78,20 @@ bool GameManager::canAddItemExp() const {
 }
 
 void GameManager::getBonus() {
-    if (!canAddItemExp()) return;
-    // Daubs in one frame add up in one tween, so a full meter readies one power-up only.
-    mMeterGoal = meterGoal() + mItemSpeed;
-    const float to = mMeterGoal;
+    if (powerUpMeter::feed(state_.meter, mGameOver)) showMeterRise();
+}
+
+void GameManager::showMeterRise() {
+    // The tween shows the fill on its way to the meter's goal; where it ends, the meter decides.
     mFillTween.kill();
-    mFillTween = engine::Tweens::value<float>(this, mMeterFill, to, 0.3f,
+    mFillTween = engine::Tweens::value<float>(this, mMeterFill, state_.meter.goal, 0.3f,
                                               [this](float v) { setMeterFill(v); })
                      .setEase(engine::Ease::OutBack)
                      .setOwner(this)
-                     .onComplete([this, to] {
-                         setMeterFill(to);
-                         if (powerUpMeter::fillReadies(state_.meter, mGameOver)) readyNextItem();
+                     .onComplete([this] {
+                         const bool readies = powerUpMeter::riseEnds(state_.meter, mGameOver);
+                         MeterPanel::showFill(mProgress.get(), mMeterFill);
+                         if (readies) readyNextItem();
                      });
 }
 

@@ -38,6 +38,23 @@ bool fillReadies(const PowerUpMeter& m, bool roundOver) {
     return m.fill >= 1 && !m.ready && m.coolDownLeft <= 0 && !roundOver;
 }
 
+float heading(const PowerUpMeter& m) {
+    return m.rising ? m.goal : m.fill;
+}
+
+bool feed(PowerUpMeter& m, bool roundOver) {
+    if (!canFill(m, heading(m), roundOver)) return false;
+    m.goal = heading(m) + m.perDaub;
+    m.rising = true;
+    return true;
+}
+
+bool riseEnds(PowerUpMeter& m, bool roundOver) {
+    m.fill = m.goal;
+    m.rising = false;
+    return fillReadies(m, roundOver);
+}
+
 int takeNext(PowerUpMeter& m) {
     if (m.list.empty()) return -1;
     if (m.next >= static_cast<int>(m.list.size())) m.next = 0;

@@ -14,6 +14,8 @@ struct PowerUpMeter {
     std::vector<int> list;  // the round's power-ups, offered in turn
     int next = 0;           // the entry of the list offered next
     float fill = 0;         // 0 to 1 (above 1 while the last fill overshoots)
+    bool rising = false;    // a daub's fill is on its way up to goal
+    float goal = 0;
     float perDaub = 0.34f;  // fill added by an accepted daub
     float coolDown = 6;     // seconds the meter takes to empty after a use
     float coolDownLeft = 0;
@@ -40,6 +42,14 @@ std::vector<int> makeList(engine::Rng& rng, const PowerUpMeter& m, ListRules rul
 bool canFill(const PowerUpMeter& m, float goal, bool roundOver);
 // A fill that ended here readies a power-up.
 bool fillReadies(const PowerUpMeter& m, bool roundOver);
+// Where the fill is heading: the goal of its rise, else the fill itself.
+float heading(const PowerUpMeter& m);
+// An accepted daub's feed: the fill sets off to one daub more than where it was heading, so
+// daubs close together add up and a full meter readies one power-up only. False when the meter
+// takes no feed now.
+bool feed(PowerUpMeter& m, bool roundOver);
+// The rise has played: the fill is at its goal; true when that readies a power-up.
+bool riseEnds(PowerUpMeter& m, bool roundOver);
 // Takes the next power-up of the list, in turn; the double-ups are offered once only. -1 when
 // the list is empty (the meter then stays full).
 int takeNext(PowerUpMeter& m);

@@ -93,6 +93,50 @@ TEST(PowerUpMeter, OnlyAFullIdleMeterReadiesAPowerUp) {
     EXPECT_FALSE(powerUpMeter::fillReadies(m, false));
 }
 
+TEST(PowerUpMeter, FeedsCloseTogetherAddUpAndTheRisesEndDecidesTheReadying) {
+    struct Case {
+        const char* what;
+        float fill;
+        int feeds;
+        float coolDownLeft;
+        bool over;
+        int taken;     // feeds the meter took
+        float goal;    // where the rise ends
+        bool readies;  // at the rise's end
+    };
+    const Case cases[] = {
+        {"one daub of three", 0, 1, 0, false, 1, 0.34f, false},
+        {"two in one frame", 0, 2, 0, false, 2, 0.68f, false},
+        {"the third fills it", 0.68f, 1, 0, false, 1, 1.02f, true},
+        {"a full heading takes no more", 0.9f, 4, 0, false, 1, 1.24f, true},
+        {"cooling down", 0, 1, 0.5f, false, 0, 0, false},
+        {"the round is over", 0.9f, 1, 0, true, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PowerUpMeter m;
+        m.fill = c.fill;
+        m.coolDownLeft = c.coolDownLeft;
+        int taken = 0;
+        for (int i = 0; i < c.feeds; ++i) taken += powerUpMeter::feed(m, c.over) ? 1 : 0;
+        EXPECT_EQ(taken, c.taken);
+        EXPECT_EQ(m.rising, taken > 0);
+        if (!m.rising) continue;
+        EXPECT_NEAR(powerUpMeter::heading(m), c.goal, 1e-5);
+        EXPECT_EQ(powerUpMeter::riseEnds(m, c.over), c.readies);
+        EXPECT_NEAR(m.fill, c.goal, 1e-5);
+        EXPECT_FALSE(m.rising);
+    }
+}
+
+TEST(PowerUpMeter, ARiseEndingAfterTheRoundIsOverReadiesNothing) {
+    PowerUpMeter m;
+    m.fill = 0.99f;
+    ASSERT_TRUE(powerUpMeter::feed(m, false));
+    EXPECT_FALSE(powerUpMeter::riseEnds(m, true));
+    EXPECT_GE(m.fill, 1) << "the meter shows full all the same";
+}
+
 TEST(PowerUpMeter, TheCoolDownEmptiesTheMeterWithTheTimeLeft) {
     PowerUpMeter m;
     m.coolDown = 4;
