@@ -87,13 +87,14 @@ std::string& MissionView::flushTime(engine::TimeSpan remaining, std::string& bui
     return builder;
 }
 
-void MissionView::showCountdown(engine::Node* icon, engine::TimeSpan remaining,
-                                std::string& builder, ShownMinute& shown) {
+void MissionView::showCountdown(const PartList& parts, engine::Node* icon,
+                                engine::TimeSpan remaining, std::string& builder,
+                                ShownMinute& shown) {
     // The text shows whole minutes (days and hours are whole minutes too).
     const int64_t minutes = remaining.ticks() / engine::TimeSpan::TicksPerMinute;
     if (shown.icon.get() == icon && shown.minutes == minutes) return;
     shown = {engine::Ref<engine::Node>(icon), minutes};
-    setText(icon, "time", flushTime(remaining, builder));
+    parts.setText(icon, "time", flushTime(remaining, builder));
 }
 
 namespace {
@@ -168,6 +169,22 @@ const PartList kParts("MissionView", "Scenes/Mission", "Canvas",
                        "moneyPos",
                        "pos_taskcomplete",
                        "spine_gold"});
+// The map's parts beside its islands, and the first island.
+const PartList kRealmParts("MissionView map", "Scenes/Mission",
+                           "Canvas/UI_Choose/scrollView/content",
+                           {"ButtonRealm", "ButtonRealm/btn_enter"});
+const PartList kKyotoParts("MissionView map", "Scenes/Mission",
+                           "Canvas/UI_Choose/scrollView/content/mission", {"mission_kyoto"});
+// The buttons that count down, each from its own node.
+const PartList kEventIconParts("MissionView event button", "Scenes/Mission",
+                               "Canvas/UI_Choose/LeftPart/activeEvent", {"icon", "time"});
+const PartList kFansIconParts("MissionView fans button", "Scenes/Mission",
+                              "Canvas/UI_Choose/key_faceBook", {"time"});
+const PartList kWeekIconParts("MissionView weekend button", "Scenes/Mission",
+                              "Canvas/UI_Choose/key_week", {"time"});
+// The banner of a task just completed.
+constexpr const char* kTaskBanner = "Prefabs/uiPrefab/ui_complete";
+const PartList kTaskBannerParts("MissionView task banner", kTaskBanner, "", {"Text"});
 
 }  // namespace
 
@@ -206,7 +223,7 @@ void MissionView::start() {
     if (engine::Node* eventBtn = m_activeEventIcon.get()) {
         eventBtn->setActive(curActiveEvent);
         if (curActiveEvent) {
-            if (auto* icon = comp<engine::Image>(eventBtn, "icon")) {
+            if (auto* icon = kEventIconParts.comp<engine::Image>(eventBtn, "icon")) {
                 icon->setSprite(curActiveEvent->getIconPath());
                 icon->setNativeSize();
             }
@@ -285,6 +302,11 @@ void MissionView::start() {
 
 engine::Node* MissionView::part(std::string_view path) const {
     return kParts.at(node(), path);
+}
+
+engine::Node* MissionView::firstCityPlay() const {
+    engine::Node* realm = mMissionBg ? mMissionBg->parent() : nullptr;
+    return kRealmParts.at(realm, "ButtonRealm/btn_enter");
 }
 
 void MissionView::findSceneObjects() {
@@ -391,12 +413,12 @@ void MissionView::firstRun() {
                 .setEase(engine::Ease::Linear);
         }
     }
-    if (auto* kyoto = comp<engine::Button>(mMissionBg.get(), "mission_kyoto"))
+    if (auto* kyoto = kKyotoParts.comp<engine::Button>(mMissionBg.get(), "mission_kyoto"))
         kyoto->interactable = false;
     if (engine::Node* realm = mMissionBg ? mMissionBg->parent() : nullptr) {
-        setActive(realm, "ButtonRealm", true);
-        setActive(realm, "ButtonRealm/btn_enter", true);
-        addTap(realm, "ButtonRealm/btn_enter", [this] { keyChooseCard(0); });
+        kRealmParts.setActive(realm, "ButtonRealm", true);
+        kRealmParts.setActive(realm, "ButtonRealm/btn_enter", true);
+        kRealmParts.addTap(realm, "ButtonRealm/btn_enter", [this] { keyChooseCard(0); });
     }
 }
 
@@ -470,7 +492,7 @@ void MissionView::updateCountdowns() {
         if (left.totalSeconds() <= 0)
             eventBtn->setActive(false);
         else
-            showCountdown(eventBtn, left, sbHolidayTime, holidayShown_);
+            showCountdown(kEventIconParts, eventBtn, left, sbHolidayTime, holidayShown_);
     } else if (eventBtn) {
         eventBtn->setActive(false);
     }
@@ -478,13 +500,13 @@ void MissionView::updateCountdowns() {
     if (engine::Node* fans = m_fbFansIcon.get()) {
         const bool on = now >= fbStartTime && now < fbEndTime && !ischange;
         fans->setActive(on);
-        if (on) showCountdown(fans, fbEndTime - now, fbTime, fansShown_);
+        if (on) showCountdown(kFansIconParts, fans, fbEndTime - now, fbTime, fansShown_);
     }
     if (engine::Node* bf = m_blackFridayIcon.get()) bf->setActive(false);
     if (engine::Node* week = m_weekBtn.get()) {
         const bool weekend = Global::isWeekend();
         week->setActive(weekend);
-        if (weekend) showCountdown(week, m_sundayDate - now, weekTime, weekShown_);
+        if (weekend) showCountdown(kWeekIconParts, week, m_sundayDate - now, weekTime, weekShown_);
     }
     const bool freeLeft = PlayerData::freeChiptime < 3 || PlayerData::mVideoCount >= 1;
     const auto since = [&](engine::DateTime t) { return (now - t).totalSeconds() > 60; };
@@ -511,14 +533,13 @@ engine::Routine MissionView::taskCompleteDialog(std::vector<int32_t> list) {
     for (int32_t id : list) {
         AudioManager::playAudio("se_achievement");
         if (!GameData::mTaskDataDic.find(id)) continue;
-        engine::Node* banner =
-            engine::Templates::instantiate("Prefabs/uiPrefab/ui_complete", node());
+        engine::Node* banner = engine::Templates::instantiate(kTaskBanner, node());
         if (!banner) co_return;
         if (auto* rt = engine::RectTransform::of(banner)) {
             rt->setAnchoredPosition({0, y});
             engine::Tweens::anchorPosY(rt, y - 105, 0.5f);
         }
-        setText(banner, "Text", Global::CompleteTask.get(id));
+        kTaskBannerParts.setText(banner, "Text", Global::CompleteTask.get(id));
         co_await engine::WaitSeconds{2};
         engine::Ref<engine::Node> ref(banner);
         engine::Tweens::scale(banner, 0.0f, 0.1f).onComplete([ref] {

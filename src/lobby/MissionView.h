@@ -28,6 +28,7 @@ class Node;
 namespace zub {
 class DataBundle;
 }
+class PartList;
 struct ActiveEvent;
 class ui_dailyfreebonus;
 class DailyRewardView;
@@ -40,6 +41,8 @@ class MissionView : public zub::UI::BaseUI {
   public:
     // The lobby's part at path, from its node ("Canvas"), through its list of parts.
     engine::Node* part(std::string_view path) const;
+    // The first city's PLAY button beside the map's islands.
+    engine::Node* firstCityPlay() const;
 
     // --- what the title bar shows, worked out from the player's state ---
     struct TitleBar {
@@ -133,8 +136,9 @@ class MissionView : public zub::UI::BaseUI {
     void checkNewGameOpen();
     void judgeRatePopUp();
     static std::string& flushTime(engine::TimeSpan remaining, std::string& builder);
-    static void showCountdown(engine::Node* icon, engine::TimeSpan remaining, std::string& builder,
-                              ShownMinute& shown);
+    // icon: a button with a "time" text; parts: its list.
+    static void showCountdown(const PartList& parts, engine::Node* icon, engine::TimeSpan remaining,
+                              std::string& builder, ShownMinute& shown);
     engine::Routine taskCompleteDialog(std::vector<int32_t> list);
     void excuteDelay(float delay, std::function<void()> action);
     void commonPanelExit(engine::Node* part, engine::Vec2 target, bool screen);

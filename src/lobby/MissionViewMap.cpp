@@ -10,6 +10,7 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Engine.h"
@@ -59,6 +60,39 @@ const char* islandPicture(int32_t cities) {
     }
 }
 
+// Every island on the map has the same parts; each island's list is checked against its own node,
+// in the map's order (the last child, "mission_more", is no city).
+constexpr std::string_view kIslandPaths[] = {
+    "collect",      "collect/Text", "collect/fillImg",        "collect/ClickBtn",
+    "CollectLevel", "city/lock",    "CollectLevel/StarLevel", "CollectLevel/Img_RewardTip",
+    "BuildEff"};
+PartList island(const char* at) {
+    return PartList(
+        "MissionView island", "Scenes/Mission", at,
+        std::vector<std::string_view>(std::begin(kIslandPaths), std::end(kIslandPaths)));
+}
+const PartList kIslands[] = {
+    island("Canvas/UI_Choose/scrollView/content/mission/mission_kyoto"),
+    island("Canvas/UI_Choose/scrollView/content/mission/mission_stonehenge"),
+    island("Canvas/UI_Choose/scrollView/content/mission/mission_shanghai"),
+    island("Canvas/UI_Choose/scrollView/content/mission/mission_cairo"),
+    island("Canvas/UI_Choose/scrollView/content/mission/mission_lasvegas"),
+    island("Canvas/UI_Choose/scrollView/content/mission/mission_amazon"),
+    island("Canvas/UI_Choose/scrollView/content/mission/mission_moscow"),
+    island("Canvas/UI_Choose/scrollView/content/mission/mission_rio"),
+    island("Canvas/UI_Choose/scrollView/content/mission/mission_sydney")};
+
+// The island list of a city; null past the map's islands.
+const PartList* islandParts(int32_t city) {
+    return city >= 0 && city < static_cast<int32_t>(std::size(kIslands)) ? &kIslands[city]
+                                                                         : nullptr;
+}
+
+// The new-city window.
+constexpr const char* kLockWindow = "Prefabs/UI_lockLevel";
+const PartList kLockParts("MissionView new city", kLockWindow, "",
+                          {"Panel/bg", "Panel/bg/Button", "Panel/bgGirl/spineGirl", "Panel/spine"});
+
 void setInteractable(engine::Node* n, bool on) {
     if (auto* b = comp<engine::Button>(n, "")) b->interactable = on;
     if (auto* img = comp<engine::Image>(n, "")) img->setEnabled(on);
@@ -97,23 +131,25 @@ void MissionView::updateLevelInfo() {
 
 void MissionView::refreshCell(int32_t i) {
     engine::Node* c = cell(i);
-    if (!c) return;
+    const PartList* parts = islandParts(i);
+    if (!c || !parts) return;
     const CityCell state = cityCell(i);
-    setText(c, "collect/Text", state.percent);
-    if (auto* fill = comp<engine::Image>(c, "collect/fillImg")) fill->fillAmount = state.fill;
-    onTap(c, "collect/ClickBtn", [this, i] { showCollectPanel(i); });
+    parts->setText(c, "collect/Text", state.percent);
+    if (auto* fill = parts->comp<engine::Image>(c, "collect/fillImg"))
+        fill->fillAmount = state.fill;
+    parts->onTap(c, "collect/ClickBtn", [this, i] { showCollectPanel(i); });
     if (state.locked) {
-        setActive(c, "city/lock", true);
-        setActive(c, "collect", false);
-        setActive(c, "CollectLevel", false);
+        parts->setActive(c, "city/lock", true);
+        parts->setActive(c, "collect", false);
+        parts->setActive(c, "CollectLevel", false);
         return;
     }
     maxf = i;
-    setActive(c, "city/lock", false);
-    setActive(c, "collect", true);
-    setActive(c, "CollectLevel", true);
-    setActive(c, "CollectLevel/StarLevel", true);
-    if (engine::Node* stars = at(c, "CollectLevel/StarLevel"))
+    parts->setActive(c, "city/lock", false);
+    parts->setActive(c, "collect", true);
+    parts->setActive(c, "CollectLevel", true);
+    parts->setActive(c, "CollectLevel/StarLevel", true);
+    if (engine::Node* stars = parts->at(c, "CollectLevel/StarLevel"))
         for (int k = 0; k < stars->childCount(); ++k) {
             engine::Node* star = stars->child(k);
             setSprite(star, "", Global::STAR_UNLOCK_PATH);
@@ -121,8 +157,8 @@ void MissionView::refreshCell(int32_t i) {
             if (k < state.stars) setSprite(star, "", Global::STAR_LOCK_PATH);
         }
 
-    engine::Node* starButton = at(c, "CollectLevel");
-    engine::Node* tip = at(c, "CollectLevel/Img_RewardTip");
+    engine::Node* starButton = parts->at(c, "CollectLevel");
+    engine::Node* tip = parts->at(c, "CollectLevel/Img_RewardTip");
     if (!state.rewardReady) {
         if (tip) tip->setActive(false);
         setInteractable(starButton, false);
@@ -147,11 +183,12 @@ void MissionView::refreshCell(int32_t i) {
 
 void MissionView::claimStarReward(int32_t city, int32_t starLevel) {
     engine::Node* c = cell(city);
-    engine::Node* tip = at(c, "CollectLevel/Img_RewardTip");
+    const PartList* parts = islandParts(city);
+    engine::Node* tip = parts ? parts->at(c, "CollectLevel/Img_RewardTip") : nullptr;
     auto* anim = tip ? tip->getComponent<engine::SkeletonAnimation>() : nullptr;
     if (mMask) mMask->setActive(true);
     // One claim per ready star: the button waits for the next refresh.
-    onTap(c, "CollectLevel", [] {});
+    if (parts) parts->onTap(c, "CollectLevel", [] {});
     NativeMethd::onEvent("mapto_" + std::to_string(city + 1) + "_claim", "param,1");
     engine::Ref<MissionView> self(this);
     auto claimed = [self, city, starLevel](const std::string& name) {
@@ -252,21 +289,21 @@ void MissionView::lockMission() {
     PlayerData::mCityPreviewCount = PlayerData::mCityCount;
     PlayerData::saveToFile();
 
-    engine::Node* window = engine::Templates::instantiate("Prefabs/UI_lockLevel", node());
+    engine::Node* window = engine::Templates::instantiate(kLockWindow, node());
     if (!window) return;
     if (const char* picture = islandPicture(PlayerData::mCityCount))
-        setSprite(window, "Panel/bg", picture);
-    if (auto* girl = comp<engine::SkeletonAnimation>(window, "Panel/bgGirl/spineGirl"))
+        kLockParts.setSprite(window, "Panel/bg", picture);
+    if (auto* girl = kLockParts.comp<engine::SkeletonAnimation>(window, "Panel/bgGirl/spineGirl"))
         girl->setDataPath("guideGirl/girl_" + std::to_string(PlayerData::mCityCount - 1));
     AudioManager::playAudio("wow");
-    if (auto* spine = comp<engine::SkeletonAnimation>(window, "Panel/spine")) {
+    if (auto* spine = kLockParts.comp<engine::SkeletonAnimation>(window, "Panel/spine")) {
         spine->setAnimation(0, "1", false);
         spine->addAnimation(0, "2", true);
     }
     engine::Ref<engine::Node> ref(window);
-    onTap(window, "Panel/bg/Button", [ref] {
+    kLockParts.onTap(window, "Panel/bg/Button", [ref] {
         engine::Node* w = ref.get();
-        engine::Node* bg = at(w, "Panel/bg");
+        engine::Node* bg = kLockParts.at(w, "Panel/bg");
         if (!bg) return w ? w->destroy() : void();
         engine::Tweens::scale(bg, 0.0f, 0.5f).setEase(engine::Ease::InBack).onComplete([ref] {
             if (ref) ref->destroy();
@@ -306,7 +343,10 @@ void MissionView::unlockBuildItem(std::function<void()> action) {
     }
     AudioManager::playAudio("se_craft");
     engine::Ref<MissionView> self(this);
-    if (auto* eff = comp<engine::SkeletonAnimation>(cell(keys.front() / 6), "BuildEff")) {
+    const PartList* parts = islandParts(keys.front() / 6);
+    if (auto* eff = parts
+                        ? parts->comp<engine::SkeletonAnimation>(cell(keys.front() / 6), "BuildEff")
+                        : nullptr) {
         eff->node()->setActive(true);
         // One celebration per play: the listener goes when it has run, so a second
         // celebration in the same visit does not find the first one's still attached.

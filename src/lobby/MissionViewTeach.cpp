@@ -9,6 +9,7 @@
 #include "core/Global.h"
 #include "core/GuidView.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Resources.h"
 #include "engine/scene/Screen.h"
@@ -40,6 +41,19 @@ constexpr const char* kPointer = "Prefabs/TeachPanel";
 constexpr int32_t kHosts = 9;  // "guideGirl/girl_0" to "girl_8"
 constexpr float kHostDrop = 450;
 constexpr float kHoleDelay = 0.2f;
+
+// The copies the tutorials put over the lobby, each looked up from its own top node.
+const PartList kBubbleParts("MissionView bubble", kBubble, "",
+                            {"Panel", "bg", "bg/title", "bg/Text", "catRightAnim"});
+const PartList kMaskParts("MissionView mask", kMask, "",
+                          {"focusTarget", "animation", "animationCircle", "Button"});
+const PartList kPointerParts("MissionView pointer", kPointer, "", {"point", "hand"});
+// The windows a tutorial points into, from their top nodes.
+const PartList kWheelParts("MissionView wheel", MissionView::sWheelWindow, "",
+                           {"MainPanel/btn_rotate"});
+const PartList kShopParts("MissionView shop", ui_shopAllItem::kTemplate, "",
+                          {"bg/ScrollView/Content/shopViewItemPanel"});
+const PartList kSpotParts("MissionView light panel", ui_spot::kTemplate, "", {"Panel/bg/Button"});
 
 // A copy of a template as the last child of parent, at its origin and full size.
 engine::Node* createUnder(const char* path, engine::Node* parent) {
@@ -89,8 +103,9 @@ engine::Tween popIn(engine::Node* bg) {
     return engine::Tweens::scale(bg, 1.0f, 0.3f).setEase(engine::Ease::OutBack);
 }
 
-void titleOff(engine::Node* bg) {
-    if (auto* title = comp<engine::Image>(bg, "title")) title->setEnabled(false);
+void titleOff(engine::Node* bubble) {
+    if (auto* title = kBubbleParts.comp<engine::Image>(bubble, "bg/title"))
+        title->setEnabled(false);
 }
 
 // The ring and the hand of a mask, on the target as it is on screen now.
@@ -98,7 +113,7 @@ void placeRingAndHand(engine::Node* mask, engine::Node* target, bool ringJump, b
                       bool animate) {
     lobby_teach::Aim aim;
     if (!lobby_teach::aimAt(target, mask, aim)) return;
-    if (engine::Node* ring = at(mask, "focusTarget")) {
+    if (engine::Node* ring = kMaskParts.at(mask, "focusTarget")) {
         ring->setLocalPosition({aim.centre.x, aim.centre.y, 0});
         if (auto* rt = engine::RectTransform::of(ring))
             rt->setSize(aim.size + engine::Vec2{20, 20});
@@ -108,7 +123,7 @@ void placeRingAndHand(engine::Node* mask, engine::Node* target, bool ringJump, b
             engine::Tweens::scale(ring, 1.0f, 1.0f);
         }
     }
-    engine::Node* pointer = at(mask, "animation");
+    engine::Node* pointer = kMaskParts.at(mask, "animation");
     if (!pointer) return;
     pointer->setActive(hand);
     if (!hand) return;
@@ -119,12 +134,12 @@ void placeRingAndHand(engine::Node* mask, engine::Node* target, bool ringJump, b
 
 // The pointer panel's frame over a button with its hand beside it.
 void pointAt(engine::Node* pointer, engine::Node* target) {
-    engine::Node* frame = at(pointer, "point");
+    engine::Node* frame = kPointerParts.at(pointer, "point");
     lobby_teach::Aim aim;
     if (!frame || !lobby_teach::aimAt(target, frame->parent(), aim)) return;
     frame->setLocalPosition({aim.centre.x, aim.centre.y, 0});
     if (auto* rt = engine::RectTransform::of(frame)) rt->setSize(aim.size);
-    if (engine::Node* hand = at(pointer, "hand")) {
+    if (engine::Node* hand = kPointerParts.at(pointer, "hand")) {
         const engine::Vec2 c = lobby_teach::handCentre(aim);
         hand->setLocalPosition({c.x - 40, c.y + 60, 0});  // its picture hangs at (40, -60)
     }
@@ -152,12 +167,12 @@ void MissionView::showWelcome(const std::string& text, int32_t city, std::functi
         if (close) close();
         return;
     }
-    engine::Node* host = at(bubble, "catRightAnim");
-    if (auto* anim = comp<engine::SkeletonAnimation>(host, ""))
+    engine::Node* host = kBubbleParts.at(bubble, "catRightAnim");
+    if (auto* anim = kBubbleParts.comp<engine::SkeletonAnimation>(bubble, "catRightAnim"))
         anim->setDataPath(hostSkeleton(city));
     if (host) host->setActive(false);
-    engine::Node* bg = at(bubble, "bg");
-    setText(bg, "Text", text);
+    engine::Node* bg = kBubbleParts.at(bubble, "bg");
+    kBubbleParts.setText(bubble, "bg/Text", text);
     slideIn(bg);
     bringHost(host, {0, -kHostDrop, 0});
 
@@ -167,12 +182,12 @@ void MissionView::showWelcome(const std::string& text, int32_t city, std::functi
     auto tapped = [self, ref, extra, close = std::move(close)] {
         if (self && ref) self->closeWelcome(ref.get(), extra.get(), close);
     };
-    auto* shade = comp<engine::Image>(bubble, "Panel");
-    if (!shade) return onTap(bubble, "Panel", tapped);
+    auto* shade = kBubbleParts.comp<engine::Image>(bubble, "Panel");
+    if (!shade) return kBubbleParts.onTap(bubble, "Panel", tapped);
     // A tap during the entrance is ignored: the bubble takes taps once its shade has settled.
-    onTap(bubble, "Panel", [] {});
+    kBubbleParts.onTap(bubble, "Panel", [] {});
     engine::Tweens::fade(shade, mask ? 0.3f : 0.0f, 1.0f).onComplete([ref, tapped] {
-        if (ref) onTap(ref.get(), "Panel", tapped);
+        if (ref) kBubbleParts.onTap(ref.get(), "Panel", tapped);
     });
 }
 
@@ -181,10 +196,10 @@ void MissionView::closeWelcome(engine::Node* bubble, engine::Node* target,
     AudioManager::playAudio("se_click");
     if (!PlayerData::mTeach && !PlayerData::mTeachGame2 && !Global::isOpenCard) showBtns(true);
     if (target) target->destroy();
-    engine::Node* bg = at(bubble, "bg");
+    engine::Node* bg = kBubbleParts.at(bubble, "bg");
     if (moving(bg)) return;
-    titleOff(bg);
-    if (engine::Node* host = at(bubble, "catRightAnim"))
+    titleOff(bubble);
+    if (engine::Node* host = kBubbleParts.at(bubble, "catRightAnim"))
         engine::Tweens::moveLocal(host, host->localPosition() - engine::Vec3{0, kHostDrop, 0},
                                   0.5f);
     auto* rt = engine::RectTransform::of(bg);
@@ -210,14 +225,14 @@ void MissionView::firstRunContinuation() {
     engine::Node* bubble = createUnder(kBubble, node());
     if (!bubble) return;
     mWelcomePanel = bubble;
-    setActive(bubble, "Panel", false);
-    engine::Node* host = at(bubble, "catRightAnim");
+    kBubbleParts.setActive(bubble, "Panel", false);
+    engine::Node* host = kBubbleParts.at(bubble, "catRightAnim");
     if (host) host->setActive(false);
-    engine::Node* bg = at(bubble, "bg");
+    engine::Node* bg = kBubbleParts.at(bubble, "bg");
     // The first city and its PLAY button sit at the lower left: the words go to the right.
     if (auto* rt = engine::RectTransform::of(bg)) rt->setAnchoredPosition({200, 40});
     if (host) host->setLocalPosition({330, -150, 0});
-    setText(bg, "Text", "Let's head to Kyoto! Tap on the island!");
+    kBubbleParts.setText(bubble, "bg/Text", "Let's head to Kyoto! Tap on the island!");
     slideIn(bg);
     bringHost(host, {0, -kHostDrop, 0});
     NativeMethd::onEvent("show_kyoto", "param,1");
@@ -231,8 +246,7 @@ void MissionView::continueFirstRun(engine::Node* leaving) {
 }
 
 bool MissionView::firstCityInView(const engine::Node* leaving) const {
-    engine::Node* realm = mMissionBg ? mMissionBg->parent() : nullptr;
-    engine::Node* play = at(realm, "ButtonRealm/btn_enter");
+    engine::Node* play = firstCityPlay();
     engine::RectTransform* rt = engine::RectTransform::of(play);
     if (!rt) return true;  // nothing to aim at: the step ends by itself
     const auto c = rt->worldCorners();
@@ -267,10 +281,9 @@ void MissionView::showFirstTeach() {
     teachGone_ = nullptr;
     // The first city's PLAY button is what the new player taps; the city itself is locked for
     // the first run.
-    engine::Node* realm = mMissionBg ? mMissionBg->parent() : nullptr;
-    engine::Node* play = at(realm, "ButtonRealm/btn_enter");
+    engine::Node* play = firstCityPlay();
     if (!aimMask(mask, play, TeachMask::firstCity())) return endTeach(mask);
-    engine::Node* circle = at(mask, "animationCircle");
+    engine::Node* circle = kMaskParts.at(mask, "animationCircle");
     if (auto* guide = mask->getComponent<GuidView>(); guide && circle) {
         guide->mArrow = circle;
         lobby_teach::Aim aim;
@@ -293,7 +306,7 @@ bool MissionView::aimMask(engine::Node* mask, engine::Node* target, const TeachM
     guide->setMaskColor(engine::Color{0, 0, 0, 0});
     if (guide->mTxtPanel) guide->mTxtPanel->setActive(false);
     // The mask's own button would cover the middle of the screen; no lobby step uses it.
-    setActive(mask, "Button", false);
+    kMaskParts.setActive(mask, "Button", false);
     placeRingAndHand(mask, target, row.ringJump, row.hand, true);
     if (row.realign) startRoutine(flushGuidView(0.5f, mask));
     return true;
@@ -325,7 +338,7 @@ engine::Routine MissionView::flushGuidView(float delay, engine::Node* mask) {
         co_return;
     }
     guide->updateClip();
-    engine::Node* hand = at(m, "animation");
+    engine::Node* hand = kMaskParts.at(m, "animation");
     placeRingAndHand(m, target, false, hand && hand->activeSelf(), false);
 }
 
@@ -350,10 +363,10 @@ void MissionView::showSpinTeach() {
         endTeach(maskRef.get());
         return showBigMapDialog3lv();
     }
-    engine::Node* host = at(bubble, "catRightAnim");
+    engine::Node* host = kBubbleParts.at(bubble, "catRightAnim");
     if (host) host->setActive(false);
-    engine::Node* bg = at(bubble, "bg");
-    setText(bg, "Text", "The lucky spin is coming");
+    engine::Node* bg = kBubbleParts.at(bubble, "bg");
+    kBubbleParts.setText(bubble, "bg/Text", "The lucky spin is coming");
     engine::Ref<engine::Node> hostRef(host);
     if (bg)
         popIn(bg).onComplete([hostRef] {
@@ -361,15 +374,15 @@ void MissionView::showSpinTeach() {
         });
     engine::Ref<MissionView> self(this);
     engine::Ref<engine::Node> ref(bubble);
-    onTap(bubble, "Panel", [self, ref, maskRef] {
+    kBubbleParts.onTap(bubble, "Panel", [self, ref, maskRef] {
         engine::Node* b = ref.get();
-        engine::Node* box = at(b, "bg");
+        engine::Node* box = kBubbleParts.at(b, "bg");
         if (!self || !b || !box || engine::Tweens::isTweening(box)) return;
         AudioManager::playAudio("se_click");
-        engine::Node* h = at(b, "catRightAnim");
+        engine::Node* h = kBubbleParts.at(b, "catRightAnim");
         PlayerData::saveToFile();
         auto shut = [self, ref, maskRef] {
-            engine::Node* box2 = at(ref.get(), "bg");
+            engine::Node* box2 = kBubbleParts.at(ref.get(), "bg");
             auto end = [self, ref, maskRef] {
                 if (ref) ref->destroy();
                 if (maskRef) maskRef->destroy();
@@ -394,10 +407,10 @@ engine::Routine MissionView::KeySpinBonusTeach() {
     // Over the wheel, which draws above the lobby.
     engine::Node* pointer = createUnder(kPointer, wheel);
     if (!pointer) co_return;
-    pointAt(pointer, at(wheel, "MainPanel/btn_rotate"));
+    pointAt(pointer, kWheelParts.at(wheel, "MainPanel/btn_rotate"));
     engine::Ref<engine::Node> wheelRef(wheel);
     engine::Ref<engine::Node> ref(pointer);
-    onTap(pointer, "point", [wheelRef, ref] {
+    kPointerParts.onTap(pointer, "point", [wheelRef, ref] {
         callHandler(wheelRef.get(), "keyPointToStartSpin");
         if (ref) ref->destroy();
     });
@@ -448,7 +461,7 @@ void MissionView::showBuyDaubTeach() {
     engine::Node* shop = at(node(), "UI_Shop(Clone)");
     auto* window = shop ? shop->getComponent<ui_shopAllItem>() : nullptr;
     engine::Node* item = window && !window->closing()
-                             ? at(shop, "bg/ScrollView/Content/shopViewItemPanel")
+                             ? kShopParts.at(shop, "bg/ScrollView/Content/shopViewItemPanel")
                              : nullptr;
     // The shop was closed before its bulbs came into view: the tasks step follows its close.
     if (!item) return;
@@ -460,9 +473,9 @@ void MissionView::showBuyDaubTeach() {
 
     engine::Node* bubble = createUnder(kBubble, node());
     if (!bubble) return lightPanel();
-    engine::Node* bg = at(bubble, "bg");
-    engine::Node* host = at(bubble, "catRightAnim");
-    setText(bg, "Text", "The light bulb indicates the mark prompt.");
+    engine::Node* bg = kBubbleParts.at(bubble, "bg");
+    engine::Node* host = kBubbleParts.at(bubble, "catRightAnim");
+    kBubbleParts.setText(bubble, "bg/Text", "The light bulb indicates the mark prompt.");
     engine::Ref<engine::Node> hostRef(host);
     if (bg) {
         bg->setActive(true);
@@ -479,12 +492,12 @@ void MissionView::showBuyDaubTeach() {
     engine::Ref<engine::Node> ref(bubble);
     auto tapped = [self, ref] {
         engine::Node* b = ref.get();
-        engine::Node* box = at(b, "bg");
+        engine::Node* box = kBubbleParts.at(b, "bg");
         if (!self || !b || !box || engine::Tweens::isTweening(box)) return;
         AudioManager::playAudio("se_click");
-        titleOff(box);
+        titleOff(b);
         engine::Tweens::scale(box, 0.0f, 0.3f).onComplete([self, ref] {
-            engine::Node* h = at(ref.get(), "catRightAnim");
+            engine::Node* h = kBubbleParts.at(ref.get(), "catRightAnim");
             auto next = [self, ref] {
                 if (ref) ref->destroy();
                 if (self) self->lightPanel();
@@ -494,10 +507,10 @@ void MissionView::showBuyDaubTeach() {
                 .onComplete(next);
         });
     };
-    onTap(bubble, "Panel", [] {});
-    if (auto* shade = comp<engine::Image>(bubble, "Panel"))
+    kBubbleParts.onTap(bubble, "Panel", [] {});
+    if (auto* shade = kBubbleParts.comp<engine::Image>(bubble, "Panel"))
         engine::Tweens::fade(shade, 0.0f, 1.0f).onComplete([ref, tapped] {
-            if (ref) onTap(ref.get(), "Panel", tapped);
+            if (ref) kBubbleParts.onTap(ref.get(), "Panel", tapped);
         });
 }
 
@@ -518,7 +531,7 @@ void MissionView::lightPanel() {
         self->mTeachPanel->destroy();
         self->mTeachPanel = {};
     };
-    if (!aimMask(mask, at(panel, "Panel/bg/Button"), TeachMask::lightPanel()))
+    if (!aimMask(mask, kSpotParts.at(panel, "Panel/bg/Button"), TeachMask::lightPanel()))
         return endTeach(mask);
     // The card pops in: the hole goes on its button once it has settled.
     startRoutine(flushGuidView(0.7f, mask));
@@ -551,10 +564,10 @@ void MissionView::showNewGameTeach(int32_t idx) {
         if (maskRef) maskRef->destroy();
         return;
     }
-    engine::Node* host = at(bubble, "catRightAnim");
+    engine::Node* host = kBubbleParts.at(bubble, "catRightAnim");
     if (host) host->setActive(false);
-    engine::Node* bg = at(bubble, "bg");
-    setText(bg, "Text", "A special mode opened! Check it!");
+    engine::Node* bg = kBubbleParts.at(bubble, "bg");
+    kBubbleParts.setText(bubble, "bg/Text", "A special mode opened! Check it!");
     // The mode button is at the right: the words come in from the left.
     if (auto* rt = engine::RectTransform::of(bg)) rt->setAnchoredPosition({-60, -60});
     engine::Ref<engine::Node> hostRef(host);
@@ -564,9 +577,9 @@ void MissionView::showNewGameTeach(int32_t idx) {
         });
     engine::Ref<MissionView> self(this);
     engine::Ref<engine::Node> ref(bubble);
-    onTap(bubble, "Panel", [self, ref, maskRef, idx] {
+    kBubbleParts.onTap(bubble, "Panel", [self, ref, maskRef, idx] {
         engine::Node* b = ref.get();
-        engine::Node* box = at(b, "bg");
+        engine::Node* box = kBubbleParts.at(b, "bg");
         if (!self || !b || !box || engine::Tweens::isTweening(box)) return;
         AudioManager::playAudio("se_click");
         auto shut = [self, ref, maskRef, idx] {
@@ -578,11 +591,11 @@ void MissionView::showNewGameTeach(int32_t idx) {
                 NativeMethd::onEvent("teach_featured_" + std::to_string(idx + 1) + "_tap",
                                      "param,1");
             };
-            engine::Node* box2 = at(ref.get(), "bg");
+            engine::Node* box2 = kBubbleParts.at(ref.get(), "bg");
             if (!box2) return end();
             engine::Tweens::scale(box2, 0.0f, 0.3f).onComplete(end);
         };
-        engine::Node* h = at(b, "catRightAnim");
+        engine::Node* h = kBubbleParts.at(b, "catRightAnim");
         if (!h) return shut();
         engine::Tweens::moveLocal(h, h->localPosition() - engine::Vec3{kHostDrop, 0, 0}, 0.5f)
             .onComplete(shut);
