@@ -10,6 +10,7 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Culture.h"
 #include "engine/base/Log.h"
@@ -29,6 +30,7 @@
 #include "lobby/LobbyGuideSteps.h"
 #include "lobby/MissionView.h"
 #include "lobby/PersonView.h"
+#include "lobby/optionView.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "player/UI_faceBookGroup.h"
@@ -44,6 +46,29 @@ namespace {
 
 constexpr float kSlideSeconds = 0.5f;
 constexpr int kBoostersPage = 3;
+
+// The settings window as the lobby opens and closes it.
+const PartList kSettingsParts("MissionView settings", optionView::kTemplate, "",
+                              {"Panel", "bg", "bg/btnExit"});
+// The pass window's panel, which leaves towards the pass button.
+const PartList kPassParts("MissionView pass", UI_PassBundle::kTemplate, "",
+                          {UI_PassBundle::kPanel});
+// The title bar's counters, from the bar.
+constexpr const char* kItemCounts[] = {
+    "itemBg/itemCount/item0/Text", "itemBg/itemCount/item1/Text", "itemBg/itemCount/item2/Text",
+    "itemBg/itemCount/item3/Text", "itemBg/itemCount/item4/Text", "itemBg/itemCount/item5/Text",
+    "itemBg/itemCount/item6/Text", "itemBg/itemCount/item7/Text", "itemBg/itemCount/item8/Text",
+    "itemBg/itemCount/item9/Text"};
+const PartList kTitleParts(
+    "MissionView title bar", "Scenes/Mission", "Canvas/UI_Choose/Title",
+    {"moneyBg/Text",     "chipBg/Text",         "ticketBg/Text",
+     "itemBg/itemCount", kItemCounts[0],        kItemCounts[1],
+     kItemCounts[2],     kItemCounts[3],        kItemCounts[4],
+     kItemCounts[5],     kItemCounts[6],        kItemCounts[7],
+     kItemCounts[8],     kItemCounts[9],        "itemBg/Text",
+     "exp/expBg",        "exp/expBg/Text",      "exp/expBg/expNum",
+     "exp/headBg",       "exp/headBg/headIcon", "exp/headBg/headIcon/headFrame",
+     "tipIcon/Text"});
 
 void click() {
     AudioManager::playAudio("se_click");
@@ -62,8 +87,9 @@ void slideBy(engine::Node* n, engine::Vec2 offset, bool animated) {
 // The settings window leaves as the lobby closes it: the dimmer and the dialog fade, the dialog
 // shrinks, then the window goes.
 void fadeOutWindow(engine::Node* window) {
-    if (auto* dim = comp<engine::Image>(window, "Panel")) engine::Tweens::fade(dim, 0, 0.2f);
-    if (engine::Node* bg = at(window, "bg")) {
+    if (auto* dim = kSettingsParts.comp<engine::Image>(window, "Panel"))
+        engine::Tweens::fade(dim, 0, 0.2f);
+    if (engine::Node* bg = kSettingsParts.at(window, "bg")) {
         if (auto* img = bg->getComponent<engine::Image>()) engine::Tweens::fade(img, 0, 0.3f);
         engine::Tweens::scale(bg, 0.75f, 0.4f);
     }
@@ -200,9 +226,10 @@ void MissionView::keyPassBundle(bool isauto) {
     engine::Ref<UI_PassBundle> passRef(pass);
     pass->mCloseCallback = [this, passRef, buttonPos] {
         if (passRef)
-            commonPanelExit(at(passRef->node(), "Canvas/Panel/Bg"), {buttonPos.x, buttonPos.y},
-                            true);
-        if (auto* spine = comp<engine::SkeletonAnimation>(m_bingoPassBtn.get(), "spine"))
+            commonPanelExit(kPassParts.at(passRef->node(), UI_PassBundle::kPanel),
+                            {buttonPos.x, buttonPos.y}, true);
+        if (auto* spine = comp<engine::SkeletonAnimation>(
+                part("UI_Choose/RightPart/keyPassBundle/spine"), ""))
             spine->setAnimation(0, "triple", false);
         showBtns(true);
         if (Global::isOpenCard)
@@ -392,10 +419,10 @@ void MissionView::keySetting() {
     ISOption(false);
     hideBtns(true);
     chooserOut();
-    engine::Node* window = openWindow("Prefabs/UI_Option", node());
+    engine::Node* window = openWindow(optionView::kTemplate, node());
     if (!window) return refuseWindow();
     engine::Ref<MissionView> self(this);
-    addTap(window, "bg/btnExit", [self, windowRef = engine::NodeRef(window)] {
+    kSettingsParts.addTap(window, "bg/btnExit", [self, windowRef = engine::NodeRef(window)] {
         if (self) {
             self->showBtns(true);
             self->chooserBack();
@@ -554,20 +581,24 @@ void MissionView::flushTitle(const std::string& /*str*/, zub::DataBundle* /*data
     if (!title) return;
     const TitleBar bar = titleBar();
     using engine::culture::formatInt;
-    setText(title, "moneyBg/Text", formatInt(bar.coins));
-    setText(title, "chipBg/Text", formatInt(bar.chips));
-    setText(title, "ticketBg/Text", formatInt(bar.tickets));
-    if (engine::Node* counts = at(title, "itemBg/itemCount"))
+    kTitleParts.setText(title, "moneyBg/Text", formatInt(bar.coins));
+    kTitleParts.setText(title, "chipBg/Text", formatInt(bar.chips));
+    kTitleParts.setText(title, "ticketBg/Text", formatInt(bar.tickets));
+    if (engine::Node* counts = kTitleParts.at(title, "itemBg/itemCount"))
         for (int i = 0; i < 10 && i < counts->childCount(); ++i)
-            setText(counts->child(i), "Text", "x " + formatInt(bar.items[static_cast<size_t>(i)]));
-    setText(title, "itemBg/Text", formatInt(bar.itemSum));
-    if (auto* fill = comp<engine::Image>(title, "exp/expBg")) fill->fillAmount = bar.expFill;
-    setText(title, "exp/expBg/Text", bar.levelText);
-    setText(title, "exp/expBg/expNum", bar.expPercent);
-    setSprite(title, "exp/headBg", "Sprite/UI/Person/" + PlayerData::mHeadBg);
-    setSprite(title, "exp/headBg/headIcon", "Sprite/UI/Person/" + PlayerData::mHeadIcon);
-    setSprite(title, "exp/headBg/headIcon/headFrame", "Sprite/UI/Person/" + PlayerData::mHeadFrame);
-    setText(title, "tipIcon/Text", formatInt(PlayerData::mTipTimes) + "time");
+            kTitleParts.setText(title, kItemCounts[i],
+                                "x " + formatInt(bar.items[static_cast<size_t>(i)]));
+    kTitleParts.setText(title, "itemBg/Text", formatInt(bar.itemSum));
+    if (auto* fill = kTitleParts.comp<engine::Image>(title, "exp/expBg"))
+        fill->fillAmount = bar.expFill;
+    kTitleParts.setText(title, "exp/expBg/Text", bar.levelText);
+    kTitleParts.setText(title, "exp/expBg/expNum", bar.expPercent);
+    kTitleParts.setSprite(title, "exp/headBg", "Sprite/UI/Person/" + PlayerData::mHeadBg);
+    kTitleParts.setSprite(title, "exp/headBg/headIcon",
+                          "Sprite/UI/Person/" + PlayerData::mHeadIcon);
+    kTitleParts.setSprite(title, "exp/headBg/headIcon/headFrame",
+                          "Sprite/UI/Person/" + PlayerData::mHeadFrame);
+    kTitleParts.setText(title, "tipIcon/Text", formatInt(PlayerData::mTipTimes) + "time");
 }
 
 // --- badges ---
@@ -581,18 +612,20 @@ void MissionView::redPointControl() {
         const int32_t n = passBadgeCount();
         if (engine::Node* red = part("UI_Choose/RightPart/keyPassBundle/redPoint")) {
             red->setActive(n > 0);
-            if (n > 0) setText(red, "Text", engine::culture::formatInt(n));
+            if (n > 0)
+                setText(part("UI_Choose/RightPart/keyPassBundle/redPoint/Text"), "",
+                        engine::culture::formatInt(n));
         }
     }
-    if (engine::Node* red = at(m_spinBtn.get(), "redPoint")) {
+    if (engine::Node* red = part("UI_Choose/LeftPart/keySpinBonus/redPoint")) {
         const bool on = PlayerData::spinBonusDailyVideo >= 1;
         red->setActive(on);
         if (on)
             setText(
-                red, "Text",
+                part("UI_Choose/LeftPart/keySpinBonus/redPoint/Text"), "",
                 engine::culture::formatInt(PlayerData::spinBonusDailyVideo + PlayerData::Ticket()));
     }
-    setActive(m_activeEventIcon.get(), "redPoint", false);
+    setActive(part("UI_Choose/LeftPart/activeEvent/redPoint"), "", false);
 }
 
 int32_t MissionView::taskBadgeCount() {

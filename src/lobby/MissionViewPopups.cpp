@@ -6,6 +6,7 @@
 #include "core/AudioManager.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Settings.h"
@@ -40,6 +41,12 @@ namespace {
 
 constexpr const char* kSummerCount = "popEaster2023DailyCount";
 constexpr int32_t kSummerPack = 59;
+
+// The panels of the offer windows that fly back to their lobby buttons as they close.
+const PartList kFundParts("MissionView month fund", UI_MonthFund::kTemplate, "", {"bg"});
+const PartList kWeekendParts("MissionView weekend gift", UI_WeekendGift::kTemplate, "",
+                             {"Panel/bg"});
+const PartList kSaleParts("MissionView lucky sale", ui_luckscale::kTemplate, "", {"Bg"});
 
 void click() {
     AudioManager::playAudio("se_click");
@@ -364,7 +371,7 @@ void MissionView::openVipCard() {
 }
 
 void MissionView::monthFundClosed(engine::Node* window) {
-    commonPanelExit(at(window, "bg"), flyTarget_, false);
+    commonPanelExit(kFundParts.at(window, "bg"), flyTarget_, false);
     if (auto* spine =
             comp<engine::SkeletonAnimation>(part("UI_Choose/RightPart/keyGift/spine"), ""))
         spine->setAnimation(0, "triple", false);
@@ -511,8 +518,8 @@ void MissionView::keyWeekGift() {
     gift->closeCallBack = [self, giftRef] {
         if (!self) return;
         self->showBtns(true);
-        self->commonPanelExit(giftRef ? at(giftRef->node(), "Panel/bg") : nullptr, self->flyTarget_,
-                              false);
+        self->commonPanelExit(giftRef ? kWeekendParts.at(giftRef->node(), "Panel/bg") : nullptr,
+                              self->flyTarget_, false);
         Global::isOpenUIPanel = false;
     };
 }
@@ -543,8 +550,8 @@ void MissionView::isShowLuckScale() {
         engine::Ref<ui_luckscale> saleRef(sale);
         sale->mCloseCallback = [self, saleRef] {
             if (!self) return;
-            self->commonPanelExit(saleRef ? at(saleRef->node(), "Bg") : nullptr, self->flyTarget_,
-                                  false);
+            self->commonPanelExit(saleRef ? kSaleParts.at(saleRef->node(), "Bg") : nullptr,
+                                  self->flyTarget_, false);
             self->showBtns(true);
             self->isShowLuckScale();
         };
@@ -579,7 +586,7 @@ engine::Routine MissionView::calculateTime() {
             button->setActive(false);
             co_return;
         }
-        setText(button, "time", saleCountdownText(span));
+        setText(part("UI_Choose/RightPart/keypobing/time"), "", saleCountdownText(span));
         co_await engine::WaitSeconds{1};
     }
 }
