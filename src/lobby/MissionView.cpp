@@ -107,7 +107,7 @@ const PartList kParts("MissionView", "Scenes/Mission", "Canvas",
                        "UI_Choose/ChooseCardMask",
                        "UI_Choose/LeftPart",
                        "UI_Choose/LeftPart/activeEvent",
-                       "UI_Choose/LeftPart/activeEvent/redPoint",
+
                        "UI_Choose/LeftPart/blackFriday",
                        "UI_Choose/LeftPart/keySpinBonus",
                        "UI_Choose/LeftPart/keySpinBonus/redPoint",

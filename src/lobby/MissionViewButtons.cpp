@@ -53,6 +53,11 @@ const PartList kSettingsParts("MissionView settings", optionView::kTemplate, "",
 // The pass window's panel, which leaves towards the pass button.
 const PartList kPassParts("MissionView pass", UI_PassBundle::kTemplate, "",
                           {UI_PassBundle::kPanel});
+// The buttons that move beside the card chooser while it is open, from their own nodes.
+const PartList kPassButtonParts("MissionView pass button", "Scenes/Mission",
+                                "Canvas/UI_Choose/RightPart/keyPassBundle", {"spine"});
+const PartList kEventButtonParts("MissionView event button", "Scenes/Mission",
+                                 "Canvas/UI_Choose/LeftPart/activeEvent", {"redPoint"});
 // The title bar's counters, from the bar.
 constexpr const char* kItemCounts[] = {
     "itemBg/itemCount/item0/Text", "itemBg/itemCount/item1/Text", "itemBg/itemCount/item2/Text",
@@ -228,8 +233,8 @@ void MissionView::keyPassBundle(bool isauto) {
         if (passRef)
             commonPanelExit(kPassParts.at(passRef->node(), UI_PassBundle::kPanel),
                             {buttonPos.x, buttonPos.y}, true);
-        if (auto* spine = comp<engine::SkeletonAnimation>(
-                part("UI_Choose/RightPart/keyPassBundle/spine"), ""))
+        if (auto* spine =
+                kPassButtonParts.comp<engine::SkeletonAnimation>(m_bingoPassBtn.get(), "spine"))
             spine->setAnimation(0, "triple", false);
         showBtns(true);
         if (Global::isOpenCard)
@@ -625,7 +630,7 @@ void MissionView::redPointControl() {
                 part("UI_Choose/LeftPart/keySpinBonus/redPoint/Text"), "",
                 engine::culture::formatInt(PlayerData::spinBonusDailyVideo + PlayerData::Ticket()));
     }
-    setActive(part("UI_Choose/LeftPart/activeEvent/redPoint"), "", false);
+    kEventButtonParts.setActive(m_activeEventIcon.get(), "redPoint", false);
 }
 
 int32_t MissionView::taskBadgeCount() {

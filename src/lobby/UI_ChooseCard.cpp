@@ -80,7 +80,36 @@ const PartList kParts("UI_ChooseCard", UI_ChooseCard::kTemplate, "",
                        "mask/choosecard/TwoCards/spine",
                        "mask/title/icon",
                        "mask/title/tips",
-                       "CloseBtn"});
+                       "CloseBtn",
+                       "fade"});
+
+// The rows and buttons that have the same parts each, each list checked against its own node.
+template <size_t N>
+PartList each(const char* owner, const char* at, const std::string_view (&paths)[N]) {
+    return PartList(owner, UI_ChooseCard::kTemplate, at,
+                    std::vector<std::string_view>(std::begin(paths), std::end(paths)));
+}
+constexpr std::string_view kPiecePaths[] = {"mask"};
+const PartList kPieceParts[] = {
+    each("UI_ChooseCard piece", "mask/choosecard/Collection/content/item1", kPiecePaths),
+    each("UI_ChooseCard piece", "mask/choosecard/Collection/content/item2", kPiecePaths),
+    each("UI_ChooseCard piece", "mask/choosecard/Collection/content/item3", kPiecePaths),
+    each("UI_ChooseCard piece", "mask/choosecard/Collection/content/item4", kPiecePaths),
+    each("UI_ChooseCard piece", "mask/choosecard/Collection/content/item5", kPiecePaths),
+    each("UI_ChooseCard piece", "mask/choosecard/Collection/content/item6", kPiecePaths)};
+constexpr std::string_view kBoxPaths[] = {"ratioSpine"};
+// Bets 1 to 4.
+const PartList kBoxParts[] = {
+    each("UI_ChooseCard bet box", "mask/choosecard/ChooseBet/content/RATIO1", kBoxPaths),
+    each("UI_ChooseCard bet box", "mask/choosecard/ChooseBet/content/RATIO2", kBoxPaths),
+    each("UI_ChooseCard bet box", "mask/choosecard/ChooseBet/content/RATIO3", kBoxPaths),
+    each("UI_ChooseCard bet box", "mask/choosecard/ChooseBet/content/RATIO4", kBoxPaths)};
+constexpr std::string_view kCardButtonPaths[] = {"check", "spine", "Text1", "Text2"};
+// In the order of the card buttons below.
+const PartList kCardButtonParts[] = {
+    each("UI_ChooseCard card button", "mask/choosecard/FourCards", kCardButtonPaths),
+    each("UI_ChooseCard card button", "mask/choosecard/TwoCards", kCardButtonPaths),
+    each("UI_ChooseCard card button", "mask/choosecard/OneCards", kCardButtonPaths)};
 
 }  // namespace
 
@@ -107,6 +136,7 @@ constexpr CardButton kCardButtons[] = {
     {2, "mask/choosecard/TwoCards", "2_2", "twocards"},
     {1, "mask/choosecard/OneCards", "1_2", "onecard"},
 };
+static_assert(std::size(kCardButtons) == std::size(kCardButtonParts));
 
 void click() {
     AudioManager::playAudio("se_click");
@@ -171,7 +201,7 @@ UI_ChooseCard* UI_ChooseCard::showDialog(engine::Node* parent, int32_t id) {
     auto* window = nodes::openWindow<UI_ChooseCard>(kTemplate, parent);
     if (!window) return nullptr;
     engine::Node* node = window->node();
-    if (auto* fade = comp<engine::Image>(node, "fade"))
+    if (auto* fade = kParts.comp<engine::Image>(node, "fade"))
         engine::Tweens::color(fade, engine::Color{0, 0, 0, 0}, 1.0f);
     window->levelId = id;
     window->isLevelEnter = id != -1;
@@ -350,17 +380,18 @@ void UI_ChooseCard::initCollectPanel() {
     if (engine::Node* content = part("mask/choosecard/Collection/content"))
         for (int32_t k = 0; k < content->childCount() && k < 6; ++k) {
             engine::Node* item = content->child(k);
+            const PartList& parts = kPieceParts[k];
             const std::string pic = "Sprite/UI/Collection/scene_" + std::to_string(city + 1) +
                                     "_collection_" + std::to_string(k + 1);
             setSprite(item, "", pic);
-            setSprite(item, "mask", pic + "_mask");
+            parts.setSprite(item, "mask", pic + "_mask");
             const size_t key = static_cast<size_t>(city * 6 + k);
             if (city < 0 || key >= PlayerData::mCollect.size()) continue;
             int32_t& held = PlayerData::mCollect[key];
             const int32_t cap = m_maxArray[static_cast<size_t>(k)];
             if (held >= cap) {
                 held = cap;
-                setActive(item, "mask", false);
+                parts.setActive(item, "mask", false);
             }
         }
     if (engine::Node* stars = part("mask/choosecard/Collection/Island/star"))
@@ -387,7 +418,8 @@ void UI_ChooseCard::drawBox(int32_t box, const std::string& animation, bool open
     engine::Node* n = betBox(box);
     const float alpha = open ? 1.0f : 0.3f;
     setAlpha(comp<engine::Image>(n, ""), alpha);
-    if (auto* spine = comp<engine::SkeletonAnimation>(n, "ratioSpine")) {
+    const PartList* parts = box >= 1 && box <= 4 ? &kBoxParts[box - 1] : nullptr;
+    if (auto* spine = parts ? parts->comp<engine::SkeletonAnimation>(n, "ratioSpine") : nullptr) {
         spine->setAnimation(0, animation + std::to_string(box), false);
         spine->setAlpha(alpha);
         const float s = open ? 0.3f : 0.6f;
@@ -437,18 +469,20 @@ void UI_ChooseCard::keyRatio(int32_t box) {
 // --- card count ---
 
 void UI_ChooseCard::showCards(int32_t count) {
-    for (const CardButton& b : kCardButtons) {
+    for (size_t k = 0; k < std::size(kCardButtons); ++k) {
+        const CardButton& b = kCardButtons[k];
+        const PartList& parts = kCardButtonParts[k];
         engine::Node* n = part(b.path);
         const bool on = b.count == count;
-        setActive(n, "check", on);
-        if (auto* spine = comp<engine::SkeletonAnimation>(n, "spine")) {
+        parts.setActive(n, "check", on);
+        if (auto* spine = parts.comp<engine::SkeletonAnimation>(n, "spine")) {
             if (on) spine->setAnimation(0, b.animation, false);
             spine->setColor(on ? oneCardColour_ : kGrey);
         }
         if (auto* picture = comp<engine::Image>(n, ""))
             picture->color = on ? engine::Color::white() : kGrey;
         for (const char* label : {"Text1", "Text2"})
-            if (auto* t = comp<engine::Text>(n, label))
+            if (auto* t = parts.comp<engine::Text>(n, label))
                 t->color = on ? engine::Color::white() : kGrey;
     }
 }

@@ -53,6 +53,8 @@ void UI_ChooseCard::refreshTipText() {
 
 void UI_ChooseCard::keyTipState() {
     NativeMethd::onEvent("card_daub", "param,1");
+    // A hint placed over the bulb, when there is one, goes with the first use; its absence is
+    // the usual case.
     if (engine::Node* hint = at(node(), "Btn_changeTipState/tipPos/tip_openTips")) hint->destroy();
     if (PlayerData::mTipTimes <= 0 || PlayerData::isOpenTip) return;
     if (auto* spin = comp<engine::SkeletonAnimation>(part("Btn_changeTipState/Spin"), "")) {

@@ -9,6 +9,7 @@
 #include "core/Global.h"
 #include "core/GuidView.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Settings.h"
 #include "engine/template/Templates.h"
@@ -29,6 +30,12 @@ constexpr const char* kWelcomeTemplate = "Prefabs/UI_welcome";
 // not pay it again.
 constexpr const char* kTapGiftPaid = "firstGameTapGift";
 constexpr int32_t kTapGift = 40;
+
+// The guides' copies, each looked up from its own top node.
+const PartList kGuideParts("UI_ChooseCard guide", kGuideTemplate, "",
+                           {"focusTarget", "animation", "txtbg/catRight"});
+const PartList kWelcomeParts("UI_ChooseCard welcome", kWelcomeTemplate, "",
+                             {"Panel", "bg", "bg/Text", "bg/title", "catRightAnim"});
 
 engine::Node* createAt(const char* path, engine::Node* parent) {
     engine::Node* n = engine::Templates::instantiate(path, parent);
@@ -78,7 +85,7 @@ void UI_ChooseCard::firstGameGuide() {
             });
             startRoutine(keepGuideOn(ref, engine::Ref<engine::Node>(play)));
         }
-        if (engine::Node* focus = at(panel, "focusTarget"); focus && play) {
+        if (engine::Node* focus = kGuideParts.at(panel, "focusTarget"); focus && play) {
             focus->setPosition(play->position());
             auto* frame = engine::RectTransform::of(focus);
             auto* button = engine::RectTransform::of(play);
@@ -87,17 +94,17 @@ void UI_ChooseCard::firstGameGuide() {
             focus->setActive(true);
             engine::Tweens::scale(focus, 1.2f, 1.0f);
             // The hand points at Play too.
-            if (engine::Node* hand = at(panel, "animation"))
+            if (engine::Node* hand = kGuideParts.at(panel, "animation"))
                 hand->setLocalPosition(focus->localPosition() + engine::Vec3{40, -60, 0});
         }
     }
     engine::Node* welcome = createAt(kWelcomeTemplate, node());
-    if (engine::Node* bg = at(welcome, "bg")) {
-        setActive(welcome, "Panel", false);
+    if (engine::Node* bg = kWelcomeParts.at(welcome, "bg")) {
+        kWelcomeParts.setActive(welcome, "Panel", false);
         bg->setActive(true);
         bg->setLocalScale({0, 0, 0});
-        setText(bg, "Text", "Let's start enjoying the game with Two Cards!");
-        engine::Ref<engine::Node> host(at(welcome, "catRightAnim"));
+        kWelcomeParts.setText(welcome, "bg/Text", "Let's start enjoying the game with Two Cards!");
+        engine::Ref<engine::Node> host(kWelcomeParts.at(welcome, "catRightAnim"));
         engine::Tweens::scale(bg, 1.0f, 0.1f).setEase(engine::Ease::OutBack).onComplete([host] {
             if (!host) return;
             const engine::Vec3 home = host->localPosition();
@@ -144,8 +151,8 @@ void UI_ChooseCard::firstGameCardTap() {
 void UI_ChooseCard::newModeGuide() {
     engine::Node* welcome = createAt(kWelcomeTemplate, node()->parent());
     welcome_ = welcome;
-    engine::Node* bg = at(welcome, "bg");
-    engine::Node* host = at(welcome, "catRightAnim");
+    engine::Node* bg = kWelcomeParts.at(welcome, "bg");
+    engine::Node* host = kWelcomeParts.at(welcome, "catRightAnim");
     auto* bgRect = engine::RectTransform::of(bg);
     if (bg && bgRect && host) {
         hostData(host, levelId);
@@ -153,8 +160,9 @@ void UI_ChooseCard::newModeGuide() {
         bg->setActive(true);
         const engine::Vec2 home = bgRect->anchoredPosition();
         bgRect->setAnchoredPosition(home + engine::Vec2{300, 0});
-        setText(bg, "Text", "Congratulations! You find a new bingo mode! Let's Try!");
-        engine::Node* panel = at(welcome, "Panel");
+        kWelcomeParts.setText(welcome, "bg/Text",
+                              "Congratulations! You find a new bingo mode! Let's Try!");
+        engine::Node* panel = kWelcomeParts.at(welcome, "Panel");
         auto* shade = comp<engine::Image>(panel, "");
         if (shade && !PlayerData::mTeach) engine::Tweens::fade(shade, 0.8f, 1.0f);
         engine::Tweens::anchorPosX(bgRect, home.x, 0.4f).setEase(engine::Ease::OutBack);
@@ -168,7 +176,7 @@ void UI_ChooseCard::newModeGuide() {
             engine::Tweens::fade(shade, 0.3f, 1.0f).onComplete([self, ref] {
                 engine::Node* w = ref.get();
                 if (!self || !w) return;
-                onTap(w, "Panel", [self, ref] {
+                kWelcomeParts.onTap(w, "Panel", [self, ref] {
                     if (self && ref) self->closeNewModeWelcome(ref.get());
                 });
             });
@@ -182,17 +190,18 @@ void UI_ChooseCard::newModeGuide() {
         if (guide->mTxtPanel) guide->mTxtPanel->setActive(false);
         guide->setMaskColor(engine::Color{0, 0, 0, 0});
     }
-    hostData(at(panel, "txtbg/catRight"), levelId);
+    hostData(kGuideParts.at(panel, "txtbg/catRight"), levelId);
 }
 
 void UI_ChooseCard::closeNewModeWelcome(engine::Node* welcome) {
     AudioManager::playAudio("se_click");
-    engine::Node* bg = at(welcome, "bg");
+    engine::Node* bg = kWelcomeParts.at(welcome, "bg");
     if (!bg || engine::Tweens::isTweening(bg) ||
         engine::Tweens::isTweening(engine::RectTransform::of(bg)))
         return;
-    if (auto* title = comp<engine::Image>(bg, "title")) title->setEnabled(false);
-    if (engine::Node* host = at(welcome, "catRightAnim"))
+    if (auto* title = kWelcomeParts.comp<engine::Image>(welcome, "bg/title"))
+        title->setEnabled(false);
+    if (engine::Node* host = kWelcomeParts.at(welcome, "catRightAnim"))
         engine::Tweens::moveLocal(host, host->localPosition() - engine::Vec3{0, 450, 0}, 0.5f);
     if (auto* rt = engine::RectTransform::of(bg)) {
         engine::Ref<engine::Node> ref(welcome);

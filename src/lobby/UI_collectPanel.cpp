@@ -36,8 +36,53 @@ const PartList kParts("UI_collectPanel", UI_collectPanel::kTemplate, "Panel/bg",
                        "Panel_Buildings/IslandInfo/Panel_Progress/progressBg/Txt_Describ",
                        "Panel_Buildings/IslandInfo/Panel_StarDes",
                        "Panel_Buildings/IslandInfo/Panel_Reward", "Btn_PageCollect",
-                       "Btn_PageIsland", "Btn_Exit", "Img_Title", "Img_Title/title",
-                       "Txt_Describ"});
+                       "Btn_PageIsland", "Btn_PageCollect/Text", "Btn_PageIsland/Text", "Btn_Exit",
+                       "Img_Title", "Img_Title/title", "Txt_Describ"});
+const PartList kWindowParts("UI_collectPanel", UI_collectPanel::kTemplate, "", {"Panel/bg"});
+const PartList kDetailParts("UI_collectPanel detail", UI_collectPanel::kTemplate, "Detail",
+                            {"bg", "bg/iconbg", "bg/iconbg/icon", "bg/iconbg/mask", "bg/desBg/Name",
+                             "bg/desBg/des", "bg/desBg/getTime"});
+
+// The pages' rows have the same parts each; each row's list is checked against its own node, in
+// the page's order.
+constexpr std::string_view kItemPaths[] = {"Image", "Image/mask", "Text", "progressBg/progressBar",
+                                           "des/num"};
+constexpr std::string_view kStarPaths[] = {"icon", "Txt_Describ"};
+constexpr std::string_view kRewardPaths[] = {"icon", "Txt_Describ"};
+template <size_t N>
+PartList row(const char* owner, const char* at, const std::string_view (&paths)[N]) {
+    return PartList(owner, UI_collectPanel::kTemplate, at,
+                    std::vector<std::string_view>(std::begin(paths), std::end(paths)));
+}
+const PartList kItems[] = {
+    row("UI_collectPanel piece", "Panel/bg/Panel_Buildings/CollectInfo/item1", kItemPaths),
+    row("UI_collectPanel piece", "Panel/bg/Panel_Buildings/CollectInfo/item2", kItemPaths),
+    row("UI_collectPanel piece", "Panel/bg/Panel_Buildings/CollectInfo/item3", kItemPaths),
+    row("UI_collectPanel piece", "Panel/bg/Panel_Buildings/CollectInfo/item4", kItemPaths),
+    row("UI_collectPanel piece", "Panel/bg/Panel_Buildings/CollectInfo/item5", kItemPaths),
+    row("UI_collectPanel piece", "Panel/bg/Panel_Buildings/CollectInfo/item6", kItemPaths)};
+const PartList kStars[] = {
+    row("UI_collectPanel star", "Panel/bg/Panel_Buildings/IslandInfo/Panel_StarDes/star1",
+        kStarPaths),
+    row("UI_collectPanel star", "Panel/bg/Panel_Buildings/IslandInfo/Panel_StarDes/star2",
+        kStarPaths),
+    row("UI_collectPanel star", "Panel/bg/Panel_Buildings/IslandInfo/Panel_StarDes/star3",
+        kStarPaths)};
+const PartList kRewards[] = {
+    row("UI_collectPanel reward", "Panel/bg/Panel_Buildings/IslandInfo/Panel_Reward/reward0",
+        kRewardPaths),
+    row("UI_collectPanel reward", "Panel/bg/Panel_Buildings/IslandInfo/Panel_Reward/reward1",
+        kRewardPaths),
+    row("UI_collectPanel reward", "Panel/bg/Panel_Buildings/IslandInfo/Panel_Reward/reward2",
+        kRewardPaths),
+    row("UI_collectPanel reward", "Panel/bg/Panel_Buildings/IslandInfo/Panel_Reward/reward3",
+        kRewardPaths)};
+
+// The rows a page shows: its children, at most as many as the template has.
+template <size_t N>
+int shownRows(const engine::Node* page, const PartList (&)[N]) {
+    return std::min(page->childCount(), static_cast<int>(N));
+}
 
 const CollectReward* starRow(int32_t city, int32_t star) {
     const auto* rows = GameData::mCollectReward.find(city);
@@ -107,7 +152,7 @@ void UI_collectPanel::init() {
     const int32_t s = LevelManager::getCollectLevel(levelId);
     if (const CollectReward* row = starRow(levelId, s)) m_maxArray = row->m_condition;
 
-    m_root = node()->find("Panel/bg");
+    m_root = kWindowParts.at(node(), "Panel/bg");
     engine::Node* root = m_root.get();
     if (!root) {
         engine::Log::error("UI_collectPanel lacks Panel/bg");
@@ -140,8 +185,12 @@ void UI_collectPanel::selectTab(bool collect) {
     if (m_islandPanel) m_islandPanel->setActive(!collect);
     engine::Node* on = (collect ? m_collect : m_island).get();
     engine::Node* off = (collect ? m_island : m_collect).get();
-    if (auto* t = comp<engine::Text>(off, "Text")) t->color = engine::Color{0.18f, 0.25f, 0.51f, 1};
-    if (auto* t = comp<engine::Text>(on, "Text")) t->color = engine::Color::white();
+    engine::Node* root = m_root.get();
+    const char* onText = collect ? "Btn_PageCollect/Text" : "Btn_PageIsland/Text";
+    const char* offText = collect ? "Btn_PageIsland/Text" : "Btn_PageCollect/Text";
+    if (auto* t = kParts.comp<engine::Text>(root, offText))
+        t->color = engine::Color{0.18f, 0.25f, 0.51f, 1};
+    if (auto* t = kParts.comp<engine::Text>(root, onText)) t->color = engine::Color::white();
     if (off) off->setAsFirstSibling();
     if (on) on->setAsLastSibling();
     NativeMethd::onEvent("select_" + std::to_string(levelId + 1) + (collect ? "_coll" : "_isl"),
@@ -173,22 +222,23 @@ void UI_collectPanel::fillCollectPage() {
     }
     engine::Node* page = m_collectPanel.get();
     if (!page) return;
-    for (int k = 0; k < page->childCount(); ++k) {
+    for (int k = 0; k < shownRows(page, kItems); ++k) {
         engine::Node* item = page->child(k);
+        const PartList& parts = kItems[k];
         const std::string picture =
             "Sprite/UI/Collection/scene_" + city + "_collection_" + std::to_string(k + 1);
-        setSprite(item, "Image", picture);
-        setSprite(item, "Image/mask", picture + "_mask");
+        parts.setSprite(item, "Image", picture);
+        parts.setSprite(item, "Image/mask", picture + "_mask");
         const int32_t cap = k < 6 ? m_maxArray[static_cast<size_t>(k)] : 0;
         const int32_t held = heldPieces(levelId * 6 + k);
         // Shown at most at the cap; the held count itself stays as it is.
         const int32_t shown = std::min(held, cap);
-        if (held >= cap) setActive(item, "Image/mask", false);
+        if (held >= cap) parts.setActive(item, "Image/mask", false);
         using engine::culture::formatInt;
-        setText(item, "Text", formatInt(shown) + "/" + formatInt(cap));
-        if (auto* bar = comp<engine::Image>(item, "progressBg/progressBar"))
+        parts.setText(item, "Text", formatInt(shown) + "/" + formatInt(cap));
+        if (auto* bar = parts.comp<engine::Image>(item, "progressBg/progressBar"))
             bar->fillAmount = MissionView::fraction(shown, cap);
-        if (k < 6) setText(item, "des/num", bonusText(levelId, k));
+        if (k < 6) parts.setText(item, "des/num", bonusText(levelId, k));
         item->setLocalScale({0, 0, 0});
         engine::Tweens::scale(item, 1.0f, 0.3f)
             .setEase(engine::Ease::OutBack)
@@ -216,12 +266,13 @@ void UI_collectPanel::fillIslandPage() {
             formatInt(held) + "/" + formatInt(needed));
 
     if (engine::Node* stars = kParts.at(root, "Panel_Buildings/IslandInfo/Panel_StarDes"))
-        for (int i = 0; i < stars->childCount(); ++i) {
+        for (int i = 0; i < shownRows(stars, kStars); ++i) {
             engine::Node* line = stars->child(i);
             if (const CollectReward* starI = starRow(levelId, i + 1))
-                setText(line, "Txt_Describ",
-                        replaceAll(starI->m_buffDes, "{1}", formatInt(starI->m_buffValue) + "%"));
-            if (i < s) setSprite(line, "icon", Global::STAR_LOCK_PATH);
+                kStars[i].setText(
+                    line, "Txt_Describ",
+                    replaceAll(starI->m_buffDes, "{1}", formatInt(starI->m_buffValue) + "%"));
+            if (i < s) kStars[i].setSprite(line, "icon", Global::STAR_LOCK_PATH);
         }
 
     m_rewardDic = row ? row->getReward() : engine::OrderedMap<int32_t, int32_t>{};
@@ -229,10 +280,11 @@ void UI_collectPanel::fillIslandPage() {
     if (!slots) return;
     int j = 0;
     for (const auto& [id, n] : m_rewardDic) {
+        if (j >= shownRows(slots, kRewards)) break;
+        const PartList& parts = kRewards[j];
         engine::Node* slot = slots->child(j++);
-        if (!slot) break;
         slot->setActive(true);
-        if (auto* icon = comp<engine::Image>(slot, "icon"))
+        if (auto* icon = parts.comp<engine::Image>(slot, "icon"))
             if (const reward* r = GameData::mRewardTable.find(id)) {
                 icon->setSprite(r->icon);
                 if (id == 17) {
@@ -240,7 +292,7 @@ void UI_collectPanel::fillIslandPage() {
                     icon->node()->setLocalScale({0.5f, 0.5f, 1});
                 }
             }
-        setText(slot, "Txt_Describ", formatInt(n));
+        parts.setText(slot, "Txt_Describ", formatInt(n));
     }
 }
 
@@ -274,24 +326,25 @@ void UI_collectPanel::showDetail(int32_t index, const std::string& picture) {
     const int32_t s = LevelManager::getCollectLevel(levelId);
     if (const CollectReward* row = starRow(levelId, s)) m_maxArray = row->m_condition;
     detail->setActive(true);
-    engine::Node* bg = at(detail, "bg");
-    setSprite(bg, "iconbg/icon", picture);
+    engine::Node* bg = kDetailParts.at(detail, "bg");
+    kDetailParts.setSprite(detail, "bg/iconbg/icon", picture);
     if (const collectData* data = GameData::mCollectData.find(index)) {
-        setText(bg, "desBg/Name", data->mCollectName);
-        setText(bg, "desBg/des", data->mCollectDis);
+        kDetailParts.setText(detail, "bg/desBg/Name", data->mCollectName);
+        kDetailParts.setText(detail, "bg/desBg/des", data->mCollectDis);
     }
     const int32_t k = ((index % 6) + 6) % 6;
     const bool complete = heldPieces(index) >= m_maxArray[static_cast<size_t>(k)];
-    setActive(bg, "iconbg/mask", !complete);
-    setSprite(bg, "iconbg",
-              complete ? "Sprite/UI/Collection/collectBg_2" : "Sprite/UI/Collection/collectBg_1");
-    setActive(bg, "desBg/getTime", complete);
+    kDetailParts.setActive(detail, "bg/iconbg/mask", !complete);
+    kDetailParts.setSprite(
+        detail, "bg/iconbg",
+        complete ? "Sprite/UI/Collection/collectBg_2" : "Sprite/UI/Collection/collectBg_1");
+    kDetailParts.setActive(detail, "bg/desBg/getTime", complete);
     if (complete) {
         const auto& times = PlayerData::mItemGetTime;
         const int32_t stored = index >= 0 && index < static_cast<int32_t>(times.size())
                                    ? times[static_cast<size_t>(index)]
                                    : 0;
-        setText(bg, "desBg/getTime", completionText(stored));
+        kDetailParts.setText(detail, "bg/desBg/getTime", completionText(stored));
     }
     if (bg) engine::Tweens::scale(bg, 1.0f, 0.5f).setEase(engine::Ease::OutBack);
 }
