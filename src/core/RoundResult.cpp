@@ -12,7 +12,7 @@ int64_t RoundResult::bingos() const {
 
 RoundResult RoundResult::ofCurrentRound(int32_t keyNum, const BoardBingoMap& linesPerCard,
                                         bool doubleExp, bool doubleMoney, const UsedItem& itemsWon,
-                                        int32_t eventPieces) {
+                                        int32_t eventPieces, RoundPlays plays) {
     RoundResult r;
     r.mode = Global::mCurGameMode;
     r.room = Global::mCurFightLevel;
@@ -27,5 +27,6 @@ RoundResult RoundResult::ofCurrentRound(int32_t keyNum, const BoardBingoMap& lin
     r.extraMoney = Global::mExtraMoneyBouns;
     r.extraChip = Global::mExtraChipBouns;
     r.extraBingoMoney = Global::mExtraBingoMoneyBouns;
+    r.plays = plays;
     return r;
 }

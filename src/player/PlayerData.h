@@ -12,6 +12,8 @@
 #include "player/LevelManager.h"
 #include "player/PlayerState.h"
 
+struct RoundPlays;
+
 // Everything the save file carries: the player state, the city records and the album.
 struct SaveImage {
     PlayerState player;
@@ -80,6 +82,8 @@ class PlayerData {
     static int32_t GetUsePropTImes(int32_t type);
     static int32_t GetDaubBingos(int32_t type);
     static int32_t GetPlayMatches(int32_t type);
+    // The rounds begun today and in all, as a finished round hands them to its settlement.
+    static RoundPlays playsSoFar();
     static int32_t GetWatchAdsTime(int32_t type);
     static int32_t GetGetDoubleBingo(int32_t type);
     static int32_t GetGetTrippleBingo(int32_t type);

@@ -4,6 +4,7 @@
 
 #include "core/Global.h"
 #include "core/Hooks.h"
+#include "core/RoundResult.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataDetail.h"
 
@@ -59,6 +60,9 @@ int32_t PlayerData::GetDaubBingos(int32_t type) {
 }
 int32_t PlayerData::GetPlayMatches(int32_t type) {
     return pick(type, PlayMatchs, t_PlayMatchs);
+}
+RoundPlays PlayerData::playsSoFar() {
+    return {.today = GetPlayMatches(0), .inAll = GetPlayMatches(1)};
 }
 int32_t PlayerData::GetWatchAdsTime(int32_t type) {
     return pick(type, WatchAdsTimes, t_WatchAdsTimes);

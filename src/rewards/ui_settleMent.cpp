@@ -31,6 +31,7 @@
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "player/UI_AdsTipPanel.h"
+#include "rewards/SettleFollowUps.h"
 #include "rewards/UI_GeneralRewardWindow.h"
 
 static engine::Registrar<ui_settleMent> registerSettleMent("ui_settleMent", [](auto& t) {
@@ -146,6 +147,11 @@ void ui_settleMent::lookUpElements() {
     m_adsBtn = kParts.comp<engine::Button>(root, "rightPanel/ads_btn");
     if (engine::Node* right = kParts.at(root, "rightPanel"))
         rightPanelStartX_ = right->localPosition().x;
+}
+
+// A screen opened without a round reads the player's counts as they stand.
+ui_settleMent::ui_settleMent() {
+    result_.plays = PlayerData::playsSoFar();
 }
 
 void ui_settleMent::start() {
@@ -663,10 +669,9 @@ void ui_settleMent::AddSuiPian() {
 
 // ---- what follows ----
 
-bool ui_settleMent::hasPlayedEnough() {
-    const bool played = PlayerData::isOldPlayer == 1 ? PlayerData::GetPlayMatches(1) > 3
-                                                     : PlayerData::GetPlayMatches(0) >= 1;
-    return played && PlayerData::mLevel > 3;
+bool ui_settleMent::hasPlayedEnough() const {
+    return settleFollow::playedEnough(result_.plays, PlayerData::isOldPlayer == 1,
+                                      PlayerData::mLevel);
 }
 
 int ui_settleMent::couponOfferFor(int32_t payCount) {
@@ -704,8 +709,7 @@ void ui_settleMent::PopUpControl() {
         PopGift();
         return;
     }
-    const bool oddMatch = PlayerData::GetPlayMatches(0) % 2 != 0;
-    if (!oddMatch && !PlayerData::isRemoveAds &&
+    if (settleFollow::interstitialRound(result_.plays) && !PlayerData::isRemoveAds &&
         (engine::Clock::now() - PlayerData::m_firstLoginTime).totalSeconds() >
             kInterstitialAgeSeconds)
         AdsScript::RequestInterstitial();

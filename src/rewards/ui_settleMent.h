@@ -32,6 +32,8 @@ class ui_settleMent : public engine::Component {
 
     using BoardBingoMap = ::BoardBingoMap;
 
+    ui_settleMent();
+
     // ---- winnings (worked out by setBaseBonus) ----
     int32_t mExpNonus = 0;
     int32_t mMoneyBonus = 0;
@@ -113,8 +115,8 @@ class ui_settleMent : public engine::Component {
     // The coupon offer for a total spending in cents.
     static int couponOfferFor(int32_t payCount);
     // Whether the player has played enough for anything but the way back (first step of what
-    // follows the screen).
-    static bool hasPlayedEnough();
+    // follows the screen), by the round's play counts.
+    bool hasPlayedEnough() const;
 
     bool chestOpened() const { return boxOpened_; }
     bool leaving() const { return leaving_; }

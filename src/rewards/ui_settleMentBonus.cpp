@@ -37,7 +37,8 @@ void ui_settleMent::setBaseBonus(int32_t keyNum, const BoardBingoMap& mBingoBoar
                                  bool doubleExp, bool doubleMoney, const UsedItem& usedItem,
                                  int32_t actionPuzzleCount) {
     setBaseBonus(RoundResult::ofCurrentRound(keyNum, mBingoBoardNum, doubleExp, doubleMoney,
-                                             usedItem, actionPuzzleCount));
+                                             usedItem, actionPuzzleCount,
+                                             PlayerData::playsSoFar()));
 }
 
 void ui_settleMent::setBaseBonus(const RoundResult& result) {
@@ -66,7 +67,8 @@ void ui_settleMent::grantWithoutScreen(int32_t keyNum, const BoardBingoMap& mBin
                                        bool doubleExp, bool doubleMoney, const UsedItem& usedItem,
                                        int32_t actionPuzzleCount) {
     grantWithoutScreen(RoundResult::ofCurrentRound(keyNum, mBingoBoardNum, doubleExp, doubleMoney,
-                                                   usedItem, actionPuzzleCount));
+                                                   usedItem, actionPuzzleCount,
+                                                   PlayerData::playsSoFar()));
 }
 
 void ui_settleMent::grantWithoutScreen(const RoundResult& result) {

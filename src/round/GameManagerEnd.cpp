@@ -178,7 +178,7 @@ void GameManager::openDaubAlertOffer() {
 
 RoundResult GameManager::roundResult() const {
     return RoundResult::ofCurrentRound(mKeyNum, mBingoBoardNumDic, mDoubleExp, mDoubleMoney,
-                                       usedItemBouns, ActionPuzzleCount);
+                                       usedItemBouns, ActionPuzzleCount, PlayerData::playsSoFar());
 }
 
 void GameManager::showSettle() {
