@@ -1,8 +1,10 @@
 #include "rewards/DailyRewardView.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/AudioManager.h"
 #include "core/CurrencyTokens.h"
@@ -42,17 +44,52 @@ static engine::Registrar<DailyRewardView> registerDailyRewardView("DailyRewardVi
 
 namespace {
 
-using nodes::at;
-using nodes::comp;
-using nodes::setInteractable;
-
-// From the window's top node; the day cells' parts are looked up in each cell.
+// From the window's top node.
 const PartList kParts("DailyRewardView", DailyRewardView::kTemplate, "",
-                      {"bg", "Title", "bg/title", "bg/ScrollView/Content", "bg/loopSk", "Panel",
-                       "flyPos", "Title/moneyBg", "Title/moneyBg/Text", "Title/moneyBg/icon",
-                       "Title/chipBg", "Title/chipBg/Text", "Title/chipBg/icon",
-                       "Title/itemBg/Text"});
+                      {"bg", "Title", "bg/title", "bg/ScrollView/Content", "bg/loopSk",
+                       "bg/btn_single", "bg/btn_ads", "bg/waiting", "Panel", "flyPos",
+                       "Title/moneyBg", "Title/moneyBg/Text", "Title/moneyBg/icon", "Title/chipBg",
+                       "Title/chipBg/Text", "Title/chipBg/icon", "Title/itemBg/Text"});
 using Day = SignInCalendar::Day;
+
+// The day cells' parts, from each cell's node: six plain days with one reward, and the seventh
+// with three.
+constexpr const char* kCellBg = "bg";
+constexpr const char* kCellMask = "bg/animeMask";
+constexpr const char* kCellCheck = "bg/check";
+constexpr const char* kCellDay = "bg/day";
+constexpr std::array<const char*, 3> kCellIcons = {"bg/icon0", "bg/icon1", "bg/icon2"};
+constexpr std::array<const char*, 3> kCellNums = {"bg/num0", "bg/num1", "bg/num2"};
+// What a claimed day greys.
+constexpr std::array<const char*, 5> kDayGreyed = {kCellCheck, "bg/bgframe", kCellIcons[0],
+                                                   kCellDay, kCellNums[0]};
+constexpr std::array<const char*, 12> kSeventhGreyed = {
+    kCellCheck,    "bg/bgframe0", "bg/bgframe1", "bg/bgframe2", kCellIcons[0], kCellIcons[1],
+    kCellIcons[2], "bg/icon",     "bg/titleTxt", kCellNums[0],  kCellNums[1],  kCellNums[2]};
+constexpr size_t kSeventhRewards = kCellIcons.size();
+
+std::vector<std::string_view> cellPaths(const auto& greyed) {
+    std::vector<std::string_view> paths{kCellBg, kCellMask};
+    paths.insert(paths.end(), greyed.begin(), greyed.end());
+    return paths;
+}
+
+const std::vector<std::string_view> kDayPaths = cellPaths(kDayGreyed);
+const std::vector<std::string_view> kSeventhPaths = cellPaths(kSeventhGreyed);
+const PartList kCellParts[] = {
+    {"DailyRewardView day 1", DailyRewardView::kTemplate, "bg/ScrollView/Content/day1", kDayPaths},
+    {"DailyRewardView day 2", DailyRewardView::kTemplate, "bg/ScrollView/Content/day2", kDayPaths},
+    {"DailyRewardView day 3", DailyRewardView::kTemplate, "bg/ScrollView/Content/day3", kDayPaths},
+    {"DailyRewardView day 4", DailyRewardView::kTemplate, "bg/ScrollView/Content/day4", kDayPaths},
+    {"DailyRewardView day 5", DailyRewardView::kTemplate, "bg/ScrollView/Content/day5", kDayPaths},
+    {"DailyRewardView day 6", DailyRewardView::kTemplate, "bg/ScrollView/Content/day6", kDayPaths},
+    {"DailyRewardView day 7", DailyRewardView::kTemplate, "bg/ScrollView/Content/day7",
+     kSeventhPaths}};
+static_assert(std::size(kCellParts) == SignInCalendar::kDays);
+
+const PartList& cellParts(int day) {
+    return kCellParts[static_cast<size_t>(std::clamp(day, 0, SignInCalendar::kDays - 1))];
+}
 
 constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr engine::Color kWhite{1, 1, 1, 1};
@@ -60,9 +97,11 @@ constexpr int kLastDay = SignInCalendar::kDays - 1;
 constexpr const char* kIdleAnimation = "2";
 constexpr float kIdlePulse = 1.06f;  // today's cell swells this much with each flourish
 
-void tint(engine::Node* base, std::string_view path, engine::Color c) {
-    if (auto* img = comp<engine::Image>(base, path)) img->color = c;
-    if (auto* txt = comp<engine::Text>(base, path)) txt->color = c;
+void tint(const PartList& parts, engine::Node* base, std::string_view path, engine::Color c) {
+    engine::Node* n = parts.at(base, path);
+    if (!n) return;
+    if (auto* img = n->getComponent<engine::Image>()) img->color = c;
+    if (auto* txt = n->getComponent<engine::Text>()) txt->color = c;
 }
 
 const dailyRewardData* dayRow(int day) {
@@ -121,70 +160,73 @@ void DailyRewardView::start() {
 }
 
 void DailyRewardView::fillTitle() {
-    nodes::setText(kParts.at(node(), "Title/moneyBg/Text"), "",
-                   std::to_string(PlayerData::Money()));
-    nodes::setText(kParts.at(node(), "Title/chipBg/Text"), "", std::to_string(PlayerData::Chip()));
+    kParts.setText(node(), "Title/moneyBg/Text", std::to_string(PlayerData::Money()));
+    kParts.setText(node(), "Title/chipBg/Text", std::to_string(PlayerData::Chip()));
     int64_t items = 0;
     for (int32_t n : PlayerData::mItemNum) items += n;
-    nodes::setText(kParts.at(node(), "Title/itemBg/Text"), "", std::to_string(items));
+    kParts.setText(node(), "Title/itemBg/Text", std::to_string(items));
 }
 
 void DailyRewardView::fillCells() {
     tr = nullptr;
+    trDay_ = -1;
     for (int day = 0; day < SignInCalendar::kDays; ++day) fillCell(day);
     const bool open = SignInCalendar::canClaim();
-    nodes::setActive(m_root, "btn_single", open);
-    nodes::setActive(m_root, "btn_ads", open);
+    kParts.setActive(node(), "bg/btn_single", open);
+    kParts.setActive(node(), "bg/btn_ads", open);
     showWaiting();
 }
 
 void DailyRewardView::showWaiting() {
     waiting_ = SignInCalendar::waitingForDate() && !SignInCalendar::todayClaimed();
-    nodes::setActive(m_root, "waiting", waiting_);
+    kParts.setActive(node(), "bg/waiting", waiting_);
 }
 
 void DailyRewardView::fillCell(int day) {
     engine::Node* c = cell(day);
     const dailyRewardData* row = dayRow(day);
     if (!c) return;
+    const PartList& parts = cellParts(day);
     const bool seventh = day == kLastDay;
     if (row) {
-        const size_t pairs = std::min(row->rewardNum.size(), row->iconPath.size());
-        for (size_t i = 0; i < pairs && (seventh || i == 0); ++i) {
-            const std::string n = std::to_string(i);
-            nodes::setSprite(c, "bg/icon" + n, row->iconPath[i]);
-            nodes::setText(c, "bg/num" + n, std::to_string(row->rewardNum[i]));
+        const size_t pairs =
+            std::min({row->rewardNum.size(), row->iconPath.size(), seventh ? kSeventhRewards : 1});
+        for (size_t i = 0; i < pairs; ++i) {
+            parts.setSprite(c, kCellIcons[i], row->iconPath[i]);
+            parts.setText(c, kCellNums[i], std::to_string(row->rewardNum[i]));
         }
     }
-    if (!seventh) nodes::setText(c, "bg/day", "DAY " + std::to_string(day + 1));
+    if (!seventh) parts.setText(c, kCellDay, "DAY " + std::to_string(day + 1));
     const engine::Vec3 s = c->localScale();
     c->setLocalScale(s * 0.5f);
     engine::Tweens::scale(c, s, 0.3f).setDelay(0.1f).setEase(engine::Ease::OutBack);
 
     const Day state = SignInCalendar::dayState(day);
-    setInteractable(c, "bg", state == Day::Today && SignInCalendar::canClaim());
-    nodes::setActive(c, "bg/animeMask", false);
+    parts.setInteractable(c, kCellBg, state == Day::Today && SignInCalendar::canClaim());
+    parts.setActive(c, kCellMask, false);
     if (state == Day::Locked) {
-        tint(c, "bg", kWhite);
-        nodes::setActive(c, "bg/check", false);
+        tint(parts, c, kCellBg, kWhite);
+        parts.setActive(c, kCellCheck, false);
         return;
     }
     if (state == Day::Claimed) {
-        nodes::setActive(c, "bg/check", true);
-        for (const char* p : {"bg/check", "bg/bgframe", "bg/bgframe0", "bg/bgframe1", "bg/bgframe2",
-                              "bg/icon0", "bg/icon1", "bg/icon2", "bg/icon", "bg/day",
-                              "bg/titleTxt", "bg/num0", "bg/num1", "bg/num2"})
-            tint(c, p, kGrey);
-        if (seventh) tint(c, "bg", kGrey);
+        parts.setActive(c, kCellCheck, true);
+        if (seventh) {
+            for (const char* p : kSeventhGreyed) tint(parts, c, p, kGrey);
+            tint(parts, c, kCellBg, kGrey);
+        } else {
+            for (const char* p : kDayGreyed) tint(parts, c, p, kGrey);
+        }
         return;
     }
-    nodes::setActive(c, "bg/check", false);
-    nodes::setSprite(c, "bg",
-                     seventh ? "Sprite/UI/daily/daliy_bg_7" : "Sprite/UI/daily/daliy_bg_5");
-    tint(c, "bg", kWhite);
+    parts.setActive(c, kCellCheck, false);
+    parts.setSprite(c, kCellBg,
+                    seventh ? "Sprite/UI/daily/daliy_bg_7" : "Sprite/UI/daily/daliy_bg_5");
+    tint(parts, c, kCellBg, kWhite);
     tr = c;
-    nodes::setActive(c, "bg/animeMask", true);
-    nodes::onTap(c, "bg", [this] { keyToday(); });
+    trDay_ = day;
+    parts.setActive(c, kCellMask, true);
+    parts.onTap(c, kCellBg, [this] { keyToday(); });
 }
 
 void DailyRewardView::update(float dt) {
@@ -322,7 +364,7 @@ void DailyRewardView::sendClaimEvents(int day) {
 void DailyRewardView::receiveReward(int ratio) {
     AudioManager::playAudio("se_click");
     const int day = SignInCalendar::currentDay();
-    if (tr) nodes::setActive(tr, "bg/check", true);
+    if (tr) cellParts(trDay_).setActive(tr, kCellCheck, true);
     m_preNum = m_isMoney == 1 ? PlayerData::Chip() : PlayerData::Money();
     const RewardMap paid = SignInCalendar::claim(ratio);
     if (paid.empty()) return;
@@ -333,11 +375,11 @@ void DailyRewardView::receiveReward(int ratio) {
     else
         UI_GeneralRewardWindow::ZF_showDialog(paid.begin()->first, paid.begin()->second);
     if (tr) {
-        setInteractable(tr, "bg", false);
-        nodes::setActive(tr, "bg/animeMask", false);
+        cellParts(trDay_).setInteractable(tr, kCellBg, false);
+        cellParts(trDay_).setActive(tr, kCellMask, false);
     }
-    nodes::setActive(m_root, "btn_single", false);
-    nodes::setActive(m_root, "btn_ads", false);
+    kParts.setActive(node(), "bg/btn_single", false);
+    kParts.setActive(node(), "bg/btn_ads", false);
     if (m_isMoney == 0 || m_isMoney == 1) {
         m_nowNum = m_isMoney == 1 ? PlayerData::Chip() : PlayerData::Money();
         startRoutine(playAnim());

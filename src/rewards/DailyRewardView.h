@@ -79,7 +79,8 @@ class DailyRewardView : public zub::UI::BaseUI {
     engine::Node* m_title = nullptr;
     engine::Node* m_titleName = nullptr;
     engine::Node* list = nullptr;
-    engine::Node* tr = nullptr;
+    engine::Node* tr = nullptr;  // today's cell, once it can be claimed
+    int trDay_ = -1;
     bool waiting_ = false;
     bool closing_ = false;
     int videoHandler_ = -1;
