@@ -41,9 +41,6 @@ static engine::Registrar<ui_settleMent> registerSettleMent("ui_settleMent", [](a
 
 namespace {
 
-using nodes::comp;
-using nodes::setActive;
-
 constexpr int kFirstFeaturedRoom = 101;
 constexpr int kTokens = 16;
 constexpr int kCoinsId = 11;
@@ -60,8 +57,8 @@ void setText(engine::Text* t, const std::string& s) {
     if (t) t->text = s;
 }
 
-engine::Vec3 worldOf(engine::Node* parent, std::string_view path) {
-    engine::Node* n = parent ? parent->find(path) : nullptr;
+engine::Vec3 worldOf(const PartList& parts, engine::Node* parent, std::string_view path) {
+    engine::Node* n = parts.at(parent, path);
     return n ? n->position() : engine::Vec3{};
 }
 
@@ -86,53 +83,38 @@ std::string shortestFloat(float v) {
 
 namespace {
 
+const PartList kWindowParts("ui_settleMent", ui_settleMent::kTemplate, "", {"Panel"});
 // The parts the results screen looks up by path, from its "Panel".
 const PartList kParts("ui_settleMent", ui_settleMent::kTemplate, "Panel",
-                      {"goodTimeEffectParent/goodTimeEffect",
-                       "boxEffect",
-                       "settlePanel",
-                       "settlePanel/title",
-                       "settlePanel/title/rewardexp/num",
-                       "settlePanel/title/rewardgold",
-                       "settlePanel/title/rewardgold/num",
-                       "settlePanel/title/rewardchip",
-                       "settlePanel/title/rewardchip/num",
-                       "targetPos",
-                       "collectBg",
-                       "collectBg/collect",
-                       "rightPanel",
-                       "rightPanel/next_btn",
-                       "rightPanel/ads_btn",
-                       "rightPanel/tier0/chipIcon",
-                       "rightPanel/tier0/chipIcon/num",
-                       "rightPanel/tier0/NoneBingo",
-                       "rightPanel/tier0/spine",
-                       "rightPanel/tier1/chipIcon",
-                       "rightPanel/tier1/chipIcon/num",
-                       "rightPanel/tier1/NoneBingo",
-                       "rightPanel/tier1/spine",
-                       "rightPanel/tier2/chipIcon",
-                       "rightPanel/tier2/chipIcon/num",
-                       "rightPanel/tier2/NoneBingo",
-                       "rightPanel/tier2/spine",
-                       "spine",
-                       "spine/multiple",
-                       "spine/multiple/Text",
-                       "flycoinsPos",
-                       "opbox/openboxspine",
-                       "collectBg/collect/slot0/progressBg/progressBar",
-                       "collectBg/collect/slot0/Image/mask",
-                       "collectBg/collect/slot0/Text",
-                       "collectBg/collect/slot1/progressBg/progressBar",
-                       "collectBg/collect/slot1/Image/mask",
-                       "collectBg/collect/slot1/Text"});
+                      {"goodTimeEffectParent/goodTimeEffect", "boxEffect", "settlePanel",
+                       "targetPos", "collectBg", "collectBg/collect", "rightPanel",
+                       "rightPanel/next_btn", "rightPanel/ads_btn", "spine", "spine/multiple",
+                       "spine/multiple/Text", "flycoinsPos", "opbox/openboxspine"});
+// The winnings' column, from the settle panel.
+const PartList kSettleParts("ui_settleMent winnings", ui_settleMent::kTemplate, "Panel/settlePanel",
+                            {"title", "title/rewardexp/num", "title/rewardgold",
+                             "title/rewardgold/num", "title/rewardchip", "title/rewardchip/num"});
+// One row per line tier, the first rows of the right panel.
+const std::vector<std::string_view> kTierPaths = {"NoneBingo", "chipIcon", "chipIcon/num", "spine"};
+const PartList kTierParts[] = {
+    {"ui_settleMent tier 0", ui_settleMent::kTemplate, "Panel/rightPanel/tier0", kTierPaths},
+    {"ui_settleMent tier 1", ui_settleMent::kTemplate, "Panel/rightPanel/tier1", kTierPaths},
+    {"ui_settleMent tier 2", ui_settleMent::kTemplate, "Panel/rightPanel/tier2", kTierPaths},
+    {"ui_settleMent tier 3", ui_settleMent::kTemplate, "Panel/rightPanel/tier3", kTierPaths},
+    {"ui_settleMent tier 4", ui_settleMent::kTemplate, "Panel/rightPanel/tier4", kTierPaths}};
+constexpr size_t kTiers = std::size(kTierParts);
+// Each collection slot is a copy of its own template.
+const PartList kSlotParts("ui_settleMent slot", "Prefabs/item/settleCollectSlot", "",
+                          {"progressBg/progressBar", "Image", "Image/mask", "Text"});
+const PartList kFlyIconParts("ui_settleMent flying icon", kFlyIconTemplate, "",
+                             {"icon", "light", "Text"});
 
 }  // namespace
 
 void ui_settleMent::lookUpElements() {
     if (elementsFound_) return;
     elementsFound_ = true;
-    mRoot = node()->find("Panel");
+    mRoot = kWindowParts.at(node(), "Panel");
     engine::Node* root = mRoot.get();
     if (!root) {
         engine::Log::error("ui_settleMent lacks Panel");
@@ -233,12 +215,12 @@ void ui_settleMent::showSettlePanel() {
         n->setActive(true);
         engine::Tweens::moveLocalX(n, x, 0.3f);
     };
-    engine::Node* title = mSettlePanel->find("title");
+    engine::Node* title = kSettleParts.at(mSettlePanel.get(), "title");
     if (title) title->setLocalPosition(title->localPosition() + engine::Vec3{-450, 0, 0});
     mSettlePanel->setActive(true);
     if (title) engine::Tweens::moveLocalX(title, title->localPosition().x + 450, 0.3f);
-    slideIn(root->find("collectBg"), -450);
-    if (engine::Node* right = root->find("rightPanel")) {
+    slideIn(kParts.at(root, "collectBg"), -450);
+    if (engine::Node* right = kParts.at(root, "rightPanel")) {
         if (result_.bet < 2)
             right->setLocalPosition(right->localPosition() + engine::Vec3{0, 20, 0});
         slideIn(right, 450);
@@ -250,9 +232,9 @@ void ui_settleMent::showSettlePanel() {
 void ui_settleMent::initData() {
     engine::Node* panel = mSettlePanel.get();
     const int bet = std::max(result_.bet, 1);
-    playAnimTxt(comp<engine::Text>(panel, "title/rewardexp/num"), 0, mExpNonus);
-    auto* gold = comp<engine::Text>(panel, "title/rewardgold/num");
-    auto* chip = comp<engine::Text>(panel, "title/rewardchip/num");
+    playAnimTxt(kSettleParts.comp<engine::Text>(panel, "title/rewardexp/num"), 0, mExpNonus);
+    auto* gold = kSettleParts.comp<engine::Text>(panel, "title/rewardgold/num");
+    auto* chip = kSettleParts.comp<engine::Text>(panel, "title/rewardchip/num");
     if (result_.bet < 2 && !initialChip.empty()) {
         setText(gold, "0");
         setText(chip, "0");
@@ -262,18 +244,19 @@ void ui_settleMent::initData() {
     }
     for (size_t i = 0; i < initialChip.size(); ++i)
         if (engine::Node* row = showTierRow(i))
-            setText(comp<engine::Text>(row, "chipIcon/num"), "x" + std::to_string(initialChip[i]));
+            kTierParts[i].setText(row, "chipIcon/num",
+                                  std::string("x").append(std::to_string(initialChip[i])));
     if (int64_t{mExpNonus} + PlayerData::Exp() >= int64_t{PlayerData::mLevel} * 50)
         NativeMethd::onEvent("count_level" + std::to_string(PlayerData::mLevel), "param,1");
     showPuzzlePanel();
 }
 
 engine::Node* ui_settleMent::showTierRow(size_t i) const {
-    engine::Node* right = mRoot ? mRoot->find("rightPanel") : nullptr;
-    engine::Node* row = right ? right->child(static_cast<int>(i)) : nullptr;
+    engine::Node* right = kParts.at(mRoot.get(), "rightPanel");
+    engine::Node* row = right && i < kTiers ? right->child(static_cast<int>(i)) : nullptr;
     if (!row) return nullptr;
-    setActive(row, "NoneBingo", false);
-    setActive(row, "chipIcon", true);
+    kTierParts[i].setActive(row, "NoneBingo", false);
+    kTierParts[i].setActive(row, "chipIcon", true);
     return row;
 }
 
@@ -291,10 +274,10 @@ void ui_settleMent::fillSlot(int p, int32_t city, bool beforeChests) {
     const int32_t held = beforeChests && piecesShared_ && city == result_.room
                              ? std::min(shownHeld_[static_cast<size_t>(p)], max)
                              : stored;
-    if (auto* bar = comp<engine::Image>(s, "progressBg/progressBar"))
+    if (auto* bar = kSlotParts.comp<engine::Image>(s, "progressBg/progressBar"))
         bar->fillAmount = max > 0 ? static_cast<float>(held) / static_cast<float>(max) : 1.0f;
-    if (held >= max) setActive(s, "Image/mask", false);
-    setText(comp<engine::Text>(s, "Text"), std::to_string(held) + "/" + std::to_string(max));
+    if (held >= max) kSlotParts.setActive(s, "Image/mask", false);
+    kSlotParts.setText(s, "Text", std::to_string(held) + "/" + std::to_string(max));
 }
 
 void ui_settleMent::showPuzzlePanel() {
@@ -305,8 +288,8 @@ void ui_settleMent::showPuzzlePanel() {
         engine::Node* s = slot(p);
         const std::string piece = "Sprite/UI/Collection/scene_" + std::to_string(city + 1) +
                                   "_collection_" + std::to_string(p + 1);
-        if (auto* image = comp<engine::Image>(s, "Image")) image->setSprite(piece);
-        if (auto* mask = comp<engine::Image>(s, "Image/mask")) mask->setSprite(piece + "_mask");
+        kSlotParts.setSprite(s, "Image", piece);
+        kSlotParts.setSprite(s, "Image/mask", piece + "_mask");
         fillSlot(p, city, true);
         if (auto* own = s->getComponent<engine::Image>()) own->color.a = 0;
     }
@@ -316,26 +299,26 @@ void ui_settleMent::showBetTiers() {
     const int bet = result_.bet;
     engine::Node* root = mRoot.get();
     if (bet >= 2) {
-        setActive(root, "spine", true);
-        if (auto* banner = comp<engine::SkeletonAnimation>(root, "spine/multiple"))
+        kParts.setActive(root, "spine", true);
+        if (auto* banner = kParts.comp<engine::SkeletonAnimation>(root, "spine/multiple"))
             banner->setAnimation(0, "become" + betText(bet), false);
-        setText(comp<engine::Text>(root, "spine/multiple/Text"), "BET x" + betText(bet));
+        kParts.setText(root, "spine/multiple/Text", "BET x" + betText(bet));
         AudioManager::playAudio("se_bet_bonus");
         excuteDelay(0.2f, [this, bet] {
             for (size_t i = 0; i < initialChip.size(); ++i) {
                 engine::Node* row = showTierRow(i);
                 if (!row) break;
-                setActive(row, "spine", true);
-                if (auto* s = comp<engine::SkeletonAnimation>(row, "spine"))
+                kTierParts[i].setActive(row, "spine", true);
+                if (auto* s = kTierParts[i].comp<engine::SkeletonAnimation>(row, "spine"))
                     s->setAnimation(0, "standby" + betText(bet) + "_1", false);
-                playAnimTxt(comp<engine::Text>(row, "chipIcon/num"), initialChip[i],
+                playAnimTxt(kTierParts[i].comp<engine::Text>(row, "chipIcon/num"), initialChip[i],
                             mChipBonus1[i]);
             }
             excuteDelay(1.0f, [this] {
-                engine::Node* rows = mRoot ? mRoot->find("rightPanel") : nullptr;
-                for (size_t i = 0; i < initialChip.size() && rows; ++i)
+                engine::Node* rows = kParts.at(mRoot.get(), "rightPanel");
+                for (size_t i = 0; i < std::min(initialChip.size(), kTiers) && rows; ++i)
                     if (engine::Node* row = rows->child(static_cast<int>(i)))
-                        setActive(row, "spine", false);
+                        kTierParts[i].setActive(row, "spine", false);
             });
             if (mMoneyBonus >= 1) {
                 boomCoinOrChip();
@@ -384,11 +367,11 @@ void ui_settleMent::flyTokens(bool chips, float startAt) {
         engine::Node* panel = mSettlePanel.get();
         engine::Node* root = mRoot.get();
         if (!panel || !root) return;
-        const engine::Vec3 start = worldOf(root, "flycoinsPos");
-        const engine::Vec3 mid = chips ? flat(worldOf(panel, "title/rewardchip"), 3, -2)
-                                       : flat(worldOf(panel, "title/rewardgold"), -1.5f, -3);
-        const engine::Vec3 end = worldOf(panel, chips ? "title/rewardchip" : "title/rewardgold");
-        engine::Node* chipNode = panel->find("title/rewardchip");
+        const engine::Vec3 start = worldOf(kParts, root, "flycoinsPos");
+        const char* counter = chips ? "title/rewardchip" : "title/rewardgold";
+        const engine::Vec3 end = worldOf(kSettleParts, panel, counter);
+        const engine::Vec3 mid = chips ? flat(end, 3, -2) : flat(end, -1.5f, -3);
+        engine::Node* chipNode = kSettleParts.at(panel, "title/rewardchip");
         const engine::Vec3 at = chips ? (mTargetPos ? mTargetPos->localPosition() : engine::Vec3{})
                                       : (chipNode ? chipNode->localPosition() : engine::Vec3{});
         if (chips) AudioManager::playAudio("se_reward");
@@ -409,9 +392,9 @@ void ui_settleMent::boomCoinOrChip() {
         engine::Node* panel = mSettlePanel.get();
         const int bet = std::max(result_.bet, 1);
         const bool fromZero = result_.bet < 2;
-        playAnimTxt(comp<engine::Text>(panel, "title/rewardchip/num"),
+        playAnimTxt(kSettleParts.comp<engine::Text>(panel, "title/rewardchip/num"),
                     fromZero ? 0 : mChipBonus / bet, mChipBonus);
-        playAnimTxt(comp<engine::Text>(panel, "title/rewardgold/num"),
+        playAnimTxt(kSettleParts.comp<engine::Text>(panel, "title/rewardgold/num"),
                     fromZero ? 0 : mMoneyBonus / bet, mMoneyBonus);
     });
 }
@@ -454,7 +437,7 @@ void ui_settleMent::keyNext() {
     if (boxOpened_ || leaving_ || !m_canClick) return;
     // A doubling is offered only for coins there are to double.
     if (Global::CanShowAdsTipPanel() && !hasClickDouble && mMoneyBonus > 0) {
-        if (node()->find("UI_AdsTipPanel(Clone)")) return;
+        if (node()->find("UI_AdsTipPanel(Clone)")) return;  // the offer is already open
         engine::Node* panelNode = engine::Templates::instantiate(UI_AdsTipPanel::kTemplate, node());
         auto* panel = panelNode ? panelNode->getComponent<UI_AdsTipPanel>() : nullptr;
         if (panel) {
@@ -548,9 +531,9 @@ void ui_settleMent::adsCallBack(bool success, const std::string& /*paltom*/) {
 
 void ui_settleMent::doubleCoinsAnim() {
     engine::Node* panel = mSettlePanel.get();
-    engine::Node* chipNode = panel ? panel->find("title/rewardchip") : nullptr;
+    engine::Node* chipNode = kSettleParts.at(panel, "title/rewardchip");
     const engine::Vec3 at = chipNode ? chipNode->localPosition() : engine::Vec3{};
-    const engine::Vec3 end = worldOf(panel, "title/rewardgold");
+    const engine::Vec3 end = worldOf(kSettleParts, panel, "title/rewardgold");
     for (int i = 0; i < kTokens && panel; ++i) {
         engine::Node* token = makeToken(true, at);
         if (!token) break;
@@ -567,8 +550,8 @@ void ui_settleMent::doubleCoinsAnim() {
     }
     excuteDelay(1.7f, [this] {
         const int64_t doubled = int64_t{mMoneyBonus} * 2;
-        playAnimTxt(comp<engine::Text>(mSettlePanel.get(), "title/rewardgold/num"), mMoneyBonus,
-                    static_cast<int32_t>(std::min<int64_t>(doubled, INT32_MAX)),
+        playAnimTxt(kSettleParts.comp<engine::Text>(mSettlePanel.get(), "title/rewardgold/num"),
+                    mMoneyBonus, static_cast<int32_t>(std::min<int64_t>(doubled, INT32_MAX)),
                     [this] { OpenBox(); });
     });
 }
@@ -587,7 +570,7 @@ void ui_settleMent::OpenBox() {
         return;
     }
     engine::Node* root = mRoot.get();
-    if (engine::Node* right = root ? root->find("rightPanel") : nullptr) {
+    if (engine::Node* right = kParts.at(root, "rightPanel")) {
         engine::NodeRef ref(right);
         engine::Tweens::moveLocalX(right, right->localPosition().x + 550, 1.0f)
             .setEase(engine::Ease::OutBack)
@@ -595,12 +578,12 @@ void ui_settleMent::OpenBox() {
                 if (engine::Node* n = ref.get()) n->setActive(false);
             });
     }
-    if (engine::Node* spine = root ? root->find("spine") : nullptr)
+    if (engine::Node* spine = kParts.at(root, "spine"))
         engine::Tweens::moveLocalX(spine, rightPanelStartX_ + 1050, 1.0f)
             .setEase(engine::Ease::OutBack);
     excuteDelay(1.3f, [this] {
         AudioManager::playAudio("se_click");
-        engine::Node* chestNode = mRoot ? mRoot->find("opbox/openboxspine") : nullptr;
+        engine::Node* chestNode = kParts.at(mRoot.get(), "opbox/openboxspine");
         auto* chest = chestNode ? chestNode->getComponent<engine::SkeletonAnimation>() : nullptr;
         if (!chest) return;
         const std::string bet = betText(result_.bet);
@@ -627,7 +610,7 @@ void ui_settleMent::flyProp(const std::vector<FlyPropData>& list) {
         const FlyPropData& d = list[static_cast<size_t>(i)];
         engine::Node* item = engine::Templates::instantiate(kFlyIconTemplate, root);
         if (!item) break;
-        engine::Node* iconNode = item->find("icon");
+        engine::Node* iconNode = kFlyIconParts.at(item, "icon");
         float w = 0;
         if (auto* icon = iconNode ? iconNode->getComponent<engine::Image>() : nullptr) {
             icon->setSprite(d.iconPath);
@@ -639,14 +622,14 @@ void ui_settleMent::flyProp(const std::vector<FlyPropData>& list) {
         float x = d.startPos.x + static_cast<float>(n / 2 - i) * w / 1.3f;
         if (n % 2 == 0) x -= w / 3;
         item->setLocalPosition({x, d.startPos.y, d.startPos.z});
-        setActive(item, "light", true);
-        setActive(item, "Text", true);
-        setText(comp<engine::Text>(item, "Text"), std::to_string(d.num));
+        kFlyIconParts.setActive(item, "light", true);
+        kFlyIconParts.setActive(item, "Text", true);
+        kFlyIconParts.setText(item, "Text", std::to_string(d.num));
         engine::NodeRef ref(item);
         excuteDelay(2.1f, [this, ref, d] {
             engine::Node* it = ref.get();
             if (!it) return;
-            setActive(it, "Text", false);
+            kFlyIconParts.setActive(it, "Text", false);
             const engine::Vec3 via{d.targetPos.x + 2, d.targetPos.y - 0.6f, 0};
             engine::Tweens::path(it, {via, d.targetPos}, 1.0f)
                 .setEase(engine::Ease::OutCirc)

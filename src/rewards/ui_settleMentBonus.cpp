@@ -5,6 +5,7 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Hooks.h"
+#include "core/Parts.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "player/LevelManager.h"
@@ -22,8 +23,12 @@ int32_t clampToInt32(int64_t v) {
     return static_cast<int32_t>(std::clamp<int64_t>(v, 0, std::numeric_limits<int32_t>::max()));
 }
 
+// Where the flying icons start and where the event's pieces land, from the screen's "Panel".
+const PartList kFlyParts("ui_settleMent fly points", ui_settleMent::kTemplate, "Panel",
+                         {"flyPos1", "flyPos2"});
+
 engine::Vec3 localOf(engine::Node* root, std::string_view path) {
-    engine::Node* n = root ? root->find(path) : nullptr;
+    engine::Node* n = kFlyParts.at(root, path);
     return n ? n->localPosition() : engine::Vec3{};
 }
 
@@ -230,7 +235,7 @@ std::vector<FlyPropData> ui_settleMent::GetFlyActivity() {
     d.num = ActivityPuzzleCount;
     engine::Node* screen = mRoot.get();
     d.startPos = localOf(screen, "flyPos1");
-    d.targetPos = worldOf(screen ? screen->find("flyPos2") : nullptr);
+    d.targetPos = worldOf(kFlyParts.at(screen, "flyPos2"));
     d.sizeDetail = kind == kCollectMerryKind ? 0.6f : 1.0f;
     list.push_back(d);
     return list;
