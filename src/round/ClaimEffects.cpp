@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "round/Claims.h"
 
 namespace {
@@ -262,4 +263,9 @@ engine::Routine ClaimEffects::flyCoinHome(float delay, engine::Ref<engine::Node>
         .onComplete([coin] {
             if (engine::Node* n = coin.get()) n->destroy();
         });
+}
+
+void ClaimEffects::showBarAt(engine::Slider* bar, float value, const std::function<void()>& done) {
+    if (bar) bar->setValue(value / kBarSteps);
+    if (done) done();
 }

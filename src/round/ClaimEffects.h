@@ -15,6 +15,7 @@ class Component;
 class GridLayoutGroup;
 class Image;
 class Node;
+class Slider;
 }  // namespace engine
 
 // What a claim shows on screen: the card's bingo cover with its title, the line's cells turning,
@@ -57,6 +58,10 @@ class ClaimEffects {
     // A shower of coins bursts at the point after the delay and flies home.
     engine::Routine showerCoins(float delay, engine::Vec3 at) const;
     engine::Routine flyCoinHome(float delay, engine::Ref<engine::Node> coin) const;
+
+    // A bar of kBarSteps steps shows value of them; done runs once it shows.
+    static constexpr float kBarSteps = 20;
+    static void showBarAt(engine::Slider* bar, float value, const std::function<void()>& done);
 
   private:
     engine::Node* root() const;

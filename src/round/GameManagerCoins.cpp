@@ -8,7 +8,6 @@
 #include "core/Global.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/Slider.h"
 #include "round/Claims.h"
 #include "round/GameManager.h"
 
@@ -50,6 +49,5 @@ engine::Routine GameManager::moveTheBingoMoney(float time, engine::Ref<engine::N
 
 void GameManager::playAnimTxt(engine::Slider* slider, float /*startnum*/, float num,
                               std::function<void()> ua) {
-    if (slider) slider->setValue(num / 20);
-    if (ua) ua();
+    ClaimEffects::showBarAt(slider, num, ua);
 }
