@@ -485,6 +485,8 @@ class GameManager : public engine::Component {
     // The meter's lesson ends (its power-up pressed, or its OK): the daub-alert lesson follows.
     void endMeterLesson();
     void showCheer(const std::string& text, bool fromBelow, const char* guideAnimation);
+    // The round's clock and the two lesson flags the bulb reads, as the lessons' rules set them.
+    lessons::Holds lessonHolds();
 
     // A part of the round's scene by path, through the round's part list: a part the scene
     // lacks is logged once.

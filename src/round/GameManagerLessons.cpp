@@ -11,7 +11,7 @@
 engine::Node* GameManager::openLesson(int col, int row, const std::string& text) {
     engine::Node* panel = lessons_.openLessonOn(cellNode(0, col, row), text, false);
     if (!panel) return nullptr;
-    mPause = true;
+    lessons::step(lessonHolds(), lessons::Step::lessonOpens);
     mTeach = panel;
     return panel;
 }
@@ -34,9 +34,9 @@ void GameManager::runBallLessons() {
 
 void GameManager::closePowerUpLesson(engine::Ref<engine::Node> ref) {
     if (!ref) return;
-    mPause = false;
+    lessons::step(lessonHolds(), lessons::Step::lessonCloses);
     lessons_.closeCellLesson(ref, [this, ref] {
-        mPause = false;
+        lessons::step(lessonHolds(), lessons::Step::lessonCloses);
         if (mTeach == ref) mTeach.reset();
     });
 }
@@ -44,7 +44,7 @@ void GameManager::closePowerUpLesson(engine::Ref<engine::Node> ref) {
 void GameManager::endLessonsOnDaub(const roundIntents::DaubFollows& follows) {
     const lessons::DaubEnds& ends = follows.lessonEnds;
     auto closeLesson = [this] {
-        if (RoundLessons::drop(mTeach)) mPause = false;
+        if (RoundLessons::drop(mTeach)) lessons::step(lessonHolds(), lessons::Step::lessonCloses);
     };
     if (ends.firstDaub) {
         closeLesson();

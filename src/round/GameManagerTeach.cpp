@@ -21,6 +21,10 @@ engine::Routine GameManager::flushGuidView(float dt, engine::Ref<GuidView> gv) {
     return RoundLessons::settleHole(dt, std::move(gv));
 }
 
+lessons::Holds GameManager::lessonHolds() {
+    return {mPause, Global::mShowTeachDaub, Global::mShowFirstBouns};
+}
+
 bool GameManager::windowOpen() const {
     return lessons::windowOpen(
         lessons_.windowsOver(mBuyMessageShowing, mPausePanel, mMessage, allBallsText));
@@ -39,8 +43,7 @@ void GameManager::showPowerUpLesson() {
         });
         return;
     }
-    mPause = true;
-    Global::mShowTeachDaub = true;  // the bulb waits for this lesson
+    lessons::step(lessonHolds(), lessons::Step::meterOpens);
     NativeMethd::onEvent("show_powerups", "param,1");
     lessons_.openMeterLesson("Tap to use the power-ups when it Shines!",
                              [this] { endMeterLesson(); });
@@ -48,8 +51,7 @@ void GameManager::showPowerUpLesson() {
 
 void GameManager::endMeterLesson() {
     if (!lessons_.closeMeterLesson()) return;
-    mPause = false;
-    Global::mShowTeachDaub = false;  // the lesson is over: the bulb answers again
+    lessons::step(lessonHolds(), lessons::Step::meterCloses);
     delayCall(1.5, [this] { showDaubTeach(); });
 }
 
@@ -63,28 +65,23 @@ void GameManager::showDaubTeach() {
         delayCall(kWindowRetry, [this] { showDaubTeach(); });
         return;
     }
-    mPause = true;
-    Global::mShowTeachDaub = true;  // the bulb waits until the ring has closed in
+    lessons::step(lessonHolds(), lessons::Step::alertOpens);
     auto ringClosed = [this] {
-        Global::mShowTeachDaub = false;
+        lessons::step(lessonHolds(), lessons::Step::alertRingClosed);
         lessons_.enableQuit(true);
     };
     // Its OK is the way out for a player who has no alert to switch on or does not want one.
     auto ok = [this] {
-        if (!Global::mShowTeachDaub) closeDaubLesson();
+        if (lessons::alertOkEnds(lessonHolds())) closeDaubLesson();
     };
     if (!lessons_.openDaubAlertLesson("Click the light bulb to activate Daub Alert!", ringClosed,
-                                      ok)) {
-        Global::mShowTeachDaub = false;
-        mPause = false;
-    }
+                                      ok))
+        lessons::step(lessonHolds(), lessons::Step::alertNotOpened);
 }
 
 bool GameManager::closeDaubLesson() {
     if (!lessons_.closeDaubAlertLesson()) return false;
-    Global::mShowFirstBouns = true;
-    Global::mShowTeachDaub = false;
-    mPause = false;
+    lessons::step(lessonHolds(), lessons::Step::alertCloses);
     lessons_.enableQuit(true);
     return true;
 }
@@ -92,8 +89,9 @@ bool GameManager::closeDaubLesson() {
 // --- cheers ---
 
 void GameManager::showCheer(const std::string& text, bool fromBelow, const char* guideAnimation) {
-    if (lessons_.showCheer(text, fromBelow, guideAnimation, [this] { mPause = false; }))
-        mPause = true;
+    if (lessons_.showCheer(text, fromBelow, guideAnimation,
+                           [this] { lessons::step(lessonHolds(), lessons::Step::lessonCloses); }))
+        lessons::step(lessonHolds(), lessons::Step::lessonOpens);
 }
 
 void GameManager::showBingoCheer() {

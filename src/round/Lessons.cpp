@@ -118,6 +118,39 @@ Hands stepHands(Lessons& l, float dt, bool alertsLeft, bool meterHandUp, bool bu
     return hands;
 }
 
+void step(Holds h, Step s) {
+    switch (s) {
+        case Step::lessonOpens:
+            h.paused = true;
+            break;
+        case Step::lessonCloses:
+            h.paused = false;
+            break;
+        case Step::meterOpens:
+        case Step::alertOpens:
+            h.paused = true;
+            h.bulbWaits = true;
+            break;
+        case Step::meterCloses:
+        case Step::alertNotOpened:
+            h.paused = false;
+            h.bulbWaits = false;
+            break;
+        case Step::alertRingClosed:
+            h.bulbWaits = false;
+            break;
+        case Step::alertCloses:
+            h.daubAlertLearnt = true;
+            h.bulbWaits = false;
+            h.paused = false;
+            break;
+    }
+}
+
+bool alertOkEnds(const Holds& h) {
+    return !h.bulbWaits;
+}
+
 void powerUpLeftWaiting(Lessons& l) {
     if (l.meterHandIn == 0) l.meterHandIn = l.handDelay;
 }

@@ -98,6 +98,28 @@ struct Hands {
     bool dropBulbHand = false;  // the alert is on: the bulb's hand goes
 };
 Hands stepHands(Lessons& l, float dt, bool alertsLeft, bool meterHandUp, bool bulbHandUp);
+// What the lessons hold while up: the round's clock, and the bulb, which waits for the meter's and
+// the daub alert's lessons (its press reads the flag across the round); the daub alert's lesson,
+// once closed, is learnt for the round.
+struct Holds {
+    bool& paused;
+    bool& bulbWaits;
+    bool& daubAlertLearnt;
+};
+enum class Step {
+    lessonOpens,      // a cell's lesson or a cheer: the clock stops
+    lessonCloses,     // it goes: the clock runs again
+    meterOpens,       // the meter's lesson: the clock and the bulb wait
+    meterCloses,      // the bulb answers again
+    alertOpens,       // the daub alert's lesson: the bulb waits until its ring has closed in
+    alertRingClosed,  // the bulb takes the press that ends it
+    alertNotOpened,   // no panel could be shown: nothing waits
+    alertCloses,      // learnt: the clock and the bulb are free
+};
+void step(Holds h, Step s);
+// The daub alert lesson's OK ends it only once its ring has closed in.
+bool alertOkEnds(const Holds& h);
+
 // A power-up left on the button (not offered for coins): the meter's hand comes after the delay,
 // unless it is due already.
 void powerUpLeftWaiting(Lessons& l);

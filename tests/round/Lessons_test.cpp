@@ -241,3 +241,48 @@ TEST(HintHands, TheBulbsHandWaitsForAnAlertLeftOffAndGoesWhenItIsOn) {
 }
 
 }  // namespace
+
+namespace {
+
+struct HoldFlags {
+    bool paused = false, bulbWaits = false, learnt = false;
+    lessons::Holds holds() { return {paused, bulbWaits, learnt}; }
+    bool operator==(const HoldFlags&) const = default;
+};
+
+TEST(LessonHolds, EachLessonHoldsTheClockAndTheBulbWhileItIsUp) {
+    using lessons::Step;
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        HoldFlags after;
+    };
+    const Case cases[] = {
+        {"a cell's lesson", {Step::lessonOpens}, {true, false, false}},
+        {"and its close", {Step::lessonOpens, Step::lessonCloses}, {false, false, false}},
+        {"the meter's lesson", {Step::meterOpens}, {true, true, false}},
+        {"and its close", {Step::meterOpens, Step::meterCloses}, {false, false, false}},
+        {"the alert's ring in", {Step::alertOpens}, {true, true, false}},
+        {"the ring closed", {Step::alertOpens, Step::alertRingClosed}, {true, false, false}},
+        {"the alert learnt",
+         {Step::alertOpens, Step::alertRingClosed, Step::alertCloses},
+         {false, false, true}},
+        {"no alert panel", {Step::alertOpens, Step::alertNotOpened}, {false, false, false}},
+    };
+    for (const Case& c : cases) {
+        HoldFlags f;
+        for (Step s : c.steps) lessons::step(f.holds(), s);
+        EXPECT_TRUE(f == c.after) << c.what << ": paused " << f.paused << ", bulb waits "
+                                  << f.bulbWaits << ", learnt " << f.learnt;
+    }
+}
+
+TEST(LessonHolds, TheAlertsOkEndsItOnlyOnceItsRingHasClosedIn) {
+    HoldFlags f;
+    lessons::step(f.holds(), lessons::Step::alertOpens);
+    EXPECT_FALSE(lessons::alertOkEnds(f.holds()));
+    lessons::step(f.holds(), lessons::Step::alertRingClosed);
+    EXPECT_TRUE(lessons::alertOkEnds(f.holds()));
+}
+
+}  // namespace
