@@ -43,54 +43,69 @@ static engine::Registrar<PersonView> registerPersonView("PersonView", [](auto& t
 namespace {
 
 constexpr const char* kPersonSprites = "Sprite/UI/Person/";
-// The pages and panels (person, collection, collectPanel, collectDetail, headPanel and the
-// delete panel) are looked up from the nodes the template binds; their parts are listed here with
-// their full paths so that a moved part fails the check.
+// From the window's node; the pages and panels the template binds (person, collection,
+// collectPanel, collectDetail, headPanel and the delete panel) have lists of their own below.
 const PartList kParts("PersonView", PersonView::kTemplate, "",
-                      {"Panel",
-                       "bg",
-                       "bg/btn_fb",
-                       "bg/btn_discord",
-                       "bg/btn_delete",
-                       "bg/btnperson",
-                       "bg/btnperson/icon",
-                       "bg/btnCollect",
-                       "bg/btnCollect/icon",
-                       "bg/person",
-                       "bg/collection",
-                       "bg/collection/collect",
-                       "bg/person/expBg/exp",
-                       "bg/person/expBg/expIcon/Text",
-                       "bg/person/expBg/expIcon/TextExp",
-                       "bg/person/bingoCountIcon/bingoCountIcon/Text",
-                       "bg/person/cardCountIcon/cardCountIcon/Text",
-                       "bg/person/timeCountIcon/timeCountIcon/Text",
-                       "bg/person/cityCountIcon/cityCountIcon/Text",
-                       "bg/person/collecyCountIcon/collecyCountIcon/Text",
-                       "bg/person/finishCountIcon/finishCountIcon/Text",
-                       "bg/person/headBg",
-                       "bg/person/headBg/headIcon",
-                       "bg/person/headBg/headIcon/headFrame",
-                       "collectPanel/bg",
-                       "collectDetail/bg",
-                       "collectDetail/bg/iconbg/icon",
-                       "collectDetail/bg/iconbg/mask",
-                       "collectDetail/bg/desBg/Name",
-                       "collectDetail/bg/desBg/des",
-                       "collectDetail/bg/desBg/getTime",
-                       "headPanel/bg",
-                       "headPanel/bg/btnExit",
-                       "headPanel/bg/0",
-                       "headPanel/bg/0/lockSpine",
-                       "headPanel/bg/0/HeadIcon",
-                       "headPanel/bg/0/HeadIcon/HeadFrame",
-                       "headPanel/bg/5",
-                       "headPanel/bg/5/HeadIcon/HeadFrame",
-                       "deleteAccountPanel",
-                       "deleteAccountPanel/bg",
-                       "deleteAccountPanel/bg/tog_confirm",
-                       "deleteAccountPanel/bg/btn_cancel",
-                       "deleteAccountPanel/bg/btn_delete"});
+                      {"Panel", "bg", "bg/btn_fb", "bg/btn_discord", "bg/btn_delete",
+                       "bg/btnperson", "bg/btnperson/icon", "bg/btnCollect", "bg/btnCollect/icon",
+                       "bg/collection/collect", "deleteAccountPanel",
+                       // the closes the template's buttons name
+                       "collectPanel/bg/btnExit", "collectDetail/bg/btnExit",
+                       "headPanel/bg/btnExit"});
+const PartList kPersonParts("PersonView statistics", PersonView::kTemplate, "bg/person",
+                            {"expBg/exp", "expBg/expIcon/Text", "expBg/expIcon/TextExp",
+                             "bingoCountIcon/bingoCountIcon/Text",
+                             "cardCountIcon/cardCountIcon/Text", "timeCountIcon/timeCountIcon/Text",
+                             "cityCountIcon/cityCountIcon/Text",
+                             "collecyCountIcon/collecyCountIcon/Text",
+                             "finishCountIcon/finishCountIcon/Text", "headBg", "headBg/headIcon",
+                             "headBg/headIcon/headFrame"});
+const PartList kCityPanelParts("PersonView city pieces", PersonView::kTemplate, "collectPanel",
+                               {"bg"});
+const PartList kDetailParts("PersonView piece", PersonView::kTemplate, "collectDetail",
+                            {"bg", "bg/iconbg", "bg/iconbg/icon", "bg/iconbg/mask", "bg/desBg/Name",
+                             "bg/desBg/des", "bg/desBg/getTime"});
+// The avatars 0 to 5.
+constexpr const char* kAvatars[] = {"bg/0", "bg/1", "bg/2", "bg/3", "bg/4", "bg/5"};
+const PartList kAvatarPanelParts("PersonView avatars", PersonView::kTemplate, "headPanel",
+                                 {"bg", "bg/btnExit", kAvatars[0], kAvatars[1], kAvatars[2],
+                                  kAvatars[3], kAvatars[4], kAvatars[5]});
+const PartList kDeleteParts("PersonView delete", PersonView::kTemplate, "deleteAccountPanel",
+                            {"bg", "bg/tog_confirm", "bg/btn_cancel", "bg/btn_delete"});
+
+// The rows that have the same parts each, each list checked against its own node.
+template <size_t N>
+PartList each(const char* owner, const char* at, const std::string_view (&paths)[N]) {
+    return PartList(owner, PersonView::kTemplate, at,
+                    std::vector<std::string_view>(std::begin(paths), std::end(paths)));
+}
+// The collection page's cities, in the page's order.
+constexpr std::string_view kCityRowPaths[] = {"progressBg/progressBar", "Text"};
+const PartList kCityRows[] = {
+    each("PersonView city", "bg/collection/collect/city0", kCityRowPaths),
+    each("PersonView city", "bg/collection/collect/city1", kCityRowPaths),
+    each("PersonView city", "bg/collection/collect/city2", kCityRowPaths),
+    each("PersonView city", "bg/collection/collect/city3", kCityRowPaths),
+    each("PersonView city", "bg/collection/collect/city4", kCityRowPaths),
+    each("PersonView city", "bg/collection/collect/city5", kCityRowPaths),
+    each("PersonView city", "bg/collection/collect/city6", kCityRowPaths),
+    each("PersonView city", "bg/collection/collect/city7", kCityRowPaths),
+    each("PersonView city", "bg/collection/collect/city8", kCityRowPaths)};
+// A city's pieces, in the panel's order (its close comes last).
+constexpr std::string_view kPiecePaths[] = {"Image"};
+const PartList kPieces[] = {each("PersonView city piece", "collectPanel/bg/item0", kPiecePaths),
+                            each("PersonView city piece", "collectPanel/bg/item1", kPiecePaths),
+                            each("PersonView city piece", "collectPanel/bg/item2", kPiecePaths),
+                            each("PersonView city piece", "collectPanel/bg/item3", kPiecePaths),
+                            each("PersonView city piece", "collectPanel/bg/item4", kPiecePaths),
+                            each("PersonView city piece", "collectPanel/bg/item5", kPiecePaths)};
+constexpr std::string_view kAvatarPaths[] = {"lockSpine", "HeadIcon", "HeadIcon/HeadFrame"};
+const PartList kAvatarParts[] = {each("PersonView avatar", "headPanel/bg/0", kAvatarPaths),
+                                 each("PersonView avatar", "headPanel/bg/1", kAvatarPaths),
+                                 each("PersonView avatar", "headPanel/bg/2", kAvatarPaths),
+                                 each("PersonView avatar", "headPanel/bg/3", kAvatarPaths),
+                                 each("PersonView avatar", "headPanel/bg/4", kAvatarPaths),
+                                 each("PersonView avatar", "headPanel/bg/5", kAvatarPaths)};
 
 const engine::Color kGrey{156 / 255.0f, 156 / 255.0f, 156 / 255.0f, 1};
 const engine::Color kWhite{1, 1, 1, 1};
@@ -241,32 +256,37 @@ void PersonView::flushInfo() {
     engine::Node* page = mPerson.get();
     const double need = static_cast<double>(PlayerData::mLevel) * 50;
     const double e = need > 0 ? PlayerData::Exp() / need : 0;
-    if (auto* fill = comp<engine::Image>(page, "expBg/exp"))
+    if (auto* fill = kPersonParts.comp<engine::Image>(page, "expBg/exp"))
         fill->fillAmount = static_cast<float>(e);
     using engine::culture::formatInt;
-    setText(page, "expBg/expIcon/Text", formatInt(PlayerData::mLevel));
-    setText(page, "expBg/expIcon/TextExp", formatInt(static_cast<int64_t>(e * 100)));
-    setText(page, "bingoCountIcon/bingoCountIcon/Text", formatInt(PlayerData::mBingoCount));
-    setText(page, "cardCountIcon/cardCountIcon/Text", formatInt(PlayerData::mCardCount));
-    setText(page, "timeCountIcon/timeCountIcon/Text", playTimeText(PlayerData::mCreateTime));
-    setText(page, "cityCountIcon/cityCountIcon/Text", formatInt(PlayerData::mCityCount));
+    kPersonParts.setText(page, "expBg/expIcon/Text", formatInt(PlayerData::mLevel));
+    kPersonParts.setText(page, "expBg/expIcon/TextExp", formatInt(static_cast<int64_t>(e * 100)));
+    kPersonParts.setText(page, "bingoCountIcon/bingoCountIcon/Text",
+                         formatInt(PlayerData::mBingoCount));
+    kPersonParts.setText(page, "cardCountIcon/cardCountIcon/Text",
+                         formatInt(PlayerData::mCardCount));
+    kPersonParts.setText(page, "timeCountIcon/timeCountIcon/Text",
+                         playTimeText(PlayerData::mCreateTime));
+    kPersonParts.setText(page, "cityCountIcon/cityCountIcon/Text",
+                         formatInt(PlayerData::mCityCount));
     int32_t complete = 0, finished = 0;
     for (size_t j = 0; j < PlayerData::mCollect.size(); ++j) {
         if (!isComplete(static_cast<int32_t>(j))) continue;
         ++complete;
         if (j % 6 == 5) ++finished;
     }
-    setText(page, "collecyCountIcon/collecyCountIcon/Text", formatInt(complete));
-    setText(page, "finishCountIcon/finishCountIcon/Text", formatInt(finished));
+    kPersonParts.setText(page, "collecyCountIcon/collecyCountIcon/Text", formatInt(complete));
+    kPersonParts.setText(page, "finishCountIcon/finishCountIcon/Text", formatInt(finished));
     flushAvatar();
     bindLinks();
 }
 
 void PersonView::flushAvatar() {
     engine::Node* page = mPerson.get();
-    setSprite(page, "headBg", kPersonSprites + PlayerData::mHeadBg);
-    setSprite(page, "headBg/headIcon", kPersonSprites + PlayerData::mHeadIcon);
-    setSprite(page, "headBg/headIcon/headFrame", kPersonSprites + PlayerData::mHeadFrame);
+    kPersonParts.setSprite(page, "headBg", kPersonSprites + PlayerData::mHeadBg);
+    kPersonParts.setSprite(page, "headBg/headIcon", kPersonSprites + PlayerData::mHeadIcon);
+    kPersonParts.setSprite(page, "headBg/headIcon/headFrame",
+                           kPersonSprites + PlayerData::mHeadFrame);
 }
 
 // Each link acts once per press, however often the page is refreshed.
@@ -305,12 +325,14 @@ void PersonView::keyCollect() {
     if (collectIcon) collectIcon->setLocalScale({1, 1, 1});
     engine::Node* rows = mCollect ? kParts.at(node(), "bg/collection/collect") : nullptr;
     if (!rows) return;
-    for (int32_t r = 0; r < rows->childCount(); ++r) {
+    const int32_t shown = std::min(rows->childCount(), static_cast<int32_t>(std::size(kCityRows)));
+    for (int32_t r = 0; r < shown; ++r) {
         engine::Node* row = rows->child(r);
+        const PartList& parts = kCityRows[r];
         const int32_t c = completeInCity(r);
-        if (auto* bar = comp<engine::Image>(row, "progressBg/progressBar"))
+        if (auto* bar = parts.comp<engine::Image>(row, "progressBg/progressBar"))
             bar->fillAmount = static_cast<float>(c) / 6.0f;
-        setText(row, "Text", std::to_string(c) + "/6");
+        parts.setText(row, "Text", std::to_string(c) + "/6");
     }
 }
 
@@ -332,18 +354,20 @@ void PersonView::keyPerson() {
 void PersonView::keyShowCollect(int city) {
     click();
     engine::Node* panel = mCollectPanel.get();
-    engine::Node* b = at(panel, "bg");
+    engine::Node* b = kCityPanelParts.at(panel, "bg");
     if (!b) return;
     panel->setActive(true);
-    for (int32_t k = 0; k + 1 < b->childCount(); ++k) {
+    const int32_t shown = std::min(b->childCount() - 1, static_cast<int32_t>(std::size(kPieces)));
+    for (int32_t k = 0; k < shown; ++k) {
         engine::Node* item = b->child(k);
+        const PartList& parts = kPieces[k];
         const std::string sprite = "Sprite/UI/Collection/scene_" + std::to_string(city + 1) +
                                    "_collection_" + std::to_string(k + 1);
-        setSprite(item, "Image", sprite);
+        parts.setSprite(item, "Image", sprite);
         const int32_t j = city * 6 + k;
         const engine::Color colour = isComplete(j) ? kWhite : kGrey;
         tint(item, colour);
-        tint(at(item, "Image"), colour);
+        tint(parts.at(item, "Image"), colour);
         bindTap(item, "", [this, j, sprite] { showDetail(j, sprite); });
         item->setLocalScale({0, 0, 0});
         engine::Tweens::scale(item, 1.0f, 0.3f)
@@ -358,23 +382,23 @@ void PersonView::keyShowCollect(int city) {
 void PersonView::showDetail(int32_t j, const std::string& sprite) {
     click();
     engine::Node* panel = mCollectDetail.get();
-    engine::Node* b = at(panel, "bg");
+    engine::Node* b = kDetailParts.at(panel, "bg");
     if (!b) return;
     panel->setActive(true);
-    setSprite(b, "iconbg/icon", sprite);
+    kDetailParts.setSprite(panel, "bg/iconbg/icon", sprite);
     if (const collectData* row = GameData::mCollectData.find(j)) {
-        setText(b, "desBg/Name", row->mCollectName);
-        setText(b, "desBg/des", row->mCollectDis);
+        kDetailParts.setText(panel, "bg/desBg/Name", row->mCollectName);
+        kDetailParts.setText(panel, "bg/desBg/des", row->mCollectDis);
     }
     const size_t slot = static_cast<size_t>(j % 6);
     const int32_t n = static_cast<size_t>(j) < PlayerData::mCollect.size()
                           ? PlayerData::mCollect[static_cast<size_t>(j)]
                           : 0;
     const int32_t m = Global::mMaxPuzzleNum[slot];
-    engine::Node* mask = at(b, "iconbg/mask");
+    engine::Node* mask = kDetailParts.at(panel, "bg/iconbg/mask");
     if (n < m) {
-        setSprite(b, "iconbg", "Sprite/UI/Collection/collectBg_1");
-        setActive(b, "desBg/getTime", false);
+        kDetailParts.setSprite(panel, "bg/iconbg", "Sprite/UI/Collection/collectBg_1");
+        kDetailParts.setActive(panel, "bg/desBg/getTime", false);
         if (mask) {
             mask->setActive(true);
             for (int32_t i = 0; i < 9 && i < mask->childCount(); ++i)
@@ -382,19 +406,19 @@ void PersonView::showDetail(int32_t j, const std::string& sprite) {
         }
     } else {
         if (mask) mask->setActive(false);
-        setSprite(b, "iconbg", "Sprite/UI/Collection/collectBg_2");
-        setActive(b, "desBg/getTime", true);
+        kDetailParts.setSprite(panel, "bg/iconbg", "Sprite/UI/Collection/collectBg_2");
+        kDetailParts.setActive(panel, "bg/desBg/getTime", true);
         const int32_t digits = static_cast<size_t>(j) < PlayerData::mItemGetTime.size()
                                    ? PlayerData::mItemGetTime[static_cast<size_t>(j)]
                                    : 0;
-        setText(b, "desBg/getTime", getTimeText(digits));
+        kDetailParts.setText(panel, "bg/desBg/getTime", getTimeText(digits));
     }
     b->setLocalScale({0, 0, 0});
     engine::Tweens::scale(b, 0.7f, 0.5f).setEase(engine::Ease::OutBack);
 }
 
 void PersonView::keyExitPanel(const std::string& path) {
-    keyExitPanel(at(node(), path));
+    keyExitPanel(kParts.at(node(), path));
 }
 
 void PersonView::keyExitPanel(engine::Node* element) {
@@ -412,23 +436,24 @@ void PersonView::keyExitPanel(engine::Node* element) {
 void PersonView::keyChangeIcon() {
     click();
     engine::Node* panel = mHeadPanel.get();
-    engine::Node* b = at(panel, "bg");
+    engine::Node* b = kAvatarPanelParts.at(panel, "bg");
     if (!b) return;
     panel->setActive(true);
     b->setLocalScale({0, 0, 0});
     engine::Tweens::scale(b, 1.0f, 0.5f).setEase(engine::Ease::OutBack);
     for (int32_t i = 0; i < 6 && i < Global::mMaxLevel; ++i) {
-        const std::string name = std::to_string(i);
-        auto* button = comp<engine::Button>(b, name);
+        engine::Node* avatar = kAvatarPanelParts.at(panel, kAvatars[i]);
+        const PartList& parts = kAvatarParts[i];
+        auto* button = kAvatarPanelParts.comp<engine::Button>(panel, kAvatars[i]);
         if (LevelManager::getCollectLevel(i) == 0) {
             if (button) button->interactable = false;
             continue;
         }
-        setActive(b, name + "/lockSpine", false);
+        parts.setActive(avatar, "lockSpine", false);
         if (button) button->interactable = true;
-        tint(at(b, name), kWhite);
-        tint(at(b, name + "/HeadIcon"), kWhite);
-        tint(at(b, name + "/HeadIcon/HeadFrame"), kWhite);
+        tint(avatar, kWhite);
+        tint(parts.at(avatar, "HeadIcon"), kWhite);
+        tint(parts.at(avatar, "HeadIcon/HeadFrame"), kWhite);
     }
     for (int32_t k = 0; k < b->childCount(); ++k) {
         engine::Node* child = b->child(k);
@@ -446,7 +471,8 @@ void PersonView::changeIcon(int i) {
     PlayerData::mHeadFrame = withAvatar(PlayerData::mHeadFrame, i);
     PlayerData::saveToFile();
     flushAvatar();
-    if (auto* close = comp<engine::Button>(mHeadPanel.get(), "bg/btnExit")) close->click();
+    if (auto* close = kAvatarPanelParts.comp<engine::Button>(mHeadPanel.get(), "bg/btnExit"))
+        close->click();
 }
 
 // --- account deletion ---
@@ -455,7 +481,7 @@ void PersonView::openDeletePanel() {
     if (m_isPlayAnima) return;
     click();
     engine::Node* panel = m_deleteAccountPanel.get();
-    engine::Node* b = at(panel, "bg");
+    engine::Node* b = kDeleteParts.at(panel, "bg");
     if (!b) return;
     m_isPlayAnima = true;
     panel->setActive(true);
@@ -472,8 +498,8 @@ void PersonView::openDeletePanel() {
 
 void PersonView::armDeletePanel() {
     engine::Node* panel = m_deleteAccountPanel.get();
-    auto* toggle = comp<engine::Toggle>(panel, "bg/tog_confirm");
-    auto* remove = comp<engine::Button>(panel, "bg/btn_delete");
+    auto* toggle = kDeleteParts.comp<engine::Toggle>(panel, "bg/tog_confirm");
+    auto* remove = kDeleteParts.comp<engine::Button>(panel, "bg/btn_delete");
     if (toggle) toggle->setIsOnWithoutNotify(false);
     if (remove) remove->interactable = false;
     if (toggle) {
@@ -483,14 +509,14 @@ void PersonView::armDeletePanel() {
             if (removeRef) removeRef->interactable = on;
         });
     }
-    bindTap(panel, "bg/btn_cancel", [this] { cancelDelete(); });
-    bindTap(panel, "bg/btn_delete", [this] { deleteAccount(); });
+    kDeleteParts.onTap(panel, "bg/btn_cancel", [this] { cancelDelete(); });
+    kDeleteParts.onTap(panel, "bg/btn_delete", [this] { deleteAccount(); });
 }
 
 void PersonView::cancelDelete() {
     click();
     engine::Node* panel = m_deleteAccountPanel.get();
-    engine::Node* b = at(panel, "bg");
+    engine::Node* b = kDeleteParts.at(panel, "bg");
     if (!b) return;
     m_isPlayAnima = true;
     b->setLocalPosition({0, 0, 0});
@@ -498,13 +524,13 @@ void PersonView::cancelDelete() {
     engine::Tweens::moveLocalY(b, 600, 0.5f).setEase(engine::Ease::InBack).onComplete([ref] {
         if (!ref) return;
         engine::Node* p = ref->m_deleteAccountPanel.get();
-        if (auto* toggle = comp<engine::Toggle>(p, "bg/tog_confirm"))
+        if (auto* toggle = kDeleteParts.comp<engine::Toggle>(p, "bg/tog_confirm"))
             toggle->onValueChanged.clear();
-        if (auto* b1 = comp<engine::Button>(p, "bg/btn_cancel")) b1->onClick.clear();
-        if (auto* b2 = comp<engine::Button>(p, "bg/btn_delete")) b2->onClick.clear();
+        if (auto* b1 = kDeleteParts.comp<engine::Button>(p, "bg/btn_cancel")) b1->onClick.clear();
+        if (auto* b2 = kDeleteParts.comp<engine::Button>(p, "bg/btn_delete")) b2->onClick.clear();
         if (p) {
             p->setActive(false);
-            if (engine::Node* bg = at(p, "bg")) bg->setLocalPosition({0, 0, 0});
+            if (engine::Node* bg = kDeleteParts.at(p, "bg")) bg->setLocalPosition({0, 0, 0});
         }
         ref->m_isPlayAnima = false;
     });
