@@ -25,17 +25,30 @@
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
 #include "rewards/RewardGrant.h"
+#include "shop/ui_shopAllItem.h"
 
 namespace {
 
-// The reward dialog's parts, from its top node; its reward slots are looked up in each slot.
+// The reward dialog's slots: coins, chips and a power-up or pack, in that order.
+constexpr const char* kSlots[] = {"bg/rewards/coin", "bg/rewards/chip", "bg/rewards/item"};
+constexpr const char* kSlotTexts[] = {"bg/rewards/coin/Text", "bg/rewards/chip/Text",
+                                      "bg/rewards/item/Text"};
+constexpr const char* kSlotIcon = "bg/rewards/item/icon";
+// The reward dialog's parts, from its top node.
 const PartList kParts("MianCamera", MianCamera::kRewardTemplate, "",
                       {"bg", "bg/rewards", "bg/rewardsVip", "bg/rewardsluckScale",
                        "bg/rewardsluckScale/Image (2)/Text", "bg/rewardsluckScale/Image (3)/Text",
-                       "Button", "Panel"});
+                       "Button", "Panel", kSlots[0], kSlots[1], kSlots[2], kSlotTexts[0],
+                       kSlotTexts[1], kSlotTexts[2], kSlotIcon});
 
-using nodes::comp;
 using nodes::setActive;
+
+// The counters the coins and chips fly to, and where they start in the lobby.
+const PartList kLobbyParts("MianCamera lobby", "Scenes/Mission", "Canvas/UI_Choose",
+                           {"Title/moneyBg", "Title/chipBg", "flyPos"});
+const PartList kShopParts("MianCamera shop", ui_shopAllItem::kTemplate, "", {"pos1", "pos2"});
+const PartList kWheelParts("MianCamera wheel", MissionView::sWheelWindow, "",
+                           {"Title/moneyBg", "Title/chipBg"});
 
 constexpr int kBurstPieces = 16;
 constexpr int kFlightPieces = 20;
@@ -64,15 +77,14 @@ bool lobbyOpen() {
 }
 
 engine::Node* slot(engine::Node* dialog, int index) {
-    engine::Node* rewards = kParts.at(dialog, "bg/rewards");
-    return rewards ? rewards->child(index) : nullptr;
+    return kParts.at(dialog, kSlots[index]);
 }
 
 void setSlotText(engine::Node* dialog, int index, const std::string& text) {
     engine::Node* s = slot(dialog, index);
     if (!s) return;
     s->setActive(true);
-    if (auto* t = comp<engine::Text>(s, "Text")) t->setText(text);
+    if (auto* t = kParts.comp<engine::Text>(dialog, kSlotTexts[index])) t->setText(text);
 }
 
 void hideSlot(engine::Node* dialog, int index) {
@@ -80,8 +92,7 @@ void hideSlot(engine::Node* dialog, int index) {
 }
 
 engine::Image* slotIcon(engine::Node* dialog) {
-    engine::Node* s = slot(dialog, ItemSlot);
-    return s ? comp<engine::Image>(s, "icon") : nullptr;
+    return kParts.comp<engine::Image>(dialog, kSlotIcon);
 }
 
 void broadcastItemIds(const std::string& key, const std::string& itemids) {
@@ -183,14 +194,16 @@ void burst(bool coins) {
     }
 }
 
+// Where the pieces fly, over whichever of these is open (none of them may be): the lobby's title
+// bar, the shop's counters, the wheel's title bar.
 engine::Node* flightTarget(bool coins) {
-    engine::Node* target = engine::Node::findInScene(coins ? "Canvas/UI_Choose/Title/moneyBg"
-                                                           : "Canvas/UI_Choose/Title/chipBg");
+    engine::Node* lobby = engine::Node::findInScene("Canvas/UI_Choose");
+    engine::Node* target = kLobbyParts.at(lobby, coins ? "Title/moneyBg" : "Title/chipBg");
     if (Global::mIsOpenShop)
-        target = engine::Node::findInScene(coins ? "Canvas/UI_Shop(Clone)/pos1"
-                                                 : "Canvas/UI_Shop(Clone)/pos2");
-    if (engine::Node* wheel = engine::Node::findInScene(coins ? "UI_SpinBonus(Clone)/Title/moneyBg"
-                                                              : "UI_SpinBonus(Clone)/Title/chipBg"))
+        target = kShopParts.at(engine::Node::findInScene("Canvas/UI_Shop(Clone)"),
+                               coins ? "pos1" : "pos2");
+    if (engine::Node* wheel = kWheelParts.at(engine::Node::findInScene("UI_SpinBonus(Clone)"),
+                                             coins ? "Title/moneyBg" : "Title/chipBg"))
         target = wheel;
     return target;
 }
@@ -199,7 +212,7 @@ void flight(bool coins) {
     engine::Node* target = flightTarget(coins);
     if (!target) return;
     engine::Node* canvas = sceneCanvas();
-    engine::Node* from = engine::Node::findInScene("Canvas/UI_Choose/flyPos");
+    engine::Node* from = kLobbyParts.at(engine::Node::findInScene("Canvas/UI_Choose"), "flyPos");
     const engine::Vec3 p = from ? from->localPosition() : engine::Vec3{};
     engine::NodeRef targetRef(target);
     for (int i = 0; i < kFlightPieces; ++i) {

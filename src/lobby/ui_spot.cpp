@@ -25,6 +25,8 @@ constexpr float kDim = 180.0f / 255.0f;
 const PartList kParts("ui_spot", ui_spot::kTemplate, "",
                       {"Panel", "Panel/bg", "Panel/bg/light", "Panel/bg/Button",
                        "Panel/bg/count/Text"});
+// The shop the light panel's last step points into.
+const PartList kShopParts("ui_spot shop", ui_shopAllItem::kTemplate, "", {"bg/btnExit"});
 }  // namespace
 
 void ui_spot::start() {
@@ -74,13 +76,15 @@ void ui_spot::claim() {
 void ui_spot::pointAtShopExit() {
     engine::Node* lobbyNode = node()->parent();
     auto* lobby = lobbyNode ? lobbyNode->getComponent<MissionView>() : nullptr;
+    // The shop may have been closed meanwhile.
     engine::Node* shop = at(lobbyNode, "UI_Shop(Clone)");
     if (!lobby || !shop) return;
     engine::Node* mask = engine::Templates::instantiate("Prefabs/TeachPanel2", lobbyNode);
     if (!mask) return;
     mask->setLocalPosition({0, 0, 0});
     mask->setLocalScale({1, 1, 1});
-    if (!lobby->aimMask(mask, at(shop, "bg/btnExit"), MissionView::TeachMask::shopExit())) {
+    if (!lobby->aimMask(mask, kShopParts.at(shop, "bg/btnExit"),
+                        MissionView::TeachMask::shopExit())) {
         mask->destroy();
         return;
     }
