@@ -25,6 +25,7 @@
 #include "engine/ui/UiTweens.h"
 #include "player/MessageDialog.h"
 #include "rewards/ui_settleMent.h"
+#include "round/ClaimEffects.h"
 #include "shop/UI_GiftPanel.h"
 
 namespace {
@@ -237,6 +238,20 @@ void EndSequence::hidePraise() const {
 
 bool EndSequence::moves(const engine::Node* card) {
     return card && engine::Tweens::isTweening(card);
+}
+
+bool EndSequence::coversPlay(Covers& covers) {
+    std::erase_if(covers, [](const auto& entry) {
+        engine::Node* cover = entry.first.get();
+        return !cover || !entry.second || ClaimEffects::coverPlayedOut(cover);
+    });
+    return !covers.empty();
+}
+
+bool EndSequence::cardsShake(Shakes& shakes) {
+    std::erase_if(shakes,
+                  [](const auto& entry) { return !entry.first || !entry.second.isActive(); });
+    return !shakes.empty();
 }
 
 void EndSequence::shrinkCards(const Cards& cards) {

@@ -2,9 +2,12 @@
 
 #include <functional>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "core/RoundResult.h"
 #include "engine/scene/Object.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -57,6 +60,15 @@ class EndSequence {
     void hidePraise() const;
     // The card still moves (regrouping, shrinking or shaking).
     static bool moves(const engine::Node* card);
+    // Bingo covers showing (the copy of a card's cover, and the card it covers) and the cards'
+    // shakes after a line.
+    using Covers = std::vector<std::pair<engine::Ref<engine::Node>, engine::Ref<engine::Node>>>;
+    using Shakes = std::vector<std::pair<engine::Ref<engine::Node>, engine::Sequence>>;
+    // A cover still plays or waits for its claim; those gone, stopped or played out, or whose
+    // card is gone, are dropped.
+    static bool coversPlay(Covers& covers);
+    // A card still shakes; shakes whose card is gone or whose tween was killed are dropped.
+    static bool cardsShake(Shakes& shakes);
     // The cards shrink away into the middle.
     static void shrinkCards(const Cards& cards);
     // Cards done once complete close at once.

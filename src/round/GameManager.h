@@ -470,8 +470,6 @@ class GameManager : public engine::Component {
     const NewModeConfig* treasureRow() const;
     void refreshMode4Bar(int boardId);
     // end of the round
-    void dropFinishedCovers();
-    void dropFinishedShakes();
     void slideControlsOff();
     void regroupCards();
     void praiseOrHint();

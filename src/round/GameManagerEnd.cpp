@@ -23,10 +23,8 @@
 
 void GameManager::runEndBar() {
     if (!roundEnd::startBar(state_.end)) return;
-    if (PlayerData::mTeachGame2 && !mTeachOver) {
-        mTeachOver = true;
+    if (roundEnd::endsTutorial(state_.lessons, PlayerData::mTeachGame2))
         NativeMethd::onEvent("tech_roundover", "param,1");
-    }
     mEndBarTween = endSequence_.startBar(overProgress.get(), gameOverDelayTime, [this] {
         EndSequence::hideBar(overProgress.get());
         mPause = true;
@@ -36,32 +34,12 @@ void GameManager::runEndBar() {
 
 // --- waiting for the last effects ---
 
-void GameManager::dropFinishedCovers() {
-    // A cover that is gone, or whose animation was stopped, no longer holds the round.
-    std::erase_if(m_boardWithBingoEffect, [](const auto& entry) {
-        engine::Node* cover = entry.first.get();
-        return !cover || !entry.second || ClaimEffects::coverPlayedOut(cover);
-    });
-}
-
-void GameManager::dropFinishedShakes() {
-    // A shake whose card is gone or whose tween was killed no longer holds the round.
-    std::erase_if(m_boardWithShakeTweener,
-                  [](const auto& entry) { return !entry.first || !entry.second.isActive(); });
-}
-
-// The leave's questions, answered from the round's widgets.
+// The leave's questions, answered by the end sequence from the round's covers, shakes and cards.
 class GameManager::LeaveWatcher : public LeaveWatch {
   public:
     explicit LeaveWatcher(GameManager& gm) : gm_(gm) {}
-    bool coversPlay() override {
-        gm_.dropFinishedCovers();
-        return !gm_.m_boardWithBingoEffect.empty();
-    }
-    bool cardsShake() override {
-        gm_.dropFinishedShakes();
-        return !gm_.m_boardWithShakeTweener.empty();
-    }
+    bool coversPlay() override { return EndSequence::coversPlay(gm_.m_boardWithBingoEffect); }
+    bool cardsShake() override { return EndSequence::cardsShake(gm_.m_boardWithShakeTweener); }
     bool cardMoves(int card) override { return EndSequence::moves(gm_.cardNode(card)); }
     bool flagsWalk() override { return gm_.flagsWalking(); }
 

@@ -62,6 +62,12 @@ bool startBar(RoundEnd& e) {
     return true;
 }
 
+bool endsTutorial(Lessons& lessons, bool tutorialRound) {
+    if (!tutorialRound || lessons.over) return false;
+    lessons.over = true;
+    return true;
+}
+
 LeaveNext waitToLeave(LeaveWaits& w, int cards, LeaveWatch& watch) {
     constexpr double kCoverLook = 1.2, kShakeLook = 1.1, kBreath = 0.3;
     for (;;) {

@@ -8,6 +8,7 @@
 #include "core/GameMode.h"
 #include "core/RoomTables.h"
 #include "engine/base/OrderedMap.h"
+#include "round/Lessons.h"
 
 // Where the round's leave stands: the waits between the end bar and the exit, one after another.
 enum class LeaveWait : uint8_t {
@@ -107,6 +108,9 @@ bool offersDaubAlert(int missed, bool alertInUse, bool boughtToday);
 
 // The end bar starts once, when the round is over.
 bool startBar(RoundEnd& e);
+// The end bar closes the tutorial round: true the first time it starts in the tutorial round,
+// when the end is to be reported; the lessons keep that it was.
+bool endsTutorial(Lessons& lessons, bool tutorialRound);
 // The leave's waits: covers, then shakes, then each card's tween, then the flags; a flag that
 // walked may add a line, so the waits start over once it stops. Then a 0.3 s breath, and exit.
 LeaveNext waitToLeave(LeaveWaits& w, int cards, LeaveWatch& watch);

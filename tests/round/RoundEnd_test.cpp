@@ -115,6 +115,24 @@ std::vector<std::string> waitsToExit(ScriptedWatch& watch, int cards) {
     return seen;
 }
 
+TEST(RoundEnd, TheEndBarReportsTheTutorialRoundsEndOnce) {
+    struct Case {
+        const char* name;
+        bool tutorialRound;
+        bool reportedBefore;
+        bool reports;
+    };
+    for (const Case& c : {Case{"the tutorial round's first end", true, false, true},
+                          Case{"already reported", true, true, false},
+                          Case{"another round", false, false, false}}) {
+        Lessons l;
+        l.over = c.reportedBefore;
+        EXPECT_EQ(roundEnd::endsTutorial(l, c.tutorialRound), c.reports) << c.name;
+        EXPECT_EQ(l.over, c.reportedBefore || c.tutorialRound) << c.name;
+        EXPECT_FALSE(roundEnd::endsTutorial(l, c.tutorialRound)) << c.name << ": once";
+    }
+}
+
 TEST(RoundEnd, NothingHoldsTheLeaveButItsBreath) {
     ScriptedWatch watch;
     watch.cardFrames = {0, 0};
