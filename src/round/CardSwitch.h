@@ -18,6 +18,15 @@ struct CardSwitch {
 
 namespace cardSwitch {
 
+// Only a four-card round swaps its pairs, by its buttons or a swipe.
+constexpr bool swaps(int cards) {
+    return cards == 4;
+}
+// Rounds of more than two cards show the switch button while the called numbers are closed.
+constexpr bool showsSwitchButton(int cards) {
+    return cards > 2;
+}
+
 // The sensitivity of a canvas that wide: a fifth of its width.
 inline float sensitivityFor(float canvasWidth) {
     return 0.2f * canvasWidth;

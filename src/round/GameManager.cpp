@@ -308,6 +308,7 @@ void GameManager::setUp() {
     flushBingoCount();
     layoutByCardCount();
     wireExtras();
+    refreshMeterButton();
 
     lessons::startAlert(state_.lessons, PlayerData::isOpenTip);
     if (PlayerData::mTeachGame2)

@@ -31,6 +31,7 @@
 #include "round/MeterPanel.h"
 #include "round/NewModeGame.h"
 #include "round/RivalBoard.h"
+#include "round/RoundControls.h"
 #include "round/RoundIntents.h"
 #include "round/RoundLessons.h"
 #include "round/RoundState.h"
@@ -237,6 +238,7 @@ class GameManager : public engine::Component {
     void placeMiniature(engine::Node* card, int slot);
     void fingerMoveControl();
     void keyChangeBoard();
+    RoundControls::CalledNumbers calledNumbersParts() const;
     void openAllBallsPanel();
     void closeAllBallsPanel();
     void startEnterAnima();

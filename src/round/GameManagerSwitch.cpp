@@ -1,5 +1,6 @@
 // Card switching of a four-card round (buttons and swipe), the panel of called numbers, the
-// enter animation, the bonuses of the city's buildings and the marks of a timed event.
+// enter animation, the bonuses of the city's buildings and the marks of a timed event. The
+// switch's rules are the card switch's; the panel and the enter animation the controls'.
 
 #include <algorithm>
 #include <string>
@@ -11,36 +12,18 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Screen.h"
-#include "engine/tween/Ease.h"
-#include "engine/tween/NodeTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTweens.h"
 #include "events/ActiveEventManager.h"
 #include "player/LevelManager.h"
 #include "round/BuildingBonus.h"
 #include "round/BuriedItems.h"
 #include "round/GameManager.h"
-
-namespace {
-
-constexpr float kSlideSeconds = 0.25f;
-
-// Puts a control off its place by offset and slides it back.
-void slideIn(engine::Node* n, engine::Vec2 offset, float seconds, float delay,
-             engine::Ease ease = engine::Ease::OutQuad) {
-    auto* rt = n ? engine::RectTransform::of(n) : nullptr;
-    if (!rt) return;
-    const engine::Vec2 home = rt->anchoredPosition();
-    rt->setAnchoredPosition(home + offset);
-    engine::Tweens::anchorPos(rt, home, seconds).setDelay(delay).setEase(ease);
-}
-
-}  // namespace
+#include "round/RoundControls.h"
 
 bool GameManager::isCardCovered(int board) const {
     engine::Node* card = cardNode(board);
@@ -72,7 +55,7 @@ void GameManager::ChangeBoard() {
 }
 
 void GameManager::fingerMoveControl() {
-    if (Global::mBoradNum != 4 || !boardMaskRect) return;
+    if (!cardSwitch::swaps(Global::mBoradNum) || !boardMaskRect) return;
     // The pointer in canvas units, measured from the card area's centre.
     const engine::Vec2 p = engine::Screen::screenToWorld(engine::Input::mousePosition());
     if (engine::Input::getMouseButtonUp(0)) {
@@ -98,34 +81,36 @@ void GameManager::keyChangeBoard() {
     nodes::setText(icons, "cardIcon2/Text", label2);
 }
 
+RoundControls::CalledNumbers GameManager::calledNumbersParts() const {
+    auto nodeOf = [](const engine::Ref<engine::Button>& b) { return b ? b->node() : nullptr; };
+    return {.panel = allBallsText.get(),
+            .open = nodeOf(openAllballs),
+            .close = nodeOf(closeAllballs),
+            .cardSwitch = nodeOf(changeBtn)};
+}
+
 void GameManager::openAllBallsPanel() {
-    if (closeAllballs) closeAllballs->node()->setActive(true);
-    if (allBallsText) allBallsText->setActive(true);
-    if (changeBtn) changeBtn->node()->setActive(false);
-    if (openAllballs) openAllballs->node()->setActive(false);
+    RoundControls::showCalledNumbers(calledNumbersParts(), true, false);
 }
 
 void GameManager::closeAllBallsPanel() {
-    if (closeAllballs) closeAllballs->node()->setActive(false);
-    if (allBallsText) allBallsText->setActive(false);
-    if (changeBtn) changeBtn->node()->setActive(Global::mBoradNum > 2);
-    if (openAllballs) openAllballs->node()->setActive(true);
+    RoundControls::showCalledNumbers(calledNumbersParts(), false,
+                                     cardSwitch::showsSwitchButton(Global::mBoradNum));
 }
 
 void GameManager::enterAnimaStartL(engine::Node* tr) {
-    slideIn(tr, {-300, 0}, 0.8f, 2);
+    RoundControls::enterFromLeft(tr);
 }
 
 void GameManager::enterAnimaStartR(engine::Node* tr) {
-    slideIn(tr, {300, 0}, 1.5f, 2);
+    RoundControls::enterFromRight(tr);
 }
 
 void GameManager::startEnterAnima() {
-    slideIn(boardMaskContent.get(), {0, -540}, 1, 2, engine::Ease::OutBack);
-    for (const char* left : {"bg_allballs", "openAllballs", "btn_change", "btnBack"})
-        enterAnimaStartL(part(left));
-    for (const char* right : {"itemProg", "tip_falg"}) enterAnimaStartR(part(right));
-    for (const char* top : {"lasyBingoBg", "ballMask"}) slideIn(part(top), {0, 200}, 0.8f, 3);
+    RoundControls::enter(
+        boardMaskContent.get(),
+        {part("bg_allballs"), part("openAllballs"), part("btn_change"), part("btnBack")},
+        {part("itemProg"), part("tip_falg")}, {part("lasyBingoBg"), part("ballMask")});
 }
 
 void GameManager::initBuildingBuff() {
@@ -164,7 +149,7 @@ void GameManager::setActiveEventItem() {
 }
 
 void GameManager::wireExtras() {
-    if (Global::mBoradNum == 4) {
+    if (cardSwitch::swaps(Global::mBoradNum)) {
         if (changeBtn) changeBtn->onClick.add([this] { ChangeBoard(); });
         if (btn_ChangeBoard) btn_ChangeBoard->onClick.add([this] { ChangeBoard(); });
     }
@@ -174,7 +159,6 @@ void GameManager::wireExtras() {
         meter->onClick.add([this] { clickMeterButton(); });
     if (auto* automatic = partComp<engine::Button>("itemProg/btn_auto"))
         automatic->onClick.add([this] { keyAuto(); });
-    refreshMeterButton();
 }
 
 void GameManager::feedMeterFromDaub(int board, int col, int row) {

@@ -81,4 +81,16 @@ TEST(CardSwitch, TheLabelsTakeTurnsWithEachSwap) {
     EXPECT_EQ(std::string(cardSwitch::pageLabels(false).second), "Card 2");
 }
 
+TEST(CardSwitch, OnlyFourCardsSwapAndMoreThanTwoShowTheSwitchButton) {
+    struct Case {
+        int cards;
+        bool swaps, button;
+    };
+    for (const Case& c : {Case{1, false, false}, Case{2, false, false}, Case{3, false, true},
+                          Case{4, true, true}}) {
+        EXPECT_EQ(cardSwitch::swaps(c.cards), c.swaps) << c.cards;
+        EXPECT_EQ(cardSwitch::showsSwitchButton(c.cards), c.button) << c.cards;
+    }
+}
+
 }  // namespace
