@@ -60,6 +60,11 @@ constexpr const char* kCellNumber = "Text";
 const PartList kCellParts("CardsPresenter", "Prefabs/board/board_normal", "numBg/cell (0)",
                           {kMark, kLineMark, kCellNumber});
 
+// A buried item's marker, a copy of the scene's hidden one, and its count once found.
+constexpr const char* kMarkerCount = "Text";
+const PartList kMarkerParts("CardsPresenter marker", "Scenes/Game", "Canvas/itemImage",
+                            {kMarkerCount});
+
 constexpr const char* kDefaultBoard = "Prefabs/board/board_normal";
 constexpr const char* kWrongClick = "Prefabs/WrongClick";
 constexpr const char* kTrail = "Prefabs/tuowei";
@@ -340,7 +345,7 @@ engine::Node* CardsPresenter::layMarker(int board, int col, int row, engine::Nod
     marker->setLocalPosition({0, 0, 0});
     marker->setLocalScale({1, 1, 1});
     nodes::setSprite(marker, sprite);
-    nodes::setActive(marker, "Text", false);
+    kMarkerParts.setActive(marker, kMarkerCount, false);
     return marker;
 }
 
@@ -404,9 +409,9 @@ void CardsPresenter::revealMarker(engine::Node* marker, const char* effect,
     playOnce(effect, marker, at, "1");
     if (auto* picture = marker ? marker->getComponent<engine::Image>() : nullptr)
         picture->setEnabled(false);
-    if (engine::Node* text = marker ? marker->find("Text") : nullptr) {
+    if (engine::Node* text = marker ? kMarkerParts.at(marker, kMarkerCount) : nullptr) {
         text->setActive(true);
-        nodes::setText(marker, "Text", label);
+        kMarkerParts.setText(marker, kMarkerCount, label);
     }
 }
 

@@ -64,6 +64,8 @@ const PartList kPauseParts("EndSequence", kPausePanel, "",
 
 constexpr const char* kSettlement = "Prefabs/UI_SettleMent";
 constexpr const char* kRewardWindow = "UI_Window(Clone)";
+constexpr const char* kRewardCollect = "Button";
+const PartList kRewardParts("EndSequence reward", "Prefabs/UI_Window", "", {kRewardCollect});
 
 constexpr float kSlide = 300, kSlideUp = 200, kSlideSeconds = 1.5f;
 constexpr float kRegroupSeconds = 0.8f;
@@ -284,7 +286,8 @@ void EndSequence::openOffer(int shopRow, std::function<void()> closed) const {
     offer->mExitCallback = [closed](bool taken) {
         // A purchase shows its reward window: the results wait until it is collected.
         engine::Node* reward = taken ? engine::Node::findInScene(kRewardWindow) : nullptr;
-        auto* collect = reward ? nodes::comp<engine::Button>(reward, "Button") : nullptr;
+        auto* collect =
+            reward ? kRewardParts.comp<engine::Button>(reward, kRewardCollect) : nullptr;
         if (!collect) return closed();
         auto once = std::make_shared<bool>(false);
         collect->onClick.add([closed, once] {

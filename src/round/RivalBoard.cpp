@@ -23,6 +23,14 @@ constexpr const char* kCount = "lasyBingoBg/lastBingo";
 constexpr const char* kList = "RankingList";
 constexpr const char* kEntry = "RankingList/bg_rank";
 const PartList kParts("RivalBoard", "Scenes/Game", "Canvas", {kBadge, kCount, kList, kEntry});
+// A rival's entry, a copy of the list's hidden one.
+constexpr const char* kEntrySpine = "spine";
+constexpr const char* kEntryFace = "person";
+constexpr const char* kEntryRank = "rank";
+constexpr const char* kEntryRankText = "rank/rankText";
+constexpr const char* kEntryName = "name";
+const PartList kEntryParts("RivalBoard entry", "Scenes/Game", "Canvas/RankingList/bg_rank",
+                           {kEntrySpine, kEntryFace, kEntryRank, kEntryRankText, kEntryName});
 
 const engine::Color kRedCount{1, 0.23137255f, 0.050980393f, 1};
 constexpr int kRedCountSize = 46;
@@ -66,20 +74,21 @@ void RivalBoard::addRival(int rank, int rankPicture) const {
     if (!entry) return;
     entry->setActive(true);
     entry->setLocalScale({0.5f, 0.5f, 1});
-    if (auto* spine = nodes::comp<engine::SkeletonAnimation>(entry, "spine")) {
+    if (auto* spine = kEntryParts.comp<engine::SkeletonAnimation>(entry, kEntrySpine)) {
         spine->initialize();
         spine->setAnimation(0, "2", false);
     }
-    nodes::setSprite(
-        entry->find("person"),
+    kEntryParts.setSprite(
+        entry, kEntryFace,
         "Sprite/UI/Person/head_" + std::to_string(engine::Random::rangeInclusive(0, kFaces - 1)));
-    nodes::setSprite(entry->find("rank"), "Sprite/Game/ranking_0" + std::to_string(rankPicture));
-    nodes::setText(entry, "rank/rankText", std::to_string(rank));
+    kEntryParts.setSprite(entry, kEntryRank, "Sprite/Game/ranking_0" + std::to_string(rankPicture));
+    kEntryParts.setText(entry, kEntryRankText, std::to_string(rank));
     const int names = static_cast<int>(GameData::mRobotNameDic.size());
     if (names > 0) {
         const int id = engine::Random::rangeInclusive(0, names - 1);
         const std::string* name = GameData::mRobotNameDic.find(id);
-        nodes::setText(entry, "name", name ? *name : GameData::mRobotNameDic.entryAt(0).second);
+        kEntryParts.setText(entry, kEntryName,
+                            name ? *name : GameData::mRobotNameDic.entryAt(0).second);
     }
     engine::Tweens::scale(entry, 1.0f, 0.5f);
     auto* rt = engine::RectTransform::of(entry);
