@@ -134,6 +134,7 @@ engine::Routine MissionView::vipRewardEffect() {
 }
 
 void MissionView::showRewardFlyAnim(engine::Vec3 start) {
+    // A scene may keep the coin animation beside the lobby's canvas instead of in it.
     engine::Node* source = at(node()->parent(), "spine_gold");
     if (!source) source = part("spine_gold");
     const int n = engine::Random::range(17, 26);

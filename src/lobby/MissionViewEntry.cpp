@@ -8,6 +8,7 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
@@ -21,7 +22,10 @@ using namespace nodes;
 
 namespace {
 
+// The card chooser over the lobby, while it is open.
 constexpr const char* kChooser = "UI_ChooseCard(Clone)";
+const PartList kChooserParts("MissionView chooser", UI_ChooseCard::kTemplate, "",
+                             {"Btn_changeTipState/Text"});
 
 // The room's backdrop behind the chooser. It covers the map but not the title bar and the
 // buttons the lobby keeps while the chooser is open.
@@ -104,7 +108,8 @@ void MissionView::keyChooseCard(int city) {
 
     m_hidePanel = [this] { slideChooser(*this, 780); };
     m_showPanel = [this] {
-        setText(at(node(), kChooser), "Btn_changeTipState/Text", UI_ChooseCard::tipCountText());
+        kChooserParts.setText(at(node(), kChooser), "Btn_changeTipState/Text",
+                              UI_ChooseCard::tipCountText());
         slideChooser(*this, 0);
     };
     chooser->m_btnChange = [this] { chooserLayout(*this); };

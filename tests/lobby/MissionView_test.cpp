@@ -18,6 +18,7 @@
 #include "events/UI_PassBundle.h"
 #include "rewards/UI_GeneralRewardWindow.h"
 #include "shop/ui_shopAllItem.h"
+#include "support/LogCapture.h"
 #include "support/PointerTap.h"
 
 namespace {
@@ -280,6 +281,26 @@ TEST_F(MissionViewTest, CellsShowLocksProgressAndStars) {
     EXPECT_TRUE(find(cells + "mission_shanghai/city/lock")->activeSelf());
     EXPECT_FALSE(find(cells + "mission_shanghai/collect")->activeSelf());
     EXPECT_EQ(lobby->maxf, 1);
+}
+
+// A scene whose island lacks a part is told once by the part's path, and the other islands still
+// show their progress.
+TEST_F(MissionViewTest, AnIslandWithoutItsProgressTextIsLoggedOnceAndTheOthersStillShow) {
+    returningPlayer(3);
+    ASSERT_NE(enterLobby(), nullptr);
+    const std::string cells = "UI_Choose/scrollView/content/mission/";
+    ASSERT_NE(find(cells + "mission_stonehenge/collect/Text"), nullptr);
+    find(cells + "mission_stonehenge/collect/Text")->destroy();
+    run(kDt);
+    ASSERT_EQ(find(cells + "mission_stonehenge/collect/Text"), nullptr);
+    PlayerData::mCollect[0] = 3;
+    testsupport::LogCapture log(engine::LogLevel::Warning);
+    lobby->updateLevelInfo();
+    lobby->updateLevelInfo();
+    ASSERT_EQ(log.lines().size(), 1u) << log.joined();
+    EXPECT_TRUE(log.contains("island")) << log.joined();
+    EXPECT_TRUE(log.contains("\"collect/Text\" is missing")) << log.joined();
+    EXPECT_EQ(textAt(cells + "mission_kyoto/collect/Text"), MissionView::cityCell(0).percent);
 }
 
 TEST_F(MissionViewTest, CellProgressCapsAtTheNeedAndAnEmptyNeedIsReadyAtZero) {
