@@ -42,6 +42,24 @@ const PartList kParts("UI_GeneralRewardWindow", UI_GeneralRewardWindow::kTemplat
                        "Canvas/Panel/bg/rewardsMix/chip/Text",
                        "Canvas/Panel/bg/rewardsMix/money/Text"});
 
+// One list per reward slot; each is found from the window's node at the list's own place.
+const PartList kMoneySlot("UI_GeneralRewardWindow money slot", UI_GeneralRewardWindow::kTemplate,
+                          "Canvas/Panel/bg/rewards/money", reward_slots::parts());
+const PartList kChipSlot("UI_GeneralRewardWindow chip slot", UI_GeneralRewardWindow::kTemplate,
+                         "Canvas/Panel/bg/rewards/chip", reward_slots::parts());
+const PartList kSingleItemSlot("UI_GeneralRewardWindow item slot",
+                               UI_GeneralRewardWindow::kTemplate,
+                               "Canvas/Panel/bg/rewards/singleItem", reward_slots::parts());
+const PartList kLevelItemSlot("UI_GeneralRewardWindow level box slot",
+                              UI_GeneralRewardWindow::kTemplate,
+                              "Canvas/Panel/bg/rewards/levelItem", reward_slots::parts());
+const PartList kItemSlot("UI_GeneralRewardWindow power-up slot", UI_GeneralRewardWindow::kTemplate,
+                         "Canvas/Panel/bg/rewards/item", reward_slots::parts());
+const PartList kTicketSlot("UI_GeneralRewardWindow ticket slot", UI_GeneralRewardWindow::kTemplate,
+                           "Canvas/Panel/bg/rewards/ticket", reward_slots::parts());
+const PartList kAlertSlot("UI_GeneralRewardWindow alert slot", UI_GeneralRewardWindow::kTemplate,
+                          "Canvas/Panel/bg/rewards/alert", reward_slots::parts());
+
 engine::Image* dimmerOf(engine::Node* window) {
     return kParts.comp<engine::Image>(window, "Canvas/Panel");
 }
@@ -126,17 +144,18 @@ engine::Node* UI_GeneralRewardWindow::slot(std::string_view path) const {
     return kParts.at(node(), std::string(kPanel) + "/" + std::string(path));
 }
 
-engine::Node* UI_GeneralRewardWindow::showSlot(std::string_view path, int32_t n) {
-    return reward_slots::show(slot(path), "", n, false);
+engine::Node* UI_GeneralRewardWindow::showSlot(const PartList& kind, int32_t n) {
+    return reward_slots::show(kParts.at(node(), kind.where()), kind, n, false);
 }
 
-engine::Node* UI_GeneralRewardWindow::repeatSlot(std::string_view path, int32_t n) {
-    return reward_slots::show(slot(path), "", n, true);
+engine::Node* UI_GeneralRewardWindow::repeatSlot(const PartList& kind, int32_t n) {
+    return reward_slots::show(kParts.at(node(), kind.where()), kind, n, true);
 }
 
-void UI_GeneralRewardWindow::setIcon(engine::Node* slotNode, int32_t id, float scale, bool native) {
-    engine::Node* iconNode = nodes::at(slotNode, "icon");
-    auto* icon = nodes::comp<engine::Image>(iconNode, "");
+void UI_GeneralRewardWindow::setIcon(const PartList& kind, engine::Node* slotNode, int32_t id,
+                                     float scale, bool native) {
+    engine::Node* iconNode = kind.at(slotNode, reward_slots::kIcon);
+    auto* icon = iconNode ? iconNode->getComponent<engine::Image>() : nullptr;
     const reward* row = GameData::mRewardTable.find(id);
     if (!icon || !row) return;
     icon->setSprite(row->icon);
@@ -144,8 +163,9 @@ void UI_GeneralRewardWindow::setIcon(engine::Node* slotNode, int32_t id, float s
     if (scale != 1) iconNode->setLocalScale({scale, scale, scale});
 }
 
-void UI_GeneralRewardWindow::sizeEventIcon(engine::Node* slotNode, int32_t id) {
-    engine::Node* iconNode = slotNode ? slotNode->find("icon") : nullptr;
+void UI_GeneralRewardWindow::sizeEventIcon(const PartList& kind, engine::Node* slotNode,
+                                           int32_t id) {
+    engine::Node* iconNode = kind.at(slotNode, reward_slots::kIcon);
     if (!iconNode) return;
     auto* rect = engine::RectTransform::of(iconNode);
     switch (id) {
@@ -159,10 +179,10 @@ void UI_GeneralRewardWindow::sizeEventIcon(engine::Node* slotNode, int32_t id) {
             break;
         case Merry_Item1:
         case Merry_Item2:
-            setIcon(slotNode, id, 0.8f, true);
+            setIcon(kind, slotNode, id, 0.8f, true);
             break;
         default:
-            setIcon(slotNode, id, 1, true);
+            setIcon(kind, slotNode, id, 1, true);
             break;
     }
 }
@@ -171,30 +191,30 @@ void UI_GeneralRewardWindow::layOutEntry(int32_t id, int32_t n) {
     const int32_t kind = RewardGrant::kindOf(id);
     switch (kind) {
         case rewardType_Gold:
-            showSlot("rewards/money", n);
+            showSlot(kMoneySlot, n);
             break;
         case rewardType_Chip:
-            showSlot("rewards/chip", n);
+            showSlot(kChipSlot, n);
             break;
         case rewardType_GameItem:
-            setIcon(repeatSlot("rewards/singleItem", n), id, 1, false);
+            setIcon(kSingleItemSlot, repeatSlot(kSingleItemSlot, n), id, 1, false);
             break;
         case rewardType_LevelRandom:
-            setIcon(repeatSlot("rewards/levelItem", n), id, 0.7f, true);
+            setIcon(kLevelItemSlot, repeatSlot(kLevelItemSlot, n), id, 0.7f, true);
             break;
         case rewardType_AllRandom:
-            showSlot("rewards/item", n);
+            showSlot(kItemSlot, n);
             break;
         case rewardType_Ticked:
-            showSlot("rewards/ticket", n);
+            showSlot(kTicketSlot, n);
             break;
         case rewardType_Tips:
-            showSlot("rewards/alert", n);
+            showSlot(kAlertSlot, n);
             break;
         case rewardType_ActiveItem: {
-            engine::Node* s = repeatSlot("rewards/singleItem", n);
-            setIcon(s, id, 1, false);
-            sizeEventIcon(s, id);
+            engine::Node* s = repeatSlot(kSingleItemSlot, n);
+            setIcon(kSingleItemSlot, s, id, 1, false);
+            sizeEventIcon(kSingleItemSlot, s, id);
             break;
         }
         default:
@@ -212,22 +232,22 @@ void UI_GeneralRewardWindow::initBeerHoliday() {
 void UI_GeneralRewardWindow::ZF_init() {
     const int32_t id = mRewardType;
     if ((id >= FocusX1 && id <= FocueX3) || (id >= DoubleExp && id <= Daub)) {
-        setIcon(showSlot("rewards/item", mRewardNum), id, 0.7f, true);
+        setIcon(kItemSlot, showSlot(kItemSlot, mRewardNum), id, 0.7f, true);
     } else if (id == Money) {
-        showSlot("rewards/money", mRewardNum);
+        showSlot(kMoneySlot, mRewardNum);
     } else if (id == Chip) {
-        showSlot("rewards/chip", mRewardNum);
+        showSlot(kChipSlot, mRewardNum);
     } else if (id == Ticket) {
-        setIcon(showSlot("rewards/item", mRewardNum), id, 1, true);
+        setIcon(kItemSlot, showSlot(kItemSlot, mRewardNum), id, 1, true);
     }
     openPanel(0.3f);
 }
 
 void UI_GeneralRewardWindow::init() {
-    static constexpr std::string_view kSlots[] = {"rewards/ticket", "rewards/alert", "rewards/item",
-                                                  "rewards/chip", "rewards/money"};
+    static const PartList* const kSlots[] = {&kTicketSlot, &kAlertSlot, &kItemSlot, &kChipSlot,
+                                             &kMoneySlot};
     if (mRewardType >= 0 && mRewardType < static_cast<int32_t>(PassBundleType::Max))
-        showSlot(kSlots[mRewardType], mRewardNum);
+        showSlot(*kSlots[mRewardType], mRewardNum);
     openPanel(0.3f);
 }
 

@@ -11,6 +11,7 @@
 namespace engine {
 class Node;
 }
+class PartList;
 
 // The shared reward window: one slot per reward entry, shown by the entry's kind and, when
 // asked, added to the player before the panel opens. Its close plays the panel out and then
@@ -57,10 +58,12 @@ class UI_GeneralRewardWindow : public engine::Component {
     engine::Node* panelRoot() const;
     engine::Node* slot(std::string_view path) const;
     void setAmount(std::string_view path, int32_t value) const;
-    engine::Node* showSlot(std::string_view path, int32_t n);
-    engine::Node* repeatSlot(std::string_view path, int32_t n);
-    void setIcon(engine::Node* slotNode, int32_t id, float scale, bool native);
-    void sizeEventIcon(engine::Node* slotNode, int32_t id);
+    // A slot by its list, which names where the slot is.
+    engine::Node* showSlot(const PartList& kind, int32_t n);
+    engine::Node* repeatSlot(const PartList& kind, int32_t n);
+    void setIcon(const PartList& kind, engine::Node* slotNode, int32_t id, float scale,
+                 bool native);
+    void sizeEventIcon(const PartList& kind, engine::Node* slotNode, int32_t id);
     void layOutEntry(int32_t id, int32_t n);
     void openPanel(float dimSeconds);
     void bindClose();

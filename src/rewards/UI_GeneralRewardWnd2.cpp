@@ -27,6 +27,19 @@ const PartList kParts("UI_GeneralRewardWnd2", UI_GeneralRewardWnd2::kTemplate, "
                        "Canvas/Panel/bg/rewards/chip", "Canvas/Panel/bg/rewards/singleItem",
                        "Canvas/Panel/bg/rewards/item", "Canvas/Panel/bg/rewards/ticket",
                        "Canvas/Panel/bg/rewards/alert"});
+// One list per reward slot; each is found from the window's node at the list's own place.
+const PartList kMoneySlot("UI_GeneralRewardWnd2 money slot", UI_GeneralRewardWnd2::kTemplate,
+                          "Canvas/Panel/bg/rewards/money", reward_slots::parts());
+const PartList kChipSlot("UI_GeneralRewardWnd2 chip slot", UI_GeneralRewardWnd2::kTemplate,
+                         "Canvas/Panel/bg/rewards/chip", reward_slots::parts());
+const PartList kSingleItemSlot("UI_GeneralRewardWnd2 item slot", UI_GeneralRewardWnd2::kTemplate,
+                               "Canvas/Panel/bg/rewards/singleItem", reward_slots::parts());
+const PartList kItemSlot("UI_GeneralRewardWnd2 power-up slot", UI_GeneralRewardWnd2::kTemplate,
+                         "Canvas/Panel/bg/rewards/item", reward_slots::parts());
+const PartList kTicketSlot("UI_GeneralRewardWnd2 ticket slot", UI_GeneralRewardWnd2::kTemplate,
+                           "Canvas/Panel/bg/rewards/ticket", reward_slots::parts());
+const PartList kAlertSlot("UI_GeneralRewardWnd2 alert slot", UI_GeneralRewardWnd2::kTemplate,
+                          "Canvas/Panel/bg/rewards/alert", reward_slots::parts());
 
 }  // namespace
 
@@ -48,8 +61,8 @@ UI_GeneralRewardWnd2* UI_GeneralRewardWnd2::showDialog(const RewardMap& dic,
     return window;
 }
 
-engine::Node* UI_GeneralRewardWnd2::showSlot(const char* path, int32_t n, bool repeat) {
-    return reward_slots::show(kParts.at(node(), path), "", n, repeat);
+engine::Node* UI_GeneralRewardWnd2::showSlot(const PartList& kind, int32_t n, bool repeat) {
+    return reward_slots::show(kParts.at(node(), kind.where()), kind, n, repeat);
 }
 
 void UI_GeneralRewardWnd2::init() {
@@ -57,29 +70,29 @@ void UI_GeneralRewardWnd2::init() {
         engine::Node* s = nullptr;
         switch (RewardGrant::kindOf(id)) {
             case rewardType_Gold:
-                showSlot("Canvas/Panel/bg/rewards/money", n, false);
+                showSlot(kMoneySlot, n, false);
                 break;
             case rewardType_Chip:
-                showSlot("Canvas/Panel/bg/rewards/chip", n, false);
+                showSlot(kChipSlot, n, false);
                 break;
             case rewardType_GameItem:
             case rewardType_ActiveItem:
-                s = showSlot("Canvas/Panel/bg/rewards/singleItem", n, true);
+                s = showSlot(kSingleItemSlot, n, true);
                 break;
             case rewardType_AllRandom:
-                showSlot("Canvas/Panel/bg/rewards/item", n, false);
+                showSlot(kItemSlot, n, false);
                 break;
             case rewardType_Ticked:
-                showSlot("Canvas/Panel/bg/rewards/ticket", n, false);
+                showSlot(kTicketSlot, n, false);
                 break;
             case rewardType_Tips:
-                showSlot("Canvas/Panel/bg/rewards/alert", n, false);
+                showSlot(kAlertSlot, n, false);
                 break;
             default:
                 continue;  // boxes by level and unknown kinds: neither shown nor granted
         }
         if (const reward* row = s ? GameData::mRewardTable.find(id) : nullptr)
-            nodes::setSprite(s, "icon", row->icon);
+            kSingleItemSlot.setSprite(s, reward_slots::kIcon, row->icon);
         if (addPlayerVal) RewardGrant::grantPieces(id, n);
     }
     if (auto* dim = kParts.comp<engine::Image>(node(), "Canvas/Panel"))

@@ -8,6 +8,7 @@
 namespace engine {
 class Node;
 }
+class PartList;
 
 // The reward window of the trade board and the albums: boxes by level are left out and event
 // items become event pieces; its close has no bursts.
@@ -25,6 +26,7 @@ class UI_GeneralRewardWnd2 : public engine::Component {
     void keyClose();
 
   private:
-    engine::Node* showSlot(const char* path, int32_t n, bool repeat);
+    // A slot by its list, which names where the slot is.
+    engine::Node* showSlot(const PartList& kind, int32_t n, bool repeat);
     bool closing_ = false;
 };
