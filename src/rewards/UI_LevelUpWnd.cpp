@@ -36,8 +36,11 @@ namespace {
 
 using nodes::comp;
 
-constexpr const char* kContainers[] = {"preReward/part_reward", "curRewardIsland/part_reward",
-                                       "curReward/part_reward", "nextReward/part_reward"};
+constexpr const char* kPreRewards = "preReward/part_reward";
+constexpr const char* kIslandRewards = "curRewardIsland/part_reward";
+constexpr const char* kCurRewards = "curReward/part_reward";
+constexpr const char* kNextRewards = "nextReward/part_reward";
+constexpr const char* kContainers[] = {kPreRewards, kIslandRewards, kCurRewards, kNextRewards};
 constexpr std::string_view kTop = "Canvas/Panel/Bg/panel_top";
 constexpr std::string_view kUnder = "Canvas/Panel/Bg/panel_under";
 
@@ -177,8 +180,8 @@ bool UI_LevelUpWnd::isShowLevelUp() const {
     return m_preLv < PlayerData::mLevel;
 }
 
-void UI_LevelUpWnd::fillRewards(engine::Node* part, const LevelUpReward* row) {
-    engine::Node* box = part ? part->find("part_reward") : nullptr;
+void UI_LevelUpWnd::fillRewards(const char* container, const LevelUpReward* row) {
+    engine::Node* box = under(container);
     if (!box || !row) return;
     const size_t n = std::min(row->m_rewardIds.size(), row->m_rewardNums.size());
     for (size_t i = 0; i < n; ++i) {
@@ -208,7 +211,7 @@ void UI_LevelUpWnd::updateData() {
                 {PlayerData::Exp() >= PlayerData::getNextExp(L + 1) ? 1.0f : 0.5f, 1, 1});
     }
     LevelUpReward pre, cur, next;
-    fillRewards(m_prePart.get(), stepRow(L - 1, pre));
+    if (m_prePart) fillRewards(kPreRewards, stepRow(L - 1, pre));
 
     const LevelUpReward* curRow = stepRow(L, cur);
     const bool island = curRow && !curRow->iconPath.empty();
@@ -224,8 +227,8 @@ void UI_LevelUpWnd::updateData() {
                     node(), joined(kUnder, "curRewardIsland/islandIcon")))
                 icon->setSprite(curRow->iconPath);
     }
-    fillRewards(m_curPart.get(), curRow);
-    fillRewards(m_nextPart.get(), stepRow(L + 1, next));
+    if (m_curPart) fillRewards(island ? kIslandRewards : kCurRewards, curRow);
+    if (m_nextPart) fillRewards(kNextRewards, stepRow(L + 1, next));
 
     if (auto* price = kParts.comp<engine::Text>(node(), joined(kUnder, "btn_double/price")))
         if (const shopItem* item = curRow ? GameData::mShopList.find(curRow->shopItem) : nullptr)

@@ -67,7 +67,7 @@ class UI_LevelUpWnd : public engine::Component {
 
   private:
     void findElements();
-    void fillRewards(engine::Node* part, const LevelUpReward* row);
+    void fillRewards(const char* container, const LevelUpReward* row);
     void clearRewards();
     void setButtons(bool shown);
     void showWindow(bool shown);

@@ -57,6 +57,10 @@ const PartList kMilestoneParts("UI_SpinBonus milestone", UI_SpinBonus::kMileston
                                {"icon", "icon/num"});
 const PartList kCellParts("UI_SpinBonus cell", UI_SpinBonus::kCellTemplate, "",
                           {"icon", "Text", "giftIcon"});
+// The two timed packs of the gift column show their time left.
+const PartList kTimedPacks[] = {
+    {"UI_SpinBonus timed pack 1", UI_SpinBonus::kTemplate, "MainPanel/group_gift/1", {"Text"}},
+    {"UI_SpinBonus timed pack 2", UI_SpinBonus::kTemplate, "MainPanel/group_gift/2", {"Text"}}};
 // The message dialog its messages open.
 const PartList kDialogParts("UI_SpinBonus dialog", "Prefabs/UI_welcome", "",
                             {"Panel", "bg", "bg/Text", "catRightAnim"});
@@ -691,13 +695,14 @@ void UI_SpinBonus::update(float /*dt*/) {
     engine::Node* gifts = m_giftParent.get();
     if (!gifts) return;
     const engine::DateTime now = engine::Clock::now();
-    for (size_t k = 1; k <= 2 && k < gifts->children().size(); ++k) {
+    for (size_t k = 1; k <= std::size(kTimedPacks) && k < gifts->children().size(); ++k) {
         engine::Node* g = gifts->children()[k];
         const engine::DateTime ends = PlayerData::m_giftDatetime[k - 1].addHours(12);
         const bool running =
             PlayerData::m_giftDatetime[k - 1] != engine::DateTime::minValue() && now < ends;
         if (g->activeSelf() != running) g->setActive(running);
-        if (running) setText(g, "Text", Global::flushTime(ends - now, countTime));
+        if (running)
+            kTimedPacks[k - 1].setText(g, "Text", Global::flushTime(ends - now, countTime));
     }
 }
 

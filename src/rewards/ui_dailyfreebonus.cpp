@@ -29,22 +29,22 @@ static engine::Registrar<ui_dailyfreebonus> registerFreeBonus("ui_dailyfreebonus
 
 namespace {
 
-using nodes::at;
-using nodes::comp;
 using nodes::setInteractable;
 
 constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr engine::Color kWhite{1, 1, 1, 1};
 
-// The buttons' labels ("time", "Text", "free") are looked up from each button.
 const PartList kParts("ui_dailyfreebonus", ui_dailyfreebonus::kTemplate, "",
                       {"content", "content/bg", "content/bg/free/checkChip",
                        "content/bg/free/checkItem", "content/bg/7day/check", "content/bg/btn_close",
-                       "content/bg/time/check", "content/bg/time/icon",
-                       "content/bg/free/checkChip/time", "content/bg/free/checkChip/Text",
-                       "content/bg/free/checkChip/free", "content/bg/free/checkItem/time",
-                       "content/bg/free/checkItem/Text", "content/bg/free/checkItem/free",
-                       "content/bg/time/check/Text", "content/bg/time/check/time"});
+                       "content/bg/time/check", "content/bg/time/icon"});
+// The buttons' labels, looked up from each button.
+const PartList kChipButton("ui_dailyfreebonus chips button", ui_dailyfreebonus::kTemplate,
+                           "content/bg/free/checkChip", {"time", "Text", "free"});
+const PartList kItemButton("ui_dailyfreebonus power-up button", ui_dailyfreebonus::kTemplate,
+                           "content/bg/free/checkItem", {"time", "Text", "free"});
+const PartList kOnlineButton("ui_dailyfreebonus online button", ui_dailyfreebonus::kTemplate,
+                             "content/bg/time/check", {"Text", "time"});
 
 // The part at path below the panel.
 engine::Node* inPanel(const engine::Node* self, std::string_view path) {
@@ -53,8 +53,7 @@ engine::Node* inPanel(const engine::Node* self, std::string_view path) {
     return kParts.at(self, full);
 }
 
-void tint(engine::Node* base, std::string_view path, engine::Color c) {
-    engine::Node* n = path.empty() ? base : at(base, path);
+void tint(engine::Node* n, engine::Color c) {
     if (!n) return;
     if (auto* img = n->getComponent<engine::Image>()) img->color = c;
     if (auto* anim = n->getComponent<engine::SkeletonAnimation>()) anim->setColor(c);
@@ -72,6 +71,7 @@ void popIn(engine::Node* content) {
 
 ui_dailyfreebonus* ui_dailyfreebonus::ShowView(engine::Node* trs, bool isActiveClick) {
     if (!trs) return nullptr;
+    // The hub stays under its parent once built, hidden, and is shown again.
     engine::Node* n = trs->find(kName);
     if (!n) {
         n = engine::Templates::instantiate(kTemplate, trs);
@@ -121,13 +121,13 @@ bool ui_dailyfreebonus::itemReady() const {
         .ready;
 }
 
-void ui_dailyfreebonus::refreshVideo(const char* path, bool ready, const std::string& text) {
-    engine::Node* b = inPanel(node(), path);
+void ui_dailyfreebonus::refreshVideo(const PartList& button, bool ready, const std::string& text) {
+    engine::Node* b = kParts.at(node(), button.where());
     setInteractable(b, "", ready);
-    tint(b, "", ready ? kWhite : kGrey);
-    nodes::setText(b, "time", text);
-    nodes::setActive(b, "Text", ready);
-    tint(b, "free", ready ? kWhite : kGrey);
+    tint(b, ready ? kWhite : kGrey);
+    button.setText(b, "time", text);
+    button.setActive(b, "Text", ready);
+    tint(button.at(b, "free"), ready ? kWhite : kGrey);
 }
 
 void ui_dailyfreebonus::refreshOnline() {
@@ -135,12 +135,12 @@ void ui_dailyfreebonus::refreshOnline() {
     isRefresh = FreeBonusHub::onlineStepLeft();
     const bool ready = FreeBonusHub::onlineReady();
     setInteractable(check, "", ready);
-    tint(check, "", ready ? kWhite : kGrey);
-    nodes::setActive(check, "Text", !isRefresh || ready);
-    nodes::setText(check, "Text", isRefresh ? "CLAIM" : "DONE");
-    nodes::setActive(check, "time", isRefresh && !ready);
-    nodes::setText(check, "time", FreeBonusHub::onlineText(PlayerData::OnlineTIme));
-    tint(inPanel(node(), "time/icon"), "", ready ? kWhite : kGrey);
+    tint(check, ready ? kWhite : kGrey);
+    kOnlineButton.setActive(check, "Text", !isRefresh || ready);
+    kOnlineButton.setText(check, "Text", isRefresh ? "CLAIM" : "DONE");
+    kOnlineButton.setActive(check, "time", isRefresh && !ready);
+    kOnlineButton.setText(check, "time", FreeBonusHub::onlineText(PlayerData::OnlineTIme));
+    tint(inPanel(node(), "time/icon"), ready ? kWhite : kGrey);
 }
 
 void ui_dailyfreebonus::update(float /*dt*/) {
@@ -148,8 +148,8 @@ void ui_dailyfreebonus::update(float /*dt*/) {
     const engine::DateTime now = engine::Clock::now();
     const auto item = FreeBonusHub::videoCooldown(Global::LastTimeWatchFreeItemsTime, now);
     const auto coins = FreeBonusHub::videoCooldown(Global::LastTimeWatchFreeChipTime, now);
-    refreshVideo("free/checkItem", item.ready, item.text);
-    refreshVideo("free/checkChip", coins.ready, coins.text);
+    refreshVideo(kItemButton, item.ready, item.text);
+    refreshVideo(kChipButton, coins.ready, coins.text);
     refreshOnline();
 }
 

@@ -5,6 +5,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 
+class PartList;
+
 // The free bonus hub of the lobby: the entry to the sign-in calendar, the free-coins and free
 // power-up videos with their one-minute cool-downs, and the online-time chain. It lives with the
 // lobby and is only hidden and shown again. Its rules are FreeBonusHub's.
@@ -37,7 +39,7 @@ class ui_dailyfreebonus : public engine::Component {
   private:
     void bindOnce();
     void show();
-    void refreshVideo(const char* path, bool ready, const std::string& text);
+    void refreshVideo(const PartList& button, bool ready, const std::string& text);
     void refreshOnline();
     void openOffer(bool coins);
 
