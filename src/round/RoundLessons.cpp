@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/GuidView.h"
-#include "core/Nodes.h"
 #include "core/Parts.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/scene/Node.h"
@@ -43,6 +42,50 @@ const PartList kParts("RoundLessons", "Scenes/Game", "Canvas",
 
 constexpr const char* kPointerPanel = "Prefabs/TeachPanel";
 constexpr const char* kCheerPanel = "Prefabs/UI_welcome";
+
+// A lesson panel's parts, found from the panel.
+constexpr const char* kRing = "focusTarget";
+constexpr const char* kHand = "animation";
+constexpr const char* kTextBox = "txtbg";
+constexpr const char* kText = "txtbg/Text";
+constexpr const char* kTitle = "txtbg/title";
+constexpr const char* kTitleLabel = "txtbg/title/label";
+constexpr const char* kGuideRight = "txtbg/catRight";
+constexpr const char* kGuideLeft = "txtbg/catlLeft";
+constexpr const char* kOk = "btn_exit";
+const PartList kLessonParts("RoundLessons lesson", kLessonPanel, "",
+                            {kRing, kHand, kTextBox, kText, kTitle, kTitleLabel, kGuideRight,
+                             kGuideLeft, kOk});
+// A cheer's parts, found from its panel.
+constexpr const char* kCheerBox = "bg";
+constexpr const char* kCheerText = "bg/Text";
+constexpr const char* kCheerTitle = "bg/title";
+constexpr const char* kCheerTapHint = "bg/tapHint";
+constexpr const char* kCheerGuide = "catRightAnim";
+constexpr const char* kCheerShade = "Panel";
+const PartList kCheerParts("RoundLessons cheer", kCheerPanel, "",
+                           {kCheerBox, kCheerText, kCheerTitle, kCheerTapHint, kCheerGuide,
+                            kCheerShade});
+// A card's parts the lessons point at or look under, found from the card.
+constexpr const char* kBingoButton = "btnBingo";
+constexpr const char* kCover = "bingoMask";
+const PartList kCardParts("RoundLessons card", "Prefabs/board/board_normal", "",
+                          {kBingoButton, kCover});
+// A cell's number, and its column's hint mark (each column's cells have their own).
+constexpr const char* kNumber = "Text";
+const PartList kCellParts("RoundLessons cell", "Prefabs/board/board_normal", "numBg/cell (0)",
+                          {kNumber});
+const PartList kHintMarkParts[5] = {
+    {"RoundLessons hint B", "Prefabs/board/board_normal", "numBg/cell (0)", {kHintMarks[0]}},
+    {"RoundLessons hint I", "Prefabs/board/board_normal", "numBg/cell (5)", {kHintMarks[1]}},
+    {"RoundLessons hint N", "Prefabs/board/board_normal", "numBg/cell (10)", {kHintMarks[2]}},
+    {"RoundLessons hint G", "Prefabs/board/board_normal", "numBg/cell (15)", {kHintMarks[3]}},
+    {"RoundLessons hint O", "Prefabs/board/board_normal", "numBg/cell (20)", {kHintMarks[4]}},
+};
+// The round's message panel's parts.
+constexpr const char* kMessageBox = "bg";
+const PartList kMessageParts("RoundLessons message", "Scenes/Game", "Canvas/message",
+                             {kMessageBox});
 constexpr engine::Color kClearMask{0, 0, 0, 0};
 constexpr float kTextDrop = 600;
 constexpr float kTextAboveTarget = 170;  // the text panel's centre above a low target
@@ -72,7 +115,7 @@ engine::Vec3 centreIn(engine::Node* panel, engine::Node* target) {
 
 // The focus ring closes in on the target: from ten times its size to a little over it.
 engine::Tween closeRingOn(engine::Node* panel, engine::Node* target) {
-    engine::Node* ring = panel->find("focusTarget");
+    engine::Node* ring = kLessonParts.at(panel, kRing);
     if (!ring || !target) return {};
     if (auto* rt = engine::RectTransform::of(ring)) {
         const engine::Vec2 size = sizeIn(panel, target);
@@ -85,8 +128,9 @@ engine::Tween closeRingOn(engine::Node* panel, engine::Node* target) {
 }
 
 // A guide of a lesson: the host's picture, timed by its looping animation.
-void loopGuide(engine::Node* panel, const char* path, const char* animation) {
-    engine::Node* guide = panel->find(path);
+void loopGuide(const PartList& parts, engine::Node* panel, const char* path,
+               const char* animation) {
+    engine::Node* guide = parts.at(panel, path);
     if (!guide) return;
     guide->setActive(true);
     auto* anim = guide->getComponent<engine::SkeletonAnimation>();
@@ -94,6 +138,7 @@ void loopGuide(engine::Node* panel, const char* path, const char* animation) {
         anim->color = engine::Color{1, 1, 1, 0};
         anim->setDataPath(kGuide);
     }
+    // the host's picture is made here once, so it is no part of the template
     if (!guide->getComponent<engine::Image>() && !guide->find("cat")) {
         engine::Node* cat = engine::Node::create("cat");
         cat->setParent(guide, false);
@@ -108,7 +153,7 @@ void loopGuide(engine::Node* panel, const char* path, const char* animation) {
 // The lesson's hand points at the target from below right; a target near the screen's lower
 // edge gets it from above, turned to point down.
 void pointHandAt(engine::Node* panel, engine::Node* target) {
-    engine::Node* hand = panel->find("animation");
+    engine::Node* hand = kLessonParts.at(panel, kHand);
     if (!hand || !target) return;
     const engine::Vec2 size = sizeIn(panel, target);
     const engine::Vec3 centre = centreIn(panel, target);
@@ -130,7 +175,7 @@ void pointHandAt(engine::Node* panel, engine::Node* target) {
 // target lies below the middle of the screen (so the text never hides it). The panel's button
 // goes with it.
 void dropTextPanel(engine::Node* panel, engine::Node* target) {
-    auto* rt = engine::RectTransform::of(panel->find("txtbg"));
+    auto* rt = engine::RectTransform::of(kLessonParts.at(panel, kTextBox));
     if (!rt) return;
     engine::Vec2 home = rt->anchoredPosition();
     if (target) {
@@ -138,7 +183,7 @@ void dropTextPanel(engine::Node* panel, engine::Node* target) {
         if (targetY < 0) {
             const float lift = targetY + kTextAboveTarget - home.y;
             home.y += lift;
-            if (engine::Node* exit = panel->find("btn_exit"))
+            if (engine::Node* exit = kLessonParts.at(panel, kOk))
                 exit->setLocalPosition(exit->localPosition() + engine::Vec3{0, lift, 0});
         }
     }
@@ -178,11 +223,11 @@ engine::Node* RoundLessons::openLessonOn(engine::Node* target, const std::string
                                          bool guideOnLeft, std::function<void()> ringClosed) const {
     engine::Node* panel = target ? openGuide(target, kClearMask) : nullptr;
     if (!panel) return nullptr;
-    nodes::setText(panel, "txtbg/Text", text);
-    nodes::setActive(panel, "txtbg", true);
-    nodes::setActive(panel, "btn_exit", false);
-    nodes::setActive(panel, guideOnLeft ? "txtbg/catRight" : "txtbg/catlLeft", false);
-    loopGuide(panel, guideOnLeft ? "txtbg/catlLeft" : "txtbg/catRight", "1");
+    kLessonParts.setText(panel, kText, text);
+    kLessonParts.setActive(panel, kTextBox, true);
+    kLessonParts.setActive(panel, kOk, false);
+    kLessonParts.setActive(panel, guideOnLeft ? kGuideRight : kGuideLeft, false);
+    loopGuide(kLessonParts, panel, guideOnLeft ? kGuideLeft : kGuideRight, "1");
     dropTextPanel(panel, target);
     engine::Tween ring = closeRingOn(panel, target);
     if (ring && ringClosed)
@@ -201,13 +246,12 @@ engine::Routine RoundLessons::settleHole(float delay, engine::Ref<GuidView> gv) 
 }
 
 void RoundLessons::onOk(engine::Node* panel, std::function<void()> ok) {
-    engine::Node* exit = panel ? panel->find("btn_exit") : nullptr;
-    if (auto* button = exit ? exit->getComponent<engine::Button>() : nullptr)
-        button->onClick.add(std::move(ok));
+    if (!panel) return;
+    kLessonParts.addTap(panel, kOk, std::move(ok));
 }
 
 void RoundLessons::offerOk(engine::Node* panel, std::function<void()> ok) {
-    nodes::setActive(panel, "btn_exit", true);
+    kLessonParts.setActive(panel, kOk, true);
     onOk(panel, std::move(ok));
 }
 
@@ -248,11 +292,11 @@ void RoundLessons::closeCellLesson(engine::Ref<engine::Node> ref,
                                    std::function<void()> done) const {
     engine::Node* panel = ref.get();
     if (!panel) return;
-    for (const char* p : {"txtbg", "txtbg/title"})
-        if (auto* img = nodes::comp<engine::Image>(panel, p)) img->setEnabled(false);
-    for (const char* p : {"txtbg/Text", "txtbg/title/label"})
-        if (auto* text = nodes::comp<engine::Text>(panel, p)) text->setEnabled(false);
-    engine::Node* cat = panel->find("txtbg/catRight");
+    for (const char* p : {kTextBox, kTitle})
+        if (auto* img = kLessonParts.comp<engine::Image>(panel, p)) img->setEnabled(false);
+    for (const char* p : {kText, kTitleLabel})
+        if (auto* text = kLessonParts.comp<engine::Text>(panel, p)) text->setEnabled(false);
+    engine::Node* cat = kLessonParts.at(panel, kGuideRight);
     if (!cat) {
         panel->destroy();
         return;
@@ -280,8 +324,8 @@ bool RoundLessons::showCheer(const std::string& text, bool fromBelow, const char
     panel->setLocalScale({1, 1, 0});
     engine::Ref<engine::Node> ref(panel);
 
-    nodes::setText(panel, "bg/Text", text);
-    auto* box = engine::RectTransform::of(panel->find("bg"));
+    kCheerParts.setText(panel, kCheerText, text);
+    auto* box = engine::RectTransform::of(kCheerParts.at(panel, kCheerBox));
     auto slideBox = [box](float from, float to) -> engine::Tween {
         if (!box) return {};
         box->node()->setActive(true);
@@ -291,31 +335,32 @@ bool RoundLessons::showCheer(const std::string& text, bool fromBelow, const char
     const float homeX = box ? box->anchoredPosition().x : 0;
     slideBox(homeX + kCheerSlide, homeX);
 
-    auto* guide = engine::RectTransform::of(panel->find("catRightAnim"));
+    auto* guide = engine::RectTransform::of(kCheerParts.at(panel, kCheerGuide));
     const engine::Vec2 guideHome = guide ? guide->anchoredPosition() : engine::Vec2{};
     const engine::Vec2 guideAway =
         guideHome + engine::Vec2{0, fromBelow ? -kGuideTravel : kGuideTravel};
     if (guide) {
         guide->setAnchoredPosition(guideAway);
-        loopGuide(panel, "catRightAnim", guideAnimation);
+        loopGuide(kCheerParts, panel, kCheerGuide, guideAnimation);
         engine::Tweens::anchorPos(guide, guideHome, 0.7f);
     }
 
-    auto* shade = nodes::comp<engine::Image>(panel, "Panel");
-    engine::Node* shadeNode = panel->find("Panel");
+    engine::Node* shadeNode = kCheerParts.at(panel, kCheerShade);
+    auto* shade = shadeNode ? shadeNode->getComponent<engine::Image>() : nullptr;
     if (!shadeNode) return true;
     auto* press = shadeNode->getComponent<engine::Button>();
     if (!press) press = shadeNode->addComponent<engine::Button>();
     auto listen = [this, ref, press, guide, guideAway, slideBox, homeX, done] {
         // The round waits for this tap: say so.
-        if (engine::Node* p = ref.get()) nodes::setActive(p, "bg/tapHint", true);
+        if (engine::Node* p = ref.get()) kCheerParts.setActive(p, kCheerTapHint, true);
         auto leaving = std::make_shared<bool>(false);
         press->onClick.add([this, ref, guide, guideAway, slideBox, homeX, leaving, done] {
             engine::Node* p = ref.get();
-            engine::Node* bg = p ? p->find("bg") : nullptr;
+            engine::Node* bg = p ? kCheerParts.at(p, kCheerBox) : nullptr;
             if (!p || *leaving || (bg && engine::Tweens::isTweening(bg))) return;
             *leaving = true;
-            if (auto* title = nodes::comp<engine::Image>(p, "bg/title")) title->setEnabled(false);
+            if (auto* title = kCheerParts.comp<engine::Image>(p, kCheerTitle))
+                title->setEnabled(false);
             slideBox(homeX, homeX + kCheerSlide);
             auto finish = [ref, done] {
                 if (done) done();
@@ -342,16 +387,16 @@ engine::Node* RoundLessons::openBingoPointer(engine::Node* card) const {
     panel->setLocalPosition({0, 0, 0});
     panel->setLocalScale({1, 1, 0});
     if (auto* pointer = panel->getComponent<teachView>())
-        pointer->setTarget(card ? card->find("btnBingo") : nullptr);
+        pointer->setTarget(card ? kCardParts.at(card, kBingoButton) : nullptr);
     return panel;
 }
 
 bool RoundLessons::coveredForHints(const engine::Node* card) {
-    return !card || nodes::isShown(card, "bingoMask");
+    return !card || kCardParts.isShown(card, kCover);
 }
 
 void RoundLessons::blinkNumber(engine::Node* cell) {
-    auto* t = nodes::comp<engine::Text>(cell, "Text");
+    auto* t = kCellParts.comp<engine::Text>(cell, kNumber);
     if (!t) return;
     engine::Ref<engine::Text> ref(t);
     engine::Tweens::color(t, {1, 1, 1, 1}, 0.2f)
@@ -365,14 +410,15 @@ void RoundLessons::blinkNumber(engine::Node* cell) {
 void RoundLessons::showHint(engine::Node* cell, int col, int blinks,
                             engine::Color numberColor) const {
     if (!cell) return;
-    engine::Node* mark = cell->find(kHintMarks[static_cast<size_t>(col)]);
+    if (col < 0 || col >= 5) return;
+    engine::Node* mark = kHintMarkParts[col].at(cell, kHintMarks[static_cast<size_t>(col)]);
     auto* anim = mark ? mark->getComponent<engine::SkeletonAnimation>() : nullptr;
     if (mark) mark->setActive(true);
     if (anim) {
         anim->clearCompleteListeners();
         anim->setAnimation(0, "1", true);
     }
-    auto* text = nodes::comp<engine::Text>(cell, "Text");
+    auto* text = kCellParts.comp<engine::Text>(cell, kNumber);
     if (!text) return;
     engine::Sequence blink = engine::Tweens::sequence();
     blink.append(engine::Tweens::color(text, {1, 1, 1, 1}, 0.35f))
@@ -429,7 +475,7 @@ bool RoundLessons::drop(engine::Ref<engine::Node>& shown) {
 void RoundLessons::slideCardsIn(const std::vector<engine::Node*>& cells) const {
     std::vector<engine::Ref<engine::Text>> numbers;
     for (engine::Node* cell : cells)
-        if (auto* t = nodes::comp<engine::Text>(cell, "Text")) {
+        if (auto* t = kCellParts.comp<engine::Text>(cell, kNumber)) {
             t->color.a = 0;
             numbers.emplace_back(t);
         }
@@ -470,7 +516,7 @@ lessons::Windows RoundLessons::windowsOver(bool offer, const engine::Ref<engine:
 void RoundLessons::showMessage(engine::Node* message) {
     if (!message) return;
     message->setActive(true);
-    if (engine::Node* bg = message->find("bg")) {
+    if (engine::Node* bg = kMessageParts.at(message, kMessageBox)) {
         bg->setLocalPosition({0, 540, 0});
         engine::Tweens::moveLocalY(bg, 0, 0.5f).setEase(engine::Ease::OutBack);
     }
@@ -484,7 +530,7 @@ void RoundLessons::closeMessage(engine::Node* message, engine::Ref<engine::Node>
         if (engine::Node* panel = pausePanel.get()) panel->setActive(true);
         if (engine::Node* m = ref.get()) m->setActive(false);
     };
-    engine::Node* bg = message->find("bg");
+    engine::Node* bg = kMessageParts.at(message, kMessageBox);
     if (!bg) return closed();
     engine::Tweens::moveLocalY(bg, 540, 0.5f)
         .setEase(engine::Ease::InBack)
