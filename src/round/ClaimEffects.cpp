@@ -4,7 +4,6 @@
 #include <memory>
 #include <utility>
 
-#include "core/Nodes.h"
 #include "core/Parts.h"
 #include "core/freeDropInUI.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -32,6 +31,19 @@ constexpr const char* kCoverImage = "Image";
 constexpr const char* kCoverTitle = "Image/title";
 constexpr const char* kBadClaim = "bad_bingo";
 constexpr const char* kBadClaimTimer = "timer";
+const PartList kCardParts("ClaimEffects card", "Prefabs/board/board_normal", "",
+                          {kCover, kBadClaim});
+// A cover's parts, found from the card's cover or a copy of it.
+const PartList kCoverParts("ClaimEffects cover", "Prefabs/board/board_normal", kCover,
+                           {kCoverImage, kCoverTitle});
+const PartList kBadClaimParts("ClaimEffects bad claim", "Prefabs/board/board_normal", kBadClaim,
+                              {kBadClaimTimer});
+// A cell's parts, found from the cell.
+constexpr const char* kNumber = "Text";
+constexpr const char* kMark = "point";
+constexpr const char* kLineMark = "check";
+const PartList kCellParts("ClaimEffects cell", "Prefabs/board/board_normal", "numBg/cell (0)",
+                          {kNumber, kMark, kLineMark});
 
 constexpr const char* kPlainCoverSkeleton = "SpintAnimaton/bingo_0/skeleton_SkeletonData";
 constexpr engine::Vec3 kPlainCoverRaise{0, 100, 0};
@@ -58,7 +70,7 @@ engine::Node* ClaimEffects::root() const {
 // --- covers ---
 
 engine::Node* ClaimEffects::addCover(engine::Node* card, bool plain, bool closing) const {
-    engine::Node* mask = card->find(kCover);
+    engine::Node* mask = kCardParts.at(card, kCover);
     engine::Node* holder =
         card->parent() && card->parent()->parent() ? card->parent()->parent() : root();
     engine::Node* cover = mask ? engine::Templates::clone(mask, holder) : nullptr;
@@ -68,7 +80,7 @@ engine::Node* ClaimEffects::addCover(engine::Node* card, bool plain, bool closin
     const engine::Vec3 world = card->lossyScale(), under = holder->lossyScale();
     cover->setLocalScale(
         {under.x != 0 ? world.x / under.x : 1, under.y != 0 ? world.y / under.y : 1, 1});
-    auto* image = nodes::comp<engine::SkeletonAnimation>(cover, kCoverImage);
+    auto* image = kCoverParts.comp<engine::SkeletonAnimation>(cover, kCoverImage);
     if (image) {
         if (plain) {
             image->dataPath = kPlainCoverSkeleton;
@@ -86,8 +98,8 @@ void ClaimEffects::playCover(engine::Node* cover, const std::string& animation,
                              std::function<void()> done) {
     if (!cover) return;
     cover->setActive(true);
-    nodes::setText(cover, kCoverTitle, claims::title(animation));
-    if (auto* image = nodes::comp<engine::SkeletonAnimation>(cover, kCoverImage)) {
+    kCoverParts.setText(cover, kCoverTitle, claims::title(animation));
+    if (auto* image = kCoverParts.comp<engine::SkeletonAnimation>(cover, kCoverImage)) {
         image->initialize();
         image->setAnimation(0, animation, false);
         image->addCompleteListener([done](const std::string&) { done(); });
@@ -97,7 +109,7 @@ void ClaimEffects::playCover(engine::Node* cover, const std::string& animation,
 }
 
 void ClaimEffects::wobbleCover(engine::Node* cover) {
-    engine::Node* img = cover ? cover->find(kCoverImage) : nullptr;
+    engine::Node* img = cover ? kCoverParts.at(cover, kCoverImage) : nullptr;
     if (!img) return;
     engine::Sequence wobble = engine::Tweens::sequence();
     for (float angle : {-5.0f, 0.0f, 5.0f, 0.0f, -3.0f, 0.0f, 3.0f, 0.0f, -1.5f, 0.0f, 1.5f, 0.0f})
@@ -106,7 +118,7 @@ void ClaimEffects::wobbleCover(engine::Node* cover) {
 
 bool ClaimEffects::coverPlayedOut(const engine::Node* cover) {
     if (!cover->activeSelf()) return false;
-    auto* image = nodes::comp<engine::SkeletonAnimation>(cover, kCoverImage);
+    auto* image = kCoverParts.comp<engine::SkeletonAnimation>(cover, kCoverImage);
     return image && image->currentAnimation().empty();
 }
 
@@ -122,11 +134,11 @@ void ClaimEffects::settleCover(engine::Node* cover, engine::Node* card, bool sta
 }
 
 void ClaimEffects::showButtonClaim(engine::Node* card, const std::string& animation) {
-    engine::Node* mask = card ? card->find(kCover) : nullptr;
+    engine::Node* mask = card ? kCardParts.at(card, kCover) : nullptr;
     if (!mask) return;
     mask->setActive(true);
-    nodes::setText(mask, kCoverTitle, claims::title(animation));
-    if (auto* image = nodes::comp<engine::SkeletonAnimation>(mask, kCoverImage)) {
+    kCoverParts.setText(mask, kCoverTitle, claims::title(animation));
+    if (auto* image = kCoverParts.comp<engine::SkeletonAnimation>(mask, kCoverImage)) {
         image->setAnimation(0, animation, false);
         engine::Ref<engine::Node> ref(mask);
         image->addCompleteListener([ref](const std::string&) {
@@ -136,10 +148,10 @@ void ClaimEffects::showButtonClaim(engine::Node* card, const std::string& animat
 }
 
 void ClaimEffects::showBadClaim(engine::Node* card, int secondsLeft) {
-    engine::Node* bad = card ? card->find(kBadClaim) : nullptr;
+    engine::Node* bad = card ? kCardParts.at(card, kBadClaim) : nullptr;
     if (!bad) return;
     bad->setActive(secondsLeft > 0);
-    nodes::setText(bad, kBadClaimTimer, std::to_string(secondsLeft));
+    kBadClaimParts.setText(bad, kBadClaimTimer, std::to_string(secondsLeft));
 }
 
 // --- the line and its coins ---
@@ -147,9 +159,9 @@ void ClaimEffects::showBadClaim(engine::Node* card, int secondsLeft) {
 void ClaimEffects::markLineCells(const std::vector<engine::Node*>& cells) {
     for (engine::Node* cell : cells) {
         engine::Tweens::shakeRotation(cell, 0.2f, 90, 10);
-        nodes::setActive(cell, "Text", false);
-        nodes::setActive(cell, "point", false);
-        nodes::setActive(cell, "check", true);
+        kCellParts.setActive(cell, kNumber, false);
+        kCellParts.setActive(cell, kMark, false);
+        kCellParts.setActive(cell, kLineMark, true);
     }
 }
 
@@ -194,8 +206,8 @@ void ClaimEffects::wobbleChecks(const std::vector<engine::Node*>& cells, uint32_
     for (size_t c = 0; c < cells.size(); ++c) {
         engine::Node* cell = cells[c];
         const bool lineCell = (lineCells >> c) & 1u;
-        if (!cell || !(lineCell || nodes::isShown(cell, "pointMask"))) continue;
-        engine::Node* check = cell->find("check");
+        if (!cell || !lineCell) continue;
+        engine::Node* check = kCellParts.at(cell, kLineMark);
         if (!check) continue;
         engine::Sequence wobble = engine::Tweens::sequence();
         wobble.appendInterval(1.2f);

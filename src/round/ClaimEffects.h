@@ -50,8 +50,8 @@ class ClaimEffects {
     engine::Sequence shakeCard(engine::Node* card, engine::GridLayoutGroup* grid,
                                std::function<void()> settled) const;
     void shakeBackground(engine::Image* background) const;
-    // The marks of the card's line cells, and of its daubed cells, wobble after the shake: cells
-    // in card order, lineCells a bit per cell.
+    // The marks of the card's line cells wobble after the shake: cells in card order, lineCells a
+    // bit per cell.
     void wobbleChecks(const std::vector<engine::Node*>& cells, uint32_t lineCells) const;
     // Showers of coins burst around the card's side of the screen, one after another.
     void burstCoins(float x) const;
