@@ -45,18 +45,51 @@ static engine::Registrar<shopView> registerShopView("shopView", [](auto& t) {
 
 namespace {
 
-using nodes::at;
-using nodes::comp;
-using nodes::setActive;
-using nodes::setSprite;
-using nodes::setText;
-
-// The cells' own parts are looked up in each copy of the cell.
 const PartList kParts("shopView", shopView::kTemplate, "",
                       {"bg", "Panel", "bg/shopViewItemPanel", "bg/title", "bg/buttonBg",
                        "bg/buttonBg/Button0", "bg/buttonBg/Button1", "bg/buttonBg/Button2",
                        "bg/buttonBg/Button3", "bg/ScrollView",
                        "bg/shopViewItemPanel/daubBg/titleBg/title", "bg/tip"});
+// Each cell is a copy of the template's own cell.
+const PartList kCellParts("shopView cell", shopView::kTemplate, "bg/shopViewCell",
+                          {"icon",
+                           "numsText",
+                           "numsName",
+                           "des",
+                           "vips",
+                           "vips/des",
+                           "smallCells",
+                           "smallCells/shopViewCellSM0",
+                           "smallCells/shopViewCellSM1",
+                           "duab",
+                           "duab/icon",
+                           "duab/numsText",
+                           "duab/numsName",
+                           "duab/des",
+                           "saleBg",
+                           "saleBg/saleIcon",
+                           "saleBg/Text",
+                           "offIcon",
+                           "offIcon/Text",
+                           "Button",
+                           "Button/Text",
+                           "Button/icon",
+                           "Button/anime"});
+// A double cell's halves; only the first, the free video's, counts down its lock on its icon.
+const PartList kHalfParts[] = {
+    {"shopView first half",
+     shopView::kTemplate,
+     "bg/shopViewCell/smallCells/shopViewCellSM0",
+     {"icon", "icon/Text", "numsText", "numsName", "Button", "Button/Text", "Button/icon",
+      "Button/anime"}},
+    {"shopView second half",
+     shopView::kTemplate,
+     "bg/shopViewCell/smallCells/shopViewCellSM1",
+     {"icon", "numsText", "numsName", "Button", "Button/Text", "Button/icon", "Button/anime"}}};
+const char* const kHalves[] = {"smallCells/shopViewCellSM0", "smallCells/shopViewCellSM1"};
+// The slot machine that opened the shop shows the coins the player has left.
+const PartList kSlotMachineParts("shopView slot machine", "Prefabs/UI_SlotMachine", "",
+                                 {"bg/playerMoney/money"});
 
 constexpr int kPayMoney = 2;
 constexpr int kCoinsTab = 0;
@@ -92,8 +125,13 @@ std::string packs(int n) {
     return out;
 }
 
-void show(engine::Node* base, std::initializer_list<const char*> paths, bool on) {
-    for (const char* p : paths) setActive(base, p, on);
+void show(engine::Node* cell, std::initializer_list<const char*> paths, bool on) {
+    for (const char* p : paths) kCellParts.setActive(cell, p, on);
+}
+
+// A double cell's half h.
+engine::Node* half(engine::Node* cell, int h) {
+    return kCellParts.at(cell, kHalves[h]);
 }
 
 }  // namespace
@@ -101,7 +139,7 @@ void show(engine::Node* base, std::initializer_list<const char*> paths, bool on)
 // --- the cell states ---
 
 void shopView::vipState(bool isOpen, engine::Node* cell) {
-    setActive(cell, "vips", isOpen);
+    kCellParts.setActive(cell, "vips", isOpen);
     show(cell, {"numsText", "icon", "numsName"}, !isOpen);
 }
 
@@ -109,18 +147,18 @@ void shopView::smallCellsState(bool isOpen, engine::Node* cell) {
     if (auto* img = cell ? cell->getComponent<engine::Image>() : nullptr)
         img->color.a = isOpen ? 0 : 1;
     show(cell, {"numsText", "numsName", "icon"}, !isOpen);
-    setActive(cell, "smallCells", isOpen);
+    kCellParts.setActive(cell, "smallCells", isOpen);
     // The halves carry the buttons of a double cell.
-    setActive(cell, "Button", !isOpen);
+    kCellParts.setActive(cell, "Button", !isOpen);
 }
 
 void shopView::offIconState(bool isOpen, engine::Node* cell, const std::string& txt) {
-    setActive(cell, "offIcon", isOpen);
-    setText(cell, "offIcon/Text", txt);
+    kCellParts.setActive(cell, "offIcon", isOpen);
+    kCellParts.setText(cell, "offIcon/Text", txt);
 }
 
 void shopView::desState(bool isOpen, engine::Node* cell, const std::string& txt) {
-    setActive(cell, "des", isOpen);
+    kCellParts.setActive(cell, "des", isOpen);
     show(cell, {"numsText", "numsName"}, !isOpen);
     std::string text;
     for (size_t i = 0; i < txt.size(); ++i) {
@@ -131,12 +169,12 @@ void shopView::desState(bool isOpen, engine::Node* cell, const std::string& txt)
             text += txt[i];
         }
     }
-    setText(cell, "des", text);
+    kCellParts.setText(cell, "des", text);
 }
 
 void shopView::saleIconState(bool isOpen, engine::Node* cell, const std::string& iconPath) {
-    setActive(cell, "saleBg", isOpen);
-    if (!iconPath.empty()) setSprite(cell, "saleBg/saleIcon", iconPath);
+    kCellParts.setActive(cell, "saleBg", isOpen);
+    if (!iconPath.empty()) kCellParts.setSprite(cell, "saleBg/saleIcon", iconPath);
 }
 
 // --- opening ---
@@ -200,7 +238,7 @@ void shopView::start() {
         }
     });
     for (int i = 0; i < 4; ++i)
-        nodes::onTap(kParts.at(node(), "bg/buttonBg/Button" + std::to_string(i)), "",
+        kParts.onTap(node(), "bg/buttonBg/Button" + std::to_string(i),
                      [this, i] { keyChange(i, true); });
     zub::BroadcastCenter::addListener(Global::BUY_SUCCESS, {this, &shopView::itemPanelEffect});
     zub::BroadcastCenter::addListener(Global::BUY_GIFT, {this, &shopView::refreshShop});
@@ -263,15 +301,15 @@ void shopView::keyChange(int idx, bool reOpen) {
         engine::Node* c = content->child(i);
         if (auto* rt = engine::RectTransform::of(c))
             rt->setAnchoredPosition({margin + static_cast<float>(i) * cellSize, 0});
-        setActive(c, "duab", false);
+        kCellParts.setActive(c, "duab", false);
         show(c, {"icon", "numsText", "numsName", "des"}, true);
         if (i >= static_cast<int>(rows.size())) {
             c->setActive(false);
             continue;
         }
         c->setActive(true);
-        setAvailable(at(c, "Button"), true);
-        if (auto* icon = comp<engine::Image>(c, "icon")) {
+        setAvailable(kCellParts, c, true);
+        if (auto* icon = kCellParts.comp<engine::Image>(c, "icon")) {
             icon->sprite = rows[static_cast<size_t>(i)].icon;
             icon->color = engine::Color(1, 1, 1, 1);
         }
@@ -296,10 +334,10 @@ void shopView::fillChips(engine::Node* c, int i, const std::vector<shopItem>& ro
     smallCellsState(false, c);
     offIconState(false, c, {});
     desState(false, c, {});
-    setSprite(c, "", kPlainCell);
-    setText(c, "numsText", times("X", firstCount(r)));
-    setActive(c, "numsName", true);
-    setText(c, "numsName", "CHIPS");
+    kCellParts.setSprite(c, "", kPlainCell);
+    kCellParts.setText(c, "numsText", times("X", firstCount(r)));
+    kCellParts.setActive(c, "numsName", true);
+    kCellParts.setText(c, "numsName", "CHIPS");
     priceStep(c, r, r);
 }
 
@@ -308,49 +346,51 @@ void shopView::fillCoins(engine::Node* c, int i, const std::vector<shopItem>& ro
     smallCellsState(false, c);
     offIconState(false, c, {});
     desState(false, c, {});
-    setSprite(c, "", kPlainCell);
+    kCellParts.setSprite(c, "", kPlainCell);
     const shopItem& r = rows[static_cast<size_t>(i)];
     auto plain = [&](const shopItem& row) {
         vipState(false, c);
-        setText(c, "numsText", times("X", firstCount(row)));
-        setSprite(c, "icon", row.icon);
-        setActive(c, "numsName", true);
-        setText(c, "numsName", "COINS");
+        kCellParts.setText(c, "numsText", times("X", firstCount(row)));
+        kCellParts.setSprite(c, "icon", row.icon);
+        kCellParts.setActive(c, "numsName", true);
+        kCellParts.setText(c, "numsName", "COINS");
     };
     if (r.id == kVipCard && i > 0) {
         const shopItem& before = rows[static_cast<size_t>(i - 1)];
         plain(before);
-        setText(c, "Button/Text", priceNumber(before.price));
-        setSprite(c, "Button/icon", kDollar);
-        setButtonAnime(at(c, "Button"));
-        bind(at(c, "Button"), before);
+        kCellParts.setText(c, "Button/Text", priceNumber(before.price));
+        kCellParts.setSprite(c, "Button/icon", kDollar);
+        setButtonAnime(kCellParts, c);
+        bind(kCellParts, c, before);
         return;
     }
     if (i == 1) {
         smallCellsState(true, c);
-        engine::Node* video = at(c, "smallCells/shopViewCellSM0");
-        setText(video, "numsText",
-                std::to_string(std::max(PlayerData::mShopVideoCount, 0)) + "/" +
-                    std::to_string(shop_shelves::kVideosADay));
-        setText(video, "Button/Text", "FREE");
-        setSprite(video, "Button/icon", kMoney);
-        setSprite(video, "icon", "Sprite/UI/ShopNew/shop_ad");
-        setActive(video, "numsName", true);
-        setText(video, "numsName", "150~400 COINS");
-        setAvailable(at(video, "Button"), shop_gifts::videoLock() < 0);
-        setButtonAnime(at(video, "Button"));
-        nodes::onTap(video, "Button", [this] { keyAds(); });
-        engine::Node* first = at(c, "smallCells/shopViewCellSM1");
+        const PartList& videoParts = kHalfParts[0];
+        engine::Node* video = half(c, 0);
+        videoParts.setText(video, "numsText",
+                           std::to_string(std::max(PlayerData::mShopVideoCount, 0)) + "/" +
+                               std::to_string(shop_shelves::kVideosADay));
+        videoParts.setText(video, "Button/Text", "FREE");
+        videoParts.setSprite(video, "Button/icon", kMoney);
+        videoParts.setSprite(video, "icon", "Sprite/UI/ShopNew/shop_ad");
+        videoParts.setActive(video, "numsName", true);
+        videoParts.setText(video, "numsName", "150~400 COINS");
+        setAvailable(videoParts, video, shop_gifts::videoLock() < 0);
+        setButtonAnime(videoParts, video);
+        videoParts.onTap(video, "Button", [this] { keyAds(); });
+        const PartList& firstParts = kHalfParts[1];
+        engine::Node* first = half(c, 1);
         const shopItem& row0 = rows[0];
-        setText(first, "numsText", std::to_string(firstCount(row0)));
-        setText(first, "Button/Text", priceNumber(row0.price));
-        setSprite(first, "Button/icon", kDollar);
-        setSprite(first, "icon", row0.icon);
-        setActive(first, "numsName", true);
-        setText(first, "numsName", "COINS");
-        setAvailable(at(first, "Button"), true);
-        setButtonAnime(at(first, "Button"));
-        bind(at(first, "Button"), row0);
+        firstParts.setText(first, "numsText", std::to_string(firstCount(row0)));
+        firstParts.setText(first, "Button/Text", priceNumber(row0.price));
+        firstParts.setSprite(first, "Button/icon", kDollar);
+        firstParts.setSprite(first, "icon", row0.icon);
+        firstParts.setActive(first, "numsName", true);
+        firstParts.setText(first, "numsName", "COINS");
+        setAvailable(firstParts, first, true);
+        setButtonAnime(firstParts, first);
+        bind(firstParts, first, row0);
         return;
     }
     if (i >= 2) {
@@ -361,11 +401,11 @@ void shopView::fillCoins(engine::Node* c, int i, const std::vector<shopItem>& ro
     }
     // The VIP cell sells the list's last row, the VIP card.
     vipState(true, c);
-    setSprite(c, "", kGoldCell);
+    kCellParts.setSprite(c, "", kGoldCell);
     const shopItem& last = rows[n - 1];
-    setText(c, "vips/des", OfferWindow::contentsText(last.id));
+    kCellParts.setText(c, "vips/des", OfferWindow::contentsText(last.id));
     if (PlayerData::isBuyShopItem(kVipCard)) {
-        setAvailable(at(c, "Button"), false);
+        setAvailable(kCellParts, c, false);
     }
     shopItem priced = last;
     priced.payType = r.payType;
@@ -379,19 +419,19 @@ void shopView::fillPowerUps(engine::Node* c, int i, const std::vector<shopItem>&
     desState(false, c, {});
     if (i == 0) {
         smallCellsState(true, c);
-        for (int half = 0; half < 2 && static_cast<size_t>(half) < n; ++half) {
-            engine::Node* h =
-                at(c, half == 0 ? "smallCells/shopViewCellSM0" : "smallCells/shopViewCellSM1");
-            const shopItem& row = rows[static_cast<size_t>(half)];
-            setText(h, "numsText", packs(firstCount(row)));
-            setText(h, "Button/Text", std::to_string(row.price));
-            setSprite(h, "Button/icon", kMoney);
-            setSprite(h, "icon", row.icon);
-            setActive(h, "numsName", false);
-            setText(h, "icon/Text", "");
-            setAvailable(at(h, "Button"), true);
-            setButtonAnime(at(h, "Button"));
-            bind(at(h, "Button"), row);
+        for (int h = 0; h < 2 && static_cast<size_t>(h) < n; ++h) {
+            const PartList& parts = kHalfParts[h];
+            engine::Node* seller = half(c, h);
+            const shopItem& row = rows[static_cast<size_t>(h)];
+            parts.setText(seller, "numsText", packs(firstCount(row)));
+            parts.setText(seller, "Button/Text", std::to_string(row.price));
+            parts.setSprite(seller, "Button/icon", kMoney);
+            parts.setSprite(seller, "icon", row.icon);
+            parts.setActive(seller, "numsName", false);
+            if (h == 0) parts.setText(seller, "icon/Text", "");
+            setAvailable(parts, seller, true);
+            setButtonAnime(parts, seller);
+            bind(parts, seller, row);
         }
         return;
     }
@@ -403,42 +443,41 @@ void shopView::fillPowerUps(engine::Node* c, int i, const std::vector<shopItem>&
     const shopItem& row = rows[at_];
     offIconState(i == 1 || i == 2, c, "Best\nValue");
     smallCellsState(false, c);
-    setSprite(c, "", kGoldCell);
-    setSprite(c, "icon", row.icon);
-    setText(c, "numsText", packs(firstCount(row)));
-    setActive(c, "numsName", false);
+    kCellParts.setSprite(c, "", kGoldCell);
+    kCellParts.setSprite(c, "icon", row.icon);
+    kCellParts.setText(c, "numsText", packs(firstCount(row)));
+    kCellParts.setActive(c, "numsName", false);
     priceStep(c, row, row);
     if (i == kDaubCell) {
-        engine::Node* daub = at(c, "duab");
-        setActive(c, "duab", true);
-        setSprite(daub, "icon", row.icon);
-        setText(daub, "numsText", "24time");
-        setText(daub, "numsName", row.name);
-        setText(daub, "des", row.des);
+        kCellParts.setActive(c, "duab", true);
+        kCellParts.setSprite(c, "duab/icon", row.icon);
+        kCellParts.setText(c, "duab/numsText", "24time");
+        kCellParts.setText(c, "duab/numsName", row.name);
+        kCellParts.setText(c, "duab/des", row.des);
         show(c, {"icon", "numsText", "numsName", "des"}, false);
-        setAvailable(at(c, "Button"), true);
+        setAvailable(kCellParts, c, true);
     }
-    engine::Node* button = at(c, "Button");
-    auto* b = button ? button->getComponent<engine::Button>() : nullptr;
-    setAvailable(button, b && b->interactable);
+    auto* b = kCellParts.comp<engine::Button>(c, "Button");
+    setAvailable(kCellParts, c, b && b->interactable);
 }
 
 void shopView::fillPacks(engine::Node* c, int i, const std::vector<shopItem>& rows) {
     const shopItem& row = rows[static_cast<size_t>(i)];
-    setSprite(c, "", kGoldCell);
+    kCellParts.setSprite(c, "", kGoldCell);
     vipState(false, c);
     smallCellsState(false, c);
     const std::string badge = shop_shelves::discountBadge(row);
     offIconState(!badge.empty(), c, badge);
-    if (!badge.empty()) setSprite(c, "offIcon", "Sprite/UI/Shop/off_50");
+    if (!badge.empty()) kCellParts.setSprite(c, "offIcon", "Sprite/UI/Shop/off_50");
     // The gift sales' des holds their counts for the lobby shop: both shops describe a pack by
     // what it gives.
     desState(true, c, OfferWindow::contentsText(row.id));
     saleIconState(true, c, "Sprite/UI/ShopNew/shop_saletitle_0" + std::to_string(i + 1));
-    setText(c, "saleBg/Text", row.name);
+    kCellParts.setText(c, "saleBg/Text", row.name);
     if (row.id < 64 && PlayerData::isBuyShopItem(row.id)) {
-        if (auto* icon = comp<engine::Image>(c, "icon")) icon->color = engine::Color(1, 1, 1, 0.6f);
-        setAvailable(at(c, "Button"), false);
+        if (auto* icon = kCellParts.comp<engine::Image>(c, "icon"))
+            icon->color = engine::Color(1, 1, 1, 0.6f);
+        setAvailable(kCellParts, c, false);
     }
     priceStep(c, row, row);
 }
@@ -446,22 +485,23 @@ void shopView::fillPacks(engine::Node* c, int i, const std::vector<shopItem>& ro
 // Price text and currency of row r; the button buys target.
 void shopView::priceStep(engine::Node* c, const shopItem& r, const shopItem& target) {
     const bool money = r.payType == kPayMoney;
-    setText(c, "Button/Text", money ? priceNumber(target.price) : std::to_string(target.price));
-    setSprite(c, "Button/icon", money ? kDollar : kMoney);
-    engine::Node* button = at(c, "Button");
-    auto* b = button ? button->getComponent<engine::Button>() : nullptr;
+    kCellParts.setText(c, "Button/Text",
+                       money ? priceNumber(target.price) : std::to_string(target.price));
+    kCellParts.setSprite(c, "Button/icon", money ? kDollar : kMoney);
+    auto* b = kCellParts.comp<engine::Button>(c, "Button");
     if (b && b->interactable) {
-        setButtonAnime(button);
-        setTrsButtonColor(button, enableButtonColor);
+        setButtonAnime(kCellParts, c);
+        setTrsButtonColor(kCellParts, c, enableButtonColor);
     }
-    bind(button, target);
+    bind(kCellParts, c, target);
 }
 
-void shopView::bind(engine::Node* button, const shopItem& row) {
+void shopView::bind(const PartList& parts, engine::Node* seller, const shopItem& row) {
+    engine::Node* button = parts.at(seller, "Button");
     if (!button) return;
     bought_[button] = row.id;
     const int32_t id = row.id;
-    nodes::onTap(button, "", [this, id] {
+    parts.onTap(seller, "Button", [this, id] {
         if (const shopItem* r = GameData::mShopList.find(id)) keyBuy(*r);
     });
 }
@@ -476,36 +516,38 @@ engine::Node* shopView::cell(int i) const {
     return content && i < content->childCount() ? content->child(i) : nullptr;
 }
 
-// --- buttons ---
+// --- buttons: each of a cell or a half, looked up from it through its list ---
 
-void shopView::setAvailable(engine::Node* button, bool available) {
+void shopView::setAvailable(const PartList& parts, engine::Node* seller, bool available) {
+    engine::Node* button = parts.at(seller, "Button");
     if (!button) return;
     if (auto* b = button->getComponent<engine::Button>()) b->interactable = available;
-    setTrsButtonColor(button, available ? enableButtonColor : disableButtonColor);
-    if (!available) stopSingleButtonAnime(button);
+    setTrsButtonColor(parts, seller, available ? enableButtonColor : disableButtonColor);
+    if (!available) stopSingleButtonAnime(parts, seller);
 }
 
-void shopView::setTrsButtonColor(engine::Node* button, engine::Color colour) {
-    auto* img = button ? button->getComponent<engine::Image>() : nullptr;
+void shopView::setTrsButtonColor(const PartList& parts, engine::Node* seller,
+                                 engine::Color colour) {
+    auto* img = parts.comp<engine::Image>(seller, "Button");
     if (!img) return;
     img->color = colour;
     if (colour == enableButtonColor)
-        setActive(button, "anime", true);
+        parts.setActive(seller, "Button/anime", true);
     else if (colour == disableButtonColor)
-        setActive(button, "anime", false);
+        parts.setActive(seller, "Button/anime", false);
 }
 
 // The buy button's shine: a quick swell of its lit picture.
-void shopView::setButtonAnime(engine::Node* button) {
-    engine::Node* anime = at(button, "anime");
+void shopView::setButtonAnime(const PartList& parts, engine::Node* seller) {
+    engine::Node* anime = parts.at(seller, "Button/anime");
     if (!anime || !anime->activeInHierarchy()) return;
     engine::Tweens::kill(anime);
     anime->setLocalScale({1, 1, 1});
     engine::Tweens::scale(anime, 1.06f, 0.15f).setLoops(2, engine::LoopType::Yoyo).setOwner(this);
 }
 
-void shopView::stopSingleButtonAnime(engine::Node* button) {
-    engine::Node* anime = at(button, "anime");
+void shopView::stopSingleButtonAnime(const PartList& parts, engine::Node* seller) {
+    engine::Node* anime = parts.at(seller, "Button/anime");
     if (!anime) return;
     engine::Tweens::kill(anime);
     anime->setLocalScale({1, 1, 1});
@@ -516,14 +558,11 @@ void shopView::playButtonAnimation() {
         engine::Node* c = cell(i);
         if (!c || !c->activeSelf()) continue;
         if (currentPage == kCoinsTab || currentPage == kPowerUpsTab)
-            for (const char* half :
-                 {"smallCells/shopViewCellSM0/Button", "smallCells/shopViewCellSM1/Button"})
-                setButtonAnime(at(c, half));
-        engine::Node* button = at(c, "Button");
-        auto* b = button ? button->getComponent<engine::Button>() : nullptr;
+            for (int h = 0; h < 2; ++h) setButtonAnime(kHalfParts[h], half(c, h));
+        auto* b = kCellParts.comp<engine::Button>(c, "Button");
         if (!b || !b->interactable) continue;
-        setTrsButtonColor(button, enableButtonColor);
-        setButtonAnime(button);
+        setTrsButtonColor(kCellParts, c, enableButtonColor);
+        setButtonAnime(kCellParts, c);
     }
 }
 
@@ -531,9 +570,8 @@ void shopView::stopButtonAnime() {
     for (int i = 0; i < kCells; ++i) {
         engine::Node* c = cell(i);
         if (!c) continue;
-        stopSingleButtonAnime(at(c, "Button"));
-        stopSingleButtonAnime(at(c, "smallCells/shopViewCellSM0/Button"));
-        stopSingleButtonAnime(at(c, "smallCells/shopViewCellSM1/Button"));
+        stopSingleButtonAnime(kCellParts, c);
+        for (int h = 0; h < 2; ++h) stopSingleButtonAnime(kHalfParts[h], half(c, h));
     }
 }
 
@@ -589,24 +627,23 @@ void shopView::adsCallBack(bool success, const std::string& /*paltom*/) {
 }
 
 void shopView::updateVideoLock() {
-    engine::Node* c = cell(1);
-    engine::Node* half = at(c, "smallCells/shopViewCellSM0");
-    if (!half) return;
+    const PartList& parts = kHalfParts[0];
+    engine::Node* video = half(cell(1), 0);
+    if (!video) return;
     const int lock = shop_gifts::videoLock();
-    setText(half, "icon/Text", lock >= 0 ? std::to_string(lock) : std::string());
-    engine::Node* button = at(half, "Button");
-    auto* b = button ? button->getComponent<engine::Button>() : nullptr;
+    parts.setText(video, "icon/Text", lock >= 0 ? std::to_string(lock) : std::string());
+    auto* b = parts.comp<engine::Button>(video, "Button");
     if (!b || b->interactable == (lock < 0)) return;
-    setAvailable(button, lock < 0);
+    setAvailable(parts, video, lock < 0);
 }
 
 // --- per frame ---
 
 void shopView::getTipTimes() {
     if (PlayerData::mTipTimes <= 0 && currentPage == kPowerUpsTab)
-        setAvailable(at(cell(kDaubCell), "Button"), true);
-    setText(kParts.at(node(), "bg/shopViewItemPanel/daubBg/titleBg/title"), "",
-            std::to_string(PlayerData::mTipTimes) + "time");
+        setAvailable(kCellParts, cell(kDaubCell), true);
+    kParts.setText(node(), "bg/shopViewItemPanel/daubBg/titleBg/title",
+                   std::to_string(PlayerData::mTipTimes) + "time");
 }
 
 void shopView::checkTipOpen() {
@@ -628,8 +665,8 @@ void shopView::update(float dt) {
     if (lit == litTab_) return;
     litTab_ = lit;
     for (int i = 0; i < 4; ++i)
-        setSprite(kParts.at(node(), "bg/buttonBg/Button" + std::to_string(i)), "",
-                  i == lit ? "Sprite/UI/Shop/tab_on" : "Sprite/UI/Shop/tab_off");
+        kParts.setSprite(node(), "bg/buttonBg/Button" + std::to_string(i),
+                         i == lit ? "Sprite/UI/Shop/tab_on" : "Sprite/UI/Shop/tab_off");
 }
 
 // --- closing ---
@@ -652,7 +689,8 @@ void shopView::keyExit() {
 void shopView::finishExit() {
     engine::Node* parent = node()->parent();
     if (parent && parent->name() == "UI_SlotMachine(Clone)")
-        setText(parent, "bg/playerMoney/money", std::to_string(PlayerData::Money()));
+        kSlotMachineParts.setText(parent, "bg/playerMoney/money",
+                                  std::to_string(PlayerData::Money()));
     if (mCloseCallback) mCloseCallback();
     auto callbacks = std::move(UseItem);
     UseItem.clear();

@@ -12,6 +12,8 @@
 #include "shop/ShopGifts.h"
 #include "shop/ShopPowerUps.h"
 
+class PartList;
+
 namespace zub {
 class DataBundle;
 }
@@ -78,11 +80,12 @@ class shopView : public engine::Component {
     void fillPowerUps(engine::Node* c, int i, const std::vector<shopItem>& rows);
     void fillPacks(engine::Node* c, int i, const std::vector<shopItem>& rows);
     void priceStep(engine::Node* c, const shopItem& r, const shopItem& target);
-    void bind(engine::Node* button, const shopItem& row);
-    void setAvailable(engine::Node* button, bool available);
-    void setTrsButtonColor(engine::Node* button, engine::Color colour);
-    void setButtonAnime(engine::Node* button);
-    static void stopSingleButtonAnime(engine::Node* button);
+    // A seller is a cell or a half of a double cell; parts is its list, with its buy button.
+    void bind(const PartList& parts, engine::Node* seller, const shopItem& row);
+    void setAvailable(const PartList& parts, engine::Node* seller, bool available);
+    void setTrsButtonColor(const PartList& parts, engine::Node* seller, engine::Color colour);
+    void setButtonAnime(const PartList& parts, engine::Node* seller);
+    static void stopSingleButtonAnime(const PartList& parts, engine::Node* seller);
     void playButtonAnimation();
     void stopButtonAnime();
     void updateVideoLock();
