@@ -45,18 +45,11 @@ static engine::Registrar<ui_shopAllItem> registerShop("ui_shopAllItem", [](auto&
 
 namespace {
 
-using nodes::at;
-using nodes::comp;
-using nodes::onTap;
-using nodes::setActive;
-using nodes::setSprite;
-using nodes::setText;
 using Kind = shop_shelves::LobbyCell::Kind;
 
 namespace {
 
-// The cells' own parts are looked up in each copy of the cell; the info panel's from
-// ui_shopAllItemGifts.cpp, listed here all the same.
+// The info panel's parts are looked up from ui_shopAllItemGifts.cpp through part().
 const PartList kParts("ui_shopAllItem", ui_shopAllItem::kTemplate, "",
                       {"bg",
                        "bg/ScrollView",
@@ -73,12 +66,64 @@ const PartList kParts("ui_shopAllItem", ui_shopAllItem::kTemplate, "",
                        "bg/buttonBg/Button1",
                        "bg/buttonBg/Button2",
                        "bg/buttonBg/Button3",
+                       "bg/buttonBg/Button0/Text",
+                       "bg/buttonBg/Button1/Text",
+                       "bg/buttonBg/Button2/Text",
+                       "bg/buttonBg/Button3/Text",
                        "mask",
                        "InfoPanel",
                        "InfoPanel/bg",
                        "InfoPanel/bg/ScrollView/Viewport/Content",
                        "InfoPanel/bg/ScrollView/Viewport/Content/page01/bg",
                        "InfoPanel/bg/ScrollView/Viewport/Content/page02/bg"});
+const PartList kTitleParts("ui_shopAllItem counters", ui_shopAllItem::kTemplate, "Title",
+                           {"moneyBg/Text", "chipBg/Text", "ticketBg/Text", "itemBg/Text",
+                            "itemBg/itemCount/0", "itemBg/itemCount/1", "itemBg/itemCount/2",
+                            "itemBg/itemCount/3", "itemBg/itemCount/4", "itemBg/itemCount/5",
+                            "itemBg/itemCount/6", "itemBg/itemCount/7", "itemBg/itemCount/8",
+                            "itemBg/itemCount/9"});
+
+// Each cell is a copy of the strip's own cell, which holds one part per kind of cell; a coin or
+// chip cell holds two halves.
+const PartList kCellParts("ui_shopAllItem cell", ui_shopAllItem::kTemplate,
+                          "bg/ScrollView/Content/shopViewCell",
+                          {"Gift", "Daub", "Gold", "Chips", "Pack", "Lucky", "NewVip",
+                           "BingoPass"});
+const PartList kGiftParts("ui_shopAllItem gift", ui_shopAllItem::kTemplate,
+                          "bg/ScrollView/Content/shopViewCell/Gift",
+                          {"supperoffer/Text", "icon", "offIcon", "offIcon/Text", "buy", "buy/Text",
+                           "chips", "chips/num", "boost", "boost/num", "gold", "gold/num"});
+const std::vector<std::string_view> kOfferPaths = {"title/Text",   "des", "offIcon",
+                                                   "offIcon/Text", "buy", "buy/Text"};
+const PartList kDaubParts("ui_shopAllItem daub alert", ui_shopAllItem::kTemplate,
+                          "bg/ScrollView/Content/shopViewCell/Daub", kOfferPaths);
+const PartList kLuckyParts("ui_shopAllItem lucky sale", ui_shopAllItem::kTemplate,
+                           "bg/ScrollView/Content/shopViewCell/Lucky", kOfferPaths);
+const PartList kNewVipParts("ui_shopAllItem VIP sale", ui_shopAllItem::kTemplate,
+                            "bg/ScrollView/Content/shopViewCell/NewVip", kOfferPaths);
+const PartList kPassParts("ui_shopAllItem pass", ui_shopAllItem::kTemplate,
+                          "bg/ScrollView/Content/shopViewCell/BingoPass", kOfferPaths);
+const PartList kPackParts("ui_shopAllItem pack", ui_shopAllItem::kTemplate,
+                          "bg/ScrollView/Content/shopViewCell/Pack",
+                          {"icon", "titlebg/Text", "epic/Text", "rare/Text", "comme/Text",
+                           "offIcon", "offIcon/Text", "buy", "buy/coin", "buy/Text"});
+const PartList kGoldParts("ui_shopAllItem coins", ui_shopAllItem::kTemplate,
+                          "bg/ScrollView/Content/shopViewCell/Gold",
+                          {"shopViewCellSMFree", "shopViewCellSM0", "shopViewCellSM1"});
+const PartList kChipsParts("ui_shopAllItem chips", ui_shopAllItem::kTemplate,
+                           "bg/ScrollView/Content/shopViewCell/Chips",
+                           {"shopViewCellSM0", "shopViewCellSM1"});
+const std::vector<std::string_view> kHalfPaths = {"numsText", "icon",    "buy",
+                                                  "buy/Text", "offIcon", "offIcon/Text"};
+const PartList kHalfParts[2][2] = {
+    {{"ui_shopAllItem coins upper half", ui_shopAllItem::kTemplate,
+      "bg/ScrollView/Content/shopViewCell/Gold/shopViewCellSM0", kHalfPaths},
+     {"ui_shopAllItem coins lower half", ui_shopAllItem::kTemplate,
+      "bg/ScrollView/Content/shopViewCell/Gold/shopViewCellSM1", kHalfPaths}},
+    {{"ui_shopAllItem chips upper half", ui_shopAllItem::kTemplate,
+      "bg/ScrollView/Content/shopViewCell/Chips/shopViewCellSM0", kHalfPaths},
+     {"ui_shopAllItem chips lower half", ui_shopAllItem::kTemplate,
+      "bg/ScrollView/Content/shopViewCell/Chips/shopViewCellSM1", kHalfPaths}}};
 
 }  // namespace
 
@@ -128,6 +173,28 @@ const char* partOf(Kind kind) {
             return "Pack";
         default:
             return "";
+    }
+}
+
+// The list of a cell's part of kind.
+const PartList& partsOf(Kind kind) {
+    switch (kind) {
+        case Kind::Gift:
+            return kGiftParts;
+        case Kind::Daub:
+            return kDaubParts;
+        case Kind::Lucky:
+            return kLuckyParts;
+        case Kind::NewVip:
+            return kNewVipParts;
+        case Kind::Pass:
+            return kPassParts;
+        case Kind::Gold:
+            return kGoldParts;
+        case Kind::Credit:
+            return kChipsParts;
+        default:
+            return kPackParts;
     }
 }
 
@@ -181,7 +248,7 @@ void ui_shopAllItem::start() {
     }
     mRoot->setActive(false);
     if (engine::Node* n = kParts.at(node(), "bg/btnExit")) n->setActive(false);
-    onTap(kParts.at(node(), "openInfoBtn"), "", [this] { keyOpenInfo(); });
+    kParts.onTap(node(), "openInfoBtn", [this] { keyOpenInfo(); });
     flushTitle();
     initItemPanel();
     buildStrip();
@@ -195,8 +262,8 @@ void ui_shopAllItem::start() {
         reveal();
     }
     for (int i = 0; i < 4; ++i)
-        onTap(kParts.at(node(), "bg/buttonBg/Button" + std::to_string(i)), "",
-              [this, i] { keyChange(i, true); });
+        kParts.onTap(node(), "bg/buttonBg/Button" + std::to_string(i),
+                     [this, i] { keyChange(i, true); });
     zub::BroadcastCenter::addListener(Global::BUY_SUCCESS_NEW, {this, &ui_shopAllItem::buySuccess});
     zub::BroadcastCenter::addListener(Global::BUY_SUCCESS,
                                       {this, &ui_shopAllItem::itemPanelEffect});
@@ -233,19 +300,20 @@ engine::Node* ui_shopAllItem::makeCell(const LobbyCell& cell) {
     n->setName("shopViewCell");
     n->setActive(true);
     n->addComponent<engine::CanvasGroup>();
-    engine::Node* part = at(n, partOf(cell.kind));
+    engine::Node* part = kCellParts.at(n, partOf(cell.kind));
     const shopItem* row = GameData::mShopList.find(cell.id);
     if (!part || !row) return n;
     part->setActive(true);
+    const PartList& parts = partsOf(cell.kind);
     switch (cell.kind) {
         case Kind::Gift:
             fillGift(part, *row);
             break;
         case Kind::Daub:
-            setText(part, "title/Text", "DAUB ALERT");
-            setText(part, "des", row->des);
-            fillPriced(part, *row, true);
-            bindBuy(part, row->id, {});
+            parts.setText(part, "title/Text", "DAUB ALERT");
+            parts.setText(part, "des", row->des);
+            fillPriced(parts, part, *row, true);
+            bindBuy(parts, part, row->id, {});
             break;
         case Kind::Gold:
         case Kind::Credit: {
@@ -259,21 +327,23 @@ engine::Node* ui_shopAllItem::makeCell(const LobbyCell& cell) {
                     // The free rows: the video above, the daily gift below.
                     if (half == 0) {
                         mFreeTopObj = n;
-                        setActive(part, "shopViewCellSMFree", true);
+                        parts.setActive(part, "shopViewCellSMFree", true);
                     } else {
                         mDailyTopObj = n;
                         RefreshDailyFreeGift(n);
                     }
                     continue;
                 }
-                engine::Node* h = at(part, half == 0 ? "shopViewCellSM0" : "shopViewCellSM1");
+                const PartList& halfParts = kHalfParts[gold ? 0 : 1][half];
+                engine::Node* h = parts.at(part, half == 0 ? "shopViewCellSM0" : "shopViewCellSM1");
                 if (!h) continue;
                 h->setActive(true);
-                setText(h, "numsText",
-                        engine::culture::formatInt(r->rewardNums.empty() ? 0 : r->rewardNums[0]));
-                setSprite(h, "icon", r->icon);
-                fillPriced(h, *r, true);
-                bindBuy(h, id, event);
+                halfParts.setText(
+                    h, "numsText",
+                    engine::culture::formatInt(r->rewardNums.empty() ? 0 : r->rewardNums[0]));
+                halfParts.setSprite(h, "icon", r->icon);
+                fillPriced(halfParts, h, *r, true);
+                bindBuy(halfParts, h, id, event);
             }
             break;
         }
@@ -281,23 +351,25 @@ engine::Node* ui_shopAllItem::makeCell(const LobbyCell& cell) {
             fillPack(part, *row);
             break;
         default:
-            fillSpecial(part, *row);
+            fillSpecial(parts, part, *row);
             break;
     }
     return n;
 }
 
 void ui_shopAllItem::fillGift(engine::Node* part, const shopItem& row) {
-    setText(part, "supperoffer/Text", row.name);
-    setSprite(part, "icon", row.icon);
+    const PartList& parts = kGiftParts;
+    parts.setText(part, "supperoffer/Text", row.name);
+    parts.setSprite(part, "icon", row.icon);
     if (row.offIcon != "-1" && !row.offIcon.empty()) {
-        setActive(part, "offIcon", true);
-        setSprite(part, "offIcon", row.offIcon);
-        setText(part, "offIcon/Text", badgeWords(row.offIcon));
+        parts.setActive(part, "offIcon", true);
+        parts.setSprite(part, "offIcon", row.offIcon);
+        parts.setText(part, "offIcon/Text", badgeWords(row.offIcon));
     }
-    setText(part, "buy/Text", priceOf(row));
+    parts.setText(part, "buy/Text", priceOf(row));
     // des: chips, power-ups, coins; a zero or missing count is left out.
     const char* slots[] = {"chips", "boost", "gold"};
+    const char* counts[] = {"chips/num", "boost/num", "gold/num"};
     size_t i = 0;
     size_t from = 0;
     while (i < 3 && from <= row.des.size()) {
@@ -310,60 +382,60 @@ void ui_shopAllItem::fillGift(engine::Node* part, const shopItem& row) {
             n = 0;
         }
         if (n > 0) {
-            setActive(part, slots[i], true);
-            setText(part, std::string(slots[i]) + "/num",
-                    i == 0 ? engine::culture::formatInt(n) : times(n));
+            parts.setActive(part, slots[i], true);
+            parts.setText(part, counts[i], i == 0 ? engine::culture::formatInt(n) : times(n));
         }
         ++i;
         if (comma == std::string::npos) break;
         from = comma + 1;
     }
-    bindBuy(part, row.id, {});
+    bindBuy(parts, part, row.id, {});
 }
 
-void ui_shopAllItem::fillPriced(engine::Node* part, const shopItem& row, bool badge) {
-    setText(part, "buy/Text", priceOf(row));
-    if (!badge) return;
-    if (engine::Node* b = at(part, "offIcon")) {
-        mOffIconDic[row.id] = engine::Ref<engine::Node>(b);
-        showBadge(b, row);
-    }
+void ui_shopAllItem::fillPriced(const PartList& parts, engine::Node* part, const shopItem& row,
+                                bool badge) {
+    parts.setText(part, "buy/Text", priceOf(row));
+    if (!badge || !parts.at(part, "offIcon")) return;
+    mOffIconDic[row.id] = Badge{&parts, engine::Ref<engine::Node>(part)};
+    showBadge(parts, part, row);
 }
 
-void ui_shopAllItem::fillSpecial(engine::Node* part, const shopItem& row) {
-    setText(part, "title/Text", row.title.empty() ? row.name : row.title);
-    setText(part, "des", row.des);
+void ui_shopAllItem::fillSpecial(const PartList& parts, engine::Node* part, const shopItem& row) {
+    parts.setText(part, "title/Text", row.title.empty() ? row.name : row.title);
+    parts.setText(part, "des", row.des);
     if (row.offIcon != "-1" && !row.offIcon.empty()) {
-        setActive(part, "offIcon", true);
-        setSprite(part, "offIcon", row.offIcon);
-        setText(part, "offIcon/Text", badgeWords(row.offIcon));
+        parts.setActive(part, "offIcon", true);
+        parts.setSprite(part, "offIcon", row.offIcon);
+        parts.setText(part, "offIcon/Text", badgeWords(row.offIcon));
     }
-    setText(part, "buy/Text", priceOf(row));
+    parts.setText(part, "buy/Text", priceOf(row));
     const char* event = row.pageIdx == ShopItemType::LuckySale    ? "shop_lucky_sale_tap"
                         : row.pageIdx == ShopItemType::NewVipSale ? "shop_jackpotvip_tap"
                                                                   : "shop_bingopass_tap";
-    bindBuy(part, row.id, event);
+    bindBuy(parts, part, row.id, event);
 }
 
 void ui_shopAllItem::fillPack(engine::Node* part, const shopItem& row) {
-    setSprite(part, "icon", row.icon);
-    setText(part, "titlebg/Text", row.des);
+    const PartList& parts = kPackParts;
+    parts.setSprite(part, "icon", row.icon);
+    parts.setText(part, "titlebg/Text", row.des);
     const char* grades[] = {"epic/Text", "rare/Text", "comme/Text"};
     for (size_t i = 0; i < 3; ++i)
-        setText(part, grades[i], i < row.rewardNums.size() ? times(row.rewardNums[i]) : "");
+        parts.setText(part, grades[i], i < row.rewardNums.size() ? times(row.rewardNums[i]) : "");
     const bool coins = row.payType != kPayMoney;
-    setActive(part, "buy/coin", coins);
-    fillPriced(part, row, true);
+    parts.setActive(part, "buy/coin", coins);
+    fillPriced(parts, part, row, true);
     if (coins)
-        if (auto* t = textOf(at(part, "buy/Text"))) t->text = "   " + t->text;
+        if (auto* t = parts.comp<engine::Text>(part, "buy/Text")) t->text = "   " + t->text;
     const std::string event = row.id == kDaubPack5    ? "shop_5items_tap"
                               : row.id == kDaubPack25 ? "shop_25items_tap"
                                                       : std::string();
-    bindBuy(part, row.id, event);
+    bindBuy(parts, part, row.id, event);
 }
 
-void ui_shopAllItem::bindBuy(engine::Node* part, int32_t id, std::string event) {
-    onTap(part, "buy", [this, id, event] {
+void ui_shopAllItem::bindBuy(const PartList& parts, engine::Node* part, int32_t id,
+                             std::string event) {
+    parts.onTap(part, "buy", [this, id, event] {
         const shopItem* row = GameData::mShopList.find(id);
         if (!row) return;
         keyBuy(*row);
@@ -371,12 +443,14 @@ void ui_shopAllItem::bindBuy(engine::Node* part, int32_t id, std::string event) 
     });
 }
 
-void ui_shopAllItem::showBadge(engine::Node* badge, const shopItem& row) {
+void ui_shopAllItem::showBadge(const PartList& parts, engine::Node* part, const shopItem& row) {
+    engine::Node* badge = parts.at(part, "offIcon");
+    if (!badge) return;
     const std::string sprite = shop_shelves::cornerBadge(row);
     badge->setActive(!sprite.empty());
     if (sprite.empty()) return;
-    setSprite(badge, sprite);
-    setText(badge, "Text", badgeWords(sprite));
+    nodes::setSprite(badge, sprite);
+    parts.setText(part, "offIcon/Text", badgeWords(sprite));
 }
 
 void ui_shopAllItem::layoutStrip() {
@@ -494,7 +568,7 @@ void ui_shopAllItem::keyChange(int idx, bool reOpen) {
         const int page = std::min(idx, 3);
         if (page > 0) NativeMethd::onEvent(events[page], "param,1");
         self->delayCall(2.0, [self] {
-            if (self) setActive(self->part("mask"), "", false);
+            if (self) kParts.setActive(self->node(), "mask", false);
         });
     });
 }
@@ -510,10 +584,11 @@ void ui_shopAllItem::updateTabs() {
     if (lit == litTab_) return;
     litTab_ = lit;
     for (int i = 0; i < 4; ++i) {
-        const std::string tab = "buttonBg/Button" + std::to_string(i);
-        if (auto* t = comp<engine::Text>(mRoot, tab + "/Text"))
+        const std::string tab = "bg/buttonBg/Button" + std::to_string(i);
+        if (auto* t = kParts.comp<engine::Text>(node(), tab + "/Text"))
             t->color = i == lit ? kTabLit : kTabDim;
-        setSprite(mRoot, tab, i == lit ? "Sprite/UI/Shop/tab_on" : "Sprite/UI/Shop/tab_off");
+        kParts.setSprite(node(), tab,
+                         i == lit ? "Sprite/UI/Shop/tab_on" : "Sprite/UI/Shop/tab_off");
     }
 }
 
@@ -551,7 +626,8 @@ void ui_shopAllItem::buySuccess(const std::string& /*key*/, zub::DataBundle* bun
     }
     const auto badge = mOffIconDic.find(payidx);
     const shopItem* row = GameData::mShopList.find(payidx);
-    if (badge != mOffIconDic.end() && badge->second && row) showBadge(badge->second.get(), *row);
+    if (badge != mOffIconDic.end() && badge->second.part && row)
+        showBadge(*badge->second.parts, badge->second.part.get(), *row);
 }
 
 void ui_shopAllItem::removeTakenSpecials() {
@@ -584,16 +660,17 @@ void ui_shopAllItem::removeTakenSpecials() {
 
 void ui_shopAllItem::flushTitle() {
     if (!mTitle) return;
-    setText(mTitle, "moneyBg/Text", engine::culture::formatInt(PlayerData::Money()));
-    setText(mTitle, "chipBg/Text", engine::culture::formatInt(PlayerData::Chip()));
-    setText(mTitle, "ticketBg/Text", engine::culture::formatInt(PlayerData::Ticket()));
+    kTitleParts.setText(mTitle, "moneyBg/Text", engine::culture::formatInt(PlayerData::Money()));
+    kTitleParts.setText(mTitle, "chipBg/Text", engine::culture::formatInt(PlayerData::Chip()));
+    kTitleParts.setText(mTitle, "ticketBg/Text", engine::culture::formatInt(PlayerData::Ticket()));
     int sum = 0;
     for (int i = 0; i < 10; ++i) {
         const int n = PlayerData::mItemNum[static_cast<size_t>(i)];
         sum += n;
-        setText(mTitle, "itemBg/itemCount/" + std::to_string(i), "x " + std::to_string(n));
+        kTitleParts.setText(mTitle, "itemBg/itemCount/" + std::to_string(i),
+                            "x " + std::to_string(n));
     }
-    setText(mTitle, "itemBg/Text", engine::culture::formatInt(sum));
+    kTitleParts.setText(mTitle, "itemBg/Text", engine::culture::formatInt(sum));
 }
 
 void ui_shopAllItem::playAnimTxt(engine::Node* txt, int numStart, int numEnd) {
@@ -624,7 +701,7 @@ int shownNumber(engine::Text* t) {
 }  // namespace
 
 void ui_shopAllItem::flushCoinNum() {
-    engine::Node* txt = at(mTitle, "moneyBg/Text");
+    engine::Node* txt = kTitleParts.at(mTitle, "moneyBg/Text");
     if (!txt) return;
     engine::Tweens::scale(txt->parent(), 1.08f, 0.15f)
         .setLoops(10, engine::LoopType::Yoyo)
@@ -633,7 +710,7 @@ void ui_shopAllItem::flushCoinNum() {
 }
 
 void ui_shopAllItem::flushChipNum() {
-    engine::Node* txt = at(mTitle, "chipBg/Text");
+    engine::Node* txt = kTitleParts.at(mTitle, "chipBg/Text");
     if (!txt) return;
     engine::Tweens::scale(txt->parent(), 1.08f, 0.15f)
         .setLoops(10, engine::LoopType::Yoyo)

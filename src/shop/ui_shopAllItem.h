@@ -15,6 +15,8 @@
 #include "shop/ShopPowerUps.h"
 #include "shop/ShopShelves.h"
 
+class PartList;
+
 namespace zub {
 class DataBundle;
 }
@@ -89,12 +91,13 @@ class ui_shopAllItem : public engine::Component {
     engine::Node* part(std::string_view path) const;
     void buildStrip();
     engine::Node* makeCell(const LobbyCell& cell);
+    // part: a cell's part of its kind, or a half of a coin or chip cell; parts: its list.
     void fillGift(engine::Node* part, const shopItem& row);
-    void fillPriced(engine::Node* part, const shopItem& row, bool badge);
-    void fillSpecial(engine::Node* part, const shopItem& row);
+    void fillPriced(const PartList& parts, engine::Node* part, const shopItem& row, bool badge);
+    void fillSpecial(const PartList& parts, engine::Node* part, const shopItem& row);
     void fillPack(engine::Node* part, const shopItem& row);
-    void bindBuy(engine::Node* part, int32_t id, std::string event);
-    void showBadge(engine::Node* badge, const shopItem& row);
+    void bindBuy(const PartList& parts, engine::Node* part, int32_t id, std::string event);
+    void showBadge(const PartList& parts, engine::Node* part, const shopItem& row);
     void layoutStrip();
     void reveal();
     void removeTakenSpecials();
@@ -115,7 +118,12 @@ class ui_shopAllItem : public engine::Component {
     engine::Node* mFreeTopObj = nullptr;
     std::vector<LobbyCell> strip_;
     std::vector<engine::Ref<engine::Node>> cells_;
-    std::map<int32_t, engine::Ref<engine::Node>> mOffIconDic;
+    // The part that shows a row's corner badge, to show it again once bought.
+    struct Badge {
+        const PartList* parts = nullptr;
+        engine::Ref<engine::Node> part;
+    };
+    std::map<int32_t, Badge> mOffIconDic;
     ShopPowerUps powerUps_;
     shop_gifts::FreeVideo video_;
     OfferPurchase purchase_;

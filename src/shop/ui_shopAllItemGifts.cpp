@@ -12,6 +12,7 @@
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Culture.h"
 #include "engine/base/Random.h"
@@ -34,12 +35,27 @@
 
 namespace {
 
-using nodes::at;
-using nodes::comp;
-using nodes::onTap;
-using nodes::setActive;
-using nodes::setSprite;
-using nodes::setText;
+// The strip's cell holds the free video's half and the daily gift's half; each cell is a copy of
+// it.
+const PartList kFreeCellParts("ui_shopAllItem free gifts", ui_shopAllItem::kTemplate,
+                              "bg/ScrollView/Content/shopViewCell",
+                              {"Gold/shopViewCellSMFree", "Gold/shopViewCellSMDaily"});
+const PartList kVideoParts("ui_shopAllItem free video", ui_shopAllItem::kTemplate,
+                           "bg/ScrollView/Content/shopViewCell/Gold/shopViewCellSMFree",
+                           {"Text", "Button"});
+const PartList kDailyParts("ui_shopAllItem daily gift", ui_shopAllItem::kTemplate,
+                           "bg/ScrollView/Content/shopViewCell/Gold/shopViewCellSMDaily",
+                           {"numsText", "textbg", "img_randomIcon", "icon", "buy", "img_get",
+                            "buy/Text", "buy/img_red"});
+// The info panel's entries are named by their reward's id.
+const PartList kInfoPages[] = {{"ui_shopAllItem info page 1",
+                                ui_shopAllItem::kTemplate,
+                                "InfoPanel/bg/ScrollView/Viewport/Content/page01/bg",
+                                {"4/Text", "5/Text", "8/Text", "9/Text", "3/Text"}},
+                               {"ui_shopAllItem info page 2",
+                                ui_shopAllItem::kTemplate,
+                                "InfoPanel/bg/ScrollView/Viewport/Content/page02/bg",
+                                {"0/Text", "2/Text", "1/Text", "10/Text", "16/Text"}}};
 
 const reward* rewardRow(int id) {
     return GameData::mRewardTable.find(id);
@@ -50,15 +66,16 @@ const reward* rewardRow(int id) {
 // --- free coins for a video ---
 
 void ui_shopAllItem::updateFreeVideo() {
-    engine::Node* half = at(mFreeTopObj, "Gold/shopViewCellSMFree");
+    engine::Node* half = kFreeCellParts.at(mFreeTopObj, "Gold/shopViewCellSMFree");
     if (!half) return;
     const int lock = shop_gifts::videoLock();
-    setText(half, "Text",
-            lock >= 0 ? std::to_string(lock) + "s"
-                      : std::to_string(std::max(PlayerData::mShopVideoCount, 0)) + "/" +
-                            std::to_string(shop_shelves::kVideosADay));
-    nodes::setInteractable(half, "Button", lock < 0);
-    setSprite(half, "Button", lock < 0 ? "Sprite/UI/Shop/btn_free" : "Sprite/UI/Shop/btn_off");
+    kVideoParts.setText(half, "Text",
+                        lock >= 0 ? std::to_string(lock) + "s"
+                                  : std::to_string(std::max(PlayerData::mShopVideoCount, 0)) + "/" +
+                                        std::to_string(shop_shelves::kVideosADay));
+    kVideoParts.setInteractable(half, "Button", lock < 0);
+    kVideoParts.setSprite(half, "Button",
+                          lock < 0 ? "Sprite/UI/Shop/btn_free" : "Sprite/UI/Shop/btn_off");
 }
 
 void ui_shopAllItem::keyAds() {
@@ -79,7 +96,7 @@ void ui_shopAllItem::adsCallBack(bool success, const std::string& /*paltom*/) {
 // --- the daily free gift ---
 
 void ui_shopAllItem::RefreshDailyFreeGift(engine::Node* topObj) {
-    engine::Node* half = at(topObj, "Gold/shopViewCellSMDaily");
+    engine::Node* half = kFreeCellParts.at(topObj, "Gold/shopViewCellSMDaily");
     if (!half) return;
     half->setActive(true);
     const DailyFreeGift* gift = nullptr;
@@ -87,23 +104,24 @@ void ui_shopAllItem::RefreshDailyFreeGift(engine::Node* topObj) {
         if (auto* found = GameData::mDailyFreeGiftData.find(PlayerData::mTodayGiftId))
             gift = found->get();
     const bool taken = PlayerData::mIsShopDailyFreeGiftGet;
-    setActive(half, "numsText", taken && gift);
-    setActive(half, "textbg", taken && gift);
-    setActive(half, "img_randomIcon", !taken || !gift);
-    setActive(half, "icon", taken && gift);
-    setActive(half, "buy", !taken);
-    setActive(half, "img_get", taken);
+    const PartList& parts = kDailyParts;
+    parts.setActive(half, "numsText", taken && gift);
+    parts.setActive(half, "textbg", taken && gift);
+    parts.setActive(half, "img_randomIcon", !taken || !gift);
+    parts.setActive(half, "icon", taken && gift);
+    parts.setActive(half, "buy", !taken);
+    parts.setActive(half, "img_get", taken);
     if (gift) {
-        setText(half, "numsText", engine::culture::formatInt(gift->mRewardNum));
-        setSprite(half, "icon", gift->mIcon);
+        parts.setText(half, "numsText", engine::culture::formatInt(gift->mRewardNum));
+        parts.setSprite(half, "icon", gift->mIcon);
     }
     if (taken) {
-        if (auto* b = comp<engine::Button>(half, "buy")) b->onClick.clear();
+        if (auto* b = parts.comp<engine::Button>(half, "buy")) b->onClick.clear();
         return;
     }
-    setText(half, "buy/Text", "Free");
-    setActive(half, "buy/img_red", true);
-    onTap(half, "buy", [this] { KeyGetDailyFreeGift(); });
+    parts.setText(half, "buy/Text", "Free");
+    parts.setActive(half, "buy/img_red", true);
+    parts.onTap(half, "buy", [this] { KeyGetDailyFreeGift(); });
 }
 
 void ui_shopAllItem::KeyGetDailyFreeGift() {
@@ -149,15 +167,16 @@ void ui_shopAllItem::flushItemPanelDelay() {
 // --- the info panel ---
 
 void ui_shopAllItem::initInfoPanel() {
-    for (const char* page : {"InfoPanel/bg/ScrollView/Viewport/Content/page01/bg",
-                             "InfoPanel/bg/ScrollView/Viewport/Content/page02/bg"}) {
-        engine::Node* bg = part(page);
+    const char* pages[] = {"InfoPanel/bg/ScrollView/Viewport/Content/page01/bg",
+                           "InfoPanel/bg/ScrollView/Viewport/Content/page02/bg"};
+    for (int p = 0; p < 2; ++p) {
+        engine::Node* bg = part(pages[p]);
         if (!bg) continue;
         for (int i = 0; i < bg->childCount(); ++i) {
-            engine::Node* entry = bg->child(i);
+            const std::string& id = bg->child(i)->name();
             try {
-                if (const reward* r = rewardRow(std::stoi(entry->name())))
-                    setText(entry, "Text", r->des);
+                if (const reward* r = rewardRow(std::stoi(id)))
+                    kInfoPages[p].setText(bg, id + "/Text", r->des);
             } catch (const std::exception&) {
             }
         }
@@ -181,7 +200,7 @@ void ui_shopAllItem::keyOpenInfo() {
 
 void ui_shopAllItem::keyCloseInfo() {
     AudioManager::playAudio("se_click");
-    setActive(part("InfoPanel"), "", false);
+    if (engine::Node* panel = part("InfoPanel")) panel->setActive(false);
 }
 
 void ui_shopAllItem::message(const std::string& text, bool growFirst) {
@@ -191,12 +210,12 @@ void ui_shopAllItem::message(const std::string& text, bool growFirst) {
 // --- the tutorial ---
 
 void ui_shopAllItem::teachMoveContent() {
-    setActive(part("mask"), "", true);
+    if (engine::Node* mask = part("mask")) mask->setActive(true);
     engine::Ref<ui_shopAllItem> self(this);
     delayCall(1.5, [self] {
         if (!self) return;
         self->moveStrip(self->pageX(3), 0.8f);
-        setActive(self->part("mask"), "", false);
+        if (engine::Node* mask = self->part("mask")) mask->setActive(false);
     });
 }
 
