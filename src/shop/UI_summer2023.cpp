@@ -1,6 +1,7 @@
 #include "shop/UI_summer2023.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "core/AudioManager.h"
@@ -27,10 +28,38 @@ static engine::Registrar<UI_summer2023> registerUI_summer2023("UI_summer2023", [
 
 namespace {
 
-// From the window's top node; the steps are looked up in each step.
 const PartList kParts("UI_summer2023", UI_summer2023::kTemplate, "",
                       {"Canvas", "Canvas/Panel/bg", "Canvas/Panel/bg/content",
                        "Canvas/Panel/bg/btn_exit"});
+// The ladder's steps, one per row, each with four reward slots.
+const std::vector<std::string_view> kStepPaths = {"title",
+                                                  "reward/slot0",
+                                                  "reward/slot1",
+                                                  "reward/slot2",
+                                                  "reward/slot3",
+                                                  "reward/slot0/icon",
+                                                  "reward/slot1/icon",
+                                                  "reward/slot2/icon",
+                                                  "reward/slot3/icon",
+                                                  "reward/slot0/num",
+                                                  "reward/slot1/num",
+                                                  "reward/slot2/num",
+                                                  "reward/slot3/num",
+                                                  "btn_buy",
+                                                  "btn_buy/txt"};
+const PartList kSteps[] = {
+    {"UI_summer2023 step 1", UI_summer2023::kTemplate, "Canvas/Panel/bg/content/step0", kStepPaths},
+    {"UI_summer2023 step 2", UI_summer2023::kTemplate, "Canvas/Panel/bg/content/step1", kStepPaths},
+    {"UI_summer2023 step 3", UI_summer2023::kTemplate, "Canvas/Panel/bg/content/step2", kStepPaths},
+    {"UI_summer2023 step 4", UI_summer2023::kTemplate, "Canvas/Panel/bg/content/step3", kStepPaths},
+    {"UI_summer2023 step 5", UI_summer2023::kTemplate, "Canvas/Panel/bg/content/step4",
+     kStepPaths}};
+static_assert(std::size(kSteps) == UI_summer2023::mSummerShopIds.size());
+const char* const kSlots[] = {"reward/slot0", "reward/slot1", "reward/slot2", "reward/slot3"};
+const char* const kSlotIcons[] = {"reward/slot0/icon", "reward/slot1/icon", "reward/slot2/icon",
+                                  "reward/slot3/icon"};
+const char* const kSlotCounts[] = {"reward/slot0/num", "reward/slot1/num", "reward/slot2/num",
+                                   "reward/slot3/num"};
 
 constexpr float kSlideHeight = 600.f;
 constexpr float kSlideSeconds = 0.5f;
@@ -77,7 +106,7 @@ void UI_summer2023::start() {
         return;
     }
     mContent = kParts.at(node(), "Canvas/Panel/bg/content");
-    nodes::onTap(kParts.at(node(), "Canvas/Panel/bg/btn_exit"), "", [this] {
+    kParts.onTap(node(), "Canvas/Panel/bg/btn_exit", [this] {
         if (isPlayAnima_) return;
         AudioManager::playAudio("se_click");
         KeyExit();
@@ -138,29 +167,27 @@ void UI_summer2023::RefreshGiftContent() {
             step->setActive(false);
             continue;
         }
-        fillStep(step, *row, CheckCurShopState(row->id, static_cast<int32_t>(i)));
+        fillStep(kSteps[i], step, *row, CheckCurShopState(row->id, static_cast<int32_t>(i)));
     }
 }
 
-void UI_summer2023::fillStep(engine::Node* step, const shopItem& row, EShopState state) {
-    nodes::setText(step, "title", "STEP " + std::to_string(row.id - mSummerShopIds[0] + 1));
-    if (engine::Node* rewards = step->find("reward")) {
-        const auto& slots = rewards->children();
-        for (size_t j = 0; j < slots.size(); ++j) {
-            const bool used = j < row.rewardIds.size() && j < row.rewardNums.size();
-            slots[j]->setActive(used);
-            if (!used) continue;
-            const std::string icon = GetIconPath(row.rewardIds[j]);
-            nodes::setSprite(slots[j], "icon", icon);
-            nodes::setActive(slots[j], "icon", !icon.empty());
-            nodes::setText(slots[j], "num", offer_look::times(row.rewardNums[j]));
-        }
+void UI_summer2023::fillStep(const PartList& parts, engine::Node* step, const shopItem& row,
+                             EShopState state) {
+    parts.setText(step, "title", "STEP " + std::to_string(row.id - mSummerShopIds[0] + 1));
+    for (size_t j = 0; j < std::size(kSlots); ++j) {
+        const bool used = j < row.rewardIds.size() && j < row.rewardNums.size();
+        parts.setActive(step, kSlots[j], used);
+        if (!used) continue;
+        const std::string icon = GetIconPath(row.rewardIds[j]);
+        parts.setSprite(step, kSlotIcons[j], icon);
+        parts.setActive(step, kSlotIcons[j], !icon.empty());
+        parts.setText(step, kSlotCounts[j], offer_look::times(row.rewardNums[j]));
     }
-    engine::Node* button = step->find("btn_buy");
+    engine::Node* button = parts.at(step, "btn_buy");
     if (!button) return;
-    nodes::setText(button, "txt", row.price != 0 ? dollarPrice(row.price) : "Free");
+    parts.setText(step, "btn_buy/txt", row.price != 0 ? dollarPrice(row.price) : "Free");
     auto* tap = button->getComponent<engine::Button>();
-    auto* label = nodes::comp<engine::Text>(button, "txt");
+    auto* label = parts.comp<engine::Text>(step, "btn_buy/txt");
     switch (state) {
         case EShopState::Lock:
         case EShopState::HasBought:
@@ -170,13 +197,13 @@ void UI_summer2023::fillStep(engine::Node* step, const shopItem& row, EShopState
             }
             nodes::setSprite(button, "Sprite/UI/Mission/bar_03");
             if (label) label->outlineColor = engine::Color(0, 0, 0, 1);
-            if (state == EShopState::HasBought) nodes::setText(button, "txt", "Sold");
+            if (state == EShopState::HasBought) parts.setText(step, "btn_buy/txt", "Sold");
             break;
         case EShopState::Free: {
             if (tap) tap->interactable = true;
             nodes::setSprite(button, "Sprite/UI/Mission/bar_02");
             const shopItem copy = row;
-            nodes::onTap(button, "", [this, copy] {
+            parts.onTap(step, "btn_buy", [this, copy] {
                 if (isPlayAnima_) return;
                 AudioManager::playAudio("se_click");
                 KeyBuy(copy);

@@ -10,6 +10,8 @@
 #include "engine/scene/Component.h"
 #include "shop/OfferPurchase.h"
 
+class PartList;
+
 namespace engine {
 class Node;
 }
@@ -50,7 +52,8 @@ class UI_summer2023 : public engine::Component {
 
   private:
     void ShowPanelAnimation(bool isShow, std::function<void()> end);
-    void fillStep(engine::Node* step, const shopItem& row, EShopState state);
+    // step: the step's node; parts: its list.
+    void fillStep(const PartList& parts, engine::Node* step, const shopItem& row, EShopState state);
     void takeStep(int32_t shopId);
 
     engine::Node* mRoot = nullptr;
