@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/template/Templates.h"
@@ -19,8 +20,9 @@ namespace shop_gifts {
 
 namespace {
 
-using nodes::at;
-using nodes::setActive;
+// The message box: a copy of the host's bubble.
+const PartList kBoxParts("shop message", "Prefabs/UI_welcome", "",
+                         {"Panel", "bg", "bg/Text", "bg/title", "catRightAnim"});
 
 constexpr int kCoinsLeast = 150;
 constexpr int kCoinsMost = 399;
@@ -29,7 +31,7 @@ constexpr float kHostSlide = 450;
 using Then = std::function<void()>;
 
 void slideHost(engine::Node* box, engine::Vec3 place, bool in, Then then) {
-    engine::Node* host = at(box, "catRightAnim");
+    engine::Node* host = kBoxParts.at(box, "catRightAnim");
     if (!host) return then ? then() : void();
     auto move = engine::Tweens::moveLocal(host, in ? place : place + engine::Vec3{kHostSlide, 0, 0},
                                           in ? 0.7f : 0.5f);
@@ -37,7 +39,7 @@ void slideHost(engine::Node* box, engine::Vec3 place, bool in, Then then) {
 }
 
 void scaleBody(engine::Node* box, bool grow, Then then) {
-    engine::Node* body = at(box, "bg");
+    engine::Node* body = kBoxParts.at(box, "bg");
     if (!body) return then ? then() : void();
     auto tween = grow ? engine::Tweens::scale(body, 1.0f, 0.1f).setEase(engine::Ease::OutBack)
                       : engine::Tweens::scale(body, 0.0f, 0.3f);
@@ -95,14 +97,14 @@ void showMessage(engine::Node* parent, const std::string& text, bool growFirst) 
     if (!box) return;
     box->setLocalPosition({0, 0, 0});
     box->setLocalScale({1, 1, 1});
-    nodes::setText(box, "bg/Text", text);
-    engine::Node* host = at(box, "catRightAnim");
+    kBoxParts.setText(box, "bg/Text", text);
+    engine::Node* host = kBoxParts.at(box, "catRightAnim");
     const engine::Vec3 place = host ? host->localPosition() : engine::Vec3{};
     if (host) {
         host->setActive(true);
         host->setLocalPosition(place + engine::Vec3{kHostSlide, 0, 0});
     }
-    if (engine::Node* body = at(box, "bg")) body->setLocalScale({0, 0, 1});
+    if (engine::Node* body = kBoxParts.at(box, "bg")) body->setLocalScale({0, 0, 1});
     engine::Ref<engine::Node> ref(box);
     auto hostIn = [ref, place] {
         if (ref) slideHost(ref.get(), place, true, nullptr);
@@ -113,13 +115,13 @@ void showMessage(engine::Node* parent, const std::string& text, bool growFirst) 
         hostIn();
         scaleBody(box, true, nullptr);
     }
-    nodes::onTap(box, "Panel", [ref, place, growFirst] {
+    kBoxParts.onTap(box, "Panel", [ref, place, growFirst] {
         engine::Node* b = ref.get();
-        engine::Node* body = at(b, "bg");
-        engine::Node* h = at(b, "catRightAnim");
+        engine::Node* body = kBoxParts.at(b, "bg");
+        engine::Node* h = kBoxParts.at(b, "catRightAnim");
         if (!b || !body || engine::Tweens::isTweening(body) || (h && engine::Tweens::isTweening(h)))
             return;
-        setActive(body, "title", false);
+        kBoxParts.setActive(b, "bg/title", false);
         auto gone = [ref] {
             if (ref) ref->destroy();
         };
