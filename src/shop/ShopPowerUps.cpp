@@ -4,6 +4,7 @@
 
 #include "core/GameData.h"
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "engine/scene/Component.h"
 #include "engine/template/Templates.h"
 #include "engine/tween/NodeTweens.h"
@@ -16,10 +17,6 @@
 
 namespace {
 
-using nodes::at;
-using nodes::setSprite;
-using nodes::setText;
-
 constexpr float kLineHeight = 73;
 constexpr float kFlashGap = 0.3f;
 constexpr double kRefreshDelay = 0.6;
@@ -31,6 +28,8 @@ const std::map<int, int> kLines[3] = {
     {{0, 0}, {2, 1}, {1, 2}},
 };
 const char* const kGroups[3] = {"epicBg/content", "rareBg/content", "commonBg/content"};
+const char* const kFlashes[3] = {"epicBg/titleBg/anime", "rareBg/titleBg/anime",
+                                 "commonBg/titleBg/anime"};
 const int kGradeRows[3] = {13, 14, 15};
 
 // Power-ups 4 to 6 are epic, those below 3 common, the rest rare.
@@ -42,8 +41,8 @@ bool itemId(int id) {
     return id >= 0 && id < static_cast<int>(PlayerData::mItemNum.size());
 }
 
-void floatGain(engine::Node* line, int n, engine::Component* owner) {
-    engine::Node* fade = at(line, "fadeText");
+void floatGain(const PartList& parts, engine::Node* line, int n, engine::Component* owner) {
+    engine::Node* fade = parts.at(line, "fadeText");
     auto* t = fade ? fade->getComponent<engine::Text>() : nullptr;
     if (!t) return;
     std::string gain = "+";
@@ -60,8 +59,8 @@ void floatGain(engine::Node* line, int n, engine::Component* owner) {
     });
 }
 
-void flashTitle(engine::Node* group, float delay, engine::Component* owner) {
-    engine::Ref<engine::Node> flash(at(group, "titleBg/anime"));
+void flashTitle(engine::Node* flashNode, float delay, engine::Component* owner) {
+    engine::Ref<engine::Node> flash(flashNode);
     owner->delayCall(delay, [flash] {
         engine::Node* f = flash.get();
         auto* img = f ? f->getComponent<engine::Image>() : nullptr;
@@ -75,6 +74,14 @@ void flashTitle(engine::Node* group, float delay, engine::Component* owner) {
 }
 
 }  // namespace
+
+std::vector<std::string_view> ShopPowerUps::panelPaths() {
+    return {kGroups[0], kGroups[1], kGroups[2], kFlashes[0], kFlashes[1], kFlashes[2]};
+}
+
+std::vector<std::string_view> ShopPowerUps::linePaths() {
+    return {"icon", "Text", "numBg/Text", "fadeText"};
+}
 
 void ShopPowerUps::count(const std::string& itemids, bool stopAtGap, Counts& out) {
     size_t from = 0;
@@ -97,8 +104,12 @@ void ShopPowerUps::count(const std::string& itemids, bool stopAtGap, Counts& out
     }
 }
 
-void ShopPowerUps::fill(engine::Node* panel, const std::string& linePath,
+void ShopPowerUps::fill(engine::Node* panel, const PartList& panelParts,
+                        const std::string& linePath, const PartList& lineParts,
                         const std::string& iconPrefix, const std::string& iconSuffix) {
+    panel_ = engine::Ref<engine::Node>(panel);
+    panelParts_ = &panelParts;
+    lineParts_ = &lineParts;
     auto& stock = PlayerData::mItemNum;
     // A retired power-up's stock goes to the one that took its place before any line shows it.
     for (int g = 0; g < 3; ++g) {
@@ -114,7 +125,7 @@ void ShopPowerUps::fill(engine::Node* panel, const std::string& linePath,
         }
     }
     for (int g = 0; g < 3; ++g) {
-        engine::Node* content = at(panel, kGroups[g]);
+        engine::Node* content = panelParts.at(panel, kGroups[g]);
         contents_[g] = engine::Ref<engine::Node>(content);
         const reward* row = GameData::mRewardTable.find(kGradeRows[g]);
         if (!content || !row || !row->sheetIndex) continue;
@@ -127,9 +138,9 @@ void ShopPowerUps::fill(engine::Node* panel, const std::string& linePath,
             n->setName(std::to_string(id));
             if (auto* rt = engine::RectTransform::of(n))
                 rt->setAnchoredPosition({0, kLineHeight - kLineHeight * static_cast<float>(line)});
-            setSprite(n, "icon", iconPrefix + std::to_string(id) + iconSuffix);
-            setText(n, "Text", r->name);
-            setText(n, "numBg/Text", std::to_string(stock[static_cast<size_t>(id)]));
+            lineParts.setSprite(n, "icon", iconPrefix + std::to_string(id) + iconSuffix);
+            lineParts.setText(n, "Text", r->name);
+            lineParts.setText(n, "numBg/Text", std::to_string(stock[static_cast<size_t>(id)]));
             ++line;
         }
     }
@@ -142,10 +153,11 @@ void ShopPowerUps::effect(const std::string& itemids, bool stopAtGap, engine::Co
     for (int g = 0; g < 3; ++g) {
         engine::Node* content = contents_[g].get();
         if (counts[g].empty() || !content) continue;
-        flashTitle(content->parent(), delay, owner);
+        flashTitle(panelParts_->at(panel_.get(), kFlashes[g]), delay, owner);
         delay += kFlashGap;
         for (auto [line, n] : counts[g])
-            if (line < content->childCount()) floatGain(content->child(line), n, owner);
+            if (line < content->childCount())
+                floatGain(*lineParts_, content->child(line), n, owner);
     }
     const ShopPowerUps* self = this;
     engine::Ref<engine::Component> ref(owner);
@@ -160,7 +172,7 @@ void ShopPowerUps::refresh() const {
         if (!content) continue;
         for (auto [id, line] : kLines[g])
             if (line < content->childCount())
-                setText(content->child(line), "numBg/Text",
-                        std::to_string(PlayerData::mItemNum[static_cast<size_t>(id)]));
+                lineParts_->setText(content->child(line), "numBg/Text",
+                                    std::to_string(PlayerData::mItemNum[static_cast<size_t>(id)]));
     }
 }

@@ -2,9 +2,12 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Node.h"
+
+class PartList;
 
 namespace engine {
 class Component;
@@ -21,9 +24,15 @@ class ShopPowerUps {
     using Counts = std::map<int, int>[3];
     static void count(const std::string& itemids, bool stopAtGap, Counts& out);
 
+    // What a shop lists of its panel (from the panel's node) and of a line (from the line's).
+    static std::vector<std::string_view> panelPaths();
+    static std::vector<std::string_view> linePaths();
+
     // Fills the three grade contents under panel with lines of linePath; a retired power-up gets
-    // no line and its stock moves to the one that took its place.
-    void fill(engine::Node* panel, const std::string& linePath, const std::string& iconPrefix,
+    // no line and its stock moves to the one that took its place. panelParts and lineParts are
+    // the shop's lists of the panel and of a line; they outlive this.
+    void fill(engine::Node* panel, const PartList& panelParts, const std::string& linePath,
+              const PartList& lineParts, const std::string& iconPrefix,
               const std::string& iconSuffix);
     // The effect of a pack: each counted grade's title flashes (epic, rare, common in turn),
     // "+n" floats over each counted line and the stock numbers are rewritten 0.6 s later.
@@ -34,5 +43,8 @@ class ShopPowerUps {
     engine::Node* content(int grade) const { return contents_[grade].get(); }
 
   private:
+    engine::Ref<engine::Node> panel_;
     engine::Ref<engine::Node> contents_[3];
+    const PartList* panelParts_ = nullptr;
+    const PartList* lineParts_ = nullptr;
 };

@@ -87,6 +87,11 @@ const PartList kHalfParts[] = {
      "bg/shopViewCell/smallCells/shopViewCellSM1",
      {"icon", "numsText", "numsName", "Button", "Button/Text", "Button/icon", "Button/anime"}}};
 const char* const kHalves[] = {"smallCells/shopViewCellSM0", "smallCells/shopViewCellSM1"};
+// The power-up panel and its lines, copies of the line template.
+const PartList kPowerUpParts("shopView power-ups", shopView::kTemplate, "bg/shopViewItemPanel",
+                             ShopPowerUps::panelPaths());
+const PartList kPowerUpLineParts("shopView power-up line", shopView::kLineTemplate, "",
+                                 ShopPowerUps::linePaths());
 // The slot machine that opened the shop shows the coins the player has left.
 const PartList kSlotMachineParts("shopView slot machine", "Prefabs/UI_SlotMachine", "",
                                  {"bg/playerMoney/money"});
@@ -197,7 +202,9 @@ void shopView::start() {
     dim->color = engine::Color(0, 0, 0, 0);
     bg_->setActive(false);
     itemPanel = kParts.at(node(), "bg/shopViewItemPanel");
-    if (itemPanel) powerUps_.fill(itemPanel, itemInfoPath, "Sprite/Item/item_", "_s");
+    if (itemPanel)
+        powerUps_.fill(itemPanel, kPowerUpParts, itemInfoPath, kPowerUpLineParts,
+                       "Sprite/Item/item_", "_s");
     engine::Ref<shopView> self(this);
     engine::Tweens::fade(dim, 0.7f, 0.15f).setOwner(this).onComplete([self] {
         shopView* s = self.get();

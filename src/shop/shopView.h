@@ -41,7 +41,9 @@ class shopView : public engine::Component {
     float currentButtonAnimeTime = 0;
     engine::Color enableButtonColor{1, 1, 1, 0};
     engine::Color disableButtonColor{1, 1, 1, 1};
-    std::string itemInfoPath = "Prefabs/itemInfo";
+    // The power-up panel's line; its parts are listed from kLineTemplate.
+    static constexpr const char* kLineTemplate = "Prefabs/itemInfo";
+    std::string itemInfoPath = kLineTemplate;
 
     // Shows tab idx (0 coins, 1 chips, 2 power-ups, any other packs); reOpen true logs nothing.
     void keyChange(int idx, bool reOpen);

@@ -31,7 +31,9 @@ class ui_shopAllItem : public engine::Component {
     using LobbyCell = shop_shelves::LobbyCell;
 
     static constexpr const char* kTemplate = "Prefabs/UI_Shop";
-    std::string itemInfoPath = "Prefabs/itemInfos";
+    // The power-up panel's line; its parts are listed from kLineTemplate.
+    static constexpr const char* kLineTemplate = "Prefabs/itemInfos";
+    std::string itemInfoPath = kLineTemplate;
 
     std::function<void()> mOpenCallback;                // once the cells have come in
     std::vector<std::function<void()>> mCloseCallback;  // when the closing move ends

@@ -47,6 +47,11 @@ const PartList kDailyParts("ui_shopAllItem daily gift", ui_shopAllItem::kTemplat
                            "bg/ScrollView/Content/shopViewCell/Gold/shopViewCellSMDaily",
                            {"numsText", "textbg", "img_randomIcon", "icon", "buy", "img_get",
                             "buy/Text", "buy/img_red"});
+// The power-up panel and its lines, copies of the line template.
+const PartList kPowerUpParts("ui_shopAllItem power-ups", ui_shopAllItem::kTemplate,
+                             "bg/ScrollView/Content/shopViewItemPanel", ShopPowerUps::panelPaths());
+const PartList kPowerUpLineParts("ui_shopAllItem power-up line", ui_shopAllItem::kLineTemplate, "",
+                                 ShopPowerUps::linePaths());
 // The info panel's entries are named by their reward's id.
 const PartList kInfoPages[] = {{"ui_shopAllItem info page 1",
                                 ui_shopAllItem::kTemplate,
@@ -147,7 +152,9 @@ void ui_shopAllItem::KeyGetDailyFreeGift() {
 // --- the power-up panel ---
 
 void ui_shopAllItem::initItemPanel() {
-    if (itemPanel) powerUps_.fill(itemPanel, itemInfoPath, "Sprite/Item/item_", "_s");
+    if (itemPanel)
+        powerUps_.fill(itemPanel, kPowerUpParts, itemInfoPath, kPowerUpLineParts,
+                       "Sprite/Item/item_", "_s");
 }
 
 void ui_shopAllItem::itemPanelEffect(const std::string& /*key*/, zub::DataBundle* bundle) {
