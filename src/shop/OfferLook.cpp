@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/Nodes.h"
+#include "core/Parts.h"
 #include "core/PriceText.h"
 #include "core/ShopTables.h"
 #include "engine/scene/Component.h"
@@ -110,15 +111,20 @@ void popOpen(engine::Node* backdrop, engine::Node* panel, engine::Component* own
     }
 }
 
-void fillGoods(engine::Node* goods, const shopItem& row) {
+void fillGoods(const PartList& parts, const engine::Node* window, std::string_view goodsPath,
+               const shopItem& row) {
+    engine::Node* goods = parts.at(window, goodsPath);
     if (!goods) return;
     const auto& slots = goods->children();
     for (size_t i = 0; i < slots.size(); ++i) {
         const bool used = i < row.rewardIds.size() && i < row.rewardNums.size();
         slots[i]->setActive(used);
         if (!used) continue;
-        nodes::setSprite(slots[i], "icon", rewardIcon(row.rewardIds[i]));
-        nodes::setText(slots[i], "num", times(row.rewardNums[i]));
+        std::string slot(goodsPath);
+        slot += '/';
+        slot += slots[i]->name();
+        parts.setSprite(window, slot + "/icon", rewardIcon(row.rewardIds[i]));
+        parts.setText(window, slot + "/num", times(row.rewardNums[i]));
     }
 }
 

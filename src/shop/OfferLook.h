@@ -6,6 +6,8 @@
 #include "engine/base/DateTime.h"
 #include "rewards/RewardGrant.h"
 
+class PartList;
+
 namespace engine {
 class Component;
 class Node;
@@ -46,9 +48,11 @@ std::string formerText(int32_t cents);
 void popOpen(engine::Node* backdrop, engine::Node* panel, engine::Component* owner,
              std::string_view keep = {});
 
-// Fills the slots under `goods` (each with "icon" and "num") with the row's rewards in order;
-// slots beyond them are hidden.
-void fillGoods(engine::Node* goods, const shopItem& row);
+// Fills the slots under the window's part at goodsPath (each with "icon" and "num") with the
+// row's rewards in order; slots beyond them are hidden. parts is the window's list: it lists each
+// slot's "icon" and "num" by its full path.
+void fillGoods(const PartList& parts, const engine::Node* window, std::string_view goodsPath,
+               const shopItem& row);
 
 // "01d:02h:05m": days and hours only when there are any, minutes always. At or after the end
 // nothing is written, so a countdown never goes below zero.

@@ -31,7 +31,13 @@ std::vector<std::string_view> OfferPanel::withSharedParts(
                                            "Panel/Bg/buyBtn/discount",
                                            "Panel/Bg/buyBtn/discount/des2",
                                            "Panel/Bg/badge",
-                                           "Panel/Bg/badge/txt"};
+                                           "Panel/Bg/badge/txt",
+                                           "Panel/Bg/goods/slot0/icon",
+                                           "Panel/Bg/goods/slot0/num",
+                                           "Panel/Bg/goods/slot1/icon",
+                                           "Panel/Bg/goods/slot1/num",
+                                           "Panel/Bg/goods/slot2/icon",
+                                           "Panel/Bg/goods/slot2/num"};
     paths.insert(paths.end(), own.begin(), own.end());
     return paths;
 }
@@ -75,7 +81,7 @@ void OfferPanel::layOut() {
             picture->setSprite(row_.giftIcon);
             picture->setNativeSize();
         }
-    offer_look::fillGoods(part("Panel/Bg/goods"), row_);
+    offer_look::fillGoods(parts(), node(), "Panel/Bg/goods", row_);
     nodes::setText(part("Panel/Bg/buyBtn/price"), "", offer_look::onlyForText(row_.price));
     nodes::setText(part("Panel/Bg/buyBtn/discount/des2"), "",
                    offer_look::formerText(row_.pseudoPrice));

@@ -33,14 +33,15 @@ namespace {
 
 constexpr std::string_view kPanel = "Canvas/Panel/bg";
 // From the window's top node.
-const PartList kParts("UI_CommonGiftWnd", UI_CommonGiftWnd::kTemplate, "",
-                      {"Canvas", "Canvas/Panel/bg", "Canvas/Panel/bg/rewardNum",
-                       "Canvas/Panel/bg/giftAnim", "Canvas/Panel/bg/giftImg",
-                       "Canvas/Panel/bg/rays", "Canvas/Panel/bg/title", "Canvas/Panel/bg/contents",
-                       "Canvas/Panel/bg/txt_time", "Canvas/Panel/bg/btnExit",
-                       "Canvas/Panel/bg/buyBtn", "Canvas/Panel/bg/buyBtn/txt",
-                       "Canvas/Panel/bg/buyBtn/des1", "Canvas/Panel/bg/buyBtn/anim",
-                       "Canvas/Panel/bg/buyBtn/discount", "Canvas/Panel/bg/buyBtn/discount/des2"});
+const PartList kParts(
+    "UI_CommonGiftWnd", UI_CommonGiftWnd::kTemplate, "",
+    {"Canvas", "Canvas/Panel/bg", "Canvas/Panel/bg/rewardNum", "Canvas/Panel/bg/giftAnim",
+     "Canvas/Panel/bg/giftImg", "Canvas/Panel/bg/rays", "Canvas/Panel/bg/title",
+     "Canvas/Panel/bg/contents", "Canvas/Panel/bg/txt_time", "Canvas/Panel/bg/btnExit",
+     "Canvas/Panel/bg/buyBtn", "Canvas/Panel/bg/buyBtn/txt", "Canvas/Panel/bg/buyBtn/des1",
+     "Canvas/Panel/bg/buyBtn/anim", "Canvas/Panel/bg/buyBtn/discount",
+     "Canvas/Panel/bg/buyBtn/discount/des2", "Canvas/Panel/bg/rewardNum/slot0/icon",
+     "Canvas/Panel/bg/rewardNum/slot1/icon", "Canvas/Panel/bg/rewardNum/slot2/icon"});
 
 using nodes::setActive;
 using nodes::setText;
@@ -171,7 +172,8 @@ void UI_CommonGiftWnd::popInRewards() {
         const bool used = i < row_.rewardNums.size() && i < row_.rewardIds.size();
         slot->setActive(used);
         if (!used) continue;
-        nodes::setSprite(slot, "icon", offer_look::rewardIcon(row_.rewardIds[i]));
+        nodes::setSprite(part("rewardNum/" + slot->name() + "/icon"),
+                         offer_look::rewardIcon(row_.rewardIds[i]));
         offer_look::popIn(slot, static_cast<float>(i) * 0.1f, this);
         std::string count = i == 0 ? "x" : "";
         count += std::to_string(row_.rewardNums[i]);

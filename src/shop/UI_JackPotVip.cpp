@@ -14,7 +14,8 @@ static engine::Registrar<UI_JackPotVip> registerJackPotVip("UI_JackPotVip", [](a
 namespace {
 
 const PartList kParts("UI_JackPotVip", UI_JackPotVip::kTemplate, "",
-                      OfferPanel::withSharedParts({}));
+                      OfferPanel::withSharedParts({"Panel/Bg/goods/slot3/icon",
+                                                   "Panel/Bg/goods/slot3/num"}));
 
 constexpr int kOldVipCard = 31;
 constexpr float kEnterSeconds = 0.3f;

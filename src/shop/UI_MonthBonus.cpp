@@ -23,7 +23,11 @@ namespace {
 
 // From the panel; the reward slots are looked up in each slot.
 const PartList kParts("UI_MonthBonus", UI_MonthBonus::kTemplate, "Panel/bg",
-                      {"txt_Day", "vip", "monthfund", "mix", "rewards", "btn_Claim"});
+                      {"txt_Day", "vip", "monthfund", "mix", "rewards", "btn_Claim",
+                       "rewards/slot0/icon", "rewards/slot0/num", "rewards/slot1/icon",
+                       "rewards/slot1/num", "rewards/slot2/icon", "rewards/slot2/num",
+                       "rewards/slot3/icon", "rewards/slot3/num", "rewards/slot4/icon",
+                       "rewards/slot4/num", "rewards/slot5/icon", "rewards/slot5/num"});
 
 constexpr int32_t kNewVip = 33;
 constexpr int32_t kMonthFund = 45;
@@ -84,8 +88,9 @@ void UI_MonthBonus::init() {
             if (i >= list->children().size()) break;
             engine::Node* slot = list->children()[i++];
             slot->setActive(true);
-            nodes::setSprite(slot, "icon", offer_look::rewardIcon(id));
-            nodes::setText(slot, "num", offer_look::times(n));
+            const std::string path = "rewards/" + slot->name();
+            kParts.setSprite(m_root, path + "/icon", offer_look::rewardIcon(id));
+            kParts.setText(m_root, path + "/num", offer_look::times(n));
         }
         for (; i < list->children().size(); ++i) list->children()[i]->setActive(false);
     }

@@ -22,7 +22,13 @@ namespace {
 // From the panel; the reward slots are looked up in each slot.
 const PartList kParts("UI_MonthFund", UI_MonthFund::kTemplate, "bg",
                       {"instant_gift/slots", "daily_bonus/slots", "btn_Buy", "btn_Buy/Text",
-                       "btn_Buy/former", "btn_close"});
+                       "btn_Buy/former", "btn_close", "instant_gift/slots/slot0/icon",
+                       "instant_gift/slots/slot0/num", "instant_gift/slots/slot1/icon",
+                       "instant_gift/slots/slot1/num", "instant_gift/slots/slot2/icon",
+                       "instant_gift/slots/slot2/num", "daily_bonus/slots/slot0/icon",
+                       "daily_bonus/slots/slot0/num", "daily_bonus/slots/slot1/icon",
+                       "daily_bonus/slots/slot1/num", "daily_bonus/slots/slot2/icon",
+                       "daily_bonus/slots/slot2/num"});
 
 constexpr float kLeaveSeconds = 0.5f;
 
@@ -59,15 +65,17 @@ void UI_MonthFund::start() {
 }
 
 void UI_MonthFund::fillSlots(const std::string& path, const RewardList& rewards) {
-    engine::Node* box = kParts.at(m_root, path + "/slots");
+    const std::string boxPath = path + "/slots";
+    engine::Node* box = kParts.at(m_root, boxPath);
     if (!box) return;
     const auto& slots = box->children();
     for (size_t i = 0; i < slots.size(); ++i) {
         const bool used = i < rewards.size();
         slots[i]->setActive(used);
         if (!used) continue;
-        nodes::setSprite(slots[i], "icon", offer_look::rewardIcon(rewards[i].m_id));
-        nodes::setText(slots[i], "num", offer_look::times(rewards[i].m_num));
+        const std::string slot = boxPath + "/" + slots[i]->name();
+        kParts.setSprite(m_root, slot + "/icon", offer_look::rewardIcon(rewards[i].m_id));
+        kParts.setText(m_root, slot + "/num", offer_look::times(rewards[i].m_num));
     }
 }
 

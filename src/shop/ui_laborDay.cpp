@@ -24,7 +24,10 @@ const PartList kParts("ui_laborDay", ui_laborDay::kTemplate, "",
                       {"Canvas/Panel", "Canvas/Panel/btn_exit", "Canvas/Panel/btn_buy",
                        "Canvas/Panel/btn_buy/price", "Canvas/Panel/bg/title",
                        "Canvas/Panel/bg/Image", "Canvas/Panel/bg/goods", "Canvas/Panel/bg/former",
-                       "Canvas/Panel/bg/former/txt"});
+                       "Canvas/Panel/bg/former/txt", "Canvas/Panel/bg/goods/slot0/icon",
+                       "Canvas/Panel/bg/goods/slot0/num", "Canvas/Panel/bg/goods/slot1/icon",
+                       "Canvas/Panel/bg/goods/slot1/num", "Canvas/Panel/bg/goods/slot2/icon",
+                       "Canvas/Panel/bg/goods/slot2/num"});
 
 }  // namespace
 
@@ -62,7 +65,7 @@ void ui_laborDay::layOut() {
         picture->setSprite(row->giftIcon);
         picture->setNativeSize();
     }
-    offer_look::fillGoods(kParts.at(node(), "Canvas/Panel/bg/goods"), *row);
+    offer_look::fillGoods(kParts, node(), "Canvas/Panel/bg/goods", *row);
     nodes::setText(kParts.at(node(), "Canvas/Panel/btn_buy/price"), "", dollarPrice(row->price));
     nodes::setText(kParts.at(node(), "Canvas/Panel/bg/former/txt"), "",
                    dollarPrice(row->pseudoPrice));
