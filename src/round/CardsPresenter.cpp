@@ -467,6 +467,20 @@ bool CardsPresenter::hasPreview() const {
     return preview && preview->childCount() > 0;
 }
 
+void CardsPresenter::layOutLarge() const {
+    if (grid) grid->setEnabled(true);
+}
+
+void CardsPresenter::leaveLarge(engine::Node* card, engine::Node* cover, Shakes& shakes) {
+    if (cover) cover->setParent(card, true);
+    auto shake = std::find_if(shakes.begin(), shakes.end(),
+                              [card](const auto& e) { return e.first.get() == card; });
+    if (shake == shakes.end()) return;
+    shake->second.kill();
+    shakes.erase(shake);
+    card->setLocalRotationZ(0);
+}
+
 void CardsPresenter::collectPairs(std::vector<engine::Ref<engine::Node>>& previewed,
                                   std::vector<engine::Ref<engine::Node>>& large,
                                   const std::function<void(engine::Node*)>& leaving) const {

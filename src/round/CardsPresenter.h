@@ -12,6 +12,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Object.h"
+#include "engine/tween/Sequence.h"
 #include "round/BingoCard.h"
 
 namespace engine {
@@ -128,6 +129,12 @@ class CardsPresenter {
     // The cards are still sliding from the last swap.
     bool sliding() const;
     bool hasPreview() const;
+    // The large cards' grid lays them out again (a claim's effect or the end may have held it).
+    void layOutLarge() const;
+    // The cards' shakes after a line, each with its card.
+    using Shakes = std::vector<std::pair<engine::Ref<engine::Node>, engine::Sequence>>;
+    // A large card leaves its place with its cover (none without one) and without its shake.
+    static void leaveLarge(engine::Node* card, engine::Node* cover, Shakes& shakes);
     // The cards of the preview and of the large area, in order; leaving runs for each large
     // card before its own slides stop.
     void collectPairs(std::vector<engine::Ref<engine::Node>>& previewed,

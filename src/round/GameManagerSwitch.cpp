@@ -33,23 +33,14 @@ bool GameManager::isCardCovered(int board) const {
 
 void GameManager::ChangeBoard() {
     if (!boardMaskContent || mPause || cards_.sliding()) return;
-    if (boardGridGroup) boardGridGroup->setEnabled(true);
+    cards_.layOutLarge();
     list1.clear();
     list2.clear();
     AudioManager::playAudio("card_switch");
     if (!cards_.hasPreview()) return;
-
-    // A large card leaves with its cover and without its shake.
     cards_.collectPairs(list1, list2, [this](engine::Node* card) {
-        if (engine::Node* cover = keyOfValueInBoardWithBingoEffect(card))
-            cover->setParent(card, true);
-        auto shake = std::find_if(m_boardWithShakeTweener.begin(), m_boardWithShakeTweener.end(),
-                                  [card](const auto& e) { return e.first.get() == card; });
-        if (shake != m_boardWithShakeTweener.end()) {
-            shake->second.kill();
-            m_boardWithShakeTweener.erase(shake);
-            card->setLocalRotationZ(0);
-        }
+        CardsPresenter::leaveLarge(card, keyOfValueInBoardWithBingoEffect(card),
+                                   m_boardWithShakeTweener);
     });
     cards_.swapPairs(list1, list2, cardSwitch::swapLabels(state_.pairs), boardchangeFlag);
 }
