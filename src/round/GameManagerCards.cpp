@@ -89,15 +89,9 @@ engine::Routine GameManager::isCanClickConcurrently() {
 
 void GameManager::initBallGroup() {
     const int room = Global::mCurFightLevel;
-    int played = 0;
-    if (!isTreasureMode()) {
-        const auto& counts = PlayerData::playCustomsPassCount;
-        if (room >= 0 && room < static_cast<int>(counts.size()))
-            played = counts[static_cast<size_t>(room)];
-    } else if (room >= 0 && room < static_cast<int>(PlayerData::playNewModePassCount.size())) {
-        const auto& modes = PlayerData::playNewModePassCount[static_cast<size_t>(room)];
-        if (const int32_t* n = modes.find(Global::mCurGameMode)) played = *n;
-    }
+    const int played =
+        roundEnd::finishedIn(PlayerData::playCustomsPassCount, PlayerData::playNewModePassCount,
+                             room, Global::mCurGameMode);
     const PlayCountToRandom* row = DrawOrder::chooseRow(
         engine::Random::global(), GameData::mPlayCountToRandom, isTreasureMode(), room, played + 1);
     if (row) InsertNumIsNewPlayer(*row);

@@ -148,6 +148,18 @@ void countFinished(std::span<int32_t> lineGames,
         byMode.add(mode, 1);
 }
 
+int32_t finishedIn(std::span<const int32_t> lineGames,
+                   const std::vector<engine::OrderedMap<GameMode, int32_t>>& modeGames, int room,
+                   GameMode mode) {
+    if (mode == GameMode_normal)
+        return room >= 0 && room < static_cast<int>(lineGames.size())
+                   ? lineGames[static_cast<size_t>(room)]
+                   : 0;
+    if (room < 0 || room >= static_cast<int>(modeGames.size())) return 0;
+    const int32_t* n = modeGames[static_cast<size_t>(room)].find(mode);
+    return n ? *n : 0;
+}
+
 int nextCompleteCount(int count) {
     return count + 1 > 1 ? 0 : 1;
 }

@@ -127,6 +127,11 @@ bool settle(RoundEnd& e);
 void countFinished(std::span<int32_t> lineGames,
                    std::vector<engine::OrderedMap<GameMode, int32_t>>& modeGames, int room,
                    GameMode mode);
+// The rounds finished in the room as countFinished counts them: its line games in the line
+// game, its games of the mode in a treasure mode; none for a room out of the counts.
+int32_t finishedIn(std::span<const int32_t> lineGames,
+                   const std::vector<engine::OrderedMap<GameMode, int32_t>>& modeGames, int room,
+                   GameMode mode);
 // The stored count of finished rounds alternates between 0 and 1.
 int nextCompleteCount(int count);
 // What the round's analytics name it by: its room from 1, its cards and its mode.

@@ -273,6 +273,29 @@ TEST(RoundEnd, AFinishedRoundCountsInItsRoomByMode) {
     EXPECT_EQ(lineGames, (std::array<int32_t, 3>{0, 2, 0})) << "modes leave the line games be";
 }
 
+TEST(RoundEnd, TheFinishedRoundsAreReadBackAsTheyWereCounted) {
+    std::array<int32_t, 3> lineGames{};
+    std::vector<engine::OrderedMap<GameMode, int32_t>> modeGames;
+    for (int k = 0; k < 2; ++k) roundEnd::countFinished(lineGames, modeGames, 1, GameMode_normal);
+    roundEnd::countFinished(lineGames, modeGames, 2, GameMode_treasure2);
+    struct Case {
+        const char* name;
+        int room;
+        GameMode mode;
+        int32_t finished;
+    };
+    for (const Case& c : {Case{"line games of the room", 1, GameMode_normal, 2},
+                          Case{"a room without any", 0, GameMode_normal, 0},
+                          Case{"a room beyond the line counts", 3, GameMode_normal, 0},
+                          Case{"a negative room", -1, GameMode_normal, 0},
+                          Case{"the mode's games of the room", 2, GameMode_treasure2, 1},
+                          Case{"another mode of the room", 2, GameMode_treasure3, 0},
+                          Case{"the line games do not count for a mode", 1, GameMode_treasure2, 0},
+                          Case{"a room beyond the mode counts", 5, GameMode_treasure2, 0},
+                          Case{"a negative room in a mode", -1, GameMode_treasure2, 0}})
+        EXPECT_EQ(roundEnd::finishedIn(lineGames, modeGames, c.room, c.mode), c.finished) << c.name;
+}
+
 TEST(RoundEnd, TheStoredCountOfFinishedRoundsAlternates) {
     EXPECT_EQ(roundEnd::nextCompleteCount(0), 1);
     EXPECT_EQ(roundEnd::nextCompleteCount(1), 0);
