@@ -34,7 +34,17 @@ std::string twoDigits(int n) {
     return out;
 }
 
+constexpr const char* kMark = "stepMark";
+constexpr const char* kMarks = "steps";
+constexpr const char* kMarkIcon = "icon";
+constexpr const char* kMarkCheck = "check";
+constexpr const char* kMarkPoints = "num";
+
 }  // namespace
+
+BarParts::BarParts(const char* owner, const char* source, const char* barAt, const char* markAt)
+    : bar(owner, source, barAt, {kMark, kMarks}),
+      mark(owner, source, markAt, {kMarkIcon, kMarkCheck, kMarkPoints}) {}
 
 engine::Node* addItem(engine::Node* container, const char* itemTemplate, int32_t rewardId,
                       int32_t count, std::optional<engine::Vec2> size,
@@ -80,10 +90,10 @@ void countUp(engine::Text* txt, int from, int to) {
         });
 }
 
-void layOutSteps(engine::Node* bar, const std::vector<const ScoreReward*>& steps,
-                 int32_t maxPoints) {
-    engine::Node* mark = bar->find("stepMark");
-    engine::Node* holder = bar->find("steps");
+void layOutSteps(engine::Node* bar, const BarParts& parts,
+                 const std::vector<const ScoreReward*>& steps, int32_t maxPoints) {
+    engine::Node* mark = parts.bar.at(bar, kMark);
+    engine::Node* holder = parts.bar.at(bar, kMarks);
     auto* barRect = engine::RectTransform::of(bar);
     if (!mark || !holder || !barRect || maxPoints <= 0) return;
     const float width = barRect->rect().w;
@@ -95,7 +105,7 @@ void layOutSteps(engine::Node* bar, const std::vector<const ScoreReward*>& steps
         const float share = std::min(1.f, static_cast<float>(steps[p]->m_count) / maxPoints);
         if (auto* rt = engine::RectTransform::of(step))
             rt->setAnchoredPosition({(share - 0.5f) * width, rt->anchoredPosition().y});
-        nodes::setText(step, "num", engine::culture::formatInt(steps[p]->m_count));
+        parts.mark.setText(step, kMarkPoints, engine::culture::formatInt(steps[p]->m_count));
     }
 }
 
@@ -111,11 +121,14 @@ std::string stepSprite(const ScoreReward& step, ProgressGift::StepState state) {
     }
 }
 
-void showStep(engine::Node* bar, size_t p, const ScoreReward& step, ProgressGift::StepState state) {
-    engine::Node* mark = bar->find("steps/step" + std::to_string(p));
+void showStep(engine::Node* bar, const BarParts& parts, size_t p, const ScoreReward& step,
+              ProgressGift::StepState state) {
+    // The marks are the copies layOutSteps made, named by their milestone.
+    engine::Node* holder = parts.bar.at(bar, kMarks);
+    engine::Node* mark = holder ? holder->find("step" + std::to_string(p)) : nullptr;
     if (!mark) return;
-    nodes::setSprite(mark, "icon", stepSprite(step, state));
-    nodes::setActive(mark, "check", state == ProgressGift::StepState::Claimed);
+    parts.mark.setSprite(mark, kMarkIcon, stepSprite(step, state));
+    parts.mark.setActive(mark, kMarkCheck, state == ProgressGift::StepState::Claimed);
 }
 
 std::string offLabel(int percent) {

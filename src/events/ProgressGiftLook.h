@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Parts.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Math.h"
 #include "events/ProgressGift.h"
@@ -38,13 +39,22 @@ void fillBar(engine::Slider* bar, float from, float to);
 // The label counts from one number to the other in a second and a half.
 void countUp(engine::Text* txt, int from, int to);
 
+// The lists of a window's bar: the bar's own parts (the milestone mark and the marks' holder)
+// and the mark's, which every copy of it has. bar and mark are their paths in source.
+struct BarParts {
+    BarParts(const char* owner, const char* source, const char* bar, const char* mark);
+    PartList bar;
+    PartList mark;
+};
+
 // One mark per milestone along the bar ("steps/step" + p, copies of the bar's "stepMark"), at
 // its share of the full bar, labelled with its points.
-void layOutSteps(engine::Node* bar, const std::vector<const ScoreReward*>& steps,
-                 int32_t maxPoints);
+void layOutSteps(engine::Node* bar, const BarParts& parts,
+                 const std::vector<const ScoreReward*>& steps, int32_t maxPoints);
 // A mark shows its milestone locked, reached and waiting, or claimed; a discount step shows a
 // price tag instead of a gift.
-void showStep(engine::Node* bar, size_t p, const ScoreReward& step, ProgressGift::StepState state);
+void showStep(engine::Node* bar, const BarParts& parts, size_t p, const ScoreReward& step,
+              ProgressGift::StepState state);
 std::string stepSprite(const ScoreReward& step, ProgressGift::StepState state);
 
 // "-20%"; empty for no discount.

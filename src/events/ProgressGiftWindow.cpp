@@ -35,27 +35,56 @@ constexpr float kOffscreenHeight = 500.f;
 constexpr const char* kBadgePaths[] = {"img_progressBg/img_01/icon", "img_progressBg/img_03/icon",
                                        "img_progressBg/img_05/icon"};
 
-}  // namespace
-
-ProgressGiftWindow::ProgressGiftWindow(Variant variant)
-    : variant_(std::move(variant)), gift_(variant_.rules) {}
-
-std::vector<std::string_view> ProgressGiftWindow::partsFor(Discount discount) {
+// The panel's parts a kind's template has for its way of playing discount steps.
+std::vector<std::string_view> panelPaths(ProgressGiftWindow::Discount discount) {
     std::vector<std::string_view> paths = {"content", "img_progressBg", "countTime", "btn_exit",
                                            "img_progressBg/img_totalVal/txt_Value"};
-    if (discount != Discount::None) {
+    if (discount != ProgressGiftWindow::Discount::None) {
         paths.insert(paths.end(), std::begin(kBadgePaths), std::end(kBadgePaths));
         paths.insert(paths.end(), {"img_bg/img_val", "img_bg/img_off"});
     }
     return paths;
 }
 
+// A pack row's parts.
+constexpr const char* kReward = "reward";
+constexpr const char* kGlow = "eff";
+constexpr const char* kBuy = "btn_buy";
+constexpr const char* kPrice = "btn_buy/txt";
+constexpr const char* kTag = "tag";
+constexpr const char* kTagText = "tag/txt";
+
+std::vector<std::string_view> rowPaths(ProgressGiftWindow::Discount discount) {
+    std::vector<std::string_view> paths = {kReward, kBuy, kPrice, kTag, kTagText};
+    if (discount != ProgressGiftWindow::Discount::None) paths.push_back(kGlow);
+    return paths;
+}
+
+}  // namespace
+
+ProgressGiftWindow::Parts::Parts(const char* owner, const char* source, Discount discount)
+    : window(owner, source, "", {kPanel}),
+      panel(owner, source, kPanel, panelPaths(discount)),
+      bar(owner, source, "Canvas/Panel/bg/img_progressBg",
+          "Canvas/Panel/bg/img_progressBg/stepMark"),
+      rows{{owner, source, "Canvas/Panel/bg/content/row0", rowPaths(discount)},
+           {owner, source, "Canvas/Panel/bg/content/row1", rowPaths(discount)},
+           {owner, source, "Canvas/Panel/bg/content/row2", rowPaths(discount)}} {}
+
+ProgressGiftWindow::ProgressGiftWindow(Variant variant)
+    : variant_(std::move(variant)), gift_(variant_.rules) {}
+
 engine::Node* ProgressGiftWindow::part(std::string_view path) const {
     if (!variant_.parts) {
         engine::Log::error(node()->name() + ": a progress gift without its list of parts");
         return nullptr;
     }
-    return variant_.parts->at(m_root, path);
+    return variant_.parts->panel.at(m_root, path);
+}
+
+const PartList* ProgressGiftWindow::rowParts(size_t r) const {
+    if (!variant_.parts || r >= std::size(variant_.parts->rows)) return nullptr;
+    return &variant_.parts->rows[r];
 }
 
 engine::DateTime ProgressGiftWindow::countdownEnd() const {
@@ -66,7 +95,11 @@ engine::DateTime ProgressGiftWindow::countdownEnd() const {
 }
 
 void ProgressGiftWindow::start() {
-    m_root = node()->find(kPanel);
+    if (!variant_.parts) {
+        engine::Log::error(node()->name() + ": a progress gift without its list of parts");
+        return;
+    }
+    m_root = variant_.parts->window.at(node(), kPanel);
     if (!m_root) {
         engine::Log::error(std::string("progress gift without ") + kPanel);
         return;
@@ -128,30 +161,34 @@ void ProgressGiftWindow::flushUI() {
     if (m_content) {
         const auto& rows = m_content->children();
         for (int r = 0; r < static_cast<int>(rows.size()) && r < variant_.rules.rows; ++r)
-            fillRow(rows[static_cast<size_t>(r)], r);
+            if (const PartList* parts = rowParts(static_cast<size_t>(r)))
+                fillRow(*parts, rows[static_cast<size_t>(r)], r);
     }
     nodes::setText(part("img_progressBg/img_totalVal/txt_Value"), "",
                    std::to_string(m_preProgressVal));
     flushProgress();
 }
 
-void ProgressGiftWindow::fillRow(engine::Node* row, int r) {
+void ProgressGiftWindow::fillRow(const PartList& parts, engine::Node* row, int r) {
     const bool free = gift_.rowIsFree(r);
     const int32_t shopId = gift_.rowShop(r);
-    fillRewards(row->find("reward"), shopId, free);
+    fillRewards(parts.at(row, kReward), shopId, free);
     const int off = free ? 0 : gift_.discountPercent(r);
-    nodes::setActive(row, "tag", off > 0);
-    if (off > 0) nodes::setText(row, "tag/txt", progress_gift_look::offLabel(off));
-    nodes::setSprite(row, "btn_buy",
-                     free ? progress_gift_look::kFreeButton : progress_gift_look::kBuyButton);
+    parts.setActive(row, kTag, off > 0);
+    if (off > 0) parts.setText(row, kTagText, progress_gift_look::offLabel(off));
+    parts.setSprite(row, kBuy,
+                    free ? progress_gift_look::kFreeButton : progress_gift_look::kBuyButton);
     if (free) {
-        nodes::setText(row, "btn_buy/txt", "Free");
-        bindFree(row);
+        parts.setText(row, kPrice, "Free");
+        parts.onTap(row, kBuy, [this] { claimFree(); });
         return;
     }
     const shopItem* item = GameData::mShopList.find(shopId);
-    nodes::setText(row, "btn_buy/txt", item ? dollarPrice(item->price) : std::string());
-    bindPaid(row, shopId);
+    parts.setText(row, kPrice, item ? dollarPrice(item->price) : std::string());
+    parts.onTap(row, kBuy, [this, shopId] {
+        AudioManager::playAudio("se_click");
+        buy(shopId);
+    });
 }
 
 void ProgressGiftWindow::fillRewards(engine::Node* container, int32_t shopId, bool freeRow) {
@@ -169,17 +206,6 @@ void ProgressGiftWindow::fillRewards(engine::Node* container, int32_t shopId, bo
         progress_gift_look::addItem(container, kItemTemplate, id, item->rewardNums[k], size,
                                     variant_.iconAnchor);
     }
-}
-
-void ProgressGiftWindow::bindPaid(engine::Node* row, int32_t shopId) {
-    nodes::onTap(row, "btn_buy", [this, shopId] {
-        AudioManager::playAudio("se_click");
-        buy(shopId);
-    });
-}
-
-void ProgressGiftWindow::bindFree(engine::Node* row) {
-    nodes::onTap(row, "btn_buy", [this] { claimFree(); });
 }
 
 void ProgressGiftWindow::buy(int32_t shopId) {
@@ -287,14 +313,16 @@ void ProgressGiftWindow::receiveProgressReward(int idx) {
 void ProgressGiftWindow::layOutSteps() {
     engine::Node* bar = part("img_progressBg");
     if (!bar) return;
-    progress_gift_look::layOutSteps(bar, m_scoreData, variant_.rules.maxPoints);
+    progress_gift_look::layOutSteps(bar, variant_.parts->bar, m_scoreData,
+                                    variant_.rules.maxPoints);
 }
 
 void ProgressGiftWindow::flushSteps() {
     engine::Node* bar = m_root ? part("img_progressBg") : nullptr;
     if (!bar) return;
     for (size_t p = 0; p < m_scoreData.size(); ++p)
-        progress_gift_look::showStep(bar, p, *m_scoreData[p], gift_.state(p, m_preProgressVal));
+        progress_gift_look::showStep(bar, variant_.parts->bar, p, *m_scoreData[p],
+                                     gift_.state(p, m_preProgressVal));
 }
 
 // ---- the countdown
@@ -366,8 +394,10 @@ void ProgressGiftWindow::flyBadge(int idx, const std::string& path) {
 
 void ProgressGiftWindow::restartSaleGlow() {
     if (!m_content) return;
-    for (engine::Node* row : m_content->children())
-        if (auto* eff = nodes::comp<engine::SkeletonAnimation>(row, "eff")) {
+    const auto& rows = m_content->children();
+    for (size_t r = 0; r < rows.size(); ++r)
+        if (auto* eff = rowParts(r) ? rowParts(r)->comp<engine::SkeletonAnimation>(rows[r], kGlow)
+                                    : nullptr) {
             eff->initialize();
             eff->setAnimation(0, progress_gift_look::kSaleAnimation, true);
         }

@@ -16,6 +16,7 @@
 #include "engine/scene/Node.h"
 #include "events/ActiveEvent.h"
 #include "events/ProgressGift.h"
+#include "events/ProgressGiftLook.h"
 #include "shop/OfferPurchase.h"
 
 namespace engine {
@@ -35,6 +36,17 @@ class ProgressGiftWindow : public engine::Component {
     // big badge shown only from the first tier.
     enum class Discount { None, EveryStep, OncePerTier };
 
+    // Every list of one kind's template: the panel's parts (from kPanel), its bar's and each
+    // pack row's. The rows of a kind with discount steps also have a sale glow.
+    struct Parts {
+        static constexpr int kRows = 3;
+        Parts(const char* owner, const char* source, Discount discount);
+        PartList window;  // the panel, from the window's node
+        PartList panel;
+        progress_gift_look::BarParts bar;
+        PartList rows[kRows];
+    };
+
     struct Variant {
         ProgressGift::Rules rules;
         float panelHeight = -25;
@@ -46,13 +58,11 @@ class ProgressGiftWindow : public engine::Component {
         std::map<int32_t, engine::Vec2> iconSizes;      // by reward id, on every row
         std::map<int32_t, engine::Vec2> freeIconSizes;  // on the free row, over iconSizes
         std::optional<engine::Vec2> iconAnchor;         // every icon's position in its item
-        const PartList* parts = nullptr;                // the kind's template's, from kPanel
+        const Parts* parts = nullptr;                   // the kind's template's
     };
 
     // The panel every kind's template has; its parts are looked up from there.
     static constexpr const char* kPanel = "Canvas/Panel/bg";
-    // The parts a kind's template has for its way of playing discount steps.
-    static std::vector<std::string_view> partsFor(Discount discount);
 
     std::function<void()> mCloseCallBack;
     // The end of a countdown that no event gives ("2021-11-29 00:00", local time); a template
@@ -106,12 +116,12 @@ class ProgressGiftWindow : public engine::Component {
     engine::Node* part(std::string_view path) const;
     template <class T>
     T* partOf(std::string_view path) const {
-        return variant_.parts ? variant_.parts->comp<T>(m_root, path) : nullptr;
+        return variant_.parts ? variant_.parts->panel.comp<T>(m_root, path) : nullptr;
     }
-    void fillRow(engine::Node* row, int r);
+    // The list of row r; null past the template's rows or without lists.
+    const PartList* rowParts(size_t r) const;
+    void fillRow(const PartList& parts, engine::Node* row, int r);
     void fillRewards(engine::Node* container, int32_t shopId, bool freeRow);
-    void bindPaid(engine::Node* row, int32_t shopId);
-    void bindFree(engine::Node* row);
     void claimFree();
     void buy(int32_t shopId);
     void layOutSteps();

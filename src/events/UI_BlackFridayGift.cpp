@@ -9,9 +9,8 @@ static engine::Registrar<UI_BlackFridayGift> registerUI_BlackFridayGift(
 
 namespace {
 
-const PartList kParts("UI_BlackFridayGift", UI_BlackFridayGift::kTemplate,
-                      ProgressGiftWindow::kPanel,
-                      ProgressGiftWindow::partsFor(ProgressGiftWindow::Discount::EveryStep));
+const ProgressGiftWindow::Parts kParts("UI_BlackFridayGift", UI_BlackFridayGift::kTemplate,
+                                       ProgressGiftWindow::Discount::EveryStep);
 
 ProgressGiftWindow::Variant variant() {
     ProgressGiftWindow::Variant v;

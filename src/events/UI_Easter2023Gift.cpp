@@ -9,8 +9,8 @@ static engine::Registrar<UI_Easter2023Gift> registerUI_Easter2023Gift(
 
 namespace {
 
-const PartList kParts("UI_Easter2023Gift", UI_Easter2023Gift::kTemplate, ProgressGiftWindow::kPanel,
-                      ProgressGiftWindow::partsFor(ProgressGiftWindow::Discount::None));
+const ProgressGiftWindow::Parts kParts("UI_Easter2023Gift", UI_Easter2023Gift::kTemplate,
+                                       ProgressGiftWindow::Discount::None);
 
 ProgressGiftWindow::Variant variant() {
     ProgressGiftWindow::Variant v;

@@ -9,9 +9,8 @@ static engine::Registrar<UI_IndependenceGift> registerUI_IndependenceGift(
 
 namespace {
 
-const PartList kParts("UI_IndependenceGift", UI_IndependenceGift::kTemplate,
-                      ProgressGiftWindow::kPanel,
-                      ProgressGiftWindow::partsFor(ProgressGiftWindow::Discount::OncePerTier));
+const ProgressGiftWindow::Parts kParts("UI_IndependenceGift", UI_IndependenceGift::kTemplate,
+                                       ProgressGiftWindow::Discount::OncePerTier);
 
 ProgressGiftWindow::Variant variant() {
     ProgressGiftWindow::Variant v;

@@ -7,8 +7,8 @@ static engine::Registrar<UI_JourneyGift> registerUI_JourneyGift("UI_JourneyGift"
 
 namespace {
 
-const PartList kParts("UI_JourneyGift", UI_JourneyGift::kTemplate, ProgressGiftWindow::kPanel,
-                      ProgressGiftWindow::partsFor(ProgressGiftWindow::Discount::None));
+const ProgressGiftWindow::Parts kParts("UI_JourneyGift", UI_JourneyGift::kTemplate,
+                                       ProgressGiftWindow::Discount::None);
 
 ProgressGiftWindow::Variant variant() {
     ProgressGiftWindow::Variant v;

@@ -7,8 +7,8 @@ static engine::Registrar<UI_SummerGift> registerUI_SummerGift("UI_SummerGift");
 
 namespace {
 
-const PartList kParts("UI_SummerGift", UI_SummerGift::kTemplate, ProgressGiftWindow::kPanel,
-                      ProgressGiftWindow::partsFor(ProgressGiftWindow::Discount::None));
+const ProgressGiftWindow::Parts kParts("UI_SummerGift", UI_SummerGift::kTemplate,
+                                       ProgressGiftWindow::Discount::None);
 
 ProgressGiftWindow::Variant variant() {
     ProgressGiftWindow::Variant v;

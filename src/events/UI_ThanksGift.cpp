@@ -7,8 +7,8 @@ static engine::Registrar<UI_ThanksGift> registerUI_ThanksGift("UI_ThanksGift");
 
 namespace {
 
-const PartList kParts("UI_ThanksGift", UI_ThanksGift::kTemplate, ProgressGiftWindow::kPanel,
-                      ProgressGiftWindow::partsFor(ProgressGiftWindow::Discount::None));
+const ProgressGiftWindow::Parts kParts("UI_ThanksGift", UI_ThanksGift::kTemplate,
+                                       ProgressGiftWindow::Discount::None);
 
 ProgressGiftWindow::Variant variant() {
     ProgressGiftWindow::Variant v;

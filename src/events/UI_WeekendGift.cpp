@@ -40,11 +40,29 @@ constexpr float kOffscreenHeight = 500.f;
 constexpr float kPanelHeight = -25.f;
 constexpr float kBarDrop = 200.f;
 constexpr const char* kBadgePaths[] = {"img_progressBg/img_02/icon", "img_progressBg/img_05/icon"};
-// From the panel; the packs' rows are looked up in each row.
-const PartList kParts("UI_WeekendGift", UI_WeekendGift::kTemplate, "Panel/bg",
+constexpr const char* kPanel = "Panel/bg";
+const PartList kWindowParts("UI_WeekendGift", UI_WeekendGift::kTemplate, "", {kPanel});
+// From the panel.
+const PartList kParts("UI_WeekendGift", UI_WeekendGift::kTemplate, kPanel,
                       {"anim_bg", "content", "countTime", "btn_exit", "img_progressBg",
                        "img_progressBg/img_totalVal/txt_Value", "img_progressBg/img_02/icon",
                        "img_progressBg/img_05/icon", "img_bg", "img_bg/img_val", "img_bg/img_off"});
+const progress_gift_look::BarParts kBarParts("UI_WeekendGift", UI_WeekendGift::kTemplate,
+                                             "Panel/bg/img_progressBg",
+                                             "Panel/bg/img_progressBg/stepMark");
+// The packs' rows, the free one first.
+constexpr const char* kReward = "reward";
+constexpr const char* kGlow = "eff";
+constexpr const char* kBuy = "btn_buy";
+constexpr const char* kPrice = "btn_buy/txt";
+constexpr const char* kTag = "tag";
+constexpr const char* kTagText = "tag/txt";
+const std::vector<std::string_view> kRowPaths = {kReward, kGlow, kBuy, kPrice, kTag, kTagText};
+const PartList kRowParts[] = {
+    {"UI_WeekendGift free row", UI_WeekendGift::kTemplate, "Panel/bg/content/row0", kRowPaths},
+    {"UI_WeekendGift row 1", UI_WeekendGift::kTemplate, "Panel/bg/content/row1", kRowPaths},
+    {"UI_WeekendGift row 2", UI_WeekendGift::kTemplate, "Panel/bg/content/row2", kRowPaths}};
+constexpr size_t kRows = std::size(kRowParts);
 
 std::optional<engine::Vec2> iconSize(int32_t rewardId) {
     static const std::map<int32_t, engine::Vec2> sizes = {
@@ -114,7 +132,7 @@ engine::Node* UI_WeekendGift::part(std::string_view path) const {
 }
 
 void UI_WeekendGift::start() {
-    m_root = node()->find("Panel/bg");
+    m_root = kWindowParts.at(node(), kPanel);
     if (!m_root) {
         engine::Log::error("weekend gift without Panel/bg");
         return;
@@ -126,7 +144,7 @@ void UI_WeekendGift::start() {
     m_closeTime = kParts.comp<engine::Text>(m_root, "countTime");
     engine::Node* freeRow =
         m_content && !m_content->children().empty() ? m_content->children().front() : nullptr;
-    m_freeTime = nodes::comp<engine::Text>(freeRow, "btn_buy/txt");
+    m_freeTime = kRowParts[0].comp<engine::Text>(freeRow, kPrice);
     m_closeBtn = part("btn_exit");
     nodes::onTap(m_closeBtn, "", [this] {
         AudioManager::playAudio("se_click");
@@ -140,15 +158,15 @@ void UI_WeekendGift::start() {
         .setOwner(this);
     m_scoreData = steps_.milestones();
     if (engine::Node* bar = part("img_progressBg"))
-        progress_gift_look::layOutSteps(bar, m_scoreData, WeekendOffer::kMaxPoints);
+        progress_gift_look::layOutSteps(bar, kBarParts, m_scoreData, WeekendOffer::kMaxPoints);
     for (const char* path : kBadgePaths)
         if (engine::Node* badge = part(path)) m_animTrs.push_back(badge);
     if (freeRow) {
         if (m_freeTime) m_freeTime->setText("Free");
-        nodes::setSprite(freeRow, "btn_buy", progress_gift_look::kFreeButton);
-        nodes::onTap(freeRow, "btn_buy", [this] { claimFree(); });
-        fillRewards(freeRow->find("reward"), WeekendOffer::kFreeShop);
-        nodes::setActive(freeRow, "eff", false);
+        kRowParts[0].setSprite(freeRow, kBuy, progress_gift_look::kFreeButton);
+        kRowParts[0].onTap(freeRow, kBuy, [this] { claimFree(); });
+        fillRewards(kRowParts[0].at(freeRow, kReward), WeekendOffer::kFreeShop);
+        kRowParts[0].setActive(freeRow, kGlow, false);
     }
     flushUI();
     enterAnim();
@@ -174,20 +192,21 @@ void UI_WeekendGift::flushUI() {
     if (!m_root) return;
     if (m_content) {
         const auto& rows = m_content->children();
-        for (size_t r = 1; r < rows.size() && r < 3; ++r) {
+        for (size_t r = 1; r < rows.size() && r < kRows; ++r) {
             const int32_t shopId =
                 getShopItemId(WeekendOffer::kFirstPaid) + static_cast<int>(r) - 1;
             engine::Node* row = rows[r];
+            const PartList& parts = kRowParts[r];
             const shopItem* item = GameData::mShopList.find(shopId);
-            nodes::setText(row, "btn_buy/txt", item ? dollarPrice(item->price) : std::string());
-            nodes::onTap(row, "btn_buy", [this, shopId] {
+            parts.setText(row, kPrice, item ? dollarPrice(item->price) : std::string());
+            parts.onTap(row, kBuy, [this, shopId] {
                 AudioManager::playAudio("se_click");
                 buy(shopId);
             });
-            fillRewards(row->find("reward"), shopId);
+            fillRewards(parts.at(row, kReward), shopId);
             const int off = ProgressGift::discountOf(shopId);
-            nodes::setActive(row, "tag", off > 0);
-            nodes::setText(row, "tag/txt", progress_gift_look::offLabel(off));
+            parts.setActive(row, kTag, off > 0);
+            parts.setText(row, kTagText, progress_gift_look::offLabel(off));
         }
     }
     nodes::setText(part("img_progressBg/img_totalVal/txt_Value"), "",
@@ -258,7 +277,8 @@ void UI_WeekendGift::flushSteps() {
     engine::Node* bar = m_root ? part("img_progressBg") : nullptr;
     if (!bar) return;
     for (size_t p = 0; p < m_scoreData.size(); ++p)
-        progress_gift_look::showStep(bar, p, *m_scoreData[p], steps_.state(p, m_preProgressVal));
+        progress_gift_look::showStep(bar, kBarParts, p, *m_scoreData[p],
+                                     steps_.state(p, m_preProgressVal));
 }
 
 void UI_WeekendGift::receiveProgressReward(int idx) {
@@ -291,8 +311,8 @@ void UI_WeekendGift::receiveProgressReward(int idx) {
 void UI_WeekendGift::controlBtn(bool isEnable) {
     buttonsOn_ = isEnable;
     if (m_content)
-        for (size_t r = 1; r < m_content->children().size(); ++r)
-            nodes::setInteractable(m_content->children()[r], "btn_buy", isEnable);
+        for (size_t r = 1; r < m_content->children().size() && r < kRows; ++r)
+            kRowParts[r].setInteractable(m_content->children()[r], kBuy, isEnable);
     nodes::setInteractable(part("btn_exit"), "", isEnable);
     flushFreeTime();
 }
@@ -350,8 +370,9 @@ void UI_WeekendGift::flushOff(int nextIdx) {
 
 void UI_WeekendGift::restartSaleGlow() {
     if (!m_content) return;
-    for (size_t r = 1; r < m_content->children().size(); ++r)
-        if (auto* eff = nodes::comp<engine::SkeletonAnimation>(m_content->children()[r], "eff")) {
+    for (size_t r = 1; r < m_content->children().size() && r < kRows; ++r)
+        if (auto* eff =
+                kRowParts[r].comp<engine::SkeletonAnimation>(m_content->children()[r], kGlow)) {
             eff->initialize();
             eff->setAnimation(0, progress_gift_look::kSaleAnimation, true);
         }
@@ -364,7 +385,7 @@ void UI_WeekendGift::flushFreeTime() {
     engine::Node* freeRow = m_content->children().front();
     const engine::DateTime now = engine::Clock::now();
     const bool ready = WeekendOffer::freeReady(now);
-    nodes::setInteractable(freeRow, "btn_buy", ready && buttonsOn_);
+    kRowParts[0].setInteractable(freeRow, kBuy, ready && buttonsOn_);
     if (!m_freeTime) return;
     if (ready) {
         m_freeTime->setText("Free");

@@ -9,9 +9,8 @@ static engine::Registrar<UI_christmas2022Gift> registerUI_christmas2022Gift(
 
 namespace {
 
-const PartList kParts("UI_christmas2022Gift", UI_christmas2022Gift::kTemplate,
-                      ProgressGiftWindow::kPanel,
-                      ProgressGiftWindow::partsFor(ProgressGiftWindow::Discount::None));
+const ProgressGiftWindow::Parts kParts("UI_christmas2022Gift", UI_christmas2022Gift::kTemplate,
+                                       ProgressGiftWindow::Discount::None);
 
 ProgressGiftWindow::Variant variant() {
     ProgressGiftWindow::Variant v;

@@ -7,8 +7,8 @@ static engine::Registrar<ui_chrismasgift> registerui_chrismasgift("ui_chrismasgi
 
 namespace {
 
-const PartList kParts("ui_chrismasgift", ui_chrismasgift::kTemplate, ProgressGiftWindow::kPanel,
-                      ProgressGiftWindow::partsFor(ProgressGiftWindow::Discount::None));
+const ProgressGiftWindow::Parts kParts("ui_chrismasgift", ui_chrismasgift::kTemplate,
+                                       ProgressGiftWindow::Discount::None);
 
 ProgressGiftWindow::Variant variant() {
     ProgressGiftWindow::Variant v;
