@@ -21,7 +21,9 @@ static engine::Registrar<UI_MonthBonus> registerUI_MonthBonus("UI_MonthBonus", [
 
 namespace {
 
-// From the panel; the reward slots are looked up in each slot.
+// From the window's top node.
+const PartList kWindowParts("UI_MonthBonus window", UI_MonthBonus::kTemplate, "", {"Panel/bg"});
+// From the panel.
 const PartList kParts("UI_MonthBonus", UI_MonthBonus::kTemplate, "Panel/bg",
                       {"txt_Day", "vip", "monthfund", "mix", "rewards", "btn_Claim",
                        "rewards/slot0/icon", "rewards/slot0/num", "rewards/slot1/icon",
@@ -64,7 +66,7 @@ RewardMap UI_MonthBonus::bonusOf(MonthBonus type) {
 }
 
 void UI_MonthBonus::start() {
-    m_root = node()->find("Panel/bg");
+    m_root = kWindowParts.at(node(), "Panel/bg");
     if (!m_root) {
         engine::Log::error("UI_MonthBonus without Panel/bg");
         return;

@@ -19,7 +19,9 @@ static engine::Registrar<UI_MonthFund> registerUI_MonthFund("UI_MonthFund", [](a
 
 namespace {
 
-// From the panel; the reward slots are looked up in each slot.
+// From the window's top node.
+const PartList kWindowParts("UI_MonthFund window", UI_MonthFund::kTemplate, "", {"bg"});
+// From the panel.
 const PartList kParts("UI_MonthFund", UI_MonthFund::kTemplate, "bg",
                       {"instant_gift/slots", "daily_bonus/slots", "btn_Buy", "btn_Buy/Text",
                        "btn_Buy/former", "btn_close", "instant_gift/slots/slot0/icon",
@@ -39,7 +41,7 @@ UI_MonthFund* UI_MonthFund::showDialog(engine::Node* parent) {
 }
 
 void UI_MonthFund::start() {
-    m_root = node()->find("bg");
+    m_root = kWindowParts.at(node(), "bg");
     if (!m_root) {
         engine::Log::error("UI_MonthFund without bg");
         return;
