@@ -22,6 +22,7 @@
 #include "player/AdsScript.h"
 #include "player/PlayerData.h"
 #include "shop/shopView.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -140,6 +141,26 @@ TEST_F(TabbedShopTest, TheChipsPowerUpsAndPacksTabsShowTheirRows) {
     // A one-time sale already taken is faded and cannot be bought again.
     EXPECT_FALSE(available(cell(0), "Button"));
     EXPECT_FLOAT_EQ(cell(0)->find("icon")->getComponent<engine::Image>()->color.a, 0.6f);
+    EXPECT_TRUE(available(cell(1), "Button"));
+}
+
+// A part the cell template lacks is said once, with its path, however many cells ask for it, and
+// the cells still sell.
+TEST_F(TabbedShopTest, APartTheCellLacksIsLoggedOnceByItsPathAndTheCellsStillSell) {
+    engine::Node* window = engine::Templates::instantiate(shopView::kTemplate, parent);
+    ASSERT_NE(window, nullptr);
+    shop = window->getComponent<shopView>();
+    window->find("bg/shopViewCell/saleBg/Text")->setName("renamed");
+    testsupport::LogCapture log(engine::LogLevel::Warning);
+    shop->keyChange(3, false);
+    shop->keyChange(3, true);
+    run(1.0);
+    std::vector<std::string> said;
+    for (const std::string& line : log.lines())
+        if (line.find("saleBg/Text") != std::string::npos) said.push_back(line);
+    ASSERT_EQ(said.size(), 1u) << log.joined();
+    EXPECT_NE(said.front().find("shopView cell"), std::string::npos) << said.front();
+    EXPECT_EQ(shownRows(), (std::vector<int32_t>{28, 29, 30, 23, 24, 25, 26}));
     EXPECT_TRUE(available(cell(1), "Button"));
 }
 

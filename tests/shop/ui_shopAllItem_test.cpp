@@ -23,6 +23,7 @@
 #include "shop/ShopPowerUps.h"
 #include "shop/ShopShelves.h"
 #include "shop/ui_shopAllItem.h"
+#include "support/LogCapture.h"
 #include "support/PointerTap.h"
 
 namespace {
@@ -85,6 +86,28 @@ class LobbyShopTest : public LobbyTest {
     ui_shopAllItem* shop = nullptr;
     int closes = 0;
 };
+
+// A part the cell template lacks in one half is said once, with its list and path, for every cell
+// that has the half; the other half still sells.
+TEST_F(LobbyShopTest, APartAHalfLacksIsLoggedOnceByItsPathAndTheOtherHalfStillSells) {
+    shop = ui_shopAllItem::showDialog(parent);
+    ASSERT_NE(shop, nullptr);
+    shop->node()
+        ->find("bg/ScrollView/Content/shopViewCell/Chips/shopViewCellSM1/numsText")
+        ->setName("renamed");
+    testsupport::LogCapture log(engine::LogLevel::Warning);
+    run(1.0);
+    std::vector<std::string> said;
+    for (const std::string& line : log.lines())
+        if (line.find("numsText") != std::string::npos) said.push_back(line);
+    ASSERT_EQ(said.size(), 1u) << log.joined();
+    EXPECT_NE(said.front().find("ui_shopAllItem chips lower half"), std::string::npos)
+        << said.front();
+    engine::Node* chips = cell(6);
+    ASSERT_NE(chips, nullptr);
+    EXPECT_FALSE(text(chips, "Chips/shopViewCellSM0/numsText").empty());
+    EXPECT_FALSE(text(chips, "Chips/shopViewCellSM1/buy/Text").empty());
+}
 
 TEST_F(LobbyShopTest, EveryRowWithACellIsShownOnceWithItsPictureAmountAndPrice) {
     ASSERT_NE(open(), nullptr);
