@@ -16,10 +16,7 @@ void GameManager::forceCell(int board, int col, int row) {
 }
 
 void GameManager::touchCell(int board, int col, int row) {
-    // The card's shield swallows touches while a wrong daub blocks it.
-    if (board < 0 || board >= static_cast<int>(mCards.size())) return;
-    if (mCards[static_cast<size_t>(board)].shieldCount > 0) return;
-    clickCell(board, col, row);
+    if (roundIntents::touchReaches(state_, board)) clickCell(board, col, row);
 }
 
 void GameManager::keyNum(int colidx, int rolidx, int boardIdx) {

@@ -96,7 +96,8 @@ void GameManager::showMeterRise() {
 }
 
 void GameManager::readyNextItem() {
-    if (PlayerData::mTeachGame2 && !Global::mShowFirstBouns) showPowerUpLesson();
+    if (lessons::meterLessonDue(PlayerData::mTeachGame2, Global::mShowFirstBouns))
+        showPowerUpLesson();
     // Nothing left to offer: the meter stays full until the round ends.
     int id = powerUpMeter::takeNext(state_.meter);
     if (id < 0) return;
@@ -285,10 +286,12 @@ void GameManager::keyBuyItemMessageClose() {
 }
 
 void GameManager::keyShop(int idx) {
-    if (!powerUps::valid(idx) || mGameOver) return;
+    if (!roundIntents::openShop(state_, idx)) return;
     engine::Ref<GameManager> self(this);
     MeterPanel::openShop(node(), mCanvas.get(), [self, idx] {
         GameManager* gm = self.get();
-        if (gm && PlayerData::mItemNum[static_cast<size_t>(idx)] > 0) gm->useItem(idx, false);
+        if (gm && roundIntents::shopClosedUses(gm->state(), idx,
+                                               PlayerData::mItemNum[static_cast<size_t>(idx)]))
+            gm->useItem(idx, false);
     });
 }

@@ -69,6 +69,10 @@ Opening meterLesson(LessonsUp up, bool roundOver, bool windowOpen) {
     return windowOpen ? Opening::wait : Opening::open;
 }
 
+bool meterLessonDue(bool tutorial, bool daubAlertLearnt) {
+    return tutorial && !daubAlertLearnt;
+}
+
 bool meterLessonStillWanted(bool daubAlertLearnt, bool powerUpReady) {
     return !daubAlertLearnt && powerUpReady;
 }

@@ -74,6 +74,9 @@ struct LessonsUp {
 };
 // The meter's lesson, when a power-up is readied before the daub alert's lesson was learnt.
 Opening meterLesson(LessonsUp up, bool roundOver, bool windowOpen);
+// A readied power-up calls for the meter's lesson in the tutorial round until the daub alert's
+// lesson, which follows it, was learnt.
+bool meterLessonDue(bool tutorial, bool daubAlertLearnt);
 // A meter lesson that waited is still wanted while its power-up is unused.
 bool meterLessonStillWanted(bool daubAlertLearnt, bool powerUpReady);
 // The daub alert's lesson, after the meter's.

@@ -50,6 +50,11 @@ DaubFollows followDaub(RoundState& s, CellRef cell, bool countsLines, bool tutor
     return f;
 }
 
+bool touchReaches(const RoundState& s, int k) {
+    if (k < 0 || k >= static_cast<int>(s.cards.size())) return false;
+    return s.cards[static_cast<size_t>(k)].shieldCount <= 0;
+}
+
 ClaimOutcome claim(RoundState& s, int k, int& roomBingos) {
     RoundCard* card = cardOf(s, k);
     if (!card) return {};
@@ -113,6 +118,14 @@ bool declineOffer(RoundState& s) {
     powerUpMeter::closeOffer(s.meter);
     powerUpMeter::startCoolDown(s.meter);
     return true;
+}
+
+bool openShop(const RoundState& s, int id) {
+    return powerUps::valid(id) && !s.end.over;
+}
+
+bool shopClosedUses(const RoundState& s, int id, int stock) {
+    return stock > 0 && mayUsePowerUp(s, id, false);
 }
 
 AutoSwitch switchAuto(RoundState& s) {

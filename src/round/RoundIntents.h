@@ -36,6 +36,10 @@ struct DaubFollows {
 // tutorial round, whose lessons wait for daubs.
 DaubFollows followDaub(RoundState& s, CellRef cell, bool countsLines, bool tutorial);
 
+// A touch on a cell reaches the card: a card of the round whose shield is down (a wrong daub
+// blocks its touches while its feedback shows).
+bool touchReaches(const RoundState& s, int card);
+
 // --- a press on a card's bingo button ---
 
 struct ClaimOutcome {
@@ -79,6 +83,11 @@ PowerUpUsed usePowerUp(RoundState& s, const PowerUpUse& use, const powerUps::Car
 powerUps::Buy buyPowerUp(RoundState& s, int id, int price, int64_t coins);
 // The offer's close button: the power-up is lost. False when no offer is up.
 bool declineOffer(RoundState& s);
+
+// The meter panel's shop button for power-up id: it opens in a running round only.
+bool openShop(const RoundState& s, int id);
+// The shop closes: a power-up the player now owns (stock) is used at once, where a use may act.
+bool shopClosedUses(const RoundState& s, int id, int stock);
 
 struct AutoSwitch {
     bool on = false;

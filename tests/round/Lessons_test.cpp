@@ -152,6 +152,12 @@ TEST(LessonOrder, TheMeterLessonThenTheDaubAlertsEachWaitingForWindows) {
     EXPECT_FALSE(lessons::meterLessonStillWanted(false, false)) << "its power-up was used";
 }
 
+TEST(LessonOrder, AReadiedPowerUpCallsTheMeterLessonInTheTutorialUntilTheAlertIsLearnt) {
+    EXPECT_TRUE(lessons::meterLessonDue(true, false));
+    EXPECT_FALSE(lessons::meterLessonDue(true, true));
+    EXPECT_FALSE(lessons::meterLessonDue(false, false));
+}
+
 TEST(LessonOrder, AnyWindowOverTheRoundHoldsTheLessons) {
     EXPECT_FALSE(lessons::windowOpen({}));
     for (int i = 0; i < 5; ++i) {

@@ -399,3 +399,32 @@ TEST(RoundIntents, ThePausePanelOpensOnlyOverARunningRoundThatIsStillOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RoundIntents, ATouchReachesACardOfTheRoundWhoseShieldIsDown) {
+    RoundState s = twoCards();
+    EXPECT_TRUE(roundIntents::touchReaches(s, 0));
+    const CellRef cell{0, 1, 1};
+    ASSERT_EQ(roundIntents::daub(s, cell, false).press, daubs::Press::wrong);
+    EXPECT_FALSE(roundIntents::touchReaches(s, 0)) << "the wrong daub blocks the card";
+    EXPECT_TRUE(roundIntents::touchReaches(s, 1)) << "only that card";
+    daubs::release(s.cards[0]);
+    EXPECT_TRUE(roundIntents::touchReaches(s, 0));
+    for (int off : {-1, 2}) EXPECT_FALSE(roundIntents::touchReaches(s, off)) << off;
+}
+
+TEST(RoundIntents, TheRoundsShopOpensWhileItRunsAndABoughtPowerUpIsUsedAsItCloses) {
+    RoundState s = twoCards();
+    EXPECT_TRUE(roundIntents::openShop(s, powerUps::kBomb));
+    EXPECT_FALSE(roundIntents::openShop(s, powerUps::kCount)) << "no such power-up";
+    EXPECT_FALSE(roundIntents::shopClosedUses(s, powerUps::kBomb, 1)) << "nothing on the button";
+    powerUpMeter::makeReady(s.meter, powerUps::kBomb);
+    EXPECT_TRUE(roundIntents::shopClosedUses(s, powerUps::kBomb, 1));
+    EXPECT_FALSE(roundIntents::shopClosedUses(s, powerUps::kBomb, 0)) << "none bought";
+    s.end.over = true;
+    EXPECT_FALSE(roundIntents::openShop(s, powerUps::kBomb));
+    EXPECT_FALSE(roundIntents::shopClosedUses(s, powerUps::kBomb, 1));
+}
+
+}  // namespace
