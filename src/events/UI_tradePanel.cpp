@@ -36,9 +36,6 @@
 #include "shop/UI_StpatricksdayGift.h"
 #include "shop/UI_labordaygift.h"
 
-using nodes::at;
-using nodes::comp;
-
 static engine::Registrar<UI_tradePanel> registerTradePanel("UI_tradePanel");
 
 namespace {
@@ -54,11 +51,35 @@ const PartList kParts("UI_tradePanel", UI_tradePanel::kTemplate, "",
                        "Canvas/Panel/Bg/giftBtnPos1", "Canvas/Panel/Bg/giftBtnPos2",
                        "Canvas/Panel/Bg/imgGroup_decorUnder", "Canvas/Panel/Bg/imgGroup_decorTop",
                        "Canvas/Panel/Bg/imgGroup_middle", "Canvas/Panel/Bg/img_bg"});
-// The event's board, a copy of its look's middle template; its boxes are looked up in each box.
-const PartList kBoardParts("UI_tradePanel", "Prefabs/event/trade_board", "board",
+// The event's board, a copy of its look's middle template.
+constexpr const char* kBoardTemplate = "Prefabs/event/trade_board";
+const PartList kBoardParts("UI_tradePanel", kBoardTemplate, "board",
                            {"btn_openInfo", "btn_trade", "txt_time", "img_roundBg/txt_roundNum",
                             "img_puzzleBg/txt_num", "img_puzzleBg/img_icon", "imgGroup_items",
                             "totalReward"});
+// The board's boxes, one list each.
+constexpr const char* kBoxIcon = "img_icon";
+constexpr const char* kBoxMark = "img_mark";
+constexpr const char* kBox = "img_box";
+constexpr const char* kBoxRewards = "img_box/tradeRewardItem";
+constexpr const char* kBoxPrice = "txt_num";
+constexpr const char* kBoxAnimation = "eff_icon";
+const std::vector<std::string_view> kBoxPaths = {kBoxIcon,    kBoxMark,  kBox,
+                                                 kBoxRewards, kBoxPrice, kBoxAnimation};
+const PartList kBoxParts[] = {
+    {"UI_tradePanel box 1", kBoardTemplate, "board/imgGroup_items/cell0", kBoxPaths},
+    {"UI_tradePanel box 2", kBoardTemplate, "board/imgGroup_items/cell1", kBoxPaths},
+    {"UI_tradePanel box 3", kBoardTemplate, "board/imgGroup_items/cell2", kBoxPaths},
+    {"UI_tradePanel box 4", kBoardTemplate, "board/imgGroup_items/cell3", kBoxPaths},
+    {"UI_tradePanel box 5", kBoardTemplate, "board/imgGroup_items/cell4", kBoxPaths},
+    {"UI_tradePanel box 6", kBoardTemplate, "board/imgGroup_items/cell5", kBoxPaths}};
+constexpr size_t kBoxes = std::size(kBoxParts);
+// The round's prizes beside the boxes.
+const PartList kPrizeParts[] = {
+    {"UI_tradePanel prize 1", kBoardTemplate, "board/totalReward/prize0", {"icon", "num"}},
+    {"UI_tradePanel prize 2", kBoardTemplate, "board/totalReward/prize1", {"icon", "num"}},
+    {"UI_tradePanel prize 3", kBoardTemplate, "board/totalReward/prize2", {"icon", "num"}}};
+constexpr size_t kPrizes = std::size(kPrizeParts);
 
 constexpr int kLaborGift = 156;
 constexpr int kPatrickGift = 160;
@@ -183,10 +204,11 @@ void UI_tradePanel::setUpLook(const ActiveEventsUIData& ui) {
     nodes::setSprite(kBoardParts.at(board, "img_puzzleBg/img_icon"), ui.m_itemIcon);
     m_rewardGroup = kBoardParts.at(board, "imgGroup_items");
     if (engine::Node* group = m_rewardGroup.get())
-        for (engine::Node* cell : group->children()) {
-            nodes::setSprite(cell, "img_icon", ui.m_itemIcon);
+        for (size_t i = 0; i < group->children().size() && i < kBoxes; ++i) {
+            engine::Node* cell = group->children()[i];
+            kBoxParts[i].setSprite(cell, kBoxIcon, ui.m_itemIcon);
             if (activeEvent.dataid == 0 || activeEvent.dataid == 9)
-                nodes::setActive(cell, "img_mark", false);
+                kBoxParts[i].setActive(cell, kBoxMark, false);
         }
 }
 
@@ -299,8 +321,8 @@ void UI_tradePanel::flushUIPanel(int id) {
     shownRound_ = rules.shownRound();
     if (engine::Text* t = m_roundNum.get())
         t->text = std::to_string(PlayerData::m_round) + "/" + std::to_string(rounds);
-    for (engine::Node* cell : group->children())
-        if (engine::Node* holder = at(cell, "img_box/tradeRewardItem"))
+    for (size_t i = 0; i < group->children().size() && i < kBoxes; ++i)
+        if (engine::Node* holder = kBoxParts[i].at(group->children()[i], kBoxRewards))
             for (engine::Node* c : holder->children()) {
                 c->setActive(false);  // gone from the layout now, destroyed at the frame's end
                 c->destroy();
@@ -309,19 +331,19 @@ void UI_tradePanel::flushUIPanel(int id) {
 
     const ActiveItem& item = ui->m_item[static_cast<size_t>(shownRound_)];
     if (engine::Node* prizes = kBoardParts.at(board, "totalReward"))
-        for (size_t k = 0; k < prizes->children().size(); ++k) {
+        for (size_t k = 0; k < prizes->children().size() && k < kPrizes; ++k) {
             engine::Node* slot = prizes->children()[k];
             const bool has = k < item.m_reward.size();
             slot->setActive(has);
             if (!has) continue;
-            nodes::setSprite(slot, "icon", iconOf(item.m_reward[k].m_id));
-            nodes::setText(slot, "num", nodes::numbered("", item.m_reward[k].m_num));
+            kPrizeParts[k].setSprite(slot, "icon", iconOf(item.m_reward[k].m_id));
+            kPrizeParts[k].setText(slot, "num", nodes::numbered("", item.m_reward[k].m_num));
         }
 
     curLevel_ = 0;
     bool opened = false;
     const int boxes = rules.boxCount(shownRound_);
-    for (size_t i = 0; i < group->children().size(); ++i) {
+    for (size_t i = 0; i < group->children().size() && i < kBoxes; ++i) {
         engine::Node* cell = group->children()[i];
         cell->setActive(static_cast<int>(i) < boxes);
         if (static_cast<int>(i) < boxes) fillBox(cell, shownRound_, static_cast<int>(i), opened);
@@ -343,10 +365,11 @@ void UI_tradePanel::fillBox(engine::Node* cell, int round, int box, bool& opened
     const TradeBoard rules(ui->m_item);
     const ActiveInfo& info =
         ui->m_item[static_cast<size_t>(round)].m_info[static_cast<size_t>(box)];
-    nodes::setText(cell, "txt_num", nodes::numbered("x", info.m_count));
+    const PartList& parts = kBoxParts[static_cast<size_t>(box)];
+    parts.setText(cell, kBoxPrice, nodes::numbered("x", info.m_count));
     const bool bought = rules.isBought(round, box);
     const int kind = activeEvent.dataid;
-    engine::Node* holder = at(cell, "img_box/tradeRewardItem");
+    engine::Node* holder = parts.at(cell, kBoxRewards);
     for (const RewardStruct& r : info.m_reward) {
         engine::Node* entry = engine::Templates::instantiate(kRewardItem, holder);
         if (!entry) continue;
@@ -365,21 +388,21 @@ void UI_tradePanel::fillBox(engine::Node* cell, int round, int box, bool& opened
             }
         }
     }
-    auto* anim = comp<engine::SkeletonAnimation>(cell, "eff_icon");
+    auto* anim = parts.comp<engine::SkeletonAnimation>(cell, kBoxAnimation);
     const std::string name = "box" + std::to_string(box + 1);
     // The box picture opens once bought, so every kind shows what is left to buy.
-    nodes::setSprite(cell, "img_box",
-                     bought ? "Sprite/UI/event/trade_box_open" : "Sprite/UI/event/trade_box");
+    parts.setSprite(cell, kBox,
+                    bought ? "Sprite/UI/event/trade_box_open" : "Sprite/UI/event/trade_box");
     if (bought) {
         ++curLevel_;
         if (anim) anim->setAnimation(0, name + "-standby2", false);
-        if (isMarkKind(kind)) nodes::setActive(cell, "img_mark", kind == 10 || kind == 11);
-        if (auto* img = comp<engine::Image>(cell, "img_box")) img->color = {1, 1, 1, 1};
+        if (isMarkKind(kind)) parts.setActive(cell, kBoxMark, kind == 10 || kind == 11);
+        if (auto* img = parts.comp<engine::Image>(cell, kBox)) img->color = {1, 1, 1, 1};
         return;
     }
-    if (auto* img = comp<engine::Image>(cell, "img_box")) img->color = {0.75f, 0.75f, 0.8f, 1};
+    if (auto* img = parts.comp<engine::Image>(cell, kBox)) img->color = {0.75f, 0.75f, 0.8f, 1};
     if (isMarkKind(kind)) {
-        nodes::setActive(cell, "img_mark", false);
+        parts.setActive(cell, kBoxMark, false);
     } else if (anim) {
         anim->setAnimation(0, name + "-standby", false);
         if (!opened && PlayerData::m_tradePuzzle >= info.m_count &&
@@ -396,7 +419,7 @@ void UI_tradePanel::fillBox(engine::Node* cell, int round, int box, bool& opened
         }
     }
     if (box == curLevel_)
-        if (auto* img = comp<engine::Image>(cell, "img_box")) img->color = {1, 1, 1, 1};
+        if (auto* img = parts.comp<engine::Image>(cell, kBox)) img->color = {1, 1, 1, 1};
 }
 
 void UI_tradePanel::setButtonsInteractable(bool on) {
