@@ -25,9 +25,6 @@
 #include "rewards/UI_GeneralRewardWindow.h"
 #include "rewards/UI_GeneralRewardWnd2.h"
 
-using nodes::at;
-using nodes::comp;
-
 namespace {
 
 // Each of a page's rewards is a copy of its own template.
@@ -45,11 +42,15 @@ RewardMap rewardMap(const engine::OrderedMap<int, int>& rewards) {
 }
 
 constexpr int kPageRewardSlots = 2;
+constexpr int kPageCells = 4;
 
-}  // namespace
+// An item cell's parts: its count, its tick and its picture or pet.
+constexpr const char* kCount = "Text";
+constexpr const char* kDone = "complete";
+constexpr const char* kPicture = "Image";
+constexpr const char* kPet = "icon";
 
-std::vector<std::string_view> AlbumWindow::withSharedParts(
-    std::initializer_list<std::string_view> own) {
+std::vector<std::string_view> sharedParts(std::initializer_list<std::string_view> own) {
     std::vector<std::string_view> paths = {"content/AllRewards",
                                            "content/libao",
                                            "content/alldescribe/image_roundbg/Text",
@@ -73,12 +74,31 @@ std::vector<std::string_view> AlbumWindow::withSharedParts(
     return paths;
 }
 
+std::vector<std::string_view> cellPaths(bool pets) {
+    return {kCount, kDone, pets ? kPet : kPicture};
+}
+
+}  // namespace
+
+AlbumWindow::Parts::Parts(const char* owner, const char* source,
+                          std::initializer_list<std::string_view> own, bool pets)
+    : window(owner, source, "", {"Canvas"}),
+      canvas(owner, source, "Canvas", sharedParts(own)),
+      cells{{owner, source, "Canvas/content/item0/title/content/cell0", cellPaths(pets)},
+            {owner, source, "Canvas/content/item0/title/content/cell1", cellPaths(pets)},
+            {owner, source, "Canvas/content/item0/title/content/cell2", cellPaths(pets)},
+            {owner, source, "Canvas/content/item0/title/content/cell3", cellPaths(pets)},
+            {owner, source, "Canvas/content/item1/title/content/cell0", cellPaths(pets)},
+            {owner, source, "Canvas/content/item1/title/content/cell1", cellPaths(pets)},
+            {owner, source, "Canvas/content/item1/title/content/cell2", cellPaths(pets)},
+            {owner, source, "Canvas/content/item1/title/content/cell3", cellPaths(pets)}} {}
+
 const ActiveEvent* AlbumWindow::event() const {
     return hasEvent_ ? &event_ : nullptr;
 }
 
 void AlbumWindow::start() {
-    engine::Node* canvasNode = node()->find("Canvas");
+    engine::Node* canvasNode = parts().window.at(node(), "Canvas");
     if (auto* canvas = canvasNode ? canvasNode->getComponent<engine::Canvas>() : nullptr)
         canvas->sortingOrder = 20;
     mRoot = canvasNode;
@@ -166,7 +186,7 @@ void AlbumWindow::SetPageData(const CollectionActivityData& tempData,
     for (const auto& [id, count] : (*pageRow)->rewardPageDic) {
         if (n > kPageRewardSlots) break;
         const std::string slot = pagePath + "/title/reward" + std::to_string(n);
-        if (auto* icon = parts().comp<engine::Image>(mRoot.get(), slot + "icon")) {
+        if (auto* icon = parts().canvas.comp<engine::Image>(mRoot.get(), slot + "icon")) {
             icon->setSprite(rewardIcon(id));
             icon->setNativeSize();
             icon->node()->setLocalScale({flavor_.pageRewardScale, flavor_.pageRewardScale, 1});
@@ -176,7 +196,7 @@ void AlbumWindow::SetPageData(const CollectionActivityData& tempData,
     }
     int have = 0, target = 0;
     engine::Node* content = part(pagePath + "/title/content");
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kPageCells && page * kPageCells + i < Parts::kCells; ++i) {
         const auto* it = (*pageRow)->ItemDatas.find(i);
         if (!it || !*it || !content || static_cast<size_t>(i) >= content->children().size())
             continue;
@@ -185,7 +205,8 @@ void AlbumWindow::SetPageData(const CollectionActivityData& tempData,
         const int h = std::min(k < describeList.size() ? describeList[k] : 0, t);
         have += h;
         target += t;
-        showItem(content->children()[static_cast<size_t>(i)], page * 4 + i, h, t, **it);
+        showItem(parts().cells[k], content->children()[static_cast<size_t>(i)], page * 4 + i, h, t,
+                 **it);
     }
     Collection& album = Collection::Instance();
     if (have == target && album.isGetTwoReward(page) == 0) album.RefreshPage(page, 1);
@@ -199,18 +220,19 @@ void AlbumWindow::SetPageData(const CollectionActivityData& tempData,
         nodes::onTap(part(pagePath + "/btn_collect"), "", [this, page] { claimPage(page); });
 }
 
-void AlbumWindow::showItem(engine::Node* cell, int number, int have, int target,
-                           const CollectionActivityItemData& item) {
-    nodes::setText(cell, "Text", std::to_string(have) + "/" + std::to_string(target));
-    nodes::setActive(cell, "complete", have == target);
+void AlbumWindow::showItem(const PartList& parts, engine::Node* cell, int number, int have,
+                           int target, const CollectionActivityItemData& item) {
+    parts.setText(cell, kCount, std::to_string(have) + "/" + std::to_string(target));
+    parts.setActive(cell, kDone, have == target);
     const bool done = have >= target;
     if (!flavor_.pets) {
-        nodes::setSprite(cell, "Image", done ? item.icon_collection : item.icon_collection + "_s");
+        parts.setSprite(cell, kPicture, done ? item.icon_collection : item.icon_collection + "_s");
         return;
     }
     // A pet plays its own animation, dozing until it is complete.
-    nodes::setSprite(cell, "icon", done ? item.icon_collection : item.icon_collection + "_s");
-    if (auto* anim = comp<engine::SkeletonAnimation>(cell, "icon")) {
+    engine::Node* pet = parts.at(cell, kPet);
+    nodes::setSprite(pet, "", done ? item.icon_collection : item.icon_collection + "_s");
+    if (auto* anim = pet ? pet->getComponent<engine::SkeletonAnimation>() : nullptr) {
         if (anim->dataPath != "SpintAnimaton/Dogs/dog") anim->setDataPath("SpintAnimaton/Dogs/dog");
         const std::string name = std::to_string(number + 1) + (done ? "" : "_1");
         if (anim->currentAnimation(0) != name) anim->setAnimation(0, name, true);
@@ -239,9 +261,10 @@ void AlbumWindow::keyBox(int r) {
         case AlbumBook::Open::Opened:
             break;
     }
-    auto* box = parts().comp<engine::Button>(mRoot.get(), "content/bottom/box");
+    auto* box = parts().canvas.comp<engine::Button>(mRoot.get(), "content/bottom/box");
     if (box) box->interactable = false;
-    if (auto* anim = parts().comp<engine::SkeletonAnimation>(mRoot.get(), "content/bottom/box"))
+    if (auto* anim =
+            parts().canvas.comp<engine::SkeletonAnimation>(mRoot.get(), "content/bottom/box"))
         anim->setAnimation(0, "1", false);
     nodes::setText(part("content/alldescribe/text_alldescribe"), "",
                    std::to_string(Collection::GetDebrisNum()));
@@ -251,7 +274,8 @@ void AlbumWindow::keyBox(int r) {
     }));
     startRoutine(actionDelay(1.86f, [self] {
         if (!self) return;
-        if (auto* b = self->parts().comp<engine::Button>(self->mRoot.get(), "content/bottom/box"))
+        if (auto* b =
+                self->parts().canvas.comp<engine::Button>(self->mRoot.get(), "content/bottom/box"))
             b->interactable = true;
     }));
 }

@@ -39,9 +39,17 @@ class AlbumWindow : public engine::Component {
     void FlyPuzzle(int idx, int page);
     engine::Routine actionDelay(float delay, std::function<void()> ua);
 
-    // The parts both albums' templates have, from their "Canvas", followed by own.
-    static std::vector<std::string_view> withSharedParts(
-        std::initializer_list<std::string_view> own);
+    // Every list of one album's template: its "Canvas" from the window's node, the parts both
+    // albums have from there followed by own, and each item cell of the two pages (a picture,
+    // or an animated pet with pets).
+    struct Parts {
+        static constexpr int kCells = 8;
+        Parts(const char* owner, const char* source, std::initializer_list<std::string_view> own,
+              bool pets);
+        PartList window;
+        PartList canvas;
+        PartList cells[kCells];
+    };
 
   protected:
     // The look and ways of one album.
@@ -62,9 +70,9 @@ class AlbumWindow : public engine::Component {
 
     void start() override;
     void onDestroy() override;
-    // The parts of this album's template, from its "Canvas" (withSharedParts and its own).
-    virtual const PartList& parts() const = 0;
-    engine::Node* part(std::string_view path) const { return parts().at(mRoot.get(), path); }
+    // The lists of this album's template.
+    virtual const Parts& parts() const = 0;
+    engine::Node* part(std::string_view path) const { return parts().canvas.at(mRoot.get(), path); }
     // The sale button and the close button of the album.
     virtual void keySale() = 0;
     virtual void keyClose() = 0;
@@ -78,7 +86,7 @@ class AlbumWindow : public engine::Component {
     void keyBox(int r);
     void claimPage(int page);
     void payRoundReward();
-    void showItem(engine::Node* cell, int number, int have, int target,
+    void showItem(const PartList& parts, engine::Node* cell, int number, int have, int target,
                   const CollectionActivityItemData& item);
     std::string rewardIcon(int id) const;
 

@@ -9,9 +9,7 @@ static engine::Registrar<ui_collection> registerCollection("ui_collection");
 
 namespace {
 
-// From the album's "Canvas"; the items of its pages are looked up in each item.
-const PartList kParts("ui_collection", ui_collection::kTemplate, "Canvas",
-                      AlbumWindow::withSharedParts({}));
+const AlbumWindow::Parts kParts("ui_collection", ui_collection::kTemplate, {}, false);
 
 }  // namespace
 
@@ -44,6 +42,6 @@ void ui_collection::keyClose() {
     node()->destroy();
 }
 
-const PartList& ui_collection::parts() const {
+const AlbumWindow::Parts& ui_collection::parts() const {
     return kParts;
 }

@@ -12,7 +12,7 @@ class ui_collection : public AlbumWindow {
     static ui_collection* ShowView(int dataid) { return open<ui_collection>(kTemplate, dataid); }
 
   protected:
-    const PartList& parts() const override;
+    const Parts& parts() const override;
     void keySale() override;
     void keyClose() override;
     void opened() override;

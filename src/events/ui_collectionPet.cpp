@@ -12,15 +12,13 @@ static engine::Registrar<ui_collectionPet> registerCollectionPet("ui_collectionP
 
 namespace {
 
-// From the album's "Canvas"; the items of its pages are looked up in each item.
-const PartList kParts("ui_collectionPet", ui_collectionPet::kTemplate, "Canvas",
-                      AlbumWindow::withSharedParts({"bg/bg"}));
+const AlbumWindow::Parts kParts("ui_collectionPet", ui_collectionPet::kTemplate, {"bg/bg"}, true);
 
 }  // namespace
 
 void ui_collectionPet::opened() {
     // The backdrop covers the canvas at its own aspect ratio.
-    auto* bg = kParts.comp<engine::Image>(mRoot.get(), "bg/bg");
+    auto* bg = kParts.canvas.comp<engine::Image>(mRoot.get(), "bg/bg");
     auto* canvas = engine::RectTransform::of(mRoot.get());
     if (!bg || !canvas) return;
     if (const ActiveEvent* e = event()) {
@@ -55,6 +53,6 @@ void ui_collectionPet::closePanel() {
     closeWindow();
 }
 
-const PartList& ui_collectionPet::parts() const {
+const AlbumWindow::Parts& ui_collectionPet::parts() const {
     return kParts;
 }

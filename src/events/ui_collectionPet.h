@@ -16,7 +16,7 @@ class ui_collectionPet : public AlbumWindow {
     void closePanel();
 
   protected:
-    const PartList& parts() const override;
+    const Parts& parts() const override;
     void keySale() override;
     void keyClose() override;
     void opened() override;
