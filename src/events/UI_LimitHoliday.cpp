@@ -38,7 +38,7 @@ static engine::Registrar<UI_LimitHoliday> registerLimitHoliday("UI_LimitHoliday"
 namespace {
 
 constexpr const char* kPanel = "Canvas/Panel/Bg";
-// From the panel; the track's rows are copies, their parts looked up in each row.
+const PartList kWindowParts("UI_LimitHoliday", UI_LimitHoliday::kTemplate, "", {kPanel, "Canvas"});
 // The track's rows and their rewards are copies of their own templates.
 const PartList kRowParts("UI_LimitHoliday row", UI_LimitHoliday::kRowTemplate, "",
                          {"floor", "condition/num", "content", "lock", "mask", "receive"});
@@ -61,18 +61,58 @@ const PartList kParts("UI_LimitHoliday", UI_LimitHoliday::kTemplate, kPanel,
                        "right_panel/contentBg/btn_play/txt_beerState",
                        "InfoPanel",
                        "InfoPanel/bg",
+                       "InfoPanel/bg/exitBtn",
                        "beerItem",
                        "getBeer_Panel/bg",
+                       "getBeer_Panel/bg/rewards/beer/Text",
                        "left_panel",
                        "left_panel/Scroll/Viewport/Content/free_list",
                        "left_panel/Scroll/Viewport/Content/pay_list",
                        "left_panel/count/img_beer",
                        "right_panel",
                        "right_panel/chooseCard",
+                       "right_panel/chooseCard/card_one/spine",
+                       "right_panel/chooseCard/card_two/spine",
+                       "right_panel/chooseCard/card_four/spine",
                        "right_panel/contentBg/materialContent",
                        "startPos",
                        "left_panel/Scroll/Viewport",
                        "left_panel/Scroll/Viewport/Content"});
+// The card counts to choose from, each with its tick.
+const PartList kCardParts[] = {{"UI_LimitHoliday one card",
+                                UI_LimitHoliday::kTemplate,
+                                "Canvas/Panel/Bg/right_panel/chooseCard/card_one",
+                                {"pick"}},
+                               {"UI_LimitHoliday two cards",
+                                UI_LimitHoliday::kTemplate,
+                                "Canvas/Panel/Bg/right_panel/chooseCard/card_two",
+                                {"pick"}},
+                               {"UI_LimitHoliday four cards",
+                                UI_LimitHoliday::kTemplate,
+                                "Canvas/Panel/Bg/right_panel/chooseCard/card_four",
+                                {"pick"}}};
+// The brewery's ingredients, each with its count.
+const PartList kIngredientParts[] = {
+    {"UI_LimitHoliday ingredient 1",
+     UI_LimitHoliday::kTemplate,
+     "Canvas/Panel/Bg/right_panel/contentBg/materialContent/material0",
+     {"txt_beerState"}},
+    {"UI_LimitHoliday ingredient 2",
+     UI_LimitHoliday::kTemplate,
+     "Canvas/Panel/Bg/right_panel/contentBg/materialContent/material1",
+     {"txt_beerState"}},
+    {"UI_LimitHoliday ingredient 3",
+     UI_LimitHoliday::kTemplate,
+     "Canvas/Panel/Bg/right_panel/contentBg/materialContent/material2",
+     {"txt_beerState"}},
+    {"UI_LimitHoliday ingredient 4",
+     UI_LimitHoliday::kTemplate,
+     "Canvas/Panel/Bg/right_panel/contentBg/materialContent/material3",
+     {"txt_beerState"}},
+    {"UI_LimitHoliday ingredient 5",
+     UI_LimitHoliday::kTemplate,
+     "Canvas/Panel/Bg/right_panel/contentBg/materialContent/material4",
+     {"txt_beerState"}}};
 constexpr engine::Color kOn{1, 1, 1, 1};
 constexpr engine::Color kOff{0.5f, 0.5f, 0.5f, 1};
 constexpr float kSlide = 500;
@@ -83,11 +123,12 @@ struct CardChoice {
     const char* spine;
     const char* animation;
 };
-constexpr CardChoice kChoices[] = {
-    {1, "card_one/spine", "1_2"}, {2, "card_two/spine", "2_2"}, {4, "card_four/spine", "3_1"}};
+constexpr CardChoice kChoices[] = {{1, "right_panel/chooseCard/card_one/spine", "1_2"},
+                                   {2, "right_panel/chooseCard/card_two/spine", "2_2"},
+                                   {4, "right_panel/chooseCard/card_four/spine", "3_1"}};
 
 void colour(engine::Node* base, std::string_view path, engine::Color c) {
-    engine::Node* n = nodes::at(base, path);
+    engine::Node* n = kParts.at(base, path);
     if (!n) return;
     if (auto* img = n->getComponent<engine::Image>()) img->color = c;
     if (auto* t = n->getComponent<engine::Text>()) t->color = c;
@@ -112,23 +153,23 @@ engine::Node* UI_LimitHoliday::at(std::string_view path) const {
 }
 
 void UI_LimitHoliday::start() {
-    panel_ = node()->find(kPanel);
+    panel_ = kWindowParts.at(node(), kPanel);
     if (!panel_) {
         engine::Log::error("UI_LimitHoliday without " + std::string(kPanel));
         return;
     }
-    nodes::setActive(panel_, "getBeer_Panel", false);
+    kParts.setActive(panel_, "getBeer_Panel", false);
     if (engine::Node* bg = at("getBeer_Panel/bg")) bg->setLocalScale({0, 0, 1});
     if (engine::Node* cards = at("right_panel/chooseCard"))
         for (int i = 0; i < cards->childCount(); ++i)
             nodes::onTap(cards->child(i), "", [this, i] { keyChooseCard(i); });
-    nodes::onTap(panel_, "right_panel/contentBg/btn_play", [this] { keyMerge(); });
-    nodes::onTap(panel_, "left_panel/group_btn/btn_getReward", [this] { keyGetReward(); });
-    nodes::onTap(panel_, "left_panel/group_btn/btn_buy", [this] { keyBuy(); });
-    nodes::onTap(panel_, "openInfoBtn", [this] { openInfoPanel(); });
-    nodes::onTap(panel_, "btn_close", [this] { closeOrOpenPanel(false); });
+    kParts.onTap(panel_, "right_panel/contentBg/btn_play", [this] { keyMerge(); });
+    kParts.onTap(panel_, "left_panel/group_btn/btn_getReward", [this] { keyGetReward(); });
+    kParts.onTap(panel_, "left_panel/group_btn/btn_buy", [this] { keyBuy(); });
+    kParts.onTap(panel_, "openInfoBtn", [this] { openInfoPanel(); });
+    kParts.onTap(panel_, "btn_close", [this] { closeOrOpenPanel(false); });
     if (const shopItem* pack = GameData::mShopList.find(BeerTrack::kShopId))
-        nodes::setText(panel_, "left_panel/group_btn/btn_buy/txt",
+        kParts.setText(panel_, "left_panel/group_btn/btn_buy/txt",
                        "UNLOCK " + dollarPrice(pack->price));
 
     FestivalEntry::chooseRoom();
@@ -151,7 +192,7 @@ void UI_LimitHoliday::onDestroy() {
 void UI_LimitHoliday::update(float) {
     if (!panel_) return;
     const std::string left = countdownText(engine::Clock::now());
-    if (!left.empty()) nodes::setText(panel_, "left_panel/time", left);
+    if (!left.empty()) kParts.setText(panel_, "left_panel/time", left);
 }
 
 std::string UI_LimitHoliday::countdownText(engine::DateTime now) {
@@ -194,7 +235,7 @@ void UI_LimitHoliday::updateLeftPanel() {
     const engine::Color claimColour = m_canGetList.empty() ? kOff : kOn;
     colour(panel_, "left_panel/group_btn/btn_getReward", claimColour);
     colour(panel_, "left_panel/group_btn/btn_getReward/txt", claimColour);
-    if (BeerTrack::packTaken()) nodes::setActive(panel_, "left_panel/group_btn/btn_buy", false);
+    if (BeerTrack::packTaken()) kParts.setActive(panel_, "left_panel/group_btn/btn_buy", false);
     for (engine::Node* column : {free, paid})
         if (auto* rt = engine::RectTransform::of(column)) rt->sizeDelta.y = height;
     if (auto* content = engine::RectTransform::of(at("left_panel/Scroll/Viewport/Content")))
@@ -228,7 +269,7 @@ void UI_LimitHoliday::setSingleItem(engine::Node* row, const HolidayReward& data
 
 // The row to focus comes to the middle of the track's view.
 void UI_LimitHoliday::focusTo() {
-    auto* scroll = nodes::comp<engine::ScrollRect>(panel_, "left_panel/Scroll");
+    auto* scroll = kParts.comp<engine::ScrollRect>(panel_, "left_panel/Scroll");
     engine::Node* row = m_focusObj.get();
     auto* content = engine::RectTransform::of(at("left_panel/Scroll/Viewport/Content"));
     auto* view = engine::RectTransform::of(at("left_panel/Scroll/Viewport"));
@@ -259,17 +300,17 @@ void UI_LimitHoliday::keyGetReward() {
 
 void UI_LimitHoliday::updateRightPanel() {
     const bool ready = PlayerData::makeBeerItemState() >= BeerTrack::kIngredients;
-    nodes::setText(panel_, "right_panel/contentBg/btn_play/txt_beerState", BeerTrack::makeLabel());
+    kParts.setText(panel_, "right_panel/contentBg/btn_play/txt_beerState", BeerTrack::makeLabel());
     colour(panel_, "right_panel/contentBg/btn_play", ready ? kOn : kOff);
-    nodes::setInteractable(panel_, "right_panel/contentBg/btn_play", ready);
+    kParts.setInteractable(panel_, "right_panel/contentBg/btn_play", ready);
     if (engine::Node* items = at("right_panel/contentBg/materialContent"))
-        for (int i = 0; i < items->childCount(); ++i) {
+        for (int i = 0; i < items->childCount() && i < std::ssize(kIngredientParts); ++i) {
             const auto k = static_cast<size_t>(i);
             const int32_t n =
                 k < PlayerData::m_canMakeBeerItem.size() ? PlayerData::m_canMakeBeerItem[k] : 0;
-            nodes::setText(items->child(i), "txt_beerState", BeerTrack::countText(n));
+            kIngredientParts[k].setText(items->child(i), "txt_beerState", BeerTrack::countText(n));
         }
-    nodes::setText(panel_, "left_panel/count/img_beer/num",
+    kParts.setText(panel_, "left_panel/count/img_beer/num",
                    std::to_string(PlayerData::m_beerMakeNum));
 }
 
@@ -287,7 +328,7 @@ void UI_LimitHoliday::keyMerge() {
             }
             bg->setLocalScale({0, 0, 1});
             engine::Tweens::scale(bg, 1.f, 0.5f).setEase(engine::Ease::OutBack).setOwner(this);
-            nodes::setText(bg, "rewards/beer/Text", nodes::numbered("x", n));
+            kParts.setText(panel_, "getBeer_Panel/bg/rewards/beer/Text", nodes::numbered("x", n));
             nodes::onTap(beerPanel, "", [this, n] {
                 AudioManager::playAudio("se_click");
                 flyBeer(n);
@@ -358,20 +399,20 @@ void UI_LimitHoliday::keyChooseCard(int idx) {
     engine::Node* cards = at("right_panel/chooseCard");
     if (idx >= 0 && idx < static_cast<int>(std::size(kChoices))) {
         const CardChoice& choice = kChoices[idx];
-        if (auto* anim = nodes::comp<engine::SkeletonAnimation>(cards, choice.spine)) {
+        if (auto* anim = kParts.comp<engine::SkeletonAnimation>(panel_, choice.spine)) {
             anim->setAnimation(0, choice.animation, true);
             anim->timeScale = 1;
             cardAnim_ = anim;
         }
         m_levelIdx = choice.count;
         if (cards)
-            for (int i = 0; i < cards->childCount(); ++i)
-                nodes::setActive(cards->child(i), "pick", i == idx);
+            for (int i = 0; i < cards->childCount() && i < std::ssize(kCardParts); ++i)
+                kCardParts[i].setActive(cards->child(i), "pick", i == idx);
     }
-    nodes::setText(panel_, "right_panel/btn_play/price/txt",
+    kParts.setText(panel_, "right_panel/btn_play/price/txt",
                    m_levelIdx < 0 ? "" : std::to_string(m_levelIdx * m_price));
     const int count = m_levelIdx;
-    nodes::onTap(panel_, "right_panel/btn_play", [this, count] { keyStartGame(count); });
+    kParts.onTap(panel_, "right_panel/btn_play", [this, count] { keyStartGame(count); });
 }
 
 void UI_LimitHoliday::keyStartGame(int count) {
@@ -421,7 +462,7 @@ void UI_LimitHoliday::openInfoPanel() {
         engine::Tweens::anchorPosY(rt, 0, 0.5f).setEase(engine::Ease::OutBack).setOwner(this);
     }
     NativeMethd::onEvent("event1_intro_tap", "param,1");
-    nodes::onTap(bg, "exitBtn", [this] { closeInfoPanel(); });
+    kParts.onTap(panel_, "InfoPanel/bg/exitBtn", [this] { closeInfoPanel(); });
 }
 
 void UI_LimitHoliday::closeInfoPanel() {
@@ -485,6 +526,6 @@ engine::Routine UI_LimitHoliday::actionDelay(float seconds, std::function<void()
 }
 
 void UI_LimitHoliday::toast(const std::string& text) {
-    ShowToast(engine::RectTransform::of(node()->find("Canvas")), text, 1, 1, 1, 1,
+    ShowToast(engine::RectTransform::of(kWindowParts.at(node(), "Canvas")), text, 1, 1, 1, 1,
               "Sprite/img_toastbg", 20);
 }

@@ -25,8 +25,6 @@
 #include "player/PlayerData.h"
 #include "rewards/UI_GeneralRewardWindow.h"
 
-using nodes::at;
-
 static engine::Registrar<UI_PassBundle> registerPassBundle("UI_PassBundle", [](auto& t) {
     t.field("tdEvent_buy", &UI_PassBundle::tdEvent_buy)
         .handler("keyBuy", &UI_PassBundle::keyBuy)
@@ -51,28 +49,52 @@ void fadeTo(engine::Node* backdrop, float alpha) {
         engine::Tweens::fade(image, alpha, kFadeSeconds);
 }
 
-// A shown copy of the hidden cell template name, at the end of its column.
-engine::Node* copyOf(engine::Node* column, const char* name) {
-    engine::Node* original = at(column, name);
+// The hidden cell templates of the columns.
+constexpr const char* kFreeCell = "Scroll/Content/freeList/Content/ui_freeBundle";
+constexpr const char* kEmptyCell = "Scroll/Content/freeList/Content/ui_empty";
+constexpr const char* kLevelCell = "Scroll/Content/levelList/Content/ui_levelIcon";
+constexpr const char* kPaidCell = "Scroll/Content/payList/Content/ui_payBundle";
+
+const PartList kWindowParts("UI_PassBundle", UI_PassBundle::kTemplate, "",
+                            {UI_PassBundle::kPanel, "Canvas"});
+// From the panel.
+const PartList kParts("UI_PassBundle", UI_PassBundle::kTemplate, UI_PassBundle::kPanel,
+                      {"buyBtn", "btnExit", "buyBtn/des1", "buyBtn/des1/dollar", "buyBtn/discount",
+                       "buyBtn/discount/des2", "buyBtn/discount/des2/dollar", "bingos/num",
+                       kFreeColumn, kLevelColumn, kPaidColumn, "Scroll/Content/levelList/barBg/bar",
+                       kFreeCell, kEmptyCell, kLevelCell, kPaidCell, "Scroll/Content", "Scroll"});
+// The cells, copies of the templates above, each looked up in itself.
+const PartList kLevelCellParts("UI_PassBundle level", UI_PassBundle::kTemplate,
+                               "Canvas/Panel/Bg/Scroll/Content/levelList/Content/ui_levelIcon",
+                               {"num"});
+const std::vector<std::string_view> kRewardCellPaths = {kKindIcons[0], kKindIcons[1], kKindIcons[2],
+                                                        kKindIcons[3], kKindIcons[4], "num",
+                                                        "lock",        "receive",     "glow"};
+const PartList kFreeCellParts("UI_PassBundle free reward", UI_PassBundle::kTemplate,
+                              "Canvas/Panel/Bg/Scroll/Content/freeList/Content/ui_freeBundle",
+                              kRewardCellPaths);
+const PartList kPaidCellParts("UI_PassBundle paid reward", UI_PassBundle::kTemplate,
+                              "Canvas/Panel/Bg/Scroll/Content/payList/Content/ui_payBundle",
+                              kRewardCellPaths);
+
+const PartList& cellParts(PassTrack::Column column) {
+    return column == PassTrack::Column::Free ? kFreeCellParts : kPaidCellParts;
+}
+
+// A shown copy of the hidden cell template at path, at the end of its column.
+engine::Node* copyOf(engine::Node* panel, const char* path) {
+    engine::Node* original = kParts.at(panel, path);
     if (!original) return nullptr;
-    engine::Node* copy = engine::Templates::clone(original, column);
+    engine::Node* copy = engine::Templates::clone(original, original->parent());
     if (copy) copy->setActive(true);
     return copy;
 }
 
-// From the panel; the track's cells are copies, their parts looked up in each cell.
-const PartList kParts("UI_PassBundle", UI_PassBundle::kTemplate, UI_PassBundle::kPanel,
-                      {"buyBtn", "btnExit", "buyBtn/des1", "buyBtn/discount",
-                       "buyBtn/discount/des2", "bingos/num", kFreeColumn, kLevelColumn, kPaidColumn,
-                       "Scroll/Content/levelList/barBg/bar",
-                       "Scroll/Content/freeList/Content/ui_freeBundle", "Scroll/Content",
-                       "Scroll"});
-
 // The price texts leave a run of blanks after lead for the dollar sign: the text's child
 // "dollar" is centred on that run.
-void placeDollar(engine::Node* base, std::string_view path, const std::string& lead) {
-    auto* price = nodes::comp<engine::Text>(base, path);
-    engine::Node* dollar = price ? nodes::at(price->node(), "dollar") : nullptr;
+void placeDollar(engine::Node* panel, std::string_view path, const std::string& lead) {
+    auto* price = kParts.comp<engine::Text>(panel, path);
+    engine::Node* dollar = price ? kParts.at(panel, std::string(path) + "/dollar") : nullptr;
     if (!dollar) return;
     const std::string shown = price->text;
     const size_t digits = shown.find_first_not_of(' ', lead.size());
@@ -104,7 +126,7 @@ PassTrack UI_PassBundle::track() const {
 
 void UI_PassBundle::start() {
     mBingoCount = PassTrack::current().bingos();
-    panel_ = node()->find(kPanel);
+    panel_ = kWindowParts.at(node(), kPanel);
     if (const shopItem* row = GameData::mShopList.find(PassTrack::kShopId)) mPassItem = *row;
     if (!panel_) {
         engine::Log::error("UI_PassBundle without " + std::string(kPanel));
@@ -120,8 +142,8 @@ void UI_PassBundle::start() {
                    "     " + priceNumber(mPassItem.pseudoPrice));
     if (engine::Node* discount = kParts.at(panel_, "buyBtn/discount"))
         discount->setActive(mPassItem.pseudoPrice > mPassItem.price);
-    placeDollar(kParts.at(panel_, "buyBtn/des1"), "", "For ONLY");
-    placeDollar(kParts.at(panel_, "buyBtn/discount/des2"), "", "");
+    placeDollar(panel_, "buyBtn/des1", "For ONLY");
+    placeDollar(panel_, "buyBtn/discount/des2", "");
     nodes::setText(kParts.at(panel_, "bingos/num"), "", std::to_string(mBingoCount));
     if (auto* dim = panel_->parent()->getComponent<engine::Image>()) dim->color.a = 0;
     fadeTo(panel_->parent(), kDim);
@@ -147,19 +169,16 @@ void UI_PassBundle::onDestroy() {
 
 void UI_PassBundle::initPanel() {
     const PassTrack rules = track();
-    engine::Node* free = kParts.at(panel_, kFreeColumn);
-    engine::Node* levels = kParts.at(panel_, kLevelColumn);
-    engine::Node* paid = kParts.at(panel_, kPaidColumn);
     sizeTrack(static_cast<int32_t>(GameData::mPassBundleDic.size()));
     for (const auto& [key, step] : GameData::mPassBundleDic) {
         if (!step) continue;
-        if (engine::Node* icon = copyOf(levels, "ui_levelIcon"))
-            nodes::setText(icon, "num", std::to_string(step->mCount));
+        if (engine::Node* icon = copyOf(panel_, kLevelCell))
+            kLevelCellParts.setText(icon, "num", std::to_string(step->mCount));
         if (rules.state(*step, Column::Free) == PassTrack::Reward::None)
-            copyOf(free, "ui_empty");
-        else if (engine::Node* cell = copyOf(free, "ui_freeBundle"))
+            copyOf(panel_, kEmptyCell);
+        else if (engine::Node* cell = copyOf(panel_, kFreeCell))
             setItemData(key, step->mFreeType, step->mFreeNum, cell, Column::Free);
-        if (engine::Node* cell = copyOf(paid, "ui_payBundle"))
+        if (engine::Node* cell = copyOf(panel_, kPaidCell))
             setItemData(key, step->mPayType, step->mPayNum, cell, Column::Paid);
     }
     if (engine::Node* bar = kParts.at(panel_, "Scroll/Content/levelList/barBg/bar")) {
@@ -175,22 +194,23 @@ void UI_PassBundle::initPanel() {
 
 void UI_PassBundle::setItemData(int32_t key, PassBundleType kind, int32_t amount,
                                 engine::Node* cell, Column column) {
+    const PartList& parts = cellParts(column);
     const auto k = static_cast<int32_t>(kind);
     if (k >= 0 && k < static_cast<int32_t>(std::size(kKindIcons)))
-        nodes::setActive(cell, kKindIcons[k], true);
-    nodes::setText(cell, "num", nodes::numbered("x", amount));
+        parts.setActive(cell, kKindIcons[k], true);
+    parts.setText(cell, "num", nodes::numbered("x", amount));
     const PassTrack::Reward state = track().state(key, column);
     if (state == PassTrack::Reward::Ahead) {
         nodes::onTap(cell, "", [this] { toast("No More Reward !"); });
         return;
     }
-    nodes::setActive(cell, "lock", state == PassTrack::Reward::Locked);
-    nodes::setActive(cell, "receive", state == PassTrack::Reward::Claimed);
+    parts.setActive(cell, "lock", state == PassTrack::Reward::Locked);
+    parts.setActive(cell, "receive", state == PassTrack::Reward::Claimed);
     if (state != PassTrack::Reward::Open) {
         if (auto* b = nodes::comp<engine::Button>(cell, "")) b->onClick.clear();
         return;
     }
-    nodes::setActive(cell, "glow", true);
+    parts.setActive(cell, "glow", true);
     engine::Ref<engine::Node> ref(cell);
     nodes::onTap(cell, "", [this, key, kind, amount, ref, column] {
         if (engine::Node* c = ref.get()) keyReciveReward(key, kind, amount, c, column);
@@ -203,8 +223,8 @@ void UI_PassBundle::keyReciveReward(int32_t key, PassBundleType kind, int32_t am
     AudioManager::playAudio("se_click");
     if (track().claim(key, column, engine::Random::global()) != PassTrack::Claim::Granted) return;
     UI_GeneralRewardWindow::showDialog(static_cast<int32_t>(kind), amount);
-    nodes::setActive(cell, "receive", true);
-    nodes::setActive(cell, "glow", false);
+    cellParts(column).setActive(cell, "receive", true);
+    cellParts(column).setActive(cell, "glow", false);
     NativeMethd::onEvent(
         "bingopass_rewards",
         (column == Column::Free ? "param,free_" : "param,pay_") + std::to_string(key));
@@ -216,7 +236,7 @@ void UI_PassBundle::keyReciveReward(int32_t key, PassBundleType kind, int32_t am
 
 float UI_PassBundle::pitch() const {
     engine::Node* column = kParts.at(panel_, kFreeColumn);
-    engine::Node* cell = at(column, "ui_freeBundle");
+    engine::Node* cell = kParts.at(panel_, kFreeCell);
     auto* layout = column ? column->getComponent<engine::HorizontalLayoutGroup>() : nullptr;
     if (!cell || !layout) return 0;
     return engine::RectTransform::of(cell)->sizeDelta.x + layout->spacing;
@@ -274,6 +294,6 @@ void UI_PassBundle::closePanel() {
 }
 
 void UI_PassBundle::toast(const std::string& text) {
-    zub::UI::BaseUI::ShowToast(engine::RectTransform::of(node()->find("Canvas")), text, 1, 1, 1, 1,
-                               "Sprite/img_toastbg", 20);
+    zub::UI::BaseUI::ShowToast(engine::RectTransform::of(kWindowParts.at(node(), "Canvas")), text,
+                               1, 1, 1, 1, "Sprite/img_toastbg", 20);
 }
