@@ -58,14 +58,14 @@ void OfferPanel::start() {
         engine::Log::error(node()->name() + " without Panel/Bg");
         return;
     }
-    nodes::onTap(part("Panel/Bg/buyBtn"), "", [this] { keyBuy(); });
-    nodes::onTap(part("Panel/Bg/btnExit"), "", [this] { keyExit(); });
+    parts().onTap(node(), "Panel/Bg/buyBtn", [this] { keyBuy(); });
+    parts().onTap(node(), "Panel/Bg/btnExit", [this] { keyExit(); });
     if (const shopItem* found = GameData::mShopList.find(m_shopId)) {
         row_ = *found;
         layOut();
     } else {
         engine::Log::error(node()->name() + ": no shop row " + std::to_string(m_shopId));
-        nodes::setActive(part("Panel/Bg/buyBtn"), "", false);
+        parts().setActive(node(), "Panel/Bg/buyBtn", false);
     }
     enter();
 }
@@ -75,21 +75,21 @@ void OfferPanel::enter() {
 }
 
 void OfferPanel::layOut() {
-    nodes::setText(part("Panel/Bg/title"), "", row_.name);
+    parts().setText(node(), "Panel/Bg/title", row_.name);
     if (auto* picture = parts().comp<engine::Image>(node(), "Panel/Bg/Image"))
         if (!row_.giftIcon.empty()) {
             picture->setSprite(row_.giftIcon);
             picture->setNativeSize();
         }
     offer_look::fillGoods(parts(), node(), "Panel/Bg/goods", row_);
-    nodes::setText(part("Panel/Bg/buyBtn/price"), "", offer_look::onlyForText(row_.price));
-    nodes::setText(part("Panel/Bg/buyBtn/discount/des2"), "",
-                   offer_look::formerText(row_.pseudoPrice));
-    nodes::setActive(part("Panel/Bg/buyBtn/discount"), "", row_.pseudoPrice > row_.price);
+    parts().setText(node(), "Panel/Bg/buyBtn/price", offer_look::onlyForText(row_.price));
+    parts().setText(node(), "Panel/Bg/buyBtn/discount/des2",
+                    offer_look::formerText(row_.pseudoPrice));
+    parts().setActive(node(), "Panel/Bg/buyBtn/discount", row_.pseudoPrice > row_.price);
     const bool sale = row_.hotSale > 0;
-    nodes::setActive(part("Panel/Bg/badge"), "", sale);
+    parts().setActive(node(), "Panel/Bg/badge", sale);
     if (sale)
-        nodes::setText(part("Panel/Bg/badge/txt"), "", std::to_string(row_.hotSale) + "%\nOFF");
+        parts().setText(node(), "Panel/Bg/badge/txt", std::to_string(row_.hotSale) + "%\nOFF");
 }
 
 void OfferPanel::onDestroy() {

@@ -24,7 +24,7 @@ UI_GiftPanel* UI_GiftPanel::showView(engine::Node* parent, int shopId) {
 void UI_GiftPanel::start() {
     OfferPanel::start();
     // The first taking of a doubling row pays twice: the ribbon says so while it is true.
-    nodes::setActive(part("Panel/Bg/double"), "", MianCamera::firstTakingDoubles(row()));
+    parts().setActive(node(), "Panel/Bg/double", MianCamera::firstTakingDoubles(row()));
 }
 
 void UI_GiftPanel::afterBuyTap() {

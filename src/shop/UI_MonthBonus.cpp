@@ -78,12 +78,11 @@ void UI_MonthBonus::start() {
 }
 
 void UI_MonthBonus::init() {
-    nodes::setText(kParts.at(m_root, "txt_Day"), "",
-                   "Day " + std::to_string(PlayerData::m_monthDailyCount + 1));
+    kParts.setText(m_root, "txt_Day", "Day " + std::to_string(PlayerData::m_monthDailyCount + 1));
     rewards_ = bonusOf(m_curType);
-    nodes::setActive(kParts.at(m_root, "vip"), "", m_curType == BONUS_VIP);
-    nodes::setActive(kParts.at(m_root, "monthfund"), "", m_curType == BONUS_MONTH);
-    nodes::setActive(kParts.at(m_root, "mix"), "", m_curType == BONUS_MIX);
+    kParts.setActive(m_root, "vip", m_curType == BONUS_VIP);
+    kParts.setActive(m_root, "monthfund", m_curType == BONUS_MONTH);
+    kParts.setActive(m_root, "mix", m_curType == BONUS_MIX);
     if (engine::Node* list = kParts.at(m_root, "rewards")) {
         size_t i = 0;
         for (const auto& [id, n] : rewards_) {
@@ -96,7 +95,7 @@ void UI_MonthBonus::init() {
         }
         for (; i < list->children().size(); ++i) list->children()[i]->setActive(false);
     }
-    nodes::onTap(kParts.at(m_root, "btn_Claim"), "", [this] { keyClaim(); });
+    kParts.onTap(m_root, "btn_Claim", [this] { keyClaim(); });
 }
 
 void UI_MonthBonus::keyClaim() {

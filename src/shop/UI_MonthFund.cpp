@@ -55,13 +55,13 @@ void UI_MonthFund::start() {
             instant.push_back({row_.rewardIds[i], row_.rewardNums[i]});
         fillSlots("instant_gift", instant);
         fillSlots("daily_bonus", row_.m_dailyBonus.value_or(RewardList{}));
-        nodes::setText(kParts.at(m_root, "btn_Buy/Text"), "", dollarPrice(row_.price));
-        nodes::setText(kParts.at(m_root, "btn_Buy/former"), "", dollarPrice(row_.pseudoPrice));
+        kParts.setText(m_root, "btn_Buy/Text", dollarPrice(row_.price));
+        kParts.setText(m_root, "btn_Buy/former", dollarPrice(row_.pseudoPrice));
     } else {
-        nodes::setActive(kParts.at(m_root, "btn_Buy"), "", false);
+        kParts.setActive(m_root, "btn_Buy", false);
     }
-    nodes::onTap(kParts.at(m_root, "btn_Buy"), "", [this] { keyBuy(); });
-    nodes::onTap(kParts.at(m_root, "btn_close"), "", [this] { close(); });
+    kParts.onTap(m_root, "btn_Buy", [this] { keyBuy(); });
+    kParts.onTap(m_root, "btn_close", [this] { close(); });
     zub::BroadcastCenter::addListener(Global::BUY_SUCCESS_NEW, {this, &UI_MonthFund::buySuccess});
     NativeMethd::onEvent("monthprime_auto_show", "param,1");
 }

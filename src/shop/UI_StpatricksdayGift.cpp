@@ -29,8 +29,8 @@ bool UI_StpatricksdayGift::canBuy() const {
 
 void UI_StpatricksdayGift::greyBuyButton() {
     if (auto* img = parts().comp<engine::Image>(node(), "Panel/Bg/buyBtn")) img->grey = true;
-    nodes::setText(part("Panel/Bg/buyBtn/price"), "", "Have Bought");
-    nodes::setActive(part("Panel/Bg/buyBtn/discount"), "", false);
+    parts().setText(node(), "Panel/Bg/buyBtn/price", "Have Bought");
+    parts().setActive(node(), "Panel/Bg/buyBtn/discount", false);
 }
 
 void UI_StpatricksdayGift::taken() {

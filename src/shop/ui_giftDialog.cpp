@@ -52,17 +52,17 @@ void ui_giftDialog::start() {
         return;
     }
     offer_look::popOpen(part("Canvas/Panel"), panel_, this, "img_icon");
-    nodes::setText(part("Canvas/Panel/bg/btn_buy/txt_num"), "", dollarPrice(row->price));
-    nodes::setText(part("Canvas/Panel/bg/title"), "", row->name);
-    nodes::setText(part("Canvas/Panel/bg/contents"), "", OfferWindow::contentsText(m_giftId));
-    nodes::setText(part("Canvas/Panel/bg/former/txt"), "", dollarPrice(row->pseudoPrice));
-    nodes::setActive(part("Canvas/Panel/bg/former"), "", row->pseudoPrice > row->price);
+    kParts.setText(node(), "Canvas/Panel/bg/btn_buy/txt_num", dollarPrice(row->price));
+    kParts.setText(node(), "Canvas/Panel/bg/title", row->name);
+    kParts.setText(node(), "Canvas/Panel/bg/contents", OfferWindow::contentsText(m_giftId));
+    kParts.setText(node(), "Canvas/Panel/bg/former/txt", dollarPrice(row->pseudoPrice));
+    kParts.setActive(node(), "Canvas/Panel/bg/former", row->pseudoPrice > row->price);
     if (auto* picture = kParts.comp<engine::Image>(node(), "Canvas/Panel/bg/img_icon")) {
         picture->setSprite(row->giftIcon);
         picture->setNativeSize();
     }
-    nodes::onTap(part("Canvas/Panel/bg/btn_buy"), "", [this] { keyBuy(); });
-    nodes::onTap(part("Canvas/Panel/bg/btn_close"), "", [this] { keyClose(); });
+    kParts.onTap(node(), "Canvas/Panel/bg/btn_buy", [this] { keyBuy(); });
+    kParts.onTap(node(), "Canvas/Panel/bg/btn_close", [this] { keyClose(); });
 }
 
 void ui_giftDialog::keyBuy() {

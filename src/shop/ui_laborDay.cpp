@@ -38,8 +38,8 @@ ui_laborDay* ui_laborDay::showView() {
 void ui_laborDay::start() {
     zub::BroadcastCenter::addListener(Global::BUY_SUCCESS_NEW, {this, &ui_laborDay::buySuccess});
     offer_look::dimIn(kParts.at(node(), kBackdrop), kDimSeconds);
-    nodes::onTap(kParts.at(node(), "Canvas/Panel/btn_exit"), "", [this] { keyExit(); });
-    nodes::onTap(kParts.at(node(), "Canvas/Panel/btn_buy"), "", [this] { keyBuy(); });
+    kParts.onTap(node(), "Canvas/Panel/btn_exit", [this] { keyExit(); });
+    kParts.onTap(node(), "Canvas/Panel/btn_buy", [this] { keyBuy(); });
     showButtons(false);
     engine::Ref<ui_laborDay> self(this);
     delayCall(kButtonsDelay, [self] {
@@ -49,8 +49,8 @@ void ui_laborDay::start() {
 }
 
 void ui_laborDay::showButtons(bool shown) {
-    nodes::setActive(kParts.at(node(), "Canvas/Panel/btn_exit"), "", shown);
-    nodes::setActive(kParts.at(node(), "Canvas/Panel/btn_buy"), "", shown);
+    kParts.setActive(node(), "Canvas/Panel/btn_exit", shown);
+    kParts.setActive(node(), "Canvas/Panel/btn_buy", shown);
 }
 
 void ui_laborDay::layOut() {
@@ -59,18 +59,16 @@ void ui_laborDay::layOut() {
         engine::Log::error("ui_laborDay: no shop row " + std::to_string(kShopId));
         return;
     }
-    nodes::setText(kParts.at(node(), "Canvas/Panel/bg/title"), "", row->name);
+    kParts.setText(node(), "Canvas/Panel/bg/title", row->name);
     if (auto* picture = kParts.comp<engine::Image>(node(), "Canvas/Panel/bg/Image");
         picture && !row->giftIcon.empty()) {
         picture->setSprite(row->giftIcon);
         picture->setNativeSize();
     }
     offer_look::fillGoods(kParts, node(), "Canvas/Panel/bg/goods", *row);
-    nodes::setText(kParts.at(node(), "Canvas/Panel/btn_buy/price"), "", dollarPrice(row->price));
-    nodes::setText(kParts.at(node(), "Canvas/Panel/bg/former/txt"), "",
-                   dollarPrice(row->pseudoPrice));
-    nodes::setActive(kParts.at(node(), "Canvas/Panel/bg/former"), "",
-                     row->pseudoPrice > row->price);
+    kParts.setText(node(), "Canvas/Panel/btn_buy/price", dollarPrice(row->price));
+    kParts.setText(node(), "Canvas/Panel/bg/former/txt", dollarPrice(row->pseudoPrice));
+    kParts.setActive(node(), "Canvas/Panel/bg/former", row->pseudoPrice > row->price);
 }
 
 void ui_laborDay::onDestroy() {
@@ -78,7 +76,7 @@ void ui_laborDay::onDestroy() {
 }
 
 bool ui_laborDay::buttonsShown() const {
-    return nodes::isShown(kParts.at(node(), "Canvas/Panel/btn_buy"), "");
+    return kParts.isShown(node(), "Canvas/Panel/btn_buy");
 }
 
 void ui_laborDay::keyBuy() {

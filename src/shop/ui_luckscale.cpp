@@ -108,7 +108,7 @@ void ui_luckscale::showGift(int32_t shopItemId, engine::Node* window) {
         anim->setAnimation(0, "gift-open", false);
         anim->addAnimation(0, "gift-standby", true, 0);
     }
-    nodes::onTap(kParts.at(window, "Bg/btnExit"), "", [this] { ExitCurUI(); });
+    kParts.onTap(window, "Bg/btnExit", [this] { ExitCurUI(); });
     const shopItem* row = GameData::mShopList.find(shopItemId);
     if (!row || (shopItemId != kLuckySale && !isSupply())) {
         setActive(kParts.at(window, "Bg/buyBtn"), "", false);
@@ -116,7 +116,7 @@ void ui_luckscale::showGift(int32_t shopItemId, engine::Node* window) {
     }
     row_ = *row;
     sells_ = true;
-    nodes::onTap(kParts.at(window, "Bg/buyBtn"), "", [this] { keyBuy(); });
+    kParts.onTap(window, "Bg/buyBtn", [this] { keyBuy(); });
     engine::Ref<ui_luckscale> self(this);
     if (shopItemId == kLuckySale) {
         // The sale's week starts the first time the sale is shown.
