@@ -62,25 +62,29 @@ const char* islandPicture(int32_t cities) {
 
 // Every island on the map has the same parts; each island's list is checked against its own node,
 // in the map's order (the last child, "mission_more", is no city).
-constexpr std::string_view kIslandPaths[] = {
+const std::vector<std::string_view> kIslandPaths = {
     "collect",      "collect/Text", "collect/fillImg",        "collect/ClickBtn",
     "CollectLevel", "city/lock",    "CollectLevel/StarLevel", "CollectLevel/Img_RewardTip",
     "BuildEff"};
-PartList island(const char* at) {
-    return PartList(
-        "MissionView island", "Scenes/Mission", at,
-        std::vector<std::string_view>(std::begin(kIslandPaths), std::end(kIslandPaths)));
-}
 const PartList kIslands[] = {
-    island("Canvas/UI_Choose/scrollView/content/mission/mission_kyoto"),
-    island("Canvas/UI_Choose/scrollView/content/mission/mission_stonehenge"),
-    island("Canvas/UI_Choose/scrollView/content/mission/mission_shanghai"),
-    island("Canvas/UI_Choose/scrollView/content/mission/mission_cairo"),
-    island("Canvas/UI_Choose/scrollView/content/mission/mission_lasvegas"),
-    island("Canvas/UI_Choose/scrollView/content/mission/mission_amazon"),
-    island("Canvas/UI_Choose/scrollView/content/mission/mission_moscow"),
-    island("Canvas/UI_Choose/scrollView/content/mission/mission_rio"),
-    island("Canvas/UI_Choose/scrollView/content/mission/mission_sydney")};
+    {"MissionView island", "Scenes/Mission",
+     "Canvas/UI_Choose/scrollView/content/mission/mission_kyoto", kIslandPaths},
+    {"MissionView island", "Scenes/Mission",
+     "Canvas/UI_Choose/scrollView/content/mission/mission_stonehenge", kIslandPaths},
+    {"MissionView island", "Scenes/Mission",
+     "Canvas/UI_Choose/scrollView/content/mission/mission_shanghai", kIslandPaths},
+    {"MissionView island", "Scenes/Mission",
+     "Canvas/UI_Choose/scrollView/content/mission/mission_cairo", kIslandPaths},
+    {"MissionView island", "Scenes/Mission",
+     "Canvas/UI_Choose/scrollView/content/mission/mission_lasvegas", kIslandPaths},
+    {"MissionView island", "Scenes/Mission",
+     "Canvas/UI_Choose/scrollView/content/mission/mission_amazon", kIslandPaths},
+    {"MissionView island", "Scenes/Mission",
+     "Canvas/UI_Choose/scrollView/content/mission/mission_moscow", kIslandPaths},
+    {"MissionView island", "Scenes/Mission",
+     "Canvas/UI_Choose/scrollView/content/mission/mission_rio", kIslandPaths},
+    {"MissionView island", "Scenes/Mission",
+     "Canvas/UI_Choose/scrollView/content/mission/mission_sydney", kIslandPaths}};
 
 // The island list of a city; null past the map's islands.
 const PartList* islandParts(int32_t city) {

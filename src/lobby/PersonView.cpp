@@ -74,38 +74,35 @@ const PartList kDeleteParts("PersonView delete", PersonView::kTemplate, "deleteA
                             {"bg", "bg/tog_confirm", "bg/btn_cancel", "bg/btn_delete"});
 
 // The rows that have the same parts each, each list checked against its own node.
-template <size_t N>
-PartList each(const char* owner, const char* at, const std::string_view (&paths)[N]) {
-    return PartList(owner, PersonView::kTemplate, at,
-                    std::vector<std::string_view>(std::begin(paths), std::end(paths)));
-}
 // The collection page's cities, in the page's order.
-constexpr std::string_view kCityRowPaths[] = {"progressBg/progressBar", "Text"};
+const std::vector<std::string_view> kCityRowPaths = {"progressBg/progressBar", "Text"};
 const PartList kCityRows[] = {
-    each("PersonView city", "bg/collection/collect/city0", kCityRowPaths),
-    each("PersonView city", "bg/collection/collect/city1", kCityRowPaths),
-    each("PersonView city", "bg/collection/collect/city2", kCityRowPaths),
-    each("PersonView city", "bg/collection/collect/city3", kCityRowPaths),
-    each("PersonView city", "bg/collection/collect/city4", kCityRowPaths),
-    each("PersonView city", "bg/collection/collect/city5", kCityRowPaths),
-    each("PersonView city", "bg/collection/collect/city6", kCityRowPaths),
-    each("PersonView city", "bg/collection/collect/city7", kCityRowPaths),
-    each("PersonView city", "bg/collection/collect/city8", kCityRowPaths)};
+    {"PersonView city", PersonView::kTemplate, "bg/collection/collect/city0", kCityRowPaths},
+    {"PersonView city", PersonView::kTemplate, "bg/collection/collect/city1", kCityRowPaths},
+    {"PersonView city", PersonView::kTemplate, "bg/collection/collect/city2", kCityRowPaths},
+    {"PersonView city", PersonView::kTemplate, "bg/collection/collect/city3", kCityRowPaths},
+    {"PersonView city", PersonView::kTemplate, "bg/collection/collect/city4", kCityRowPaths},
+    {"PersonView city", PersonView::kTemplate, "bg/collection/collect/city5", kCityRowPaths},
+    {"PersonView city", PersonView::kTemplate, "bg/collection/collect/city6", kCityRowPaths},
+    {"PersonView city", PersonView::kTemplate, "bg/collection/collect/city7", kCityRowPaths},
+    {"PersonView city", PersonView::kTemplate, "bg/collection/collect/city8", kCityRowPaths}};
 // A city's pieces, in the panel's order (its close comes last).
-constexpr std::string_view kPiecePaths[] = {"Image"};
-const PartList kPieces[] = {each("PersonView city piece", "collectPanel/bg/item0", kPiecePaths),
-                            each("PersonView city piece", "collectPanel/bg/item1", kPiecePaths),
-                            each("PersonView city piece", "collectPanel/bg/item2", kPiecePaths),
-                            each("PersonView city piece", "collectPanel/bg/item3", kPiecePaths),
-                            each("PersonView city piece", "collectPanel/bg/item4", kPiecePaths),
-                            each("PersonView city piece", "collectPanel/bg/item5", kPiecePaths)};
-constexpr std::string_view kAvatarPaths[] = {"lockSpine", "HeadIcon", "HeadIcon/HeadFrame"};
-const PartList kAvatarParts[] = {each("PersonView avatar", "headPanel/bg/0", kAvatarPaths),
-                                 each("PersonView avatar", "headPanel/bg/1", kAvatarPaths),
-                                 each("PersonView avatar", "headPanel/bg/2", kAvatarPaths),
-                                 each("PersonView avatar", "headPanel/bg/3", kAvatarPaths),
-                                 each("PersonView avatar", "headPanel/bg/4", kAvatarPaths),
-                                 each("PersonView avatar", "headPanel/bg/5", kAvatarPaths)};
+const std::vector<std::string_view> kPiecePaths = {"Image"};
+const PartList kPieces[] = {
+    {"PersonView city piece", PersonView::kTemplate, "collectPanel/bg/item0", kPiecePaths},
+    {"PersonView city piece", PersonView::kTemplate, "collectPanel/bg/item1", kPiecePaths},
+    {"PersonView city piece", PersonView::kTemplate, "collectPanel/bg/item2", kPiecePaths},
+    {"PersonView city piece", PersonView::kTemplate, "collectPanel/bg/item3", kPiecePaths},
+    {"PersonView city piece", PersonView::kTemplate, "collectPanel/bg/item4", kPiecePaths},
+    {"PersonView city piece", PersonView::kTemplate, "collectPanel/bg/item5", kPiecePaths}};
+const std::vector<std::string_view> kAvatarPaths = {"lockSpine", "HeadIcon", "HeadIcon/HeadFrame"};
+const PartList kAvatarParts[] = {
+    {"PersonView avatar", PersonView::kTemplate, "headPanel/bg/0", kAvatarPaths},
+    {"PersonView avatar", PersonView::kTemplate, "headPanel/bg/1", kAvatarPaths},
+    {"PersonView avatar", PersonView::kTemplate, "headPanel/bg/2", kAvatarPaths},
+    {"PersonView avatar", PersonView::kTemplate, "headPanel/bg/3", kAvatarPaths},
+    {"PersonView avatar", PersonView::kTemplate, "headPanel/bg/4", kAvatarPaths},
+    {"PersonView avatar", PersonView::kTemplate, "headPanel/bg/5", kAvatarPaths}};
 
 const engine::Color kGrey{156 / 255.0f, 156 / 255.0f, 156 / 255.0f, 1};
 const engine::Color kWhite{1, 1, 1, 1};

@@ -84,32 +84,37 @@ const PartList kParts("UI_ChooseCard", UI_ChooseCard::kTemplate, "",
                        "fade"});
 
 // The rows and buttons that have the same parts each, each list checked against its own node.
-template <size_t N>
-PartList each(const char* owner, const char* at, const std::string_view (&paths)[N]) {
-    return PartList(owner, UI_ChooseCard::kTemplate, at,
-                    std::vector<std::string_view>(std::begin(paths), std::end(paths)));
-}
-constexpr std::string_view kPiecePaths[] = {"mask"};
-const PartList kPieceParts[] = {
-    each("UI_ChooseCard piece", "mask/choosecard/Collection/content/item1", kPiecePaths),
-    each("UI_ChooseCard piece", "mask/choosecard/Collection/content/item2", kPiecePaths),
-    each("UI_ChooseCard piece", "mask/choosecard/Collection/content/item3", kPiecePaths),
-    each("UI_ChooseCard piece", "mask/choosecard/Collection/content/item4", kPiecePaths),
-    each("UI_ChooseCard piece", "mask/choosecard/Collection/content/item5", kPiecePaths),
-    each("UI_ChooseCard piece", "mask/choosecard/Collection/content/item6", kPiecePaths)};
-constexpr std::string_view kBoxPaths[] = {"ratioSpine"};
+const std::vector<std::string_view> kPiecePaths = {"mask"};
+const PartList kPieceParts[] = {{"UI_ChooseCard piece", UI_ChooseCard::kTemplate,
+                                 "mask/choosecard/Collection/content/item1", kPiecePaths},
+                                {"UI_ChooseCard piece", UI_ChooseCard::kTemplate,
+                                 "mask/choosecard/Collection/content/item2", kPiecePaths},
+                                {"UI_ChooseCard piece", UI_ChooseCard::kTemplate,
+                                 "mask/choosecard/Collection/content/item3", kPiecePaths},
+                                {"UI_ChooseCard piece", UI_ChooseCard::kTemplate,
+                                 "mask/choosecard/Collection/content/item4", kPiecePaths},
+                                {"UI_ChooseCard piece", UI_ChooseCard::kTemplate,
+                                 "mask/choosecard/Collection/content/item5", kPiecePaths},
+                                {"UI_ChooseCard piece", UI_ChooseCard::kTemplate,
+                                 "mask/choosecard/Collection/content/item6", kPiecePaths}};
+const std::vector<std::string_view> kBoxPaths = {"ratioSpine"};
 // Bets 1 to 4.
-const PartList kBoxParts[] = {
-    each("UI_ChooseCard bet box", "mask/choosecard/ChooseBet/content/RATIO1", kBoxPaths),
-    each("UI_ChooseCard bet box", "mask/choosecard/ChooseBet/content/RATIO2", kBoxPaths),
-    each("UI_ChooseCard bet box", "mask/choosecard/ChooseBet/content/RATIO3", kBoxPaths),
-    each("UI_ChooseCard bet box", "mask/choosecard/ChooseBet/content/RATIO4", kBoxPaths)};
-constexpr std::string_view kCardButtonPaths[] = {"check", "spine", "Text1", "Text2"};
+const PartList kBoxParts[] = {{"UI_ChooseCard bet box", UI_ChooseCard::kTemplate,
+                               "mask/choosecard/ChooseBet/content/RATIO1", kBoxPaths},
+                              {"UI_ChooseCard bet box", UI_ChooseCard::kTemplate,
+                               "mask/choosecard/ChooseBet/content/RATIO2", kBoxPaths},
+                              {"UI_ChooseCard bet box", UI_ChooseCard::kTemplate,
+                               "mask/choosecard/ChooseBet/content/RATIO3", kBoxPaths},
+                              {"UI_ChooseCard bet box", UI_ChooseCard::kTemplate,
+                               "mask/choosecard/ChooseBet/content/RATIO4", kBoxPaths}};
+const std::vector<std::string_view> kCardButtonPaths = {"check", "spine", "Text1", "Text2"};
 // In the order of the card buttons below.
-const PartList kCardButtonParts[] = {
-    each("UI_ChooseCard card button", "mask/choosecard/FourCards", kCardButtonPaths),
-    each("UI_ChooseCard card button", "mask/choosecard/TwoCards", kCardButtonPaths),
-    each("UI_ChooseCard card button", "mask/choosecard/OneCards", kCardButtonPaths)};
+const PartList kCardButtonParts[] = {{"UI_ChooseCard card button", UI_ChooseCard::kTemplate,
+                                      "mask/choosecard/FourCards", kCardButtonPaths},
+                                     {"UI_ChooseCard card button", UI_ChooseCard::kTemplate,
+                                      "mask/choosecard/TwoCards", kCardButtonPaths},
+                                     {"UI_ChooseCard card button", UI_ChooseCard::kTemplate,
+                                      "mask/choosecard/OneCards", kCardButtonPaths}};
 
 }  // namespace
 

@@ -45,38 +45,37 @@ const PartList kDetailParts("UI_collectPanel detail", UI_collectPanel::kTemplate
 
 // The pages' rows have the same parts each; each row's list is checked against its own node, in
 // the page's order.
-constexpr std::string_view kItemPaths[] = {"Image", "Image/mask", "Text", "progressBg/progressBar",
-                                           "des/num"};
-constexpr std::string_view kStarPaths[] = {"icon", "Txt_Describ"};
-constexpr std::string_view kRewardPaths[] = {"icon", "Txt_Describ"};
-template <size_t N>
-PartList row(const char* owner, const char* at, const std::string_view (&paths)[N]) {
-    return PartList(owner, UI_collectPanel::kTemplate, at,
-                    std::vector<std::string_view>(std::begin(paths), std::end(paths)));
-}
-const PartList kItems[] = {
-    row("UI_collectPanel piece", "Panel/bg/Panel_Buildings/CollectInfo/item1", kItemPaths),
-    row("UI_collectPanel piece", "Panel/bg/Panel_Buildings/CollectInfo/item2", kItemPaths),
-    row("UI_collectPanel piece", "Panel/bg/Panel_Buildings/CollectInfo/item3", kItemPaths),
-    row("UI_collectPanel piece", "Panel/bg/Panel_Buildings/CollectInfo/item4", kItemPaths),
-    row("UI_collectPanel piece", "Panel/bg/Panel_Buildings/CollectInfo/item5", kItemPaths),
-    row("UI_collectPanel piece", "Panel/bg/Panel_Buildings/CollectInfo/item6", kItemPaths)};
-const PartList kStars[] = {
-    row("UI_collectPanel star", "Panel/bg/Panel_Buildings/IslandInfo/Panel_StarDes/star1",
-        kStarPaths),
-    row("UI_collectPanel star", "Panel/bg/Panel_Buildings/IslandInfo/Panel_StarDes/star2",
-        kStarPaths),
-    row("UI_collectPanel star", "Panel/bg/Panel_Buildings/IslandInfo/Panel_StarDes/star3",
-        kStarPaths)};
+const std::vector<std::string_view> kItemPaths = {"Image", "Image/mask", "Text",
+                                                  "progressBg/progressBar", "des/num"};
+const std::vector<std::string_view> kStarPaths = {"icon", "Txt_Describ"};
+const std::vector<std::string_view> kRewardPaths = {"icon", "Txt_Describ"};
+const PartList kItems[] = {{"UI_collectPanel piece", UI_collectPanel::kTemplate,
+                            "Panel/bg/Panel_Buildings/CollectInfo/item1", kItemPaths},
+                           {"UI_collectPanel piece", UI_collectPanel::kTemplate,
+                            "Panel/bg/Panel_Buildings/CollectInfo/item2", kItemPaths},
+                           {"UI_collectPanel piece", UI_collectPanel::kTemplate,
+                            "Panel/bg/Panel_Buildings/CollectInfo/item3", kItemPaths},
+                           {"UI_collectPanel piece", UI_collectPanel::kTemplate,
+                            "Panel/bg/Panel_Buildings/CollectInfo/item4", kItemPaths},
+                           {"UI_collectPanel piece", UI_collectPanel::kTemplate,
+                            "Panel/bg/Panel_Buildings/CollectInfo/item5", kItemPaths},
+                           {"UI_collectPanel piece", UI_collectPanel::kTemplate,
+                            "Panel/bg/Panel_Buildings/CollectInfo/item6", kItemPaths}};
+const PartList kStars[] = {{"UI_collectPanel star", UI_collectPanel::kTemplate,
+                            "Panel/bg/Panel_Buildings/IslandInfo/Panel_StarDes/star1", kStarPaths},
+                           {"UI_collectPanel star", UI_collectPanel::kTemplate,
+                            "Panel/bg/Panel_Buildings/IslandInfo/Panel_StarDes/star2", kStarPaths},
+                           {"UI_collectPanel star", UI_collectPanel::kTemplate,
+                            "Panel/bg/Panel_Buildings/IslandInfo/Panel_StarDes/star3", kStarPaths}};
 const PartList kRewards[] = {
-    row("UI_collectPanel reward", "Panel/bg/Panel_Buildings/IslandInfo/Panel_Reward/reward0",
-        kRewardPaths),
-    row("UI_collectPanel reward", "Panel/bg/Panel_Buildings/IslandInfo/Panel_Reward/reward1",
-        kRewardPaths),
-    row("UI_collectPanel reward", "Panel/bg/Panel_Buildings/IslandInfo/Panel_Reward/reward2",
-        kRewardPaths),
-    row("UI_collectPanel reward", "Panel/bg/Panel_Buildings/IslandInfo/Panel_Reward/reward3",
-        kRewardPaths)};
+    {"UI_collectPanel reward", UI_collectPanel::kTemplate,
+     "Panel/bg/Panel_Buildings/IslandInfo/Panel_Reward/reward0", kRewardPaths},
+    {"UI_collectPanel reward", UI_collectPanel::kTemplate,
+     "Panel/bg/Panel_Buildings/IslandInfo/Panel_Reward/reward1", kRewardPaths},
+    {"UI_collectPanel reward", UI_collectPanel::kTemplate,
+     "Panel/bg/Panel_Buildings/IslandInfo/Panel_Reward/reward2", kRewardPaths},
+    {"UI_collectPanel reward", UI_collectPanel::kTemplate,
+     "Panel/bg/Panel_Buildings/IslandInfo/Panel_Reward/reward3", kRewardPaths}};
 
 // The rows a page shows: its children, at most as many as the template has.
 template <size_t N>
