@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/Hooks.h"
+#include "core/Parts.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "events/ActiveEventManager.h"
@@ -43,11 +44,14 @@ bool openRatePrompt(engine::Node* parent, bool isChoose, std::function<void()> o
     return true;
 }
 
+// The coupon offer's canvas takes the opener's sorting order.
+const PartList kCouponParts("coupon offer", UI_CommonGiftWnd::kTemplate, "", {"Canvas"});
+
 bool openCouponOffer(int shopId, int sortingOrder, std::function<void()> onClosed,
                      std::function<void()> onTaken) {
     UI_CommonGiftWnd* window = UI_CommonGiftWnd::showDialog(shopId);
     if (!window) return false;
-    engine::Node* canvasNode = window->node()->find("Canvas");
+    engine::Node* canvasNode = kCouponParts.at(window->node(), "Canvas");
     if (auto* canvas = canvasNode ? canvasNode->getComponent<engine::Canvas>() : nullptr)
         canvas->sortingOrder = sortingOrder;
     window->mCloseCallBack.push_back(std::move(onClosed));

@@ -1,6 +1,7 @@
 #include "player/UI_facebookWish.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/AudioManager.h"
@@ -34,7 +35,7 @@ constexpr const char* kNoFansLabel = "The fan count is not known yet";
 constexpr int32_t kDailyChips = 200;
 constexpr int32_t kChipRewardId = 12;
 
-// From the window's top node; the reward rows' slots and the stars' marks are looked up in each.
+// From the window's top node.
 const PartList kParts("UI_facebookWish", kTemplate, "",
                       {"Canvas/Panel/Bg", "Canvas/Panel/Bg/img_Bg/rewardGroup",
                        "Canvas/Panel/Bg/imgGroup_Star", "Canvas/Panel/Bg/btn_Fb",
@@ -42,11 +43,24 @@ const PartList kParts("UI_facebookWish", kTemplate, "",
                        "Canvas/Panel/Bg/slider_Progress", "Canvas/Panel/Bg/img_Bg/txt",
                        "Canvas/Panel/Bg/img_Bg/label", "Canvas/Panel/Bg/img_Mask"});
 
-template <class T>
-T* componentAt(engine::Node* parent, std::string_view path) {
-    engine::Node* n = parent ? parent->find(path) : nullptr;
-    return n ? n->getComponent<T>() : nullptr;
-}
+// The reward rows, one a stage, each of three items with a picture and an amount.
+constexpr std::array<const char*, 3> kItemIcons = {"item0/icon", "item1/icon", "item2/icon"};
+constexpr std::array<const char*, 3> kItemValues = {"item0/icon/value", "item1/icon/value",
+                                                    "item2/icon/value"};
+const std::vector<std::string_view> kRowPaths = {kItemIcons[0],  kItemIcons[1],  kItemIcons[2],
+                                                 kItemValues[0], kItemValues[1], kItemValues[2]};
+const PartList kRowParts[] = {
+    {"UI_facebookWish row 1", kTemplate, "Canvas/Panel/Bg/img_Bg/rewardGroup/row0", kRowPaths},
+    {"UI_facebookWish row 2", kTemplate, "Canvas/Panel/Bg/img_Bg/rewardGroup/row1", kRowPaths},
+    {"UI_facebookWish row 3", kTemplate, "Canvas/Panel/Bg/img_Bg/rewardGroup/row2", kRowPaths},
+    {"UI_facebookWish row 4", kTemplate, "Canvas/Panel/Bg/img_Bg/rewardGroup/row3", kRowPaths},
+    {"UI_facebookWish row 5", kTemplate, "Canvas/Panel/Bg/img_Bg/rewardGroup/row4", kRowPaths}};
+// The stars, one a stage reached, each with its mark.
+const PartList kStarParts[] = {
+    {"UI_facebookWish star 1", kTemplate, "Canvas/Panel/Bg/imgGroup_Star/star0", {"mark"}},
+    {"UI_facebookWish star 2", kTemplate, "Canvas/Panel/Bg/imgGroup_Star/star1", {"mark"}},
+    {"UI_facebookWish star 3", kTemplate, "Canvas/Panel/Bg/imgGroup_Star/star2", {"mark"}},
+    {"UI_facebookWish star 4", kTemplate, "Canvas/Panel/Bg/imgGroup_Star/star3", {"mark"}}};
 
 engine::Image* dimmerOf(engine::Node* root) {
     return root && root->parent() ? root->parent()->getComponent<engine::Image>() : nullptr;
@@ -130,21 +144,24 @@ void UI_facebookWish::showDailyCoin() {
 
 void UI_facebookWish::fillRewardRows() {
     if (!m_rewardGroup) return;
-    int i = 0;
+    size_t i = 0;
     for (const auto& [key, row] : GameData::mFBFansData) {
-        engine::Node* line = m_rewardGroup->child(i++);
+        if (i >= std::size(kRowParts)) break;
+        const PartList& parts = kRowParts[i];
+        engine::Node* line = m_rewardGroup->child(static_cast<int>(i++));
         if (!line || !row) continue;
-        const size_t n = std::min(row->m_rewardIds.size(), row->m_rewardNums.size());
+        const size_t n =
+            std::min({row->m_rewardIds.size(), row->m_rewardNums.size(), kItemIcons.size()});
         for (size_t j = 0; j < n; ++j) {
             engine::Node* slot = line->child(static_cast<int>(j));
             if (!slot) break;
             slot->setActive(true);
             const reward* item = GameData::mRewardTable.find(row->m_rewardIds[j]);
             // The small picture where one ships, else the reward's own.
-            if (auto* icon = componentAt<engine::Image>(slot, "icon"); icon && item)
+            if (auto* icon = parts.comp<engine::Image>(line, kItemIcons[j]); icon && item)
                 icon->setSprite(engine::Image::spriteSize(item->icon + "_s") ? item->icon + "_s"
                                                                              : item->icon);
-            if (auto* value = componentAt<engine::Text>(slot, "icon/value"))
+            if (auto* value = parts.comp<engine::Text>(line, kItemValues[j]))
                 value->setText(engine::culture::formatInt(row->m_rewardNums[j]));
         }
     }
@@ -245,9 +262,10 @@ void UI_facebookWish::showProgress(int32_t lastCount, int32_t nextCount) {
 
 void UI_facebookWish::playStarAnim(bool animated) {
     if (!m_starGroup) return;
-    const int stars = std::min(stageNumber(curState), m_starGroup->childCount());
+    const int stars = std::min({stageNumber(curState), m_starGroup->childCount(),
+                                static_cast<int>(std::size(kStarParts))});
     for (int i = 0; i < stars; ++i) {
-        engine::Node* mark = m_starGroup->child(i)->find("mark");
+        engine::Node* mark = kStarParts[i].at(m_starGroup->child(i), "mark");
         if (!mark) continue;
         mark->setActive(true);
         if (!animated) continue;
