@@ -43,6 +43,21 @@ bool guarded(std::string* error, Fn&& read) {
     }
 }
 
+// The rows of a table, or the children of an element, with room made for them in the member
+// they go to: a member that grows row by row moves its earlier rows again and again.
+template <class Container>
+RowRange rowsInto(const TableReader& table, std::string_view rowName, Container& data) {
+    const RowRange rows = table.rows(rowName);
+    data.reserve(data.size() + rows.count());
+    return rows;
+}
+template <class Container>
+RowRange childrenInto(const RowReader& element, std::string_view name, Container& data) {
+    const RowRange children = element.eachChild(name);
+    data.reserve(data.size() + children.count());
+    return children;
+}
+
 // --- room and round tables ---
 
 NewModeConfig readNewMode(const RowReader& el) {
@@ -84,7 +99,7 @@ levelData readLevel(const RowReader& row) {
     d.ratio = row.decimal("ratio");
     const RowRange modes = row.eachChild("Newmode");
     if (!modes.empty()) {
-        d.m_newModeData.emplace();
+        d.m_newModeData.emplace().reserve(modes.count());
         for (const auto& el : modes) {
             NewModeConfig mode = readNewMode(el);
             const int id = mode.m_id;
@@ -101,7 +116,7 @@ void readLevels(LevelDataMap& data) {
     int cities = 0;
     decltype(Global::m_newGameIdDic) featured;
     int newGameIndex = 0;
-    for (const auto& row : table.rows("Item")) {
+    for (const auto& row : rowsInto(table, "Item", data)) {
         levelData d = readLevel(row);
         const int id = d.mId;
         addByKey(data, id, std::move(d), row, "id");
@@ -118,7 +133,7 @@ void readLevels(LevelDataMap& data) {
 
 void readBallRules(const std::string& tableName, PlayCountToRandomMap& data) {
     Table table(tableName, tableName);
-    for (const auto& row : table.rows("Info")) {
+    for (const auto& row : rowsInto(table, "Info", data)) {
         auto r = std::make_shared<PlayCountToRandom>();
         r->ID = row.wholeNumber("ID");
         r->level = row.wholeNumber("level");
@@ -128,26 +143,28 @@ void readBallRules(const std::string& tableName, PlayCountToRandomMap& data) {
         r->cardList3 = row.intList("card4");
         r->rate = row.decimal("rate");
         r->mGroupId = row.intList("groupId");
-        addByKey(data, r->ID, r, row, "ID");
+        const int id = r->ID;
+        addByKey(data, id, std::move(r), row, "ID");
     }
 }
 
 void readLeftBingo(LeftBingoMap& data) {
     Table table("leftbingo", "leftbingo");
-    for (const auto& row : table.rows("Info")) {
+    for (const auto& row : rowsInto(table, "Info", data)) {
         auto r = std::make_shared<LeftBingo>();
         r->ID = row.wholeNumber("ID");
         r->balls = row.wholeNumber("balls");
         r->Times = row.wholeNumber("Times");
         r->Rate = row.decimal("Rate");
         r->Interval = row.decimal("Interval");
-        addByKey(data, r->ID, r, row, "ID");
+        const int id = r->ID;
+        addByKey(data, id, std::move(r), row, "ID");
     }
 }
 
 void readUIResources(UIResourceMap& data) {
     Table table("UIresource", "UIresource");
-    for (const auto& row : table.rows("Info")) {
+    for (const auto& row : rowsInto(table, "Info", data)) {
         auto r = std::make_shared<UIResource>();
         r->id = row.wholeNumber("id");
         r->bg = row.text("bg");
@@ -159,13 +176,14 @@ void readUIResources(UIResourceMap& data) {
         r->point = row.text("point");
         r->m_topDecor = row.text("topDecor");
         r->m_underDecor = row.text("underDecor");
-        addByKey(data, r->id, r, row, "id");
+        const int id = r->id;
+        addByKey(data, id, std::move(r), row, "id");
     }
 }
 
 void readRobotNames(RobotNameMap& data) {
     Table table("robotname", "robotname");
-    for (const auto& row : table.rows("Info")) {
+    for (const auto& row : rowsInto(table, "Info", data)) {
         int id = row.wholeNumber("id");
         addByKey(data, id, row.text("name"), row, "id");
     }
@@ -175,7 +193,7 @@ void readRobotNames(RobotNameMap& data) {
 
 void readCollects(CollectDataMap& data) {
     Table table("Collects", "Collects");
-    for (const auto& row : table.rows("Item")) {
+    for (const auto& row : rowsInto(table, "Item", data)) {
         collectData c;
         c.mCollectId = row.wholeNumber("id");
         c.mCollectName = row.text("name");
@@ -203,7 +221,7 @@ void readCollectRewards(CollectRewardMap& data) {
 
 void readPuzzleRewards(PuzzleRewardMap& data) {
     Table table("levelPuzzleReward", "levelPuzzleReward");
-    for (const auto& row : table.rows("Info")) {
+    for (const auto& row : rowsInto(table, "Info", data)) {
         auto r = std::make_shared<PuzzleReward>();
         r->mId = row.wholeNumber("ID");
         r->mLevel = row.wholeNumber("level");
@@ -213,7 +231,8 @@ void readPuzzleRewards(PuzzleRewardMap& data) {
         r->mMoney = row.wholeNumber("money");
         r->mChip = row.wholeNumber("chip");
         r->mBingoMoney = row.wholeNumber("bingoMoney");
-        addByKey(data, r->mId, r, row, "ID");
+        const int id = r->mId;
+        addByKey(data, id, std::move(r), row, "ID");
     }
 }
 
@@ -221,7 +240,7 @@ void readPuzzleRewards(PuzzleRewardMap& data) {
 
 void readShopData(ShopDataMap& data) {
     Table table("shop", "Shop");
-    for (const auto& row : table.rows("Item")) {
+    for (const auto& row : rowsInto(table, "Item", data)) {
         shopData s;
         s.idx = row.wholeNumber("id");
         s.m_name = row.text("name");
@@ -294,7 +313,7 @@ shopItem readShopItem(const RowReader& row) {
 
 void readShopList(ShopItemMap& data) {
     Table table(GameLoader::shopListTableName(), "Shop");
-    for (const auto& row : table.rows("Item")) {
+    for (const auto& row : rowsInto(table, "Item", data)) {
         shopItem s = readShopItem(row);
         const int id = s.id;
         addByKey(data, id, std::move(s), row, "id");
@@ -303,7 +322,7 @@ void readShopList(ShopItemMap& data) {
 
 void readRewardTable(RewardTableMap& data) {
     Table table("rewardItems", "rewardItems");
-    for (const auto& row : table.rows("Item")) {
+    for (const auto& row : rowsInto(table, "Item", data)) {
         reward r;
         r.id = row.wholeNumber("id");
         r.name = row.text("name");
@@ -321,14 +340,15 @@ void readRewardTable(RewardTableMap& data) {
 void readDailyFreeGifts(DailyFreeGiftMap& data) {
     data.clear();
     Table table("dailyFreeGift", "dailyFreeGift");
-    for (const auto& row : table.rows("Info")) {
+    for (const auto& row : rowsInto(table, "Info", data)) {
         auto g = std::make_shared<DailyFreeGift>();
         g->mId = row.wholeNumber("id");
         g->mRewardType = row.wholeNumber("rewardType");
         g->mRewardNum = row.wholeNumber("rewardNum");
         g->mWeight = row.wholeNumber("weight");
         g->mIcon = row.text("icon");
-        addByKey(data, g->mId, g, row, "id");
+        const int id = g->mId;
+        addByKey(data, id, std::move(g), row, "id");
     }
 }
 
@@ -336,7 +356,7 @@ void readDailyFreeGifts(DailyFreeGiftMap& data) {
 
 void readDailyRewards(std::vector<dailyRewardData>& data) {
     Table table("dailyReward", "dailyReward");
-    for (const auto& row : table.rows("Item")) {
+    for (const auto& row : rowsInto(table, "Item", data)) {
         dailyRewardData d;
         d.id = row.wholeNumber("id");
         d.name = row.text("name");
@@ -350,7 +370,7 @@ void readDailyRewards(std::vector<dailyRewardData>& data) {
 
 void readSpinBonus(std::vector<spinBonusReward>& data) {
     Table table("spinBonus", "spinBonus");
-    for (const auto& row : table.rows("Item")) {
+    for (const auto& row : rowsInto(table, "Item", data)) {
         spinBonusReward s;
         s.id = row.wholeNumber("id");
         s.name = row.text("name");
@@ -358,6 +378,7 @@ void readSpinBonus(std::vector<spinBonusReward>& data) {
         std::vector<int> nums = row.intList("rewardNum");
         if (nums.size() < ids.size())
             row.fail("rewardNum", "fewer counts than \"rewardType\" has ids");
+        s.m_rewardList.reserve(ids.size());
         for (size_t i = 0; i < ids.size(); ++i) s.m_rewardList.push_back({ids[i], nums[i]});
         s.iconPath = row.text("icon");
         s.probility = row.wholeNumber("probility");
@@ -367,7 +388,7 @@ void readSpinBonus(std::vector<spinBonusReward>& data) {
 
 void readSlots(std::vector<slotProbility>& data) {
     Table table("slots", "slots");
-    for (const auto& row : table.rows("Item")) {
+    for (const auto& row : rowsInto(table, "Item", data)) {
         slotProbility s;
         s.id = row.wholeNumber("id");
         s.iconId = row.wholeNumber("iconId");
@@ -380,7 +401,7 @@ void readSlots(std::vector<slotProbility>& data) {
 
 void readLevelUpRewards(std::vector<LevelUpReward>& data) {
     Table table("levelUpReward", "LevelUpReward");
-    for (const auto& row : table.rows("Item")) {
+    for (const auto& row : rowsInto(table, "Item", data)) {
         LevelUpReward r;
         r.m_id = row.wholeNumber("id");
         r.m_level = row.wholeNumber("targetLv");
@@ -395,7 +416,7 @@ void readLevelUpRewards(std::vector<LevelUpReward>& data) {
 
 void readTasks(TaskDataMap& data) {
     Table table("Task", "task");
-    for (const auto& row : table.rows("Info")) {
+    for (const auto& row : rowsInto(table, "Info", data)) {
         auto t = std::make_shared<TaskData>();
         t->id = row.wholeNumber("id");
         t->number = row.wholeNumber("number");
@@ -413,7 +434,7 @@ void readTasks(TaskDataMap& data) {
 
 void readTaskKeys(TaskContentMap& data) {
     Table table("taskkey", "taskkey");
-    for (const auto& row : table.rows("Info")) {
+    for (const auto& row : rowsInto(table, "Info", data)) {
         std::string key = row.text("key");
         data.set(key, row.text("content"));
     }
@@ -421,7 +442,7 @@ void readTaskKeys(TaskContentMap& data) {
 
 void readPassBundles(PassBundleMap& data) {
     Table table("PassBundle", "PassBundle");
-    for (const auto& row : table.rows("Item")) {
+    for (const auto& row : rowsInto(table, "Item", data)) {
         auto p = std::make_shared<PassBundle>();
         p->mID = row.wholeNumber("id");
         p->mLevel = row.wholeNumber("Level");
@@ -430,31 +451,34 @@ void readPassBundles(PassBundleMap& data) {
         p->mFreeNum = row.wholeNumber("FreeRewardNum");
         p->mPayType = static_cast<PassBundleType>(row.wholeNumber("PayRewardType"));
         p->mPayNum = row.wholeNumber("PayRewardNum");
-        addByKey(data, p->mID, p, row, "id");
+        const int id = p->mID;
+        addByKey(data, id, std::move(p), row, "id");
     }
 }
 
 void readOnlineTime(OnlineTimeDataMap& data) {
     Table table("playtime", "playtime");
-    for (const auto& row : table.rows("Info")) {
+    for (const auto& row : rowsInto(table, "Info", data)) {
         auto o = std::make_shared<OnlineTimeData>();
         o->m_id = row.wholeNumber("id");
         o->time = row.wholeNumber("time");
         o->rewardNum = row.wholeNumber("rewardNum");
         o->rewardType = row.wholeNumber("rewardType");
-        addByKey(data, o->m_id, o, row, "id");
+        const int id = o->m_id;
+        addByKey(data, id, std::move(o), row, "id");
     }
 }
 
 void readFacebookFans(FacebookFansMap& data) {
     Table table("Fbfans", "Fbfans");
-    for (const auto& row : table.rows("Info")) {
+    for (const auto& row : rowsInto(table, "Info", data)) {
         auto f = std::make_shared<FacebookFans>();
         f->m_id = row.wholeNumber("id");
         f->m_fansCount = row.wholeNumber("fans");
         f->m_rewardIds = row.intList("rewardType");
         f->m_rewardNums = row.intList("rewardNum");
-        addByKey(data, f->m_id, f, row, "id");
+        const int id = f->m_id;
+        addByKey(data, id, std::move(f), row, "id");
     }
 }
 
@@ -462,7 +486,7 @@ void readFacebookFans(FacebookFansMap& data) {
 
 void readActiveEvents(ActiveEventDataMap& data) {
     Table table("ActiveEventData", "ActiveEventData");
-    for (const auto& row : table.rows("Info")) {
+    for (const auto& row : rowsInto(table, "Info", data)) {
         auto e = std::make_shared<ActiveEventData>();
         e->m_id = row.wholeNumber("id");
         e->m_openLevel = row.wholeNumber("openlevel");
@@ -470,7 +494,8 @@ void readActiveEvents(ActiveEventDataMap& data) {
         e->m_openType = static_cast<OpenType>(row.wholeNumber("opentype"));
         e->m_switchTime = row.textArray<2>("switchState");
         e->m_markRange = row.intArray<2>("markNum");
-        addByKey(data, e->m_id, e, row, "id");
+        const int id = e->m_id;
+        addByKey(data, id, std::move(e), row, "id");
     }
 }
 
@@ -491,7 +516,8 @@ ActiveInfo readActiveInfo(const RowReader& el) {
     info.m_infoPic = el.text("icon_collection");
     info.m_getPic = el.text("collect_complete");
     info.m_reward = el.rewardPairs("reward", RowReader::EmptyNumber::Zero);
-    for (const auto& dataEl : el.eachChild("Data")) info.m_data.push_back(readActiveData(dataEl));
+    for (const auto& dataEl : childrenInto(el, "Data", info.m_data))
+        info.m_data.push_back(readActiveData(dataEl));
     return info;
 }
 
@@ -500,7 +526,8 @@ ActiveItem readActiveItem(const RowReader& el) {
     item.m_id = el.wholeNumber("id");
     item.m_cost = el.wholeNumberOrZero("openBox");
     item.m_reward = el.rewardPairs("reward");
-    for (const auto& infoEl : el.eachChild("Info")) item.m_info.push_back(readActiveInfo(infoEl));
+    for (const auto& infoEl : childrenInto(el, "Info", item.m_info))
+        item.m_info.push_back(readActiveInfo(infoEl));
     return item;
 }
 
@@ -510,7 +537,7 @@ struct EventLooksTable : Table {
 };
 
 void readActiveEventLooks(const EventLooksTable& table, ActiveEventUIDataMap& data) {
-    for (const auto& row : table.rows("Page")) {
+    for (const auto& row : rowsInto(table, "Page", data)) {
         auto p = std::make_shared<ActiveEventsUIData>();
         p->m_id = row.wholeNumber("id");
         p->m_icon = row.text("entrance");
@@ -524,9 +551,10 @@ void readActiveEventLooks(const EventLooksTable& table, ActiveEventUIDataMap& da
         p->m_effPrefab = row.text("eft_btn");
         p->m_middlePrefab = row.text("content");
         p->m_activityItemID = row.wholeNumber("activeItemId");
-        for (const auto& itemEl : row.eachChild("Item"))
+        for (const auto& itemEl : childrenInto(row, "Item", p->m_item))
             p->m_item.push_back(readActiveItem(itemEl));
-        addByKey(data, p->m_id, p, row, "id");
+        const int id = p->m_id;
+        addByKey(data, id, std::move(p), row, "id");
     }
 }
 
@@ -534,14 +562,15 @@ std::shared_ptr<CollectionActivityPageData> readAlbumPage(const RowReader& el) {
     auto page = std::make_shared<CollectionActivityPageData>();
     page->id = el.wholeNumber("id");
     page->rewardPageDic = el.rewardMap("reward");
-    for (const auto& dataEl : el.eachChild("Data")) {
+    for (const auto& dataEl : childrenInto(el, "Data", page->ItemDatas)) {
         auto item = std::make_shared<CollectionActivityItemData>();
         item->id = dataEl.wholeNumber("id");
         item->targetNum = dataEl.wholeNumber("needNum");
         item->rate = dataEl.wholeNumber("rate");
         item->icon_collection = dataEl.text("icon_collection");
         item->collect_complete = dataEl.text("collect_complete");
-        page->ItemDatas.set(item->id, item);
+        const int id = item->id;
+        page->ItemDatas.set(id, std::move(item));
     }
     return page;
 }
@@ -557,9 +586,10 @@ std::shared_ptr<CollectionActivityData> readAlbum(const RowReader& page, const R
     album->background = page.text("background");
     album->item1 = page.text("item1");
     album->item2 = page.text("item2");
-    for (const auto& infoEl : el.eachChild("Info")) {
+    for (const auto& infoEl : childrenInto(el, "Info", album->pageDIc)) {
         auto pageData = readAlbumPage(infoEl);
-        album->pageDIc.set(pageData->id, pageData);
+        const int id = pageData->id;
+        album->pageDIc.set(id, std::move(pageData));
     }
     return album;
 }
@@ -569,14 +599,15 @@ void readAlbums(const EventLooksTable& table, CollectionActivityDataMap& diction
         if (page.wholeNumber("id") != dataid) continue;
         for (const auto& itemEl : page.eachChild("Item")) {
             auto album = readAlbum(page, itemEl);
-            dictionary.set(album->id, album);
+            const int id = album->id;
+            dictionary.set(id, std::move(album));
         }
     }
 }
 
 void readScoreRewards(ScoreRewardMap& data) {
     Table table("scoreReward", "scoreReward");
-    for (const auto& row : table.rows("Info")) {
+    for (const auto& row : rowsInto(table, "Info", data)) {
         auto s = std::make_shared<ScoreReward>();
         s->m_id = row.wholeNumber("id");
         s->m_activeId = row.wholeNumber("activity");
@@ -590,13 +621,14 @@ void readScoreRewards(ScoreRewardMap& data) {
                 s->m_rewards.push_back(row.rewardPair("reward", group));
             }
         });
-        addByKey(data, s->m_id, s, row, "id");
+        const int id = s->m_id;
+        addByKey(data, id, std::move(s), row, "id");
     }
 }
 
 void readHolidayRewards(HolidayRewardMap& data) {
     Table table("eventreward", "eventreward");
-    for (const auto& row : table.rows("Info")) {
+    for (const auto& row : rowsInto(table, "Info", data)) {
         auto h = std::make_shared<HolidayReward>();
         h->m_id = row.wholeNumber("id");
         h->m_count = row.wholeNumber("count");
@@ -604,7 +636,8 @@ void readHolidayRewards(HolidayRewardMap& data) {
         h->m_freeNum = row.intList("freeRewardNums");
         h->m_payList = row.intList("payRewardIds");
         h->m_payNum = row.intList("payRewardNums");
-        addByKey(data, h->m_id, h, row, "id");
+        const int id = h->m_id;
+        addByKey(data, id, std::move(h), row, "id");
     }
     GameData::mHolidayEnd.reset();
     for (const auto& festival : table.rows("Festival")) {
@@ -616,16 +649,18 @@ void readHolidayRewards(HolidayRewardMap& data) {
 
 engine::OrderedMap<int, std::vector<int>> readIndexedGroups(const RowReader& el,
                                                             std::string_view attr) {
+    const std::string_view text = el.raw(attr);
     engine::OrderedMap<int, std::vector<int>> out;
+    out.reserve(partCount(text, ';'));
     int index = 0;
-    forEachPart(el.raw(attr), ';',
+    forEachPart(text, ';',
                 [&](std::string_view group) { out.set(index++, el.intListPart(attr, group)); });
     return out;
 }
 
 void readTradeEvents(TradeEventDataMap& data) {
     Table table("tradeEventData", "tradeEventData");
-    for (const auto& row : table.rows("Info")) {
+    for (const auto& row : rowsInto(table, "Info", data)) {
         auto t = std::make_shared<TradeEventData>();
         t->m_id = row.wholeNumber("id");
         t->m_picPath = row.text("path");
@@ -639,20 +674,22 @@ void readTradeEvents(TradeEventDataMap& data) {
         t->m_markIcon = row.text("markIcon");
         t->m_decorBack = row.text("decorUnder");
         t->m_decorFront = row.text("decorFront");
-        for (const auto& el : row.eachChild("Item")) {
+        for (const auto& el : childrenInto(row, "Item", t->m_itemData)) {
             auto item = std::make_shared<TradeItemData>();
             item->m_id = el.wholeNumber("id");
             item->m_count = el.intList("count");
             item->m_rewardIdsDic = readIndexedGroups(el, "rewardId");
             item->m_rewardNumsDic = readIndexedGroups(el, "rewardNum");
-            t->m_itemData.push_back(item);
+            t->m_itemData.push_back(std::move(item));
         }
-        addByKey(data, t->m_id, t, row, "id");
+        const int id = t->m_id;
+        addByKey(data, id, std::move(t), row, "id");
     }
 }
 
 IconNameMap readIconNames(const RowReader& el, std::initializer_list<std::string_view> names) {
     IconNameMap out;
+    out.reserve(names.size());
     for (auto name : names) out.set(std::string(name), el.text(name));
     return out;
 }
@@ -662,11 +699,12 @@ std::shared_ptr<CollectionActivityUIPage> readCollectionUIPage(const RowReader& 
     page->pageId = el.wholeNumber("id");
     page->iconName = readIconNames(el, {"image_titlebg", "image_collectBtn", "image_bg"});
     page->rewardDic = el.rewardMap("reward");
-    for (const auto& itemEl : el.eachChild("item")) {
+    for (const auto& itemEl : childrenInto(el, "item", page->itemUI)) {
         auto item = std::make_shared<CollectionActivityUIItem>();
         item->itemId = itemEl.wholeNumber("id");
         item->iconName = readIconNames(itemEl, {"image_collectItem", "image_completeicon"});
-        page->itemUI.set(item->itemId, item);
+        const int id = item->itemId;
+        page->itemUI.set(id, std::move(item));
     }
     return page;
 }
@@ -678,9 +716,10 @@ std::shared_ptr<CollectionActivityUI> readCollectionUI(const RowReader& el) {
                                       "image_giftBox", "image_giftBoxItem", "image_giftBoxItemBg",
                                       "image_collectNumIcon", "image_collectNumBg"});
     ui->rewardDic = el.rewardMap("reward");
-    for (const auto& pageEl : el.eachChild("Page")) {
+    for (const auto& pageEl : childrenInto(el, "Page", ui->pageUI)) {
         auto page = readCollectionUIPage(pageEl);
-        ui->pageUI.set(page->pageId, page);
+        const int id = page->pageId;
+        ui->pageUI.set(id, std::move(page));
     }
     ui->prefabTop = el.text("prefabTop");
     ui->prefabBottom = el.text("prefabBottom");
@@ -694,7 +733,8 @@ void readCollectionUIs(CollectionActivityUIMap& dictionary, int dataid) {
         if (row.wholeNumber("id") != dataid) continue;
         for (const auto& el : row.eachChild("collection")) {
             auto ui = readCollectionUI(el);
-            dictionary.set(ui->id, ui);
+            const int id = ui->id;
+            dictionary.set(id, std::move(ui));
         }
     }
 }

@@ -27,10 +27,6 @@ std::string lineSuffix(const engine::XmlElement& element) {
     return line > 0 ? " (line " + std::to_string(line) + ")" : std::string();
 }
 
-size_t partCount(std::string_view text, char separator) {
-    return 1 + static_cast<size_t>(std::count(text.begin(), text.end(), separator));
-}
-
 // The form most numbers of the tables take, an optional '-' and one to nine digits, read from p
 // on (to end, or to the first character that is no digit when end is null); p is left after the
 // digits. False for anything else, which the culture's reading decides.
@@ -95,6 +91,10 @@ bool isEnd(const pugi::xml_attribute& a) {
 }
 
 }  // namespace
+
+size_t partCount(std::string_view text, char separator) {
+    return 1 + static_cast<size_t>(std::count(text.begin(), text.end(), separator));
+}
 
 std::vector<std::string_view> splitParts(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
@@ -329,8 +329,13 @@ RewardList RowReader::rewardPairs(std::string_view attr, EmptyNumber empty) cons
 }
 
 engine::OrderedMap<int, int> RowReader::rewardMap(std::string_view attr) const {
+    const std::string_view text = raw(attr);
     engine::OrderedMap<int, int> out;
-    for (const auto& pair : rewardPairs(attr)) out.set(pair.m_id, pair.m_num);
+    out.reserve(partCount(text, ';'));
+    forEachPart(text, ';', [&](std::string_view group) {
+        const RewardStruct pair = rewardPair(attr, group);
+        out.set(pair.m_id, pair.m_num);
+    });
     return out;
 }
 

@@ -26,6 +26,9 @@ class TableError : public std::runtime_error {
 // Splits like the tables are written: n separators give n + 1 parts, an empty text one empty part.
 std::vector<std::string_view> splitParts(std::string_view text, char separator);
 
+// How many parts splitParts would return.
+size_t partCount(std::string_view text, char separator);
+
 // Visits the parts splitParts would return, in order, without the list.
 template <class Visit>
 void forEachPart(std::string_view text, char separator, Visit&& visit) {
@@ -164,6 +167,12 @@ class RowRange {
     iterator begin() const { return {first_, name_, within_}; }
     iterator end() const { return {{}, name_, within_}; }
     bool empty() const { return !first_; }
+    // How many there are, counted by walking them: for room made before they are read.
+    size_t count() const {
+        size_t n = 0;
+        for (engine::XmlElement e = first_; e; e = e.nextSibling(name_)) ++n;
+        return n;
+    }
 
   private:
     engine::XmlElement first_;
