@@ -1,7 +1,8 @@
 // The whole configuration load of the shipped tables, as the start-up sequence runs it, and its
 // floor: the same files read, checked, parsed and walked (every element, every attribute) with
 // nothing built from them. The load is meant to stay within 1.3x of the floor. The floor comes
-// twice: with a reading for every step, and with every resource read once, as the load does.
+// three times: with a reading for every step; with every resource read once, as the load does;
+// and read once again, each pass after a load and its clearing, as each timed load runs.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,11 +76,14 @@ void BM_InitData(benchmark::State& state) {
 BENCHMARK(BM_InitData)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The floor of a checked load: read, check, parse and walk each table, as the loader reads it.
-void checkParseWalk(benchmark::State& state, const std::vector<std::string>& tables) {
+// before runs ahead of each pass; false stops the benchmark.
+void checkParseWalk(benchmark::State& state, const std::vector<std::string>& tables,
+                    const std::function<bool()>& before = {}) {
     bench::Scope scope;
     engine::Resources::setDataDir(BINGO_DATA_DIR);
     if (tables.empty()) return state.SkipWithError("no tables under the data folder");
     for (auto _ : state) {
+        if (before && !before()) return state.SkipWithError("the shipped tables did not load");
         size_t seen = 0;
         for (const std::string& path : tables) {
             auto text = engine::Resources::takeText(path);
@@ -108,6 +113,23 @@ void BM_TablesCheckParseWalkOnce(benchmark::State& state) {
     checkParseWalk(state, distinctTables());
 }
 BENCHMARK(BM_TablesCheckParseWalkOnce)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The same, each pass starting where each timed load above starts: just after the tables of a
+// load were freed, which leaves the caches and the heap of a load behind, not those of a pass.
+void BM_TablesCheckParseWalkOnceAfterALoad(benchmark::State& state) {
+    checkParseWalk(state, distinctTables(), [&state] {
+        state.PauseTiming();
+        std::string error;
+        const bool ok = zub::Common::GameLoader::initData(&error);
+        bench::clearConfiguration();
+        state.ResumeTiming();
+        return ok;
+    });
+}
+BENCHMARK(BM_TablesCheckParseWalkOnceAfterALoad)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "engine/base/Xml.h"
+#include "support/TestDataFolder.h"
 
 using zub::Common::RowReader;
 using zub::Common::TableError;
+using zub::Common::TableReader;
 
 namespace {
 
@@ -183,6 +185,54 @@ TEST(TableRowReader, ChildrenCarryTheirOwnPlace) {
                      "table \"t\", row 1 (line 2), \"Sub\" 2 (line 5), attribute \"a\": not a "
                      "whole number: \"x\"");
     }
+}
+
+// "a" followed by the number.
+std::string numbered(int i) {
+    std::string name = "a";
+    name += std::to_string(i);
+    return name;
+}
+
+// A table's rows find their attributes in any order, however many an element has, while the
+// elements nested in them are read in between.
+TEST(TableRowReader, RowsOfATableFindEveryAttributeInAnyOrder) {
+    testsupport::TestDataFolder folder;
+    std::string wide = "<Row";
+    for (int i = 0; i < 40; ++i) {
+        wide += ' ';
+        wide += numbered(i);
+        wide += "=\"" + std::to_string(i) + '"';
+    }
+    wide += "><Sub b=\"1\" c=\"2\"/><Sub c=\"4\" b=\"3\"/></Row>";
+    folder.put("t.xml", "<Root>" + wide + "<Row a0=\"100\" a39=\"139\"/></Root>");
+    TableReader table("t", "t", "Root");
+    std::vector<int> rowsRead;
+    for (const RowReader& row : table.rows("Row")) {
+        const bool first = rowsRead.empty();
+        // Backwards, forwards, the last ones past any list kept of the first, twice over.
+        for (int i : {39, 0, 1, 38, 2, 39, 25, 24, 23, 0}) {
+            if (!first && i != 0 && i != 39) continue;
+            EXPECT_EQ(row.wholeNumber(numbered(i)), (first ? 0 : 100) + i) << i;
+        }
+        int sub = 0;
+        for (const RowReader& el : row.eachChild("Sub")) {
+            EXPECT_EQ(el.wholeNumber("c"), 2 + 2 * sub);
+            EXPECT_EQ(el.wholeNumber("b"), 1 + 2 * sub);
+            // The row keeps its place while its children are read.
+            EXPECT_EQ(row.wholeNumber("a10"), 10);
+            ++sub;
+        }
+        try {
+            row.text("a40");
+            FAIL() << "missing attribute accepted";
+        } catch (const TableError& e) {
+            EXPECT_NE(std::string(e.what()).find("attribute \"a40\": missing"), std::string::npos)
+                << e.what();
+        }
+        rowsRead.push_back(row.wholeNumber("a0"));
+    }
+    EXPECT_EQ(rowsRead, (std::vector<int>{0, 100}));
 }
 
 // A number culture with a decimal comma, as on a German device.
