@@ -48,6 +48,7 @@ class AlbumWindow : public engine::Component {
               bool pets);
         PartList window;
         PartList canvas;
+        std::string cellNames[kCells];  // "ui_collection item 1", the cells' lists' owners
         PartList cells[kCells];
     };
 

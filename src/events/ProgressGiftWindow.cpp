@@ -67,9 +67,11 @@ ProgressGiftWindow::Parts::Parts(const char* owner, const char* source, Discount
       panel(owner, source, kPanel, panelPaths(discount)),
       bar(owner, source, "Canvas/Panel/bg/img_progressBg",
           "Canvas/Panel/bg/img_progressBg/stepMark"),
-      rows{{owner, source, "Canvas/Panel/bg/content/row0", rowPaths(discount)},
-           {owner, source, "Canvas/Panel/bg/content/row1", rowPaths(discount)},
-           {owner, source, "Canvas/Panel/bg/content/row2", rowPaths(discount)}} {}
+      rowNames{std::string(owner) + " row 1", std::string(owner) + " row 2",
+               std::string(owner) + " row 3"},
+      rows{{rowNames[0].c_str(), source, "Canvas/Panel/bg/content/row0", rowPaths(discount)},
+           {rowNames[1].c_str(), source, "Canvas/Panel/bg/content/row1", rowPaths(discount)},
+           {rowNames[2].c_str(), source, "Canvas/Panel/bg/content/row2", rowPaths(discount)}} {}
 
 ProgressGiftWindow::ProgressGiftWindow(Variant variant)
     : variant_(std::move(variant)), gift_(variant_.rules) {}

@@ -44,6 +44,7 @@ class ProgressGiftWindow : public engine::Component {
         PartList window;  // the panel, from the window's node
         PartList panel;
         progress_gift_look::BarParts bar;
+        std::string rowNames[kRows];  // "UI_SummerGift row 1", the rows' lists' owners
         PartList rows[kRows];
     };
 
