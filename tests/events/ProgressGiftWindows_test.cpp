@@ -30,6 +30,7 @@
 #include "player/PlayerData.h"
 #include "rewards/UI_GeneralRewardWindow.h"
 #include "shop/ShopUtils.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -133,6 +134,27 @@ TEST_F(ProgressGiftWindowTest, TheFreePackIsClaimedOnceAndSavedWithItsGrant) {
     run(1.0);
     EXPECT_EQ(window("UI_IndependenceGift"), nullptr);
     EXPECT_FALSE(Global::isOpenUIPanel);
+}
+
+// A part a pack row lacks is said once, with the kind and the path, and the row still sells.
+TEST_F(ProgressGiftWindowTest, APartARowLacksIsLoggedOnceByItsPathAndTheRowStillSells) {
+    ASSERT_NE(enterLobby(), nullptr);
+    run(0.6);
+    lobby->popIndependenceGift();
+    engine::Node* w = window("UI_IndependenceGift");
+    ASSERT_NE(w, nullptr);
+    run(0.6);
+    part(w, std::string(kPanel) + "content/row0/tag")->setName("renamed");
+    testsupport::LogCapture log(engine::LogLevel::Warning);
+    press(w, std::string(kPanel) + "content/row0/btn_buy");
+    closeReward();
+    run(1.0);
+    std::vector<std::string> said;
+    for (const std::string& line : log.lines())
+        if (line.find("\"tag\"") != std::string::npos) said.push_back(line);
+    ASSERT_EQ(said.size(), 1u) << log.joined();
+    EXPECT_NE(said.front().find("UI_IndependenceGift row 1"), std::string::npos) << said.front();
+    EXPECT_EQ(label(w, std::string(kPanel) + "content/row0/btn_buy/txt"), "$1.99");
 }
 
 TEST_F(ProgressGiftWindowTest, OnlyAConfirmedPaymentIsTakenAndGrantedByItsOwnWindow) {

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "lobby/LobbyFixture.h"
 #include "rewards/SignInCalendar.h"
+#include "support/LogCapture.h"
 #include "support/LookSupport.h"
 
 namespace {
@@ -116,6 +117,24 @@ TEST_F(DailyRewardViewTest, TodayIsClaimedOnceAndTheLobbyButtonsComeBack) {
     run(0.5);
     EXPECT_EQ(find("UI_DailyReward(Clone)"), nullptr);
     EXPECT_TRUE(lobby->m_btnIsShow);
+}
+
+// A part today's cell lacks is said once, with its day and path, and the claim still pays.
+TEST_F(DailyRewardViewTest, APartTodaysCellLacksIsLoggedOnceByItsPathAndTheClaimStillPays) {
+    Node* calendar = openCalendar();
+    ASSERT_NE(calendar, nullptr);
+    calendar->find("bg/ScrollView/Content/day4/bg/check")->setName("renamed");
+    testsupport::LogCapture log(engine::LogLevel::Warning);
+    const int money = PlayerData::Money();
+    tap("UI_DailyReward(Clone)/bg/btn_single");
+    EXPECT_EQ(PlayerData::Money(), money + *SignInCalendar::dayReward(3).find(11));
+    run(8.0);
+    std::vector<std::string> said;
+    for (const std::string& line : log.lines())
+        if (line.find("bg/check") != std::string::npos) said.push_back(line);
+    ASSERT_EQ(said.size(), 1u) << log.joined();
+    EXPECT_NE(said.front().find("DailyRewardView day 4"), std::string::npos) << said.front();
+    EXPECT_EQ(find("UI_DailyReward(Clone)"), nullptr);
 }
 
 TEST_F(DailyRewardViewTest, TheCalendarWaitsForTheServerDateThenOpensToday) {
