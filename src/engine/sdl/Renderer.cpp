@@ -116,7 +116,7 @@ struct Renderer::GlyphDraw {
 
 // A text's glyph draws and everything they were worked out from: while none of that changes,
 // the next frame issues the same draws without looking a glyph up or placing a corner again.
-struct Renderer::GlyphRun {
+struct Renderer::GlyphRun : Graphic::DrawState {
     uint64_t meshVersion = 0, layoutVersion = 0, glyphGeneration = 0;
     std::string font;
     int px = 0;
@@ -125,7 +125,6 @@ struct Renderer::GlyphRun {
     Color outlineColor;
     Vec2 outlineDistance;
     Affine xf;
-    uint64_t usedIn = 0;  // the frame it was last drawn in
     std::vector<GlyphDraw> draws;
     std::vector<SDL_Vertex> quads;
 
@@ -137,7 +136,14 @@ struct Renderer::GlyphRun {
     }
 };
 
+// An image's picture, found by name once and kept while its sprite stays.
+struct Renderer::ImageState : Graphic::DrawState {
+    SpriteCache::Handle sprite;
+};
+
 Renderer::Renderer(SDL_Renderer* renderer) : sdl_(renderer), sprites_(renderer), glyphs_(renderer) {
+    static uint64_t lastId = 0;
+    id_ = ++lastId;
     if (sdl_) SDL_GetRendererOutputSize(sdl_, &outputW_, &outputH_);
     viewport_ = Letterbox::fit(outputW_, outputH_, Screen::referenceResolution());
 }
@@ -217,8 +223,6 @@ void Renderer::collect() {
 }
 
 void Renderer::drawCollected() {
-    ++frameNumber_;
-    textsThisFrame_ = 0;
     setViewportRect(nullptr);
     setClipRect(nullptr);
     currentClip_.reset();
@@ -253,7 +257,6 @@ void Renderer::drawCollected() {
         if (i < items_.size()) drawItem(items_[i]);
     }
     applyClip(std::nullopt);
-    dropUnusedRuns();
 }
 
 void Renderer::collectExtras(Node* n, int& order) {
@@ -312,7 +315,7 @@ bool Renderer::firstDrawHidesBackground() {
     if (!item.visible || item.clipped || !item.graphic || !item.graphic->isKind(Image::kKind))
         return false;
     auto& img = static_cast<Image&>(*item.graphic);
-    if (!sprites_.opaque(img.sprite)) return false;
+    if (!sprites_.opaque(img.drawState<ImageState>(id_).sprite, img.sprite)) return false;
     SDL_Rect dst;
     float x0, x1;
     const UiMesh& m = img.mesh();
@@ -381,7 +384,8 @@ void Renderer::drawImage(Image& img, float alpha, bool grey) {
     if (m.indices.empty()) return;
     Affine xf = toPixels(img.node());
     Color tint{1, 1, 1, alpha};
-    bool picture = sprites_.hasPicture(img.sprite);
+    SpriteCache::Handle& sprite = img.drawState<ImageState>(id_).sprite;
+    bool picture = sprites_.hasPicture(sprite, img.sprite);
     bool placeholder = !img.sprite.empty() && !picture;
     if (placeholder) {
         Color p = placeholderColor(img.sprite);
@@ -397,7 +401,7 @@ void Renderer::drawImage(Image& img, float alpha, bool grey) {
         if (picture) {
             // Pixels per canvas unit: a sprite's border is in its own pixels, one per unit.
             float perUnit = x1 - x0 > kEps ? static_cast<float>(dst.w) / (x1 - x0) : 1.f;
-            if (SDL_Texture* tex = sprites_.scaled(img.sprite, grey, dst.w, dst.h, perUnit)) {
+            if (SDL_Texture* tex = sprites_.scaled(sprite, img.sprite, grey, dst.w, dst.h, perUnit)) {
                 modulate(tex, c);
                 copy(tex, dst);
             }
@@ -419,7 +423,7 @@ void Renderer::drawImage(Image& img, float alpha, bool grey) {
 
     SDL_Texture* tex = nullptr;
     if (picture) {
-        tex = sprites_.texture(img.sprite, grey);
+        tex = sprites_.texture(sprite, img.sprite, grey);
     } else if (placeholder) {
         Vec2 full = fullSizeOf(m);
         float sx = std::hypot(xf.a, xf.b), sy = std::hypot(xf.c, xf.d);
@@ -452,11 +456,7 @@ void Renderer::drawText(Text& text, float alpha, bool grey) {
     if (std::min(lay.characters.size(), m.vertices.size() / 4) == 0) return;
     Affine xf = toPixels(text.node());
     int px = std::max(1, roundi(text.fontSize * Screen::scaleFactor()));
-    std::unique_ptr<GlyphRun>& slot = glyphRuns_[&text];
-    if (!slot) slot = std::make_unique<GlyphRun>();
-    GlyphRun& run = *slot;
-    run.usedIn = frameNumber_;
-    ++textsThisFrame_;
+    GlyphRun& run = text.drawState<GlyphRun>(id_);
     if (!run.holds(text, alpha, grey, xf, px, glyphs_.generation())) {
         layOutGlyphs(run, text, alpha, grey, xf, px);
         return;
@@ -570,12 +570,6 @@ void Renderer::issue(const GlyphDraw& g, const std::vector<SDL_Vertex>& quads) {
             geometry(g.texture, quads.data() + g.quad, 4, kQuad, 6);
             break;
     }
-}
-
-void Renderer::dropUnusedRuns() {
-    if (glyphRuns_.size() <= 2 * textsThisFrame_ + 64) return;
-    std::erase_if(glyphRuns_,
-                  [&](const auto& entry) { return entry.second->usedIn != frameNumber_; });
 }
 
 // Without the artist's skeletons, each reads as what it plays: a glow in a colour of its data,

@@ -112,11 +112,10 @@ class Renderer : public FrameSystem {
     void drawText(Text& text, float alpha, bool grey);
     struct GlyphDraw;
     struct GlyphRun;
+    struct ImageState;
     // Works the text's glyph draws out into run, drawing each as it goes.
     void layOutGlyphs(GlyphRun& run, Text& text, float alpha, bool grey, const Affine& xf, int px);
     void issue(const GlyphDraw& g, const std::vector<SDL_Vertex>& quads);
-    // Forgets the runs of texts no longer drawn, once they outnumber the drawn ones.
-    void dropUnusedRuns();
     void drawSkeleton(SkeletonAnimation& sk, float alpha);
     void drawParticles(ParticleEffect& fx, float alpha);
     void drawMesh(const UiMesh& mesh, const Affine& xf, SDL_Texture* tex, Color tint, bool grey);
@@ -164,10 +163,8 @@ class Renderer : public FrameSystem {
     std::vector<int> itemOrder_;        // the scene order of each draw item's node, with extras
     std::vector<SDL_Vertex> vertices_;  // scratch
     std::optional<ClipRect> currentClip_;
-    // Each text's glyph draws, kept while everything they come from stays the same.
-    std::unordered_map<const Text*, std::unique_ptr<GlyphRun>> glyphRuns_;
-    uint64_t frameNumber_ = 0;
-    size_t textsThisFrame_ = 0;
+    // This renderer's mark on what it keeps on the graphics it draws (unique among renderers).
+    uint64_t id_ = 0;
     struct Label {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;

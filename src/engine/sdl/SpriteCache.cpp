@@ -128,8 +128,17 @@ std::optional<SpriteBorder> readSpriteBorder(const std::filesystem::path& png) {
     return std::nullopt;
 }
 
+SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    renew();
+}
+
 SpriteCache::~SpriteCache() {
     clear();
+}
+
+void SpriteCache::renew() {
+    static uint64_t last = 0;
+    generation_ = ++last;
 }
 
 void SpriteCache::clear() {
@@ -145,6 +154,8 @@ void SpriteCache::clear() {
     scaled_.clear();
     dropAll(rounded_);
     dropAll(glows_);
+    releaseRetired();
+    renew();
 }
 
 SpriteCache::Picture& SpriteCache::picture(std::string_view spritePath) {
@@ -160,6 +171,16 @@ SpriteCache::Picture& SpriteCache::picture(std::string_view spritePath) {
             Log::warning("cannot load sprite " + file->string() + ": " + IMG_GetError());
     }
     return pictures_.emplace(std::string(spritePath), p).first->second;
+}
+
+SpriteCache::Picture& SpriteCache::picture(Handle& h, std::string_view spritePath) {
+    if (h.generation_ != generation_ || h.path_ != spritePath) {
+        h.picture_ = &picture(spritePath);  // pictures never move in their map
+        if (h.path_ != spritePath) h.path_ = spritePath;
+        h.generation_ = generation_;
+        h.last_ = {};
+    }
+    return *h.picture_;
 }
 
 SDL_Surface* SpriteCache::surfaceOf(Picture& p, bool grey) {
@@ -179,9 +200,19 @@ bool SpriteCache::hasPicture(std::string_view spritePath) {
     return !spritePath.empty() && picture(spritePath).surface != nullptr;
 }
 
+bool SpriteCache::hasPicture(Handle& h, std::string_view spritePath) {
+    return !spritePath.empty() && picture(h, spritePath).surface != nullptr;
+}
+
 bool SpriteCache::opaque(std::string_view spritePath) {
-    if (spritePath.empty()) return false;
-    Picture& p = picture(spritePath);
+    return !spritePath.empty() && opaque(picture(spritePath));
+}
+
+bool SpriteCache::opaque(Handle& h, std::string_view spritePath) {
+    return !spritePath.empty() && opaque(picture(h, spritePath));
+}
+
+bool SpriteCache::opaque(Picture& p) {
     if (p.opaque < 0) {
         p.opaque = p.surface && !p.border && SDL_MUSTLOCK(p.surface) == 0 ? 1 : 0;
         for (int y = 0; p.opaque && y < p.surface->h; ++y) {
@@ -204,7 +235,15 @@ std::optional<SpriteBorder> SpriteCache::border(std::string_view spritePath) {
 
 SDL_Texture* SpriteCache::texture(std::string_view spritePath, bool grey) {
     if (spritePath.empty()) return nullptr;
-    Picture& p = picture(spritePath);
+    return texture(picture(spritePath), grey);
+}
+
+SDL_Texture* SpriteCache::texture(Handle& h, std::string_view spritePath, bool grey) {
+    if (spritePath.empty()) return nullptr;
+    return texture(picture(h, spritePath), grey);
+}
+
+SDL_Texture* SpriteCache::texture(Picture& p, bool grey) {
     SDL_Surface* s = surfaceOf(p, grey);
     if (!s) return nullptr;
     SDL_Texture*& t = grey ? p.greyTexture : p.texture;
@@ -212,22 +251,39 @@ SDL_Texture* SpriteCache::texture(std::string_view spritePath, bool grey) {
     return t;
 }
 
+int SpriteCache::borderScaleOf(const Picture& p, float borderScale) {
+    return p.border ? std::clamp(static_cast<int>(std::lround(borderScale * 64)), 1, 1024) : 64;
+}
+
 SDL_Texture* SpriteCache::scaled(std::string_view spritePath, bool grey, int w, int h,
                                  float borderScale) {
     if (spritePath.empty() || w <= 0 || h <= 0) return nullptr;
     Picture& p = picture(spritePath);
+    return scaled(p, grey, w, h, borderScaleOf(p, borderScale));
+}
+
+SDL_Texture* SpriteCache::scaled(Handle& h, std::string_view spritePath, bool grey, int w,
+                                 int h_, float borderScale) {
+    if (spritePath.empty() || w <= 0 || h_ <= 0) return nullptr;
+    Picture& p = picture(h, spritePath);
+    const int k = borderScaleOf(p, borderScale);
+    Handle::Copy& last = h.last_;
+    if (last.set && last.grey == grey && last.w == w && last.h == h_ && last.borderScale == k)
+        return last.texture;
+    SDL_Texture* t = scaled(p, grey, w, h_, k);
+    // A copy made past the limit started the scaled copies over, and this handle with them.
+    if (h.generation_ != generation_) return t;
+    last = {grey, w, h_, k, t, true};
+    return t;
+}
+
+SDL_Texture* SpriteCache::scaled(Picture& p, bool grey, int w, int h, int k) {
     SDL_Surface* src = surfaceOf(p, grey);
     if (!src) return nullptr;
-    const int k =
-        p.border ? std::clamp(static_cast<int>(std::lround(borderScale * 64)), 1, 1024) : 64;
-    if (src->w == w && src->h == h && (!p.border || k == 64)) return texture(spritePath, grey);
+    if (src->w == w && src->h == h && (!p.border || k == 64)) return texture(p, grey);
     ScaledKey key{&p, grey, w, h, k};  // pictures never move in their map
     if (auto it = scaled_.find(key); it != scaled_.end()) return it->second;
-    if (scaled_.size() >= kMaxScaled) {
-        for (auto& [k, t] : scaled_)
-            if (t) SDL_DestroyTexture(t);
-        scaled_.clear();
-    }
+    if (scaled_.size() >= kMaxScaled) dropScaled();
     SDL_Texture* t = nullptr;
     if (SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
         if (p.border)
@@ -241,12 +297,29 @@ SDL_Texture* SpriteCache::scaled(std::string_view spritePath, bool grey, int w, 
     return t;
 }
 
+void SpriteCache::dropScaled() {
+    retire(scaled_);
+    renew();  // the handles' last copies went with them
+}
+
+template <class Map>
+void SpriteCache::retire(Map& m) {
+    for (auto& [k, t] : m)
+        if (t) retired_.push_back(t);
+    m.clear();
+}
+
+void SpriteCache::releaseRetired() {
+    for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
+    retired_.clear();
+}
+
 SDL_Texture* SpriteCache::roundedRect(int w, int h, uint32_t rgb) {
     w = std::clamp(w, 1, 4096), h = std::clamp(h, 1, 4096);
     uint64_t key = (static_cast<uint64_t>(rgb & 0xFFFFFF) << 26) ^
                    (static_cast<uint64_t>(w) << 13) ^ static_cast<uint64_t>(h);
     if (auto it = rounded_.find(key); it != rounded_.end()) return it->second;
-    if (rounded_.size() >= kMaxRounded) dropAll(rounded_);
+    if (rounded_.size() >= kMaxRounded) retire(rounded_);
     SDL_Texture* t = nullptr;
     if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
         float r = std::clamp(std::min(w, h) * 0.18f, 1.f, 14.f);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -27,11 +28,29 @@ std::optional<SpriteBorder> readSpriteBorder(const std::filesystem::path& png);
 // with a border is scaled in nine parts: its corners keep their size (times borderScale, the
 // drawing's pixels per picture pixel), its edges stretch one way only.
 class SpriteCache {
+    struct Picture;
+
   public:
     static constexpr size_t kMaxScaled = 768;    // past this the scaled copies start over
     static constexpr size_t kMaxRounded = 1024;  // and the rounded rectangles
 
-    explicit SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // One sprite as a drawing keeps it from frame to frame: the picture its path found and the
+    // last copy asked of it, so that an unchanged sprite is not looked up by name again. It
+    // holds while the path is the same and the cache has dropped nothing since.
+    class Handle {
+        friend class SpriteCache;
+        std::string path_;
+        uint64_t generation_ = 0;  // of the cache that filled it; 0: empty
+        Picture* picture_ = nullptr;
+        struct Copy {
+            bool grey = false;
+            int w = 0, h = 0, borderScale = 0;
+            SDL_Texture* texture = nullptr;
+            bool set = false;
+        } last_;
+    };
+
+    explicit SpriteCache(SDL_Renderer* renderer);
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
@@ -52,6 +71,16 @@ class SpriteCache {
     bool opaque(std::string_view spritePath);
     std::optional<SpriteBorder> border(std::string_view spritePath);
     void clear();
+    // A texture handed out stays valid until this is called, even when its cache was full and
+    // started over after, so that a frame may gather its textures before it draws any.
+    void releaseRetired();
+
+    // The same through a handle the caller keeps for that sprite.
+    bool hasPicture(Handle& h, std::string_view spritePath);
+    bool opaque(Handle& h, std::string_view spritePath);
+    SDL_Texture* texture(Handle& h, std::string_view spritePath, bool grey = false);
+    SDL_Texture* scaled(Handle& h, std::string_view spritePath, bool grey, int w, int h_,
+                        float borderScale = 1);
 
   private:
     struct Picture {
@@ -63,6 +92,17 @@ class SpriteCache {
         int opaque = -1;  // -1: not looked at yet
     };
     Picture& picture(std::string_view spritePath);
+    Picture& picture(Handle& h, std::string_view spritePath);
+    bool opaque(Picture& p);
+    SDL_Texture* texture(Picture& p, bool grey);
+    // A scaled copy's size in 1/64ths of a picture pixel per drawn pixel (64 without a border).
+    static int borderScaleOf(const Picture& p, float borderScale);
+    SDL_Texture* scaled(Picture& p, bool grey, int w, int h, int k);
+    void dropScaled();
+    template <class Map>
+    void retire(Map& m);
+    // Changes (unique among all caches) whenever a picture or a scaled copy may have gone.
+    void renew();
     SDL_Surface* surfaceOf(Picture& p, bool grey);
     SDL_Texture* upload(SDL_Surface* s);
 
@@ -85,6 +125,8 @@ class SpriteCache {
     std::unordered_map<ScaledKey, SDL_Texture*, ScaledHash> scaled_;
     std::unordered_map<uint64_t, SDL_Texture*> rounded_;  // by size and colour
     std::unordered_map<int, SDL_Texture*> glows_;         // by diameter
+    uint64_t generation_ = 0;
+    std::vector<SDL_Texture*> retired_;  // dropped from a full cache, destroyed at the next release
 };
 
 }  // namespace engine

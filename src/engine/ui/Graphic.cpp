@@ -8,6 +8,15 @@ void Graphic::awake() {
     if (!rectTransform()) node()->addComponent<RectTransform>();
 }
 
+RectTransform* Graphic::rectTransform() const {
+    Transform& t = transform_.value;
+    if (t.of != node()->componentsVersion()) {
+        t.rect = RectTransform::of(node());
+        t.of = node()->componentsVersion();
+    }
+    return t.rect;
+}
+
 Canvas* Graphic::canvas() const {
     return Canvas::of(node());
 }

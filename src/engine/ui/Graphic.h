@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <type_traits>
+#include <typeinfo>
+
 #include "engine/base/NotCopied.h"
 #include "engine/scene/Component.h"
 #include "engine/template/Registry.h"
@@ -23,7 +27,8 @@ class Graphic : public Component {
     bool raycastTarget = true;
     bool grey = false;  // drawn desaturated (the grey-out look of a used button)
 
-    RectTransform* rectTransform() const { return RectTransform::of(node()); }
+    // Looked up once per change of the node's components: the drawing asks every frame.
+    RectTransform* rectTransform() const;
     Canvas* canvas() const;
     // Pixels per canvas unit of the canvas it is drawn on.
     float pixelsPerUnit() const;
@@ -37,6 +42,24 @@ class Graphic : public Component {
     // Announces that the vertices must be rebuilt (to onDirtyVertices listeners at once).
     void setVerticesDirty();
     UiEvent<> onDirtyVertices;
+
+    // What a drawing keeps of this graphic from frame to frame (its picture found by name, its
+    // glyph draws), for that drawing alone: another drawing, or another kind of state, starts
+    // a fresh one. Neither copied with the graphic nor shared.
+    struct DrawState {
+        virtual ~DrawState() = default;
+        uint64_t owner = 0;
+    };
+    template <class S>
+    S& drawState(uint64_t owner) {
+        static_assert(std::is_base_of_v<DrawState, S>);
+        std::unique_ptr<DrawState>& slot = drawState_.value;
+        if (!slot || slot->owner != owner || typeid(*slot) != typeid(S)) {
+            slot = std::make_unique<S>();
+            slot->owner = owner;
+        }
+        return static_cast<S&>(*slot);
+    }
 
   protected:
     void awake() override;
@@ -58,6 +81,12 @@ class Graphic : public Component {
         uint64_t of = ~uint64_t{0};
     };
     NotCopied<Modifiers> modifiers_;
+    struct Transform {
+        RectTransform* rect = nullptr;
+        uint64_t of = ~uint64_t{0};  // the componentsVersion it is of
+    };
+    mutable NotCopied<Transform> transform_;
+    NotCopied<std::unique_ptr<DrawState>> drawState_;
 };
 
 // Registers the graphic fields of T (for types derived from a graphic, whose registration may
