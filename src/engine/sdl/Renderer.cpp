@@ -401,7 +401,8 @@ void Renderer::drawImage(Image& img, float alpha, bool grey) {
         if (picture) {
             // Pixels per canvas unit: a sprite's border is in its own pixels, one per unit.
             float perUnit = x1 - x0 > kEps ? static_cast<float>(dst.w) / (x1 - x0) : 1.f;
-            if (SDL_Texture* tex = sprites_.scaled(sprite, img.sprite, grey, dst.w, dst.h, perUnit)) {
+            if (SDL_Texture* tex =
+                    sprites_.scaled(sprite, img.sprite, grey, dst.w, dst.h, perUnit)) {
                 modulate(tex, c);
                 copy(tex, dst);
             }

@@ -262,18 +262,18 @@ SDL_Texture* SpriteCache::scaled(std::string_view spritePath, bool grey, int w, 
     return scaled(p, grey, w, h, borderScaleOf(p, borderScale));
 }
 
-SDL_Texture* SpriteCache::scaled(Handle& h, std::string_view spritePath, bool grey, int w,
-                                 int h_, float borderScale) {
-    if (spritePath.empty() || w <= 0 || h_ <= 0) return nullptr;
-    Picture& p = picture(h, spritePath);
+SDL_Texture* SpriteCache::scaled(Handle& handle, std::string_view spritePath, bool grey, int w,
+                                 int h, float borderScale) {
+    if (spritePath.empty() || w <= 0 || h <= 0) return nullptr;
+    Picture& p = picture(handle, spritePath);
     const int k = borderScaleOf(p, borderScale);
-    Handle::Copy& last = h.last_;
-    if (last.set && last.grey == grey && last.w == w && last.h == h_ && last.borderScale == k)
+    Handle::Copy& last = handle.last_;
+    if (last.set && last.grey == grey && last.w == w && last.h == h && last.borderScale == k)
         return last.texture;
-    SDL_Texture* t = scaled(p, grey, w, h_, k);
+    SDL_Texture* t = scaled(p, grey, w, h, k);
     // A copy made past the limit started the scaled copies over, and this handle with them.
-    if (h.generation_ != generation_) return t;
-    last = {grey, w, h_, k, t, true};
+    if (handle.generation_ != generation_) return t;
+    last = {grey, w, h, k, t, true};
     return t;
 }
 

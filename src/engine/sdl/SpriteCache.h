@@ -79,7 +79,7 @@ class SpriteCache {
     bool hasPicture(Handle& h, std::string_view spritePath);
     bool opaque(Handle& h, std::string_view spritePath);
     SDL_Texture* texture(Handle& h, std::string_view spritePath, bool grey = false);
-    SDL_Texture* scaled(Handle& h, std::string_view spritePath, bool grey, int w, int h_,
+    SDL_Texture* scaled(Handle& handle, std::string_view spritePath, bool grey, int w, int h,
                         float borderScale = 1);
 
   private:

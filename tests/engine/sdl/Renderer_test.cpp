@@ -388,6 +388,63 @@ TEST_F(RendererTest, TextsDrawnFromKeptGlyphsLookAsDrawnAfresh) {
     }
 }
 
+TEST_F(RendererTest, ImagesDrawnFromKeptPicturesLookAsDrawnAfresh) {
+    putPng("Sprite/gold.png", 16, 16, {240, 190, 40, 255});
+    putPng("Sprite/plum.png", 24, 12, {120, 40, 160, 255});
+    Node* root = canvas("Canvas");
+    Image* coin = image("Coin", root, {120, 80}, {-200, 100});
+    coin->sprite = "Sprite/gold";
+    Image* badge = image("Badge", root, {90, 90}, {150, 100});
+    badge->sprite = "Sprite/plum";
+    Image* turned = image("Turned", root, {100, 60}, {-150, -120});
+    turned->sprite = "Sprite/gold";
+    turned->node()->setLocalRotationZ(20);
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}},
+        {"another picture", [&] { coin->sprite = "Sprite/plum"; }},
+        {"the same name written again", [&] { coin->sprite = std::string("Sprite/plum"); }},
+        {"a name without a picture", [&] { badge->sprite = "Sprite/none"; }},
+        {"no sprite", [&] { badge->sprite.clear(); }},
+        {"a picture again", [&] { badge->sprite = "Sprite/gold"; }},
+        {"resized",
+         [&] {
+             coin->rectTransform()->sizeDelta = {200, 50};
+         }},
+        {"grey", [&] { coin->grey = true; }},
+        {"grey off", [&] { coin->grey = false; }},
+        {"a turned picture changed", [&] { turned->sprite = "Sprite/plum"; }},
+        {"pictures dropped", [&] { target_.renderer().sprites().clear(); }},
+        {"scaled copies started over",
+         [&] {
+             // Every size a new copy: the cache fills up and drops the copies drawn before.
+             Vec2 kept = coin->rectTransform()->sizeDelta;
+             for (size_t i = 0; i <= SpriteCache::kMaxScaled; ++i) {
+                 coin->rectTransform()->sizeDelta = {40 + static_cast<float>(i % 400),
+                                                     20 + static_cast<float>(i / 400)};
+                 target_.renderer().render();
+             }
+             coin->rectTransform()->sizeDelta = kept;
+         }},
+    };
+    target_.renderer().render();
+    for (const Case& c : cases) {
+        c.change();
+        target_.renderer().render();
+        SDL_RenderFlush(target_.sdlRenderer());
+        const std::vector<uint32_t> kept = replaytest::outputPixels(target_);
+        OffscreenTarget fresh(960, 540);
+        ASSERT_TRUE(fresh.ok());
+        fresh.renderer().render();
+        SDL_RenderFlush(fresh.sdlRenderer());
+        EXPECT_EQ(replaytest::difference(kept, replaytest::outputPixels(fresh), 960), "") << c.what;
+    }
+}
+
 TEST_F(RendererTest, SkeletonsDrawAGlowOfTheirColourAndABannerNamingTheirAnimation) {
     Node* root = canvas("Canvas");
     Node* sk = box("Skeleton", root, {100, 100}, {-200, 0});

@@ -61,6 +61,17 @@ TEST_F(ComponentLookupTest, AComponentThatGoesIsNoLongerFoundAndOneAddedLaterIs)
 
     panel->addComponent<CanvasGroup>()->alpha = 0.25f;
     EXPECT_FLOAT_EQ(CanvasGroup::groupAlpha(panel), 0.25f);
+
+    // A graphic keeps its rectangle between frames; the rectangle going and a new one coming
+    // reach it.
+    Image* image = panel->addComponent<Image>();
+    RectTransform* first = panel->getComponent<RectTransform>();
+    EXPECT_EQ(image->rectTransform(), first);
+    first->destroy();
+    steps(1);
+    EXPECT_EQ(image->rectTransform(), nullptr);
+    RectTransform* second = panel->addComponent<RectTransform>();
+    EXPECT_EQ(image->rectTransform(), second);
 }
 
 TEST_F(ComponentLookupTest, ATransformChangeReachesTheWorldPlacementEveryTime) {
