@@ -216,9 +216,7 @@ void Renderer::render() {
 void Renderer::collect() {
     UiDraw::collect(items_);
     extras_.clear();
-    sceneOrder_.clear();
-    int order = 0;
-    for (Node* root : Engine::get().roots()) collectExtras(root, order);
+    for (Node* root : Engine::get().roots()) collectExtras(root);
     extrasPlaced_ = false;
 }
 
@@ -259,45 +257,77 @@ void Renderer::drawCollected() {
     applyClip(std::nullopt);
 }
 
-void Renderer::collectExtras(Node* n, int& order) {
+void Renderer::collectExtras(Node* n) {
     if (!n->activeInHierarchy()) return;
-    int mine = order++;
-    sceneOrder_.push_back({n, mine});
     constexpr uint32_t kExtras = SkeletonAnimation::kKind | ParticleEffect::kKind;
     if (n->hasKind(kExtras))
         for (auto& c : n->components()) {
             if (!c->isKind(kExtras) || !c->isActiveAndEnabled()) continue;
             const Canvas* batch = Canvas::of(n);
             while (batch && !batch->sortsOnItsOwn()) batch = batch->parentCanvas();
-            extras_.push_back({c.get(), batch, mine, 0, extras_.size()});
+            extras_.push_back({c.get(), batch, 0, extras_.size()});
         }
-    for (Node* ch : n->children()) collectExtras(ch, order);
+    for (Node* ch : n->children()) collectExtras(ch);
 }
 
-int Renderer::sceneOrderOf(const Node* n) const {
-    auto it =
-        std::lower_bound(sceneOrder_.begin(), sceneOrder_.end(), n,
-                         [](const auto& entry, const Node* key) { return entry.first < key; });
-    return it != sceneOrder_.end() && it->first == n ? it->second : 0;
+namespace {
+
+int depthOf(const Node* n) {
+    int d = 0;
+    for (; n->parent(); n = n->parent()) ++d;
+    return d;
 }
+
+// Whether a is b or comes before it in the scene (parents before children, siblings in order,
+// the roots in the engine's order).
+bool isOrPrecedes(const Node* a, const Node* b) {
+    if (a == b) return true;
+    const Node *x = a, *y = b;
+    int dx = depthOf(x), dy = depthOf(y);
+    for (; dx > dy; --dx) x = x->parent();
+    for (; dy > dx; --dy) y = y->parent();
+    if (x == y) return x == a;  // one holds the other, and the holder comes first
+    while (x->parent() != y->parent()) x = x->parent(), y = y->parent();
+    const std::vector<Node*>& siblings =
+        x->parent() ? x->parent()->children() : Engine::get().roots();
+    for (const Node* s : siblings) {
+        if (s == x) return true;
+        if (s == y) return false;
+    }
+    return false;
+}
+
+}  // namespace
 
 void Renderer::placeExtras() {
     if (extrasPlaced_ || extras_.empty()) return;
     extrasPlaced_ = true;
-    std::sort(sceneOrder_.begin(), sceneOrder_.end());
-    itemOrder_.resize(items_.size());
-    for (size_t i = 0; i < items_.size(); ++i) itemOrder_[i] = sceneOrderOf(items_[i].node);
+    batchRuns_.clear();
+    for (size_t i = 0; i < items_.size(); ++i)
+        if (batchRuns_.empty() || batchRuns_.back().canvas != items_[i].canvas)
+            batchRuns_.push_back({items_[i].canvas, i, i + 1});
+        else
+            batchRuns_.back().end = i + 1;
     for (Extra& e : extras_) {
         if (!e.batch) continue;
         // After the last graphic of its batch that comes before it in the scene, else before
         // the batch's first graphic, else (a batch without graphics) at the end.
-        std::optional<size_t> first, after;
-        for (size_t i = 0; i < items_.size(); ++i) {
-            if (items_[i].canvas != e.batch) continue;
-            if (!first) first = i;
-            if (itemOrder_[i] <= e.order) after = i + 1;
+        auto run = std::find_if(batchRuns_.begin(), batchRuns_.end(),
+                                [&](const BatchRun& r) { return r.canvas == e.batch; });
+        if (run == batchRuns_.end()) {
+            e.before = items_.size();
+            continue;
         }
-        e.before = after ? *after : first ? *first : items_.size();
+        const Node* at = e.component->node();
+        size_t lo = run->first, hi = run->end;  // the graphics in [first, lo) come before it
+        while (lo < hi) {
+            size_t mid = lo + (hi - lo) / 2;
+            if (isOrPrecedes(items_[mid].node, at))
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        e.before = lo;  // the run's first graphic when none comes before it
     }
     // Outside every canvas first, then by the draw they go before; ties keep scene order.
     std::sort(extras_.begin(), extras_.end(), [](const Extra& x, const Extra& y) {

@@ -86,7 +86,6 @@ class Renderer : public FrameSystem {
     struct Extra {
         Component* component;
         const Canvas* batch;  // nullptr: outside every canvas
-        int order;            // scene (pre-)order of its node
         size_t before = 0;    // draws before this draw item
         size_t seq = 0;       // its place in the scene walk, for ties
     };
@@ -95,7 +94,7 @@ class Renderer : public FrameSystem {
     void drawCollected();
     Affine toPixels(const Node* n) const;
     ClipRect toPixels(const Rect& world) const;
-    void collectExtras(Node* n, int& order);
+    void collectExtras(Node* n);
     void placeExtras();
     std::optional<ClipRect> clipFor(const DrawItem& item) const;
     void applyClip(const std::optional<ClipRect>& clip);
@@ -157,10 +156,12 @@ class Renderer : public FrameSystem {
     std::optional<uint64_t> shown_;  // the signature of what the output shows, when known
     bool drewLastFrame_ = false;
     uint64_t framesDrawn_ = 0;
-    // Every active node with its scene order, sorted by node once extras need it.
-    std::vector<std::pair<const Node*, int>> sceneOrder_;
-    int sceneOrderOf(const Node* n) const;
-    std::vector<int> itemOrder_;        // the scene order of each draw item's node, with extras
+    // The draw items of one canvas's batch, which are always one run of them in scene order.
+    struct BatchRun {
+        const Canvas* canvas;
+        size_t first, end;
+    };
+    std::vector<BatchRun> batchRuns_;   // scratch of placeExtras
     std::vector<SDL_Vertex> vertices_;  // scratch
     std::optional<ClipRect> currentClip_;
     // This renderer's mark on what it keeps on the graphics it draws (unique among renderers).

@@ -101,14 +101,21 @@ void RectTransform::setSize(Vec2 s) {
 }
 
 Vec2 RectTransform::anchorReference() const {
-    Rect pr = parentRect();
+    return anchorReference(parentRect());
+}
+
+Vec2 RectTransform::anchorReference(const Rect& pr) const {
     Vec2 lo{pr.x + anchorMin.x * pr.w, pr.y + anchorMin.y * pr.h};
     Vec2 hi{pr.x + anchorMax.x * pr.w, pr.y + anchorMax.y * pr.h};
     return {lerp(lo.x, hi.x, pivot.x), lerp(lo.y, hi.y, pivot.y)};
 }
 
 void RectTransform::sync() {
-    Vec2 ref = anchorReference();
+    syncUnder(parentRectTransform());
+}
+
+void RectTransform::syncUnder(const RectTransform* parent) {
+    Vec2 ref = anchorReference(parent ? parent->rect() : Rect{});
     Vec3 lp = node()->localPosition();
     bool apply = false;
     if (anchoredPositionField.set) {

@@ -69,6 +69,8 @@ class RectTransform : public Component {
     // Reconciles anchoredPosition and the node's local position (see above). Cheap; the draw
     // walk, hit tests and layouts call it, parents before children.
     void sync();
+    // The same, for a walk down the tree that holds the parent's rectangle transform already.
+    void syncUnder(const RectTransform* parent);
 
     // The rectangle transform of a node, or nullptr.
     static RectTransform* of(const Node* n);
@@ -78,6 +80,7 @@ class RectTransform : public Component {
 
   private:
     Vec2 computeSize() const;
+    Vec2 anchorReference(const Rect& parentRect) const;
 
     struct FrozenSize {
         Vec2 size;

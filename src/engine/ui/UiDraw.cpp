@@ -13,10 +13,21 @@ namespace engine {
 
 namespace {
 
-void syncTree(Node* n) {
+void prefetchNode(const Node* n) {
+    const char* at = reinterpret_cast<const char*>(n);
+    for (size_t line = 0; line < sizeof(Node); line += 64) __builtin_prefetch(at + line);
+}
+
+// Parents before children, each child given its parent's rectangle transform (the one it
+// would look up).
+void syncTree(Node* n, const RectTransform* parent) {
     if (!n->activeInHierarchy()) return;
-    if (RectTransform* rt = RectTransform::of(n)) rt->sync();
-    for (Node* ch : n->children()) syncTree(ch);
+    RectTransform* rt = RectTransform::of(n);
+    if (rt) rt->syncUnder(parent);
+    // The frame's drawing streams pixels through the caches: ask for the children all at once
+    // rather than one miss after another.
+    for (Node* ch : n->children()) prefetchNode(ch);
+    for (Node* ch : n->children()) syncTree(ch, rt);
 }
 
 Canvas* batchCanvas(const Node* n) {
@@ -109,7 +120,7 @@ void walk(Node* n, Canvas* canvas, int order, bool batchRoot, std::vector<DrawIt
 }  // namespace
 
 void UiDraw::syncRects() {
-    for (Node* root : Engine::get().roots()) syncTree(root);
+    for (Node* root : Engine::get().roots()) syncTree(root, nullptr);
 }
 
 void UiDraw::collect(std::vector<DrawItem>& out) {

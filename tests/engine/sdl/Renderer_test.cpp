@@ -473,6 +473,34 @@ TEST_F(RendererTest, SkeletonsDrawAGlowOfTheirColourAndABannerNamingTheirAnimati
     EXPECT_GT(bannerPixels(), 150) << "a banner below the centre names the animation";
 }
 
+TEST_F(RendererTest, SkeletonsTakeTheirPlaceInTheSceneAmongTheGraphics) {
+    Node* root = canvas("Canvas");
+    auto skeleton = [&](const char* name, Node* parent, Vec2 pos) {
+        box(name, parent, {100, 100}, pos)->addComponent<SkeletonAnimation>()->dataPath =
+            "SpintAnimaton/none";
+    };
+    // Each case: what lies at its x, and whether the skeleton's glow shows over it.
+    plain("RedUnder", root, {160, 160}, {-360, 0}, kRed);
+    skeleton("OverRed", root, {-360, 0});
+    skeleton("UnderGreen", root, {-120, 0});
+    plain("Green", root, {160, 160}, {-120, 0}, kGreen);
+    Node* panel = plain("Panel", root, {160, 160}, {120, 0}, kBlue)->node();
+    skeleton("InThePanel", box("Deep", panel, {10, 10}), {0, 0});
+    plain("Cover", root, {160, 160}, {360, 0}, kRed);
+    Node* later = canvas("Later", 2);
+    plain("Dot", later, {4, 4}, {0, -250}, kBlue);
+    skeleton("OverTheCover", later, {360, 0});
+    Node* empty = canvas("Empty", 3);
+    skeleton("AloneInItsCanvas", empty, {-120, 180});
+    steps(2);
+
+    EXPECT_FALSE(near(at(-360, 0), kRed)) << "drawn after the graphic before it";
+    EXPECT_TRUE(near(at(-120, 0), kGreen)) << "covered by the graphic after it";
+    EXPECT_FALSE(near(at(120, 0), kBlue)) << "deep under a graphic's node, drawn after it";
+    EXPECT_FALSE(near(at(360, 0), kRed)) << "a later canvas draws over the first";
+    EXPECT_FALSE(near(at(-120, 180), Renderer::kBackground)) << "a canvas with no graphics";
+}
+
 TEST_F(RendererTest, ParticlesBurstWhilePlaying) {
     Node* root = canvas("Canvas");
     Node* fx = box("Fx", root, {10, 10}, {200, 0});
