@@ -397,10 +397,24 @@ void CardsPresenter::flyTrailsFrom(int board, int col, int row, engine::Node* ta
     for (int i = 0; i < trails; ++i) flyTrail(c->position(), target->position(), holder, nullptr);
 }
 
+void CardsPresenter::dropMarker(engine::Node* marker) {
+    if (marker) marker->destroy();
+}
+
 void CardsPresenter::liftMarker(engine::Node* marker) {
     if (!marker) return;
     engine::Tweens::kill(marker, true);
     marker->setAsLastSibling();
+}
+
+void CardsPresenter::playFindSound(int kind) {
+    AudioManager::playAudio("se_item_" + std::to_string(kind));
+    // a second sound by kind: the coins' and the bomb's, the chest's, the instant bingo's
+    const char* second = kind == buriedItems::kCoinBag || kind == buriedItems::kBomb ? "se_item_1"
+                         : kind == buriedItems::kChest                               ? "se_item_2"
+                         : kind == buriedItems::kInstantBingo                        ? "se_item_4"
+                                                                                     : nullptr;
+    if (second) AudioManager::playAudio(second + std::to_string(kind));
 }
 
 void CardsPresenter::revealMarker(engine::Node* marker, const char* effect,

@@ -114,8 +114,12 @@ class CardsPresenter {
     // A few trails fly from the cell to target (none without either).
     void flyTrailsFrom(int board, int col, int row, engine::Node* target,
                        engine::Node* holder) const;
+    // A marker whose cell another bury took goes.
+    static void dropMarker(engine::Node* marker);
     // A found item's marker comes to the front.
     static void liftMarker(engine::Node* marker);
+    // The sounds of a find of that kind.
+    static void playFindSound(int kind);
     // The find's effect plays on the marker, whose picture gives way to the label.
     static void revealMarker(engine::Node* marker, const char* effect, const std::string& label);
     // The bomb goes off over its card; its marker stays, without its picture.

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "core/AudioManager.h"
 #include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
@@ -46,7 +45,7 @@ void GameManager::layItem(int kind, CellRef trs, const std::string& sprite) {
     CardState& state = mCards[static_cast<size_t>(trs.board)];
     const size_t c = static_cast<size_t>(BingoCard::cell(trs.col, trs.row));
     // Two buries that chose the same cell before either landed: the later one takes it.
-    if (engine::Node* old = state.buriedMarker[c].get()) old->destroy();
+    CardsPresenter::dropMarker(state.buriedMarker[c].get());
     buriedItems::lay(state, trs.col, trs.row, kind);
     state.buriedMarker[c] =
         cards_.layMarker(trs.board, trs.col, trs.row, mItemImage.get(),
@@ -87,10 +86,9 @@ void GameManager::activeItem(CellRef trs) {
     engine::Node* item = state.buriedMarker[c].get();
     state.buriedMarker[c].reset();
     CardsPresenter::liftMarker(item);
-    AudioManager::playAudio("se_item_" + std::to_string(kind));
+    CardsPresenter::playFindSound(kind);
     switch (kind) {
         case kCoinBag: {
-            AudioManager::playAudio("se_item_1" + std::to_string(kind));
             const int amount = buriedItems::coinBagAmount(engine::Random::global());
             CardsPresenter::revealMarker(item, "Prefabs/animation/activeGold",
                                          nodes::numbered("x", amount));
@@ -98,17 +96,14 @@ void GameManager::activeItem(CellRef trs) {
             break;
         }
         case kChest:
-            AudioManager::playAudio("se_item_2" + std::to_string(kind));
             CardsPresenter::revealMarker(item, "Prefabs/animation/activeBox", "x 1");
             buriedItems::collect(usedItemBouns, kind, 0);
             break;
         case kBomb:
-            AudioManager::playAudio("se_item_1" + std::to_string(kind));
             startRoutine(bombEffectDelay(1, trs));
             cards_.explodeMarker(item, trs.board);
             return;  // the bomb stays on its cell, without its picture
         case kInstantBingo:
-            AudioManager::playAudio("se_item_4" + std::to_string(kind));
             ++mCanBingo[static_cast<size_t>(trs.board)];
             playBingoAnimation(trs.board);
             startRoutine(DelayPlayChipAni(trs.board));
