@@ -109,26 +109,24 @@ void GameManager::refreshMeterButton() {
 }
 
 void GameManager::createItem(int id) {
-    if (mGameOver) return;  // the round is over: nothing more is readied
+    const int stock = powerUps::valid(id) ? PlayerData::mItemNum[static_cast<size_t>(id)] : 0;
+    const roundIntents::Readied ready =
+        roundIntents::readyPowerUp(state_, id, stock, PlayerData::mTeachGame2);
+    if (!ready.readied) return;
     AudioManager::playAudio("se_charge");
-    powerUpMeter::makeReady(state_.meter, id);
     refreshMeterButton();
     meterPanel_.showReady(meterFrame(), itemSprite(powerUps::shownOnButton(id, scripted(*this))));
-    const int stock = PlayerData::mItemNum[static_cast<size_t>(id)];
-    if (powerUps::offersCoins(stock, PlayerData::mTeachGame2)) {
+    if (ready.offered) {
         showBuyItemMessage(id);
         mIconTakesTouches = false;
         refreshMeterButton();
-    } else {
-        lessons::powerUpLeftWaiting(state_.lessons);
     }
     meterAction_ = [this, id] {
         if (PlayerData::mTeachGame2) endMeterLesson();
         keyItem(id);
         meterPanel_.stopPulse(meterFrame(), true);
     };
-    if (powerUps::usesByItself(mAutoItem, stock))
-        invoke("AutoUseItem", kAutoUseDelay, [this] { AutoUseItem(); });
+    if (ready.usesItself) invoke("AutoUseItem", kAutoUseDelay, [this] { AutoUseItem(); });
 }
 
 void GameManager::clickMeterButton() {

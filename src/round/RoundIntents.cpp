@@ -133,6 +133,15 @@ AutoSwitch switchAuto(RoundState& s) {
     return {s.powerUps.automatic, powerUps::switchOnUses(s.meter, s.powerUps.automatic)};
 }
 
+Readied readyPowerUp(RoundState& s, int id, int stock, bool tutorial) {
+    if (s.end.over) return {};
+    powerUpMeter::makeReady(s.meter, id);
+    const Readied r{true, powerUps::offersCoins(stock, tutorial),
+                    powerUps::usesByItself(s.powerUps.automatic, stock)};
+    if (!r.offered) lessons::powerUpLeftWaiting(s.lessons);
+    return r;
+}
+
 bool pause(RoundState& s) {
     if (s.paused || !roundEnd::stillOpen(s.end)) return false;
     s.paused = true;

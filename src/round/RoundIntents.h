@@ -96,6 +96,18 @@ struct AutoSwitch {
 // The automatic use's switch.
 AutoSwitch switchAuto(RoundState& s);
 
+// --- what the round's meter brings ---
+
+// A full meter puts power-up id on the button of a running round: it is offered for coins when
+// the player has none (stock), used by itself when automatic use is on and they have one, and
+// otherwise waits for the hand that points at it. Nothing while the round is over.
+struct Readied {
+    bool readied = false;
+    bool offered = false;
+    bool usesItself = false;
+};
+Readied readyPowerUp(RoundState& s, int id, int stock, bool tutorial);
+
 // --- the pause ---
 
 // The pause panel opens over a running round, not over a pause (the count-in, a lesson) nor

@@ -428,3 +428,40 @@ TEST(RoundIntents, TheRoundsShopOpensWhileItRunsAndABoughtPowerUpIsUsedAsItClose
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RoundIntents, AReadiedPowerUpIsOfferedUsedByItselfOrLeftForTheHand) {
+    struct Case {
+        const char* what;
+        int stock;
+        bool tutorial, automatic, over;
+        bool readied, offered, usesItself, handDue;
+    };
+    const Case cases[] = {
+        {"owned", 3, false, false, false, true, false, false, true},
+        {"owned, automatic use", 3, false, true, false, true, false, true, true},
+        {"none owned", 0, false, false, false, true, true, false, false},
+        {"none owned, automatic use", 0, false, true, false, true, true, false, false},
+        {"none owned in the tutorial", 0, true, false, false, true, false, false, true},
+        {"the round is over", 3, false, true, true, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RoundState s = twoCards();
+        s.powerUps.automatic = c.automatic;
+        s.end.over = c.over;
+        const roundIntents::Readied r =
+            roundIntents::readyPowerUp(s, powerUps::kChest, c.stock, c.tutorial);
+        EXPECT_EQ(r.readied, c.readied);
+        EXPECT_EQ(s.meter.ready, c.readied);
+        if (c.readied) {
+            EXPECT_EQ(s.meter.readyItem, powerUps::kChest);
+        }
+        EXPECT_EQ(r.offered, c.offered);
+        EXPECT_EQ(r.usesItself, c.usesItself);
+        EXPECT_EQ(s.lessons.meterHandIn > 0, c.handDue);
+    }
+}
+
+}  // namespace
