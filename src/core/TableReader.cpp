@@ -49,6 +49,21 @@ bool plainNumber(const char*& p, const char* end, int& out) {
     return true;
 }
 
+// Reward groups all written "id,count" in the plain form of numbers, read in one pass into out;
+// false at the first group in any other form, which the group reading decides.
+bool plainPairs(std::string_view text, RewardList& out) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (true) {
+        RewardStruct pair;
+        if (!plainNumber(p, end, pair.m_id) || p == end || *p++ != ',') return false;
+        if (!plainNumber(p, end, pair.m_num)) return false;
+        out.push_back(pair);
+        if (p == end) return true;
+        if (*p++ != ';') return false;
+    }
+}
+
 // A number in any other form, as the culture reads it; a table error when it is none.
 [[gnu::noinline]] int culturalNumber(const RowReader& row, std::string_view attr,
                                      std::string_view part) {
@@ -56,6 +71,39 @@ bool plainNumber(const char*& p, const char* end, int& out) {
     if (!engine::culture::parseInt(part, value))
         row.fail(attr, "not a whole number: " + inQuotes(part));
     return value;
+}
+
+// The form most decimals of the tables take, digits with at most eight more after a point and
+// fifteen in all, read exactly as the culture's reading would: the digits as a whole number
+// divided by a power of ten are rounded once to a double, and with so few digits that double
+// rounds to the same float as the text would (no float midpoint lies that close to such a text).
+// False for anything else, which the culture's reading decides.
+bool plainDecimal(std::string_view text, float& out) {
+    static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    uint64_t digits = 0;
+    int count = 0;
+    int fraction = -1;  // digits after the point; -1 before it
+    for (; p != end; ++p) {
+        if (*p == '.' && fraction < 0 && count > 0) {
+            fraction = 0;
+            continue;
+        }
+        const auto digit = static_cast<unsigned>(*p - '0');
+        if (digit > 9 || ++count > 15) return false;
+        digits = digits * 10 + digit;
+        if (fraction >= 0 && ++fraction > 8) return false;
+    }
+    if (count == 0 || fraction == 0) return false;
+    const double value = static_cast<double>(digits) / kTens[fraction < 0 ? 0 : fraction];
+    out = static_cast<float>(value);
+    return true;
+}
+
+// A decimal as the culture reads it; false when the text is none.
+bool decimalValue(std::string_view text, float& out) {
+    return plainDecimal(text, out) || engine::culture::parseFloat(text, out);
 }
 
 // A whole attribute value as a number. Values end in a NUL, which is no digit: the plain form is
@@ -239,8 +287,7 @@ int RowReader::wholeNumberOrZero(std::string_view attr) const {
 float RowReader::decimal(std::string_view attr) const {
     std::string_view text = raw(attr);
     float value = 0;
-    if (!engine::culture::parseFloat(text, value))
-        fail(attr, "not a decimal number: " + inQuotes(text));
+    if (!decimalValue(text, value)) fail(attr, "not a decimal number: " + inQuotes(text));
     return value;
 }
 
@@ -278,8 +325,7 @@ std::vector<float> RowReader::floatList(std::string_view attr) const {
     out.reserve(partCount(text, ','));
     forEachPart(text, ',', [&](std::string_view part) {
         float value = 0;
-        if (!engine::culture::parseFloat(part, value))
-            fail(attr, "not a decimal number: " + inQuotes(part));
+        if (!decimalValue(part, value)) fail(attr, "not a decimal number: " + inQuotes(part));
         out.push_back(value);
     });
     return out;
@@ -323,6 +369,8 @@ RewardList RowReader::rewardPairs(std::string_view attr, EmptyNumber empty) cons
     const std::string_view text = raw(attr);
     RewardList out;
     out.reserve(partCount(text, ';'));
+    if (plainPairs(text, out)) return out;
+    out.clear();
     forEachPart(text, ';',
                 [&](std::string_view group) { out.push_back(rewardPair(attr, group, empty)); });
     return out;

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <clocale>
+#include <cstdint>
 #include <functional>
 #include <locale>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "engine/base/Culture.h"
 #include "engine/base/Xml.h"
 #include "support/TestDataFolder.h"
 
@@ -117,6 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"wholeOrZero", "x", "", "not a whole number"},
         // decimals
         ValueCase{"decimal", "1.5", "1.500000", nullptr},
+        ValueCase{"decimal", "1.2.3", "", "not a decimal number: \"1.2.3\""},
+        ValueCase{"decimal", ".", "", "not a decimal number: \".\""},
         ValueCase{"decimal", "-0.25", "-0.250000", nullptr},
         ValueCase{"decimal", "1,5", "", "not a decimal number: \"1,5\""},
         ValueCase{"decimal", "", "", "not a decimal number"},
@@ -145,6 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"range", "3-", "", "not a whole number: \"\""},
         // reward groups: an id and a count joined by ","
         ValueCase{"pairs", "11,500;12,3", "11:500|12:3", nullptr},
+        ValueCase{"pairs", "-1,0;11,2", "-1:0|11:2", nullptr},
+        ValueCase{"pairs", "11,5;x,1", "", "not a whole number: \"x\""},
+        ValueCase{"pairs", "11,5;12", "", "not an id and a count: \"12\""},
+        ValueCase{"pairsOrZero", "11,2;,3", "11:2|0:3", nullptr},
         ValueCase{"pairs", "11", "", "not an id and a count: \"11\""},
         ValueCase{"pairs", "11,500;", "", "not an id and a count: \"\""},
         ValueCase{"pairs", "11,", "", "not a whole number: \"\""},
@@ -233,6 +243,35 @@ TEST(TableRowReader, RowsOfATableFindEveryAttributeInAnyOrder) {
         rowsRead.push_back(row.wholeNumber("a0"));
     }
     EXPECT_EQ(rowsRead, (std::vector<int>{0, 100}));
+}
+
+// Every decimal, plain or not, reads to the very float the culture's reading gives.
+TEST(TableRowReader, DecimalsReadToTheCulturesFloat) {
+    std::vector<std::string> texts = {
+        "0",          "0.0",        "1",           "2.5",        "0.1",
+        "0.30000001", "3.14159265", "16777217",    "1.00000005", "999999999999999",
+        "1234567.8",  "0.000001",   "1.000000005", "1e3",        "-0.5",
+        ".5",         "5.",         " 1.5",        "00.25",      "1234567890123456"};
+    std::mt19937 random(7);
+    for (int i = 0; i < 3000; ++i) {
+        std::string text = std::to_string(random() % 100000000);
+        const auto point = random() % (text.size() + 1);
+        if (point < text.size()) text.insert(text.end() - static_cast<std::ptrdiff_t>(point), '.');
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        engine::XmlDocument doc;
+        ASSERT_TRUE(doc.parse("<Root><Row v=\"" + text + "\"/></Root>"));
+        RowReader row(doc.root().child("Row"), "row");
+        float expected = 0;
+        if (!engine::culture::parseFloat(text, expected)) {
+            EXPECT_THROW(row.decimal("v"), TableError) << text;
+            continue;
+        }
+        EXPECT_EQ(std::bit_cast<uint32_t>(row.decimal("v")), std::bit_cast<uint32_t>(expected))
+            << text;
+        EXPECT_EQ(row.floatList("v"), std::vector<float>{expected}) << text;
+    }
 }
 
 // A number culture with a decimal comma, as on a German device.
