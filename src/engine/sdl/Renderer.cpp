@@ -214,9 +214,12 @@ void Renderer::render() {
 }
 
 void Renderer::collect() {
-    UiDraw::collect(items_);
     extras_.clear();
-    for (Node* root : Engine::get().roots()) collectExtras(root);
+    UiDraw::collect(items_, [this](Node* n) { noteExtras(n); });
+    // Each graphic's placement in pixels, worked out while the walk's nodes are still in the
+    // processor's caches: drawing streams pixels through them.
+    placements_.resize(items_.size());
+    for (size_t i = 0; i < items_.size(); ++i) placements_[i] = toPixels(items_[i].node);
     extrasPlaced_ = false;
 }
 
@@ -252,13 +255,12 @@ void Renderer::drawCollected() {
             applyClip(std::nullopt);
             drawExtra(extras_[next]);
         }
-        if (i < items_.size()) drawItem(items_[i]);
+        if (i < items_.size()) drawItem(items_[i], placements_[i]);
     }
     applyClip(std::nullopt);
 }
 
-void Renderer::collectExtras(Node* n) {
-    if (!n->activeInHierarchy()) return;
+void Renderer::noteExtras(Node* n) {
     constexpr uint32_t kExtras = SkeletonAnimation::kKind | ParticleEffect::kKind;
     if (n->hasKind(kExtras))
         for (auto& c : n->components()) {
@@ -267,7 +269,6 @@ void Renderer::collectExtras(Node* n) {
             while (batch && !batch->sortsOnItsOwn()) batch = batch->parentCanvas();
             extras_.push_back({c.get(), batch, 0, extras_.size()});
         }
-    for (Node* ch : n->children()) collectExtras(ch);
 }
 
 namespace {
@@ -349,7 +350,7 @@ bool Renderer::firstDrawHidesBackground() {
     SDL_Rect dst;
     float x0, x1;
     const UiMesh& m = img.mesh();
-    if (!plainQuadRect(m, toPixels(img.node()), dst, x0, x1)) return false;
+    if (!plainQuadRect(m, placements_.front(), dst, x0, x1)) return false;
     Color c = m.vertices[0].color * Color{1, 1, 1, item.groupAlpha};
     return byte(c.a) == 255 && dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= viewport_.w &&
            dst.y + dst.h >= viewport_.h;
@@ -389,15 +390,15 @@ void Renderer::applyClip(const std::optional<ClipRect>& clip) {
     setClipRect(&r);
 }
 
-void Renderer::drawItem(const DrawItem& item) {
+void Renderer::drawItem(const DrawItem& item, const Affine& xf) {
     if (!item.visible || item.groupAlpha <= 0 || !item.graphic) return;
     std::optional<ClipRect> clip = clipFor(item);
     if (clip && (clip->x1 - clip->x0 < 0.5f || clip->y1 - clip->y0 < 0.5f)) return;  // clipped away
     applyClip(clip);
     if (item.graphic->isKind(Image::kKind))
-        drawImage(static_cast<Image&>(*item.graphic), item.groupAlpha, item.grey);
+        drawImage(static_cast<Image&>(*item.graphic), xf, item.groupAlpha, item.grey);
     else if (item.graphic->isKind(Text::kKind))
-        drawText(static_cast<Text&>(*item.graphic), item.groupAlpha, item.grey);
+        drawText(static_cast<Text&>(*item.graphic), xf, item.groupAlpha, item.grey);
 }
 
 void Renderer::drawExtra(const Extra& e) {
@@ -409,10 +410,9 @@ void Renderer::drawExtra(const Extra& e) {
         drawParticles(static_cast<ParticleEffect&>(*e.component), alpha);
 }
 
-void Renderer::drawImage(Image& img, float alpha, bool grey) {
+void Renderer::drawImage(Image& img, const Affine& xf, float alpha, bool grey) {
     const UiMesh& m = img.mesh();
     if (m.indices.empty()) return;
-    Affine xf = toPixels(img.node());
     Color tint{1, 1, 1, alpha};
     SpriteCache::Handle& sprite = img.drawState<ImageState>(id_).sprite;
     bool picture = sprites_.hasPicture(sprite, img.sprite);
@@ -481,11 +481,10 @@ void Renderer::drawMesh(const UiMesh& m, const Affine& xf, SDL_Texture* tex, Col
              static_cast<int>(m.indices.size()));
 }
 
-void Renderer::drawText(Text& text, float alpha, bool grey) {
+void Renderer::drawText(Text& text, const Affine& xf, float alpha, bool grey) {
     const TextLayout& lay = text.layout();
     const UiMesh& m = text.mesh();
     if (std::min(lay.characters.size(), m.vertices.size() / 4) == 0) return;
-    Affine xf = toPixels(text.node());
     int px = std::max(1, roundi(text.fontSize * Screen::scaleFactor()));
     GlyphRun& run = text.drawState<GlyphRun>(id_);
     if (!run.holds(text, alpha, grey, xf, px, glyphs_.generation())) {

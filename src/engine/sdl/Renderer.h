@@ -94,11 +94,12 @@ class Renderer : public FrameSystem {
     void drawCollected();
     Affine toPixels(const Node* n) const;
     ClipRect toPixels(const Rect& world) const;
-    void collectExtras(Node* n);
+    // Notes the skeletons and effects of one active node (the collection's walk shows each).
+    void noteExtras(Node* n);
     void placeExtras();
     std::optional<ClipRect> clipFor(const DrawItem& item) const;
     void applyClip(const std::optional<ClipRect>& clip);
-    void drawItem(const DrawItem& item);
+    void drawItem(const DrawItem& item, const Affine& xf);
     // Whether the frame's first draw covers the whole viewport with opaque pixels.
     bool firstDrawHidesBackground();
     // Where a mesh that is one plain quad lands (viewport pixels) under a transform that keeps
@@ -107,8 +108,8 @@ class Renderer : public FrameSystem {
                               float& x1);
     void drawExtra(const Extra& e);
 
-    void drawImage(Image& img, float alpha, bool grey);
-    void drawText(Text& text, float alpha, bool grey);
+    void drawImage(Image& img, const Affine& xf, float alpha, bool grey);
+    void drawText(Text& text, const Affine& xf, float alpha, bool grey);
     struct GlyphDraw;
     struct GlyphRun;
     struct ImageState;
@@ -150,7 +151,8 @@ class Renderer : public FrameSystem {
     int outputW_ = 0, outputH_ = 0;
     SpriteCache sprites_;
     GlyphCache glyphs_;
-    std::vector<DrawItem> items_;  // this frame's graphics, in order
+    std::vector<DrawItem> items_;     // this frame's graphics, in order
+    std::vector<Affine> placements_;  // each one's node space to pixels
     std::vector<Extra> extras_;
     bool extrasPlaced_ = false;      // placeExtras ran on this frame's collection
     std::optional<uint64_t> shown_;  // the signature of what the output shows, when known

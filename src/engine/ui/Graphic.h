@@ -41,7 +41,6 @@ class Graphic : public Component {
     uint64_t meshVersion() const { return meshVersion_; }
     // Announces that the vertices must be rebuilt (to onDirtyVertices listeners at once).
     void setVerticesDirty();
-    UiEvent<> onDirtyVertices;
 
     // What a drawing keeps of this graphic from frame to frame (its picture found by name, its
     // glyph draws), for that drawing alone: another drawing, or another kind of state, starts
@@ -72,21 +71,28 @@ class Graphic : public Component {
     virtual bool sameMeshInputs() { return false; }
 
   private:
-    UiMesh mesh_, scratch_;
-    bool built_ = false;
-    uint64_t meshVersion_ = 0;
-    // The node's mesh modifiers, as of one componentsVersion of it.
-    struct Modifiers {
-        std::vector<std::pair<Component*, MeshModifier*>> list;
-        uint64_t of = ~uint64_t{0};
-    };
-    NotCopied<Modifiers> modifiers_;
+    // What every frame reads comes first, near the colour: the drawing misses the caches on
+    // each graphic it reaches, once per line.
     struct Transform {
         RectTransform* rect = nullptr;
         uint64_t of = ~uint64_t{0};  // the componentsVersion it is of
     };
     mutable NotCopied<Transform> transform_;
     NotCopied<std::unique_ptr<DrawState>> drawState_;
+    bool built_ = false;
+    uint64_t meshVersion_ = 0;
+    UiMesh mesh_;
+    // The node's mesh modifiers, as of one componentsVersion of it.
+    struct Modifiers {
+        std::vector<std::pair<Component*, MeshModifier*>> list;
+        uint64_t of = ~uint64_t{0};
+    };
+    NotCopied<Modifiers> modifiers_;
+    UiMesh scratch_;
+
+  public:
+    // Heard when the vertices change (declared after the fields every frame reads).
+    UiEvent<> onDirtyVertices;
 };
 
 // Registers the graphic fields of T (for types derived from a graphic, whose registration may

@@ -18,27 +18,31 @@ void prefetchNode(const Node* n) {
     for (size_t line = 0; line < sizeof(Node); line += 64) __builtin_prefetch(at + line);
 }
 
-// Parents before children, each child given its parent's rectangle transform (the one it
-// would look up).
-void syncTree(Node* n, const RectTransform* parent) {
-    if (!n->activeInHierarchy()) return;
-    RectTransform* rt = RectTransform::of(n);
-    if (rt) rt->syncUnder(parent);
-    // The frame's drawing streams pixels through the caches: ask for the children all at once
-    // rather than one miss after another.
-    for (Node* ch : n->children()) prefetchNode(ch);
-    for (Node* ch : n->children()) syncTree(ch, rt);
-}
-
 Canvas* batchCanvas(const Node* n) {
     return n->findComponent<Canvas>(
         [](const Canvas& c) { return c.enabled() && c.sortsOnItsOwn(); });
 }
 
-void findBatches(Node* n, std::vector<Canvas*>& out) {
+// What a walk of the scene notes on the way besides syncing the rectangles: the canvases that
+// draw a batch of their own, and every node for visit.
+struct SceneWalk {
+    std::vector<Canvas*>* batches = nullptr;
+    const std::function<void(Node*)>* visit = nullptr;
+};
+
+// Parents before children, each child given its parent's rectangle transform (the one it
+// would look up).
+void syncTree(Node* n, const RectTransform* parent, const SceneWalk& walk) {
     if (!n->activeInHierarchy()) return;
-    if (Canvas* c = batchCanvas(n)) out.push_back(c);
-    for (Node* ch : n->children()) findBatches(ch, out);
+    RectTransform* rt = RectTransform::of(n);
+    if (rt) rt->syncUnder(parent);
+    if (walk.batches)
+        if (Canvas* c = batchCanvas(n)) walk.batches->push_back(c);
+    if (walk.visit) (*walk.visit)(n);
+    // The frame's drawing streams pixels through the caches: ask for the children all at once
+    // rather than one miss after another.
+    for (Node* ch : n->children()) prefetchNode(ch);
+    for (Node* ch : n->children()) syncTree(ch, rt, walk);
 }
 
 Rect boundsOf(const std::array<Vec3, 4>& c) {
@@ -120,13 +124,15 @@ void walk(Node* n, Canvas* canvas, int order, bool batchRoot, std::vector<DrawIt
 }  // namespace
 
 void UiDraw::syncRects() {
-    for (Node* root : Engine::get().roots()) syncTree(root, nullptr);
+    for (Node* root : Engine::get().roots()) syncTree(root, nullptr, {});
 }
 
 void UiDraw::collect(std::vector<DrawItem>& out) {
+    collect(out, {});
+}
+
+void UiDraw::collect(std::vector<DrawItem>& out, const std::function<void(Node*)>& visit) {
     out.clear();
-    syncRects();
-    RectTransform::FrozenLayout frozen;  // positions are synced: nothing moves until the end
     // Kept from frame to frame, so that a steady frame allocates nothing.
     struct Batch {
         int order;
@@ -137,7 +143,10 @@ void UiDraw::collect(std::vector<DrawItem>& out) {
     static std::vector<Batch> sorted;
     batches.clear();
     sorted.clear();
-    for (Node* root : Engine::get().roots()) findBatches(root, batches);
+    // One walk syncs every rectangle, parents first, and finds the batches.
+    const SceneWalk scene{&batches, visit ? &visit : nullptr};
+    for (Node* root : Engine::get().roots()) syncTree(root, nullptr, scene);
+    RectTransform::FrozenLayout frozen;  // positions are synced: nothing moves until the end
     for (size_t i = 0; i < batches.size(); ++i)
         sorted.push_back({batches[i]->effectiveSortingOrder(), i, batches[i]});
     std::sort(sorted.begin(), sorted.end(), [](const Batch& a, const Batch& b) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -34,6 +35,9 @@ class UiDraw {
   public:
     static std::vector<DrawItem> collect();
     static void collect(std::vector<DrawItem>& out);
+    // The same, calling visit on the way with every active node of the scene, parents first
+    // and siblings in order, so that a caller needs no walk of its own.
+    static void collect(std::vector<DrawItem>& out, const std::function<void(Node*)>& visit);
     // Brings every rectangle's anchored position up to date, parents first (collect does it).
     static void syncRects();
 };

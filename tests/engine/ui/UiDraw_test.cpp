@@ -41,6 +41,25 @@ TEST_F(UiDrawTest, CanvasesBySortingOrderThenTheTreeDepthFirst) {
     EXPECT_EQ(order(), (std::vector<std::string>{"front1", "inner1", "a3", "c1", "b1"}));
 }
 
+TEST_F(UiDrawTest, TheWalkShowsEveryActiveNodeOnceParentsFirst) {
+    Node* a = canvas("A", 1);
+    Image* a1 = image("a1", a, {10, 10});
+    image("a1child", a1->node(), {5, 5});
+    Node* hidden = box("hidden", a, {10, 10});
+    box("underHidden", hidden, {5, 5});
+    hidden->setActive(false);
+    Node* plain = Node::create("plain");  // no canvas: seen, though nothing of it is drawn
+    Node::create("plainChild", plain);
+    canvas("B", 0);
+    std::vector<std::string> seen;
+    std::vector<DrawItem> items;
+    UiDraw::collect(items, [&](Node* n) { seen.push_back(n->name()); });
+    EXPECT_EQ(seen, (std::vector<std::string>{"A", "a1", "a1child", "plain", "plainChild", "B"}));
+    std::vector<std::string> drawn;
+    for (const DrawItem& item : items) drawn.push_back(item.node->name());
+    EXPECT_EQ(drawn, order()) << "the walk shown changes nothing drawn";
+}
+
 TEST_F(UiDrawTest, GraphicsOutsideACanvasAreNotDrawn) {
     Node* loose = Node::create("Loose");
     image("orphan", loose, {10, 10});
