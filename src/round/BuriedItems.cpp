@@ -63,6 +63,27 @@ int coinBagAmount(engine::Rng& rng) {
     return rng.rangeInclusive(10, 49);
 }
 
+Found find(RoundCard& card, CellRef cell, engine::Rng& rng, const Gains& gains) {
+    Found found{take(card, cell.col, cell.row), 0};
+    switch (found.kind) {
+        case kCoinBag:
+            found.coins = coinBagAmount(rng);
+            break;
+        case kInstantBingo:
+            if (cell.board >= 0 && cell.board < static_cast<int>(gains.linesPerCard.size()))
+                ++gains.linesPerCard[static_cast<size_t>(cell.board)];
+            break;
+        case kEventPiece:
+            ++gains.playerPieces;
+            ++gains.roundPieces;
+            break;
+        default:
+            break;
+    }
+    collect(gains.won, found.kind, found.coins);
+    return found;
+}
+
 int eventPieceCount(engine::Rng& rng, int minMark, int maxMark) {
     return rng.rangeInclusive(std::min(minMark, maxMark), std::max(minMark, maxMark));
 }

@@ -36,6 +36,26 @@ void collect(UsedItem& won, int kind, int coins);
 // The coins in a coin bag.
 int coinBagAmount(engine::Rng& rng);
 
+// The counts found items add to.
+struct Gains {
+    UsedItem& won;                   // coin bags' coins and chests, for the results
+    std::vector<int>& linesPerCard;  // an instant bingo's line, on its card
+    int& roundPieces;                // the active event's pieces found this round
+    int& playerPieces;               // the player's pieces to trade
+};
+
+// What a daubed cell gave: the kind that lay under it (kNone for nothing) and a bag's coins.
+struct Found {
+    int kind = kNone;
+    int coins = 0;
+};
+
+// The cell is daubed: what lay under it leaves it and adds its gain. A coin bag draws its coins
+// (the find's only draw) for the winnings, a chest counts there too, an instant bingo adds a
+// line to the cell's card, an event piece adds one to the round's and the player's pieces. A
+// bomb adds nothing itself: it daubs its neighbours.
+Found find(RoundCard& card, CellRef cell, engine::Rng& rng, const Gains& gains);
+
 // How many of the active event's pieces each card hides, between the event's two marks.
 int eventPieceCount(engine::Rng& rng, int minMark, int maxMark);
 

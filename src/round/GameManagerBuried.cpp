@@ -80,31 +80,28 @@ void GameManager::uncoverFlyOff(engine::Node* item) {
 void GameManager::activeItem(CellRef trs) {
     if (trs.board < 0 || trs.board >= static_cast<int>(mCards.size())) return;
     CardState& state = mCards[static_cast<size_t>(trs.board)];
+    const buriedItems::Found found =
+        buriedItems::find(state, trs, engine::Random::global(),
+                          {usedItemBouns, mCanBingo, ActionPuzzleCount, PlayerData::m_tradePuzzle});
+    if (found.kind == kNone) return;
     const size_t c = static_cast<size_t>(BingoCard::cell(trs.col, trs.row));
-    const int kind = buriedItems::take(state, trs.col, trs.row);
-    if (kind == kNone) return;
     engine::Node* item = state.buriedMarker[c].get();
     state.buriedMarker[c].reset();
     CardsPresenter::liftMarker(item);
-    CardsPresenter::playFindSound(kind);
-    switch (kind) {
-        case kCoinBag: {
-            const int amount = buriedItems::coinBagAmount(engine::Random::global());
+    CardsPresenter::playFindSound(found.kind);
+    switch (found.kind) {
+        case kCoinBag:
             CardsPresenter::revealMarker(item, "Prefabs/animation/activeGold",
-                                         nodes::numbered("x", amount));
-            buriedItems::collect(usedItemBouns, kind, amount);
+                                         nodes::numbered("x", found.coins));
             break;
-        }
         case kChest:
             CardsPresenter::revealMarker(item, "Prefabs/animation/activeBox", "x 1");
-            buriedItems::collect(usedItemBouns, kind, 0);
             break;
         case kBomb:
             startRoutine(bombEffectDelay(1, trs));
             cards_.explodeMarker(item, trs.board);
             return;  // the bomb stays on its cell, without its picture
         case kInstantBingo:
-            ++mCanBingo[static_cast<size_t>(trs.board)];
             playBingoAnimation(trs.board);
             startRoutine(DelayPlayChipAni(trs.board));
             break;
@@ -114,8 +111,6 @@ void GameManager::activeItem(CellRef trs) {
                 const auto* ui = GameData::mActiveEventUIData.find(event->dataid);
                 if (ui && *ui) CardsPresenter::showPiece(item, (*ui)->m_gameItemIcon);
             }
-            ++PlayerData::m_tradePuzzle;
-            ++ActionPuzzleCount;
             break;
         default:
             break;

@@ -105,6 +105,62 @@ TEST(BuriedItems, CoinBagsAndChestsAddToTheWinningsAndNothingElseDoes) {
     }
 }
 
+TEST(BuriedItems, AFindLeavesItsCellAndAddsWhatItsKindGives) {
+    struct Case {
+        int kind;
+        bool drawsCoins;
+        int chests, lines, pieces;
+    };
+    for (const Case& k :
+         {Case{buriedItems::kNone, false, 0, 0, 0}, Case{buriedItems::kCoinBag, true, 0, 0, 0},
+          Case{buriedItems::kChest, false, 1, 0, 0}, Case{buriedItems::kBomb, false, 0, 0, 0},
+          Case{buriedItems::kInstantBingo, false, 0, 1, 0},
+          Case{buriedItems::kEventPiece, false, 0, 0, 1}}) {
+        RoundCard card;
+        buriedItems::lay(card, 3, 1, k.kind);
+        UsedItem won;
+        std::vector<int> lines{2, 5, 0};
+        int roundPieces = 4, playerPieces = 10;
+        engine::Rng rng(9), twin(9);
+        const buriedItems::Found found =
+            buriedItems::find(card, {1, 3, 1}, rng, {won, lines, roundPieces, playerPieces});
+
+        EXPECT_EQ(found.kind, k.kind);
+        EXPECT_EQ(buriedItems::kindAt(card, 3, 1), buriedItems::kNone) << k.kind;
+        if (k.drawsCoins) {
+            const int coins = buriedItems::coinBagAmount(twin);
+            EXPECT_EQ(found.coins, coins);
+            EXPECT_EQ(won.usedMoneyBouns, (std::vector<int32_t>{coins}));
+        } else {
+            EXPECT_EQ(found.coins, 0) << k.kind;
+            EXPECT_TRUE(won.usedMoneyBouns.empty()) << k.kind;
+        }
+        EXPECT_EQ(rng.range(0, 1 << 20), twin.range(0, 1 << 20))
+            << k.kind << ": only a coin bag draws, once";
+        EXPECT_EQ(won.boxCount, k.chests) << k.kind;
+        EXPECT_EQ(lines, (std::vector<int>{2, 5 + k.lines, 0})) << "the line is its card's";
+        EXPECT_EQ(roundPieces, 4 + k.pieces) << k.kind;
+        EXPECT_EQ(playerPieces, 10 + k.pieces) << k.kind;
+
+        const buriedItems::Found again =
+            buriedItems::find(card, {1, 3, 1}, rng, {won, lines, roundPieces, playerPieces});
+        EXPECT_EQ(again.kind, buriedItems::kNone) << "found once";
+        EXPECT_EQ(roundPieces, 4 + k.pieces);
+    }
+}
+
+TEST(BuriedItems, AnInstantBingoOnACardWithoutACountAddsNoLine) {
+    RoundCard card;
+    buriedItems::lay(card, 0, 0, buriedItems::kInstantBingo);
+    UsedItem won;
+    std::vector<int> lines{1};
+    int roundPieces = 0, playerPieces = 0;
+    engine::Rng rng(1);
+    EXPECT_EQ(buriedItems::find(card, {3, 0, 0}, rng, {won, lines, roundPieces, playerPieces}).kind,
+              buriedItems::kInstantBingo);
+    EXPECT_EQ(lines, (std::vector<int>{1}));
+}
+
 TEST(BuriedItems, AnEventHidesBetweenItsTwoMarksOfPiecesInEitherOrder) {
     struct Case {
         int minMark, maxMark, lo, hi;
