@@ -26,6 +26,16 @@ inline constexpr const char* kFreeButton = "Sprite/UI/Common/btn_green";
 inline constexpr const char* kBuyButton = "Sprite/UI/progressGift/btn_buy";
 inline constexpr const char* kSaleAnimation = "sale";
 
+// The parts of a pack row, alike in every progress gift's template and the weekend gift's.
+namespace pack_row {
+inline constexpr const char* kReward = "reward";
+inline constexpr const char* kGlow = "eff";  // a discounted pack's glow
+inline constexpr const char* kBuy = "btn_buy";
+inline constexpr const char* kPrice = "btn_buy/txt";
+inline constexpr const char* kTag = "tag";
+inline constexpr const char* kTagText = "tag/txt";
+}  // namespace pack_row
+
 // One reward item of a row: a copy of the item template under container with the reward's
 // picture and "x" + count; the icon takes size and position when given.
 engine::Node* addItem(engine::Node* container, const char* itemTemplate, int32_t rewardId,

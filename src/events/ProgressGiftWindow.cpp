@@ -47,12 +47,7 @@ std::vector<std::string_view> panelPaths(ProgressGiftWindow::Discount discount) 
 }
 
 // A pack row's parts.
-constexpr const char* kReward = "reward";
-constexpr const char* kGlow = "eff";
-constexpr const char* kBuy = "btn_buy";
-constexpr const char* kPrice = "btn_buy/txt";
-constexpr const char* kTag = "tag";
-constexpr const char* kTagText = "tag/txt";
+using namespace progress_gift_look::pack_row;
 
 std::vector<std::string_view> rowPaths(ProgressGiftWindow::Discount discount) {
     std::vector<std::string_view> paths = {kReward, kBuy, kPrice, kTag, kTagText};

@@ -51,12 +51,7 @@ const progress_gift_look::BarParts kBarParts("UI_WeekendGift", UI_WeekendGift::k
                                              "Panel/bg/img_progressBg",
                                              "Panel/bg/img_progressBg/stepMark");
 // The packs' rows, the free one first.
-constexpr const char* kReward = "reward";
-constexpr const char* kGlow = "eff";
-constexpr const char* kBuy = "btn_buy";
-constexpr const char* kPrice = "btn_buy/txt";
-constexpr const char* kTag = "tag";
-constexpr const char* kTagText = "tag/txt";
+using namespace progress_gift_look::pack_row;
 const std::vector<std::string_view> kRowPaths = {kReward, kGlow, kBuy, kPrice, kTag, kTagText};
 const PartList kRowParts[] = {
     {"UI_WeekendGift free row", UI_WeekendGift::kTemplate, "Panel/bg/content/row0", kRowPaths},
