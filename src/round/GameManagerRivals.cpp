@@ -22,7 +22,7 @@ engine::Routine GameManager::CountDown(int ballnum) {
     const LeftBingo chances = *row;
     for (int t = 0; t < chances.Times; ++t) {
         co_await engine::WaitSeconds{chances.Interval};
-        if (engine::Random::value() >= chances.Rate) continue;
+        if (!roundEnd::rivalTakesChance(engine::Random::value(), chances.Rate)) continue;
         if (roundEnd::rivalCalls(Global::mBingoCount)) {
             CreateRankList();
             AudioManager::playAudio("leftbingo" +

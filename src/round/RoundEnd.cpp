@@ -34,6 +34,11 @@ const LeftBingo* rivalChances(const LeftBingoMap& rows, int drawn, int group, bo
     return row ? row->get() : nullptr;
 }
 
+bool rivalTakesChance(float drawn, float rate) {
+    // Not drawn < rate: a rate that is no number lets each try through, as it always has.
+    return !(drawn >= rate);
+}
+
 int rankRival(RoundEnd& e) {
     return ++e.rivalBingos;
 }

@@ -93,6 +93,9 @@ void takeRoomBingo(int& roomBingosLeft);
 // The rivals' chances after the drawn-th ball of the round's ball group; group 0's row when the
 // group has none (fellBack then set), null when neither has one.
 const LeftBingo* rivalChances(const LeftBingoMap& rows, int drawn, int group, bool& fellBack);
+// A rival's try at its chance: it calls when the value drawn for the try, in [0, 1], falls
+// under the row's rate.
+bool rivalTakesChance(float drawn, float rate);
 // A rival who called takes the next rank: its place in the room's list, from 1.
 int rankRival(RoundEnd& e);
 // The ranking picture of a rank: its own up to the last picture, which later ranks share.

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -233,6 +234,21 @@ TEST(RoundEnd, RivalsPlayTheRowOfTheirBallInTheRoundsGroup) {
         const LeftBingo* row = roundEnd::rivalChances(rows, c.drawn, c.group, fellBack);
         EXPECT_EQ(row ? row->ID : -1, c.row) << c.drawn << " of group " << c.group;
         EXPECT_EQ(fellBack, c.fellBack) << c.drawn << " of group " << c.group;
+    }
+}
+
+TEST(RoundEnd, ARivalCallsWhenItsDrawFallsUnderTheRate) {
+    struct Case {
+        float drawn, rate;
+        bool calls;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const Case& c :
+         {Case{0.1f, 0.25f, true}, Case{0.25f, 0.25f, false}, Case{0.9f, 0.25f, false},
+          Case{0.0f, 0.0f, false}, Case{0.99f, 1.0f, true}, Case{1.0f, 1.0f, false},
+          Case{0.0f, -0.5f, false}, Case{0.5f, nan, true}}) {
+        EXPECT_EQ(roundEnd::rivalTakesChance(c.drawn, c.rate), c.calls)
+            << c.drawn << " against " << c.rate;
     }
 }
 
