@@ -26,6 +26,7 @@
 #include "engine/template/Templates.h"
 #include "player/LevelManager.h"
 #include "player/PlayerData.h"
+#include "rewards/UI_GeneralRewardWindow.h"
 
 namespace {
 
@@ -102,6 +103,46 @@ void BM_LobbyFrameReplayed(benchmark::State& state) {
     bench::runReplayedFrames(state, scene);
 }
 BENCHMARK(BM_LobbyFrameReplayed)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A reward window over the lobby, the kind of screen a journey finds slowest: its backdrop dims
+// the whole lobby in a blend, over which the window draws.
+bool enterRewardWindow(benchmark::State& state, bench::Scope& scope) {
+    if (!enterLobby(state, scope)) return false;
+    RewardMap rewards;
+    rewards.add(11, 1000);
+    rewards.add(12, 500);
+    rewards.add(17, 3);
+    if (!UI_GeneralRewardWindow::showBeerDialog(rewards, nullptr, false, false)) {
+        state.SkipWithError("the reward window did not open");
+        return false;
+    }
+    for (int i = 0; i < 90; ++i) engine::Engine::get().step(kFrame);  // past its opening
+    return true;
+}
+
+void BM_RewardWindowFrameRendered(benchmark::State& state) {
+    bench::Scope scope;
+    LobbyDay day;
+    bench::DrawnScene scene;
+    if (!scene.open(state, [&] { return enterRewardWindow(state, scope); })) return;
+    bench::runDrawnFrames(state, scene, [] { engine::Engine::get().step(kFrame); });
+}
+BENCHMARK(BM_RewardWindowFrameRendered)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_RewardWindowFrameReplayed(benchmark::State& state) {
+    bench::Scope scope;
+    LobbyDay day;
+    bench::DrawnScene scene;
+    if (!scene.open(state, [&] { return enterRewardWindow(state, scope); })) return;
+    bench::runReplayedFrames(state, scene);
+}
+BENCHMARK(BM_RewardWindowFrameReplayed)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
