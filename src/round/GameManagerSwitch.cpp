@@ -146,7 +146,7 @@ void GameManager::wireExtras() {
     }
     if (openAllballs) openAllballs->onClick.add([this] { openAllBallsPanel(); });
     if (closeAllballs) closeAllballs->onClick.add([this] { closeAllBallsPanel(); });
-    if (auto* meter = nodes::comp<engine::Button>(meterPart(""), "iconBg"))
+    if (auto* meter = nodes::comp<engine::Button>(meterPart("iconBg"), ""))
         meter->onClick.add([this] { clickMeterButton(); });
     if (auto* automatic = partComp<engine::Button>("itemProg/btn_auto"))
         automatic->onClick.add([this] { keyAuto(); });
