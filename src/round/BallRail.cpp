@@ -13,7 +13,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 
 namespace {
@@ -21,10 +20,7 @@ namespace {
 constexpr const char* kRail = "ballMask/ballBg";
 constexpr const char* kDropEffect = "ballMask/drop_eft";
 const PartList kParts("BallRail", "Scenes/Game", "Canvas", {kRail, kDropEffect});
-// The called-numbers panel, and the template each drawn ball is copied from.
-constexpr const char* kNumbers = "allBallsText";
-const PartList kPanelParts("BallRail called numbers", "Scenes/Game", "Canvas/bg_Allball",
-                           {kNumbers});
+// The template each drawn ball is copied from.
 constexpr const char* kBallNumber = "Text";
 const PartList kBallParts("BallRail ball", "Scenes/Game", "Canvas/ball", {kBallNumber});
 
@@ -35,14 +31,6 @@ constexpr float kRailStep = 69;
 
 engine::Node* BallRail::part(const char* path) const {
     return root_ ? kParts.at(root_.get(), path) : nullptr;
-}
-
-void BallRail::showCalled(engine::Node* panel, int ball) {
-    engine::Node* numbers = kPanelParts.at(panel, kNumbers);
-    if (!numbers || ball < 1 || ball > numbers->childCount()) return;
-    engine::Node* entry = numbers->child(ball - 1);
-    entry->setActive(true);
-    if (auto* t = entry->getComponentInChildren<engine::Text>(true)) t->text = std::to_string(ball);
 }
 
 void BallRail::roll(int ball, engine::Node* ballTemplate, const std::string* sprite,

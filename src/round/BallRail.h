@@ -9,9 +9,8 @@ namespace engine {
 class Node;
 }
 
-// The ball rail and the called numbers' panel of a round: a called ball drops onto the rail,
-// the balls before it move one step down and the oldest of a full rail fades away; the panel
-// lights the ball's number. It shows the draw and decides nothing.
+// The ball rail of a round: a called ball drops onto the rail, the balls before it move one
+// step down and the oldest of a full rail fades away. It shows the draw and decides nothing.
 class BallRail {
   public:
     static constexpr int kRailBalls = 6;
@@ -19,8 +18,6 @@ class BallRail {
     // root: the round's node, which holds the rail.
     void bind(engine::Node* root) { root_ = root; }
 
-    // Lights the ball's number in the called numbers' panel.
-    static void showCalled(engine::Node* panel, int ball);
     // Rolls ball onto the rail as a copy of the template with the column's picture (none: the
     // template's); columnShown runs once the rail has made room, and not at all without a rail.
     void roll(int ball, engine::Node* ballTemplate, const std::string* sprite,

@@ -64,7 +64,7 @@ void GameManager::playBallVoice(int ball) {
 }
 
 void GameManager::showCalledNumber(int ball) {
-    BallRail::showCalled(allBallsText.get(), ball);
+    RoundControls::showCalled(allBallsText.get(), ball);
 }
 
 void GameManager::rollRail(int ball) {

@@ -1,13 +1,22 @@
 #include "round/RoundControls.h"
 
+#include <string>
+
+#include "core/Parts.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 
 namespace {
 
 constexpr float kEnterDelay = 2, kTopDelay = 3;
+
+// The called numbers' panel holds one entry per number, in order.
+constexpr const char* kNumbers = "allBallsText";
+const PartList kPanelParts("RoundControls called numbers", "Scenes/Game", "Canvas/bg_Allball",
+                           {kNumbers});
 
 // Puts a control off its place by offset and slides it back.
 void slideIn(engine::Node* n, engine::Vec2 offset, float seconds, float delay,
@@ -30,6 +39,14 @@ void RoundControls::showCalledNumbers(const CalledNumbers& parts, bool open, boo
     show(parts.panel, open);
     show(parts.cardSwitch, !open && switchShown);
     show(parts.open, !open);
+}
+
+void RoundControls::showCalled(engine::Node* panel, int ball) {
+    engine::Node* numbers = kPanelParts.at(panel, kNumbers);
+    if (!numbers || ball < 1 || ball > numbers->childCount()) return;
+    engine::Node* entry = numbers->child(ball - 1);
+    entry->setActive(true);
+    if (auto* t = entry->getComponentInChildren<engine::Text>(true)) t->text = std::to_string(ball);
 }
 
 void RoundControls::enter(engine::Node* cards, std::initializer_list<engine::Node*> left,
