@@ -61,6 +61,28 @@ class RendererTest : public offscreentest::OffscreenTest {
         img->color = c;
         return img;
     }
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+    };
+    // After each change, kept state draws the picture a renderer that never drew the scene
+    // makes of it.
+    template <size_t N>
+    void expectEachLooksAsDrawnAfresh(const Change (&changes)[N]) {
+        target_.renderer().render();
+        for (const Change& c : changes) {
+            c.change();
+            target_.renderer().render();
+            SDL_RenderFlush(target_.sdlRenderer());
+            const std::vector<uint32_t> kept = replaytest::outputPixels(target_);
+            OffscreenTarget fresh(960, 540);
+            ASSERT_TRUE(fresh.ok());
+            fresh.renderer().render();
+            SDL_RenderFlush(fresh.sdlRenderer());
+            EXPECT_EQ(replaytest::difference(kept, replaytest::outputPixels(fresh), 960), "")
+                << c.what;
+        }
+    }
 };
 
 const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
@@ -344,11 +366,7 @@ TEST_F(RendererTest, TextsDrawnFromKeptGlyphsLookAsDrawnAfresh) {
     faded->text = "FADED";
     faded->fontSize = 28;
 
-    struct Case {
-        const char* what;
-        std::function<void()> change;
-    };
-    const Case cases[] = {
+    const Change cases[] = {
         {"nothing changed", [] {}},
         {"same shapes in another order", [&] { score->text = "21 <color=#FF0000>BINGO</color>"; }},
         {"another text", [&] { score->text = "1234567"; }},
@@ -374,18 +392,7 @@ TEST_F(RendererTest, TextsDrawnFromKeptGlyphsLookAsDrawnAfresh) {
         {"font", [&] { faded->font = "display"; }},
         {"glyphs dropped", [&] { target_.renderer().glyphs().clear(); }},
     };
-    target_.renderer().render();
-    for (const Case& c : cases) {
-        c.change();
-        target_.renderer().render();
-        SDL_RenderFlush(target_.sdlRenderer());
-        const std::vector<uint32_t> kept = replaytest::outputPixels(target_);
-        OffscreenTarget fresh(960, 540);
-        ASSERT_TRUE(fresh.ok());
-        fresh.renderer().render();
-        SDL_RenderFlush(fresh.sdlRenderer());
-        EXPECT_EQ(replaytest::difference(kept, replaytest::outputPixels(fresh), 960), "") << c.what;
-    }
+    expectEachLooksAsDrawnAfresh(cases);
 }
 
 TEST_F(RendererTest, ImagesDrawnFromKeptPicturesLookAsDrawnAfresh) {
@@ -400,11 +407,7 @@ TEST_F(RendererTest, ImagesDrawnFromKeptPicturesLookAsDrawnAfresh) {
     turned->sprite = "Sprite/gold";
     turned->node()->setLocalRotationZ(20);
 
-    struct Case {
-        const char* what;
-        std::function<void()> change;
-    };
-    const Case cases[] = {
+    const Change cases[] = {
         {"nothing changed", [] {}},
         {"another picture", [&] { coin->sprite = "Sprite/plum"; }},
         {"the same name written again", [&] { coin->sprite = std::string("Sprite/plum"); }},
@@ -431,18 +434,7 @@ TEST_F(RendererTest, ImagesDrawnFromKeptPicturesLookAsDrawnAfresh) {
              coin->rectTransform()->sizeDelta = kept;
          }},
     };
-    target_.renderer().render();
-    for (const Case& c : cases) {
-        c.change();
-        target_.renderer().render();
-        SDL_RenderFlush(target_.sdlRenderer());
-        const std::vector<uint32_t> kept = replaytest::outputPixels(target_);
-        OffscreenTarget fresh(960, 540);
-        ASSERT_TRUE(fresh.ok());
-        fresh.renderer().render();
-        SDL_RenderFlush(fresh.sdlRenderer());
-        EXPECT_EQ(replaytest::difference(kept, replaytest::outputPixels(fresh), 960), "") << c.what;
-    }
+    expectEachLooksAsDrawnAfresh(cases);
 }
 
 TEST_F(RendererTest, SkeletonsDrawAGlowOfTheirColourAndABannerNamingTheirAnimation) {
