@@ -35,6 +35,7 @@ struct Daubs {
     std::vector<BingoCondition> scored;  // which lines of each card were counted
     BoardBingoMap linesForSettlement;    // card -> its lines, as the settlement reads them
     int bingos = 0;                      // bingos claimed, automatically or by hand
+    bool cellGateOpen = true;            // shut a moment after each press on a cell
 };
 
 namespace daubs {

@@ -157,7 +157,7 @@ class GameManager : public engine::Component {
     using CardState = ::CardState;
     std::vector<CardState>& mCards = state_.cards;
     std::vector<CellRef>& mForceNum = state_.daubs.forced;
-    bool isCanClick = true;
+    bool& isCanClick = state_.daubs.cellGateOpen;
     int& mKeyNum = state_.daubs.accepted;
     std::array<float, 3> mNumberScale{1, 1, 1};
     std::vector<int>& mCanBingo = state_.daubs.linesPerCard;

@@ -9,6 +9,7 @@
 #include "round/CardDeal.h"
 #include "round/DrawOrder.h"
 #include "round/GameManager.h"
+#include "round/RoundIntents.h"
 
 namespace {
 
@@ -72,19 +73,16 @@ void GameManager::placeMiniature(engine::Node* card, int slot) {
 }
 
 void GameManager::clickCell(int board, int col, int row) {
-    if (isForced(board, col, row)) {
-        keyNum(col, row, board);
-        return;
-    }
-    if (!isCanClick) return;
-    isCanClick = false;
-    startRoutine(isCanClickConcurrently());
+    const roundIntents::CellGate gate =
+        roundIntents::passCellGate(state_, isForced(board, col, row));
+    if (gate == roundIntents::CellGate::shut) return;
+    if (gate == roundIntents::CellGate::passes) startRoutine(isCanClickConcurrently());
     keyNum(col, row, board);
 }
 
 engine::Routine GameManager::isCanClickConcurrently() {
     co_await engine::WaitSeconds{kClickGate};
-    isCanClick = true;
+    roundIntents::openCellGate(state_);
 }
 
 void GameManager::initBallGroup() {

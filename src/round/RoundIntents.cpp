@@ -55,6 +55,17 @@ bool touchReaches(const RoundState& s, int k) {
     return s.cards[static_cast<size_t>(k)].shieldCount <= 0;
 }
 
+CellGate passCellGate(RoundState& s, bool forced) {
+    if (forced) return CellGate::forced;
+    if (!s.daubs.cellGateOpen) return CellGate::shut;
+    s.daubs.cellGateOpen = false;
+    return CellGate::passes;
+}
+
+void openCellGate(RoundState& s) {
+    s.daubs.cellGateOpen = true;
+}
+
 ClaimOutcome claim(RoundState& s, int k, int& roomBingos) {
     RoundCard* card = cardOf(s, k);
     if (!card) return {};

@@ -40,6 +40,13 @@ DaubFollows followDaub(RoundState& s, CellRef cell, bool countsLines, bool tutor
 // blocks its touches while its feedback shows).
 bool touchReaches(const RoundState& s, int card);
 
+// The click gate in front of the cells: a press on a cell a power-up lets through always passes
+// and leaves the gate as it is; any other passes only while the gate is open and shuts it, so
+// two presses in one moment daub once. The round's clock opens it again (openCellGate).
+enum class CellGate { forced, passes, shut };
+CellGate passCellGate(RoundState& s, bool forced);
+void openCellGate(RoundState& s);
+
 // --- a press on a card's bingo button ---
 
 struct ClaimOutcome {

@@ -402,6 +402,31 @@ TEST(RoundIntents, ThePausePanelOpensOnlyOverARunningRoundThatIsStillOpen) {
 
 namespace {
 
+TEST(RoundIntents, TheCellGateLetsOnePressThroughUntilTheClockOpensItAndForcedCellsAlways) {
+    using roundIntents::CellGate;
+    RoundState s = twoCards();
+    struct Step {
+        const char* what;
+        bool forced;
+        bool open;  // opened by the clock before the press
+        CellGate gate;
+        bool openAfter;
+    };
+    const Step steps[] = {
+        {"the first press passes and shuts the gate", false, false, CellGate::passes, false},
+        {"a second press in the same moment is held", false, false, CellGate::shut, false},
+        {"a forced cell passes a shut gate and leaves it shut", true, false, CellGate::forced,
+         false},
+        {"the clock opens it for the next press", false, true, CellGate::passes, false},
+        {"a forced cell leaves an open gate open", true, true, CellGate::forced, true},
+    };
+    for (const Step& st : steps) {
+        if (st.open) roundIntents::openCellGate(s);
+        EXPECT_EQ(roundIntents::passCellGate(s, st.forced), st.gate) << st.what;
+        EXPECT_EQ(s.daubs.cellGateOpen, st.openAfter) << st.what;
+    }
+}
+
 TEST(RoundIntents, ATouchReachesACardOfTheRoundWhoseShieldIsDown) {
     RoundState s = twoCards();
     EXPECT_TRUE(roundIntents::touchReaches(s, 0));
