@@ -512,7 +512,6 @@ class GameManager : public engine::Component {
     engine::Node* meterPart(std::string_view path) const;
     engine::Node* meterFrame() const;
     void uncoverFlyOff(engine::Node* item);
-    std::function<void()> meterAction_;
 
     RoundRow row_;
     BallRail rail_;

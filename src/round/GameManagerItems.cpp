@@ -121,19 +121,16 @@ void GameManager::createItem(int id) {
         mIconTakesTouches = false;
         refreshMeterButton();
     }
-    meterAction_ = [this, id] {
-        if (PlayerData::mTeachGame2) endMeterLesson();
-        keyItem(id);
-        meterPanel_.stopPulse(meterFrame(), true);
-    };
     if (ready.usesItself) invoke("AutoUseItem", kAutoUseDelay, [this] { AutoUseItem(); });
 }
 
 void GameManager::clickMeterButton() {
-    if (meterAction_ && !mGameOver) {
-        auto action = meterAction_;  // the action may replace itself
-        action();
-    }
+    const roundIntents::MeterPress press =
+        roundIntents::pressMeter(state_, PlayerData::mTeachGame2);
+    if (!press.taken) return;
+    if (press.endsLesson) endMeterLesson();
+    keyItem(press.id);
+    meterPanel_.stopPulse(meterFrame(), true);
 }
 
 void GameManager::touchMeterButton() {
@@ -203,7 +200,6 @@ void GameManager::checkItemCoolDown() {
 }
 
 void GameManager::showCoolDown() {
-    meterAction_ = nullptr;
     refreshMeterButton();
     MeterPanel::showCoolDownIcon(meterFrame());
 }

@@ -153,6 +153,11 @@ Readied readyPowerUp(RoundState& s, int id, int stock, bool tutorial) {
     return r;
 }
 
+MeterPress pressMeter(const RoundState& s, bool tutorial) {
+    if (!s.meter.ready || s.end.over) return {};
+    return {true, s.meter.readyItem, tutorial};
+}
+
 bool pause(RoundState& s) {
     if (s.paused || !roundEnd::stillOpen(s.end)) return false;
     s.paused = true;

@@ -115,6 +115,16 @@ struct Readied {
 };
 Readied readyPowerUp(RoundState& s, int id, int stock, bool tutorial);
 
+// A press on the meter's button (a touch, the automatic use or its switch) takes the power-up
+// waiting on it, unless the round is over; in the tutorial round it also ends the meter's lesson.
+// The press only decides: taking the power-up is takePowerUp's, as for any other use.
+struct MeterPress {
+    bool taken = false;
+    int id = -1;  // the power-up the press uses
+    bool endsLesson = false;
+};
+MeterPress pressMeter(const RoundState& s, bool tutorial);
+
 // --- the pause ---
 
 // The pause panel opens over a running round, not over a pause (the count-in, a lesson) nor

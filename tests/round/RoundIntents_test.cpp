@@ -490,3 +490,43 @@ TEST(RoundIntents, AReadiedPowerUpIsOfferedUsedByItselfOrLeftForTheHand) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RoundIntents, APressOnTheMeterTakesWhatWaitsOnItWhileTheRoundRuns) {
+    struct Case {
+        const char* what;
+        bool readied, usedBefore, over, tutorial;
+        bool taken, endsLesson;
+    };
+    const Case cases[] = {
+        {"a power-up waits", true, false, false, false, true, false},
+        {"in the tutorial round", true, false, false, true, true, true},
+        {"nothing on the button", false, false, false, true, false, false},
+        {"used already: the meter cools down", true, true, false, false, false, false},
+        {"the round is over", true, false, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RoundState s = twoCards();
+        if (c.readied) roundIntents::readyPowerUp(s, powerUps::kBomb, 3, c.tutorial);
+        if (c.usedBefore) powerUpMeter::startCoolDown(s.meter);
+        s.end.over = c.over;
+        const roundIntents::MeterPress press = roundIntents::pressMeter(s, c.tutorial);
+        EXPECT_EQ(press.taken, c.taken);
+        EXPECT_EQ(press.endsLesson, c.endsLesson);
+        if (c.taken) {
+            EXPECT_EQ(press.id, powerUps::kBomb);
+        }
+        EXPECT_EQ(s.powerUps.used, 0) << "the press decides; the use counts it";
+    }
+}
+
+TEST(RoundIntents, AMeterPressTakesThePowerUpReadiedLast) {
+    RoundState s = twoCards();
+    roundIntents::readyPowerUp(s, powerUps::kBomb, 3, false);
+    roundIntents::readyPowerUp(s, powerUps::kChest, 0, false);
+    EXPECT_EQ(roundIntents::pressMeter(s, false).id, powerUps::kChest);
+}
+
+}  // namespace
