@@ -222,6 +222,21 @@ bool CardsPresenter::showsWin(int board) const {
     return mask && mask->activeSelf();
 }
 
+bool CardsPresenter::coverShows(int board, const Covers& covers) const {
+    engine::Node* c = card(board);
+    if (!c) return false;
+    const auto copy = std::find_if(covers.begin(), covers.end(),
+                                   [c](const auto& e) { return e.second.get() == c; });
+    return (copy != covers.end() && copy->first) || showsWin(board);
+}
+
+std::vector<int> CardsPresenter::uncoveredCards(const Covers& covers) const {
+    std::vector<int> open;
+    for (const auto& [k, dealt] : cells)
+        if (!coverShows(k, covers)) open.push_back(k);
+    return open;
+}
+
 engine::Node* CardsPresenter::columnGlow(engine::Node* card) const {
     return kCardParts.at(card, kGlow);
 }

@@ -76,6 +76,13 @@ class CardsPresenter {
     static void placeMiniature(engine::Node* card, int slot);
     // The card shows its own win animation.
     bool showsWin(int board) const;
+    // The bingo covers on screen: a copy of a card's "bingoMask" and the card it covers.
+    using Covers = std::vector<std::pair<engine::Ref<engine::Node>, engine::Ref<engine::Node>>>;
+    // A bingo cover shows over the card: its first cover copy still there, or its own win
+    // animation. What power-ups, hints and marks pass by is what the screen shows at that moment.
+    bool coverShows(int board, const Covers& covers) const;
+    // The dealt cards without a cover showing, in card order.
+    std::vector<int> uncoveredCards(const Covers& covers) const;
     // The card's column glow, which the lessons point with.
     engine::Node* columnGlow(engine::Node* card) const;
 

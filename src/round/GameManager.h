@@ -165,8 +165,7 @@ class GameManager : public engine::Component {
     BoardBingoMap& mBingoBoardNumDic = state_.daubs.linesForSettlement;
     int& mBingoNum = state_.daubs.bingos;
     // Bingo covers showing: the copy of a card's "bingoMask" and the card it covers.
-    std::vector<std::pair<engine::Ref<engine::Node>, engine::Ref<engine::Node>>>
-        m_boardWithBingoEffect;
+    CardsPresenter::Covers m_boardWithBingoEffect;
 
     // --- results handed to the settlement ---
     bool& mDoubleExp = state_.powerUps.doubleExp;

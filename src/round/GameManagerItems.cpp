@@ -150,10 +150,10 @@ void GameManager::useItem(int id, bool isstart) {
     MeterPanel::hideFullEffect(meterFrame());
     if (!isstart) AudioManager::playAudio("se_item_" + std::to_string(id));
 
-    roundIntents::PowerUpUse use{
-        .id = id, .atStart = isstart, .tutorial = PlayerData::mTeachGame2, .cards = {}};
-    for (const auto& [k, cells] : mBoard)
-        if (!isCardCovered(k)) use.cards.push_back(k);
+    const roundIntents::PowerUpUse use{.id = id,
+                                       .atStart = isstart,
+                                       .tutorial = PlayerData::mTeachGame2,
+                                       .cards = cards_.uncoveredCards(m_boardWithBingoEffect)};
     const powerUps::CardHands hands{
         .freeCell = [this](int k, const std::vector<CellRef>& ignores,
                            bool burying) { return chooseAvilibleSlot(k, ignores, burying); },

@@ -26,9 +26,7 @@
 #include "round/RoundControls.h"
 
 bool GameManager::isCardCovered(int board) const {
-    engine::Node* card = cardNode(board);
-    if (!card) return false;
-    return keyOfValueInBoardWithBingoEffect(card) || cards_.showsWin(board);
+    return cards_.coverShows(board, m_boardWithBingoEffect);
 }
 
 void GameManager::ChangeBoard() {
@@ -129,8 +127,7 @@ void GameManager::setActiveEventItem() {
     const int m =
         buriedItems::eventPieceCount(engine::Random::global(), event->minMark, event->maxMark);
     const std::string icon = event->getMarkIconPath();
-    for (const auto& [k, cells] : mBoard) {
-        if (isCardCovered(k)) continue;
+    for (int k : cards_.uncoveredCards(m_boardWithBingoEffect)) {
         for (int i = 0; i < m; ++i) {
             auto c = chooseAvilibleSlot(k, {}, true);
             if (!c) break;

@@ -22,8 +22,8 @@ std::vector<const BingoCard*> GameManager::cardNumbers() const {
 
 std::vector<GameManager::CellRef> GameManager::tipCells() const {
     std::vector<const BingoCard*> cards(mCards.size(), nullptr);
-    for (const auto& [k, grid] : mBoard) {
-        if (k < 0 || k >= static_cast<int>(mCards.size()) || isCardCovered(k)) continue;
+    for (int k : cards_.uncoveredCards(m_boardWithBingoEffect)) {
+        if (k < 0 || k >= static_cast<int>(mCards.size())) continue;
         if (cardsDoneWhenComplete(Global::mCurGameMode) && mNewModeGame &&
             mNewModeGame->checkBingo(k))
             continue;
