@@ -15,4 +15,65 @@ bool playedEnough(const RoundPlays& plays, bool oldPlayer, int32_t level);
 // An interstitial may follow only rounds of an even count today.
 bool interstitialRound(const RoundPlays& plays);
 
+// What the screen looks at when the chest is done with.
+struct FollowState {
+    RoundPlays plays;
+    bool oldPlayer = false;
+    int32_t level = 0;
+    int32_t bingos = 0;  // lines claimed in the round
+    bool rateOffToday = false;
+    bool rateOffForever = false;
+    int32_t maybeLaterCounter = 0;  // lobby visits left before "maybe later" asks again
+    int64_t coins = 0;
+    int64_t chips = 0;
+    int32_t focusPowerUps = 0;       // the power-up a short player is most likely to miss
+    int32_t settleGiftInterval = 0;  // results screens since the last coupon offer
+    bool adsRemoved = false;
+    double secondsSinceFirstLogin = 0;
+};
+
+// The follow-ups in the order they are tried; the way back ends every chain.
+enum class Follow {
+    RatePrompt,    // the rating prompt, after a round of four lines or more
+    CouponOffer,   // every third screen, to a player short of coins, chips or the power-up
+    Interstitial,  // requested on the way back
+    Back,          // straight back to the lobby
+};
+
+// Results screens between two coupon offers.
+constexpr int32_t kCouponInterval = 3;
+
+// The first follow-up due from `from` on. The screen opens it; when it cannot (its window is
+// missing or refused) it asks again from the one after.
+Follow next(const FollowState& s, Follow from = Follow::RatePrompt);
+
+// The coupon offer (a shop row) for a total spending in cents.
+int couponOfferFor(int32_t payCount);
+
+// Whether the chest opens on screen: only in the cities' rooms, and only when the round won a
+// chest or an event piece to fly.
+bool opensChest(int32_t room, int32_t chests, int32_t eventPieces);
+
+// The video that doubles the round's coins: offered once, and only for coins there are.
+bool mayDouble(bool doubled, int32_t coins);
+// Whether the continue button offers the doubling first (the tip panel is allowed and the coins
+// may still be doubled).
+bool offersDoubling(bool tipPanelAllowed, bool doubled, int32_t coins);
+// A doubling video is watched only when one can play and the day's doublings are not spent.
+bool doublingVideoAvailable(bool videoReady, int32_t doublingsLeft);
+
+// The tutorial's flags on the way back to the lobby, and which milestone the way back reached.
+struct TutorialFlags {
+    bool teach = false;       // the first tutorial round
+    bool teachGame2 = false;  // the second tutorial round
+    bool teachGame4 = false;
+    int32_t playAfterTeach2Count = 0;
+};
+struct TutorialExit {
+    TutorialFlags flags;
+    bool firstGameDone = false;  // the second tutorial round was finished
+    bool tutorialDone = false;   // the first tutorial round was finished
+};
+TutorialExit leaveResults(TutorialFlags f);
+
 }  // namespace settleFollow

@@ -41,12 +41,9 @@ static engine::Registrar<ui_settleMent> registerSettleMent("ui_settleMent", [](a
 
 namespace {
 
-constexpr int kFirstFeaturedRoom = 101;
 constexpr int kTokens = 16;
 constexpr int kCoinsId = 11;
 constexpr int kFocusX3 = 5;
-constexpr int kShortOf = 5000;
-constexpr double kInterstitialAgeSeconds = 3 * 86400.0;
 constexpr const char* kFlyIconTemplate = "Prefabs/item/rewarditemwithlight";
 // Attribution tokens of the results screen (configuration, like the other tokens).
 constexpr const char* kVideoDoubleToken = "q7mw4e";
@@ -435,8 +432,7 @@ void ui_settleMent::playAnimTxt(engine::Text* txt, int32_t startnum, int32_t num
 void ui_settleMent::keyNext() {
     AudioManager::playAudio("se_click");
     if (boxOpened_ || leaving_ || !m_canClick) return;
-    // A doubling is offered only for coins there are to double.
-    if (Global::CanShowAdsTipPanel() && !hasClickDouble && mMoneyBonus > 0) {
+    if (settleFollow::offersDoubling(Global::CanShowAdsTipPanel(), hasClickDouble, mMoneyBonus)) {
         if (node()->find("UI_AdsTipPanel(Clone)")) return;  // the offer is already open
         engine::Node* panelNode = engine::Templates::instantiate(UI_AdsTipPanel::kTemplate, node());
         auto* panel = panelNode ? panelNode->getComponent<UI_AdsTipPanel>() : nullptr;
@@ -471,7 +467,9 @@ void ui_settleMent::OnNextBtnClick() {
 
 void ui_settleMent::OnAdsBtnClick() {
     AudioManager::playAudio("se_click");
-    if (!m_canClick || boxOpened_ || leaving_ || hasClickDouble || mMoneyBonus <= 0) return;
+    if (!m_canClick || boxOpened_ || leaving_ ||
+        !settleFollow::mayDouble(hasClickDouble, mMoneyBonus))
+        return;
     m_canClick = false;
     keyAdsDouble();
     sendTeachOr("video_teachsum_tap", "video_sumpage_tap");
@@ -493,7 +491,8 @@ void ui_settleMent::showVideoNotAvailable() {
 
 void ui_settleMent::keyAdsDouble() {
     excuteDelay(1.0f, [this] { m_canClick = true; });
-    if (!AdsScript::canplayVideo() || PlayerData::WatchAdsGetDoubleChip < 1) {
+    if (!settleFollow::doublingVideoAvailable(AdsScript::canplayVideo(),
+                                              PlayerData::WatchAdsGetDoubleChip)) {
         showVideoNotAvailable();
         return;
     }
@@ -565,7 +564,7 @@ void ui_settleMent::OpenBox() {
     boxOpened_ = true;
     m_canClick = false;
     lookUpElements();
-    if (result_.room >= kFirstFeaturedRoom || (mChestBonus <= 0 && ActivityPuzzleCount <= 0)) {
+    if (!settleFollow::opensChest(result_.room, mChestBonus, ActivityPuzzleCount)) {
         PopUpControl();
         return;
     }
@@ -658,44 +657,55 @@ bool ui_settleMent::hasPlayedEnough() const {
 }
 
 int ui_settleMent::couponOfferFor(int32_t payCount) {
-    if (payCount > 1096) return 133;
-    if (payCount > 597) return 132;
-    if (payCount > 298) return 131;
-    if (payCount > 99) return 130;
-    return 129;
+    return settleFollow::couponOfferFor(payCount);
+}
+
+settleFollow::FollowState ui_settleMent::followState() const {
+    settleFollow::FollowState s;
+    s.plays = result_.plays;
+    s.oldPlayer = PlayerData::isOldPlayer == 1;
+    s.level = PlayerData::mLevel;
+    s.bingos = mBingoNum;
+    s.rateOffToday = PlayerData::noMoreRateToday;
+    s.rateOffForever = PlayerData::noMoreRateForever;
+    s.maybeLaterCounter = PlayerData::maybeLaterCounter;
+    s.coins = PlayerData::Money();
+    s.chips = PlayerData::Chip();
+    s.focusPowerUps = PlayerData::mItemNum[kFocusX3];
+    s.settleGiftInterval = PlayerData::m_settleGiftInterval;
+    s.adsRemoved = PlayerData::isRemoveAds;
+    s.secondsSinceFirstLogin = (engine::Clock::now() - PlayerData::m_firstLoginTime).totalSeconds();
+    return s;
 }
 
 void ui_settleMent::PopUpControl() {
+    using settleFollow::Follow;
     if (leaving_) return;
-    if (!hasPlayedEnough()) {
-        backMain();
-        return;
+    Follow follow = settleFollow::next(followState());
+    if (follow == Follow::RatePrompt) {
+        if (SettlementServices::showRatePrompt.ready()) {
+            engine::Ref<ui_settleMent> self(this);
+            const auto back = [self] {
+                if (self) self->backMain();
+            };
+            const bool isChoose = !PlayerData::m_hasPopChooseRate;
+            if (SettlementServices::showRatePrompt(node(), isChoose, back)) {
+                PlayerData::m_hasPopChooseRate = true;
+                PlayerData::saveToFile();
+                return;
+            }
+        }
+        follow = settleFollow::next(followState(), Follow::CouponOffer);
     }
-    engine::Ref<ui_settleMent> self(this);
-    const auto back = [self] {
-        if (self) self->backMain();
-    };
-    if (!PlayerData::noMoreRateToday && !PlayerData::noMoreRateForever && mBingoNum >= 4 &&
-        PlayerData::maybeLaterCounter <= 0 && SettlementServices::showRatePrompt.ready()) {
-        const bool isChoose = !PlayerData::m_hasPopChooseRate;
-        if (SettlementServices::showRatePrompt(node(), isChoose, back)) {
-            PlayerData::m_hasPopChooseRate = true;
-            PlayerData::saveToFile();
+    if (follow == Follow::CouponOffer) {
+        if (SettlementServices::showCouponOffer.ready()) {
+            PlayerData::m_settleGiftInterval = 0;
+            PopGift();
             return;
         }
+        follow = settleFollow::next(followState(), Follow::Interstitial);
     }
-    const bool shortOfSomething = PlayerData::Money() < kShortOf || PlayerData::Chip() < kShortOf ||
-                                  PlayerData::mItemNum[kFocusX3] <= 0;
-    if (PlayerData::m_settleGiftInterval >= 3 && shortOfSomething &&
-        SettlementServices::showCouponOffer.ready()) {
-        PlayerData::m_settleGiftInterval = 0;
-        PopGift();
-        return;
-    }
-    if (settleFollow::interstitialRound(result_.plays) && !PlayerData::isRemoveAds &&
-        (engine::Clock::now() - PlayerData::m_firstLoginTime).totalSeconds() >
-            kInterstitialAgeSeconds)
-        AdsScript::RequestInterstitial();
+    if (follow == Follow::Interstitial) AdsScript::RequestInterstitial();
     backMain();
 }
 
@@ -731,22 +741,18 @@ void ui_settleMent::backMain() {
     leaving_ = true;
     AudioManager::playAudio("se_click");
     NativeMethd::onEvent("tap_continue1", "param,1");
-    if (PlayerData::playAfterTeach2Count <= 0) PlayerData::playAfterTeach2Count += 1;
-    if (PlayerData::mTeachGame2 && !PlayerData::mTeach) {
-        PlayerData::mTeachGame4 = false;
-        PlayerData::mTeach = false;
-        PlayerData::mTeachGame2 = false;
+    const settleFollow::TutorialExit exit =
+        settleFollow::leaveResults({PlayerData::mTeach, PlayerData::mTeachGame2,
+                                    PlayerData::mTeachGame4, PlayerData::playAfterTeach2Count});
+    PlayerData::mTeach = exit.flags.teach;
+    PlayerData::mTeachGame2 = exit.flags.teachGame2;
+    PlayerData::mTeachGame4 = exit.flags.teachGame4;
+    PlayerData::playAfterTeach2Count = exit.flags.playAfterTeach2Count;
+    if (exit.firstGameDone) {
         Global::mFirstTimeAfterTeach = true;
-        PlayerData::playAfterTeach2Count = 0;
         AttributionTokens::send(kFirstGameDoneToken);
     }
-    if (PlayerData::mTeach) {
-        PlayerData::mTeach = false;
-        AttributionTokens::send(kTutorialDoneToken);
-        PlayerData::playAfterTeach2Count = 0;
-    }
-    PlayerData::mTeachGame4 = false;
-    PlayerData::mTeachGame2 = false;
+    if (exit.tutorialDone) AttributionTokens::send(kTutorialDoneToken);
     PlayerData::saveToFile();
     Global::m_isFromSettle = true;
     engine::SceneManager::loadScene("Mission");

@@ -13,6 +13,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "rewards/FlyPropData.h"
+#include "rewards/SettleFollowUps.h"
 
 namespace engine {
 class Button;
@@ -151,6 +152,7 @@ class ui_settleMent : public engine::Component {
     // round's chests while they have not flown in yet.
     void fillSlot(int p, int32_t city, bool beforeChests = false);
     void sendTeachOr(const char* teach, const char* other) const;
+    settleFollow::FollowState followState() const;
     void lookUpElements();
 
     RoundResult result_;  // the round's result, as handed over

@@ -38,4 +38,231 @@ TEST(SettleFollowUps, TheCurrentRoundsResultCarriesThePlayCountsItIsGiven) {
     EXPECT_EQ(r.plays.inAll, 7);
 }
 
+// A player who has played enough, with nothing due: each case changes what it names.
+settleFollow::FollowState enough() {
+    settleFollow::FollowState s;
+    s.plays = {.today = 1, .inAll = 9};
+    s.level = 10;
+    s.coins = 9000;
+    s.chips = 9000;
+    s.focusPowerUps = 2;
+    s.secondsSinceFirstLogin = 86400.0;
+    return s;
+}
+
+TEST(SettleFollowUps, TheFirstFollowUpDueIsTheOneOpened) {
+    using settleFollow::Follow;
+    using State = settleFollow::FollowState;
+    struct Case {
+        const char* name;
+        void (*change)(State&);
+        Follow first;
+    };
+    const Case cases[] = {
+        {"nothing due goes back", [](State&) {}, Follow::Back},
+        {"four lines ask for a rating", [](State& s) { s.bingos = 4; }, Follow::RatePrompt},
+        {"three lines do not", [](State& s) { s.bingos = 3; }, Follow::Back},
+        {"no rating once declined today",
+         [](State& s) {
+             s.bingos = 4;
+             s.rateOffToday = true;
+         },
+         Follow::Back},
+        {"nor once declined for ever",
+         [](State& s) {
+             s.bingos = 9;
+             s.rateOffForever = true;
+         },
+         Follow::Back},
+        {"nor while 'maybe later' still waits",
+         [](State& s) {
+             s.bingos = 4;
+             s.maybeLaterCounter = 1;
+         },
+         Follow::Back},
+        {"the third screen offers a coupon to a player short of coins",
+         [](State& s) {
+             s.settleGiftInterval = 3;
+             s.coins = 4999;
+         },
+         Follow::CouponOffer},
+        {"or short of chips",
+         [](State& s) {
+             s.settleGiftInterval = 4;
+             s.chips = 0;
+         },
+         Follow::CouponOffer},
+        {"or out of the power-up",
+         [](State& s) {
+             s.settleGiftInterval = 3;
+             s.focusPowerUps = 0;
+         },
+         Follow::CouponOffer},
+        {"5,000 of each is not short",
+         [](State& s) {
+             s.settleGiftInterval = 3;
+             s.coins = s.chips = 5000;
+         },
+         Follow::Back},
+        {"the second screen offers none",
+         [](State& s) {
+             s.settleGiftInterval = 2;
+             s.coins = 0;
+         },
+         Follow::Back},
+        {"the rating comes before the coupon",
+         [](State& s) {
+             s.bingos = 4;
+             s.settleGiftInterval = 3;
+             s.coins = 0;
+         },
+         Follow::RatePrompt},
+        {"an even round after three days asks for an interstitial",
+         [](State& s) {
+             s.plays.today = 2;
+             s.secondsSinceFirstLogin = 3 * 86400.0 + 1;
+         },
+         Follow::Interstitial},
+        {"not on the third day itself",
+         [](State& s) {
+             s.plays.today = 2;
+             s.secondsSinceFirstLogin = 3 * 86400.0;
+         },
+         Follow::Back},
+        {"not with the ads removed",
+         [](State& s) {
+             s.plays.today = 4;
+             s.secondsSinceFirstLogin = 1e9;
+             s.adsRemoved = true;
+         },
+         Follow::Back},
+        {"the coupon comes before the interstitial",
+         [](State& s) {
+             s.plays.today = 2;
+             s.secondsSinceFirstLogin = 1e9;
+             s.settleGiftInterval = 3;
+             s.chips = 0;
+         },
+         Follow::CouponOffer},
+        {"a player who has not played enough goes back whatever is due",
+         [](State& s) {
+             s.level = 3;
+             s.bingos = 5;
+             s.settleGiftInterval = 9;
+             s.coins = 0;
+             s.plays.today = 2;
+             s.secondsSinceFirstLogin = 1e9;
+         },
+         Follow::Back},
+    };
+    for (const Case& c : cases) {
+        State s = enough();
+        c.change(s);
+        EXPECT_EQ(settleFollow::next(s), c.first) << c.name;
+    }
+}
+
+TEST(SettleFollowUps, AFollowUpThatCannotOpenHandsOnToTheNextOneDue) {
+    using settleFollow::Follow;
+    settleFollow::FollowState s = enough();
+    s.bingos = 4;
+    s.settleGiftInterval = 3;
+    s.coins = 0;
+    s.plays.today = 2;
+    s.secondsSinceFirstLogin = 1e9;
+    EXPECT_EQ(settleFollow::next(s), Follow::RatePrompt);
+    EXPECT_EQ(settleFollow::next(s, Follow::CouponOffer), Follow::CouponOffer);
+    EXPECT_EQ(settleFollow::next(s, Follow::Interstitial), Follow::Interstitial);
+    EXPECT_EQ(settleFollow::next(s, Follow::Back), Follow::Back);
+    s.settleGiftInterval = 0;
+    EXPECT_EQ(settleFollow::next(s, Follow::CouponOffer), Follow::Interstitial);
+}
+
+TEST(SettleFollowUps, TheCouponOfferRisesWithTheSpending) {
+    const std::pair<int, int> cases[] = {{-5, 129},   {0, 129},    {99, 129},   {100, 130},
+                                         {298, 130},  {299, 131},  {597, 131},  {598, 132},
+                                         {1096, 132}, {1097, 133}, {50000, 133}};
+    for (auto [spent, offer] : cases)
+        EXPECT_EQ(settleFollow::couponOfferFor(spent), offer) << spent << " cents";
+}
+
+TEST(SettleFollowUps, TheChestOpensOnlyInTheCitiesRoomsForSomethingToFly) {
+    struct Case {
+        int room, chests, pieces;
+        bool opens;
+    };
+    const Case cases[] = {{0, 1, 0, true},    {0, 0, 1, true},   {0, 0, 0, false},
+                          {99, 2, 0, true},   {100, 0, 3, true}, {101, 5, 5, false},
+                          {150, 1, 0, false}, {3, -1, 0, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(settleFollow::opensChest(c.room, c.chests, c.pieces), c.opens)
+            << "room " << c.room << ", " << c.chests << " chests, " << c.pieces << " pieces";
+}
+
+TEST(SettleFollowUps, TheDoublingIsOfferedOnceForCoinsThereAre) {
+    struct Case {
+        bool tipAllowed, doubled;
+        int coins;
+        bool may, offers;
+    };
+    const Case cases[] = {{true, false, 10, true, true},
+                          {false, false, 10, true, false},
+                          {true, true, 10, false, false},
+                          {true, false, 0, false, false},
+                          {true, false, -3, false, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(settleFollow::mayDouble(c.doubled, c.coins), c.may) << c.coins;
+        EXPECT_EQ(settleFollow::offersDoubling(c.tipAllowed, c.doubled, c.coins), c.offers)
+            << c.coins;
+    }
+    EXPECT_TRUE(settleFollow::doublingVideoAvailable(true, 1));
+    EXPECT_FALSE(settleFollow::doublingVideoAvailable(true, 0));
+    EXPECT_FALSE(settleFollow::doublingVideoAvailable(false, 3));
+}
+
+TEST(SettleFollowUps, TheWayBackEndsTheTutorialRoundThatWasPlayed) {
+    struct Case {
+        const char* name;
+        settleFollow::TutorialFlags in;
+        settleFollow::TutorialFlags out;
+        bool firstGameDone, tutorialDone;
+    };
+    const Case cases[] = {
+        {"an ordinary round counts the first play after the tutorial",
+         {false, false, false, 0},
+         {false, false, false, 1},
+         false,
+         false},
+        {"and leaves a count already begun",
+         {false, false, false, 3},
+         {false, false, false, 3},
+         false,
+         false},
+        {"the second tutorial round ends the first game",
+         {false, true, true, 0},
+         {false, false, false, 0},
+         true,
+         false},
+        {"the first tutorial round ends the tutorial",
+         {true, false, false, 5},
+         {false, false, false, 0},
+         false,
+         true},
+        {"with the second still set the first round's end wins",
+         {true, true, true, 0},
+         {false, false, false, 0},
+         false,
+         true},
+    };
+    for (const Case& c : cases) {
+        const settleFollow::TutorialExit e = settleFollow::leaveResults(c.in);
+        EXPECT_EQ(e.flags.teach, c.out.teach) << c.name;
+        EXPECT_EQ(e.flags.teachGame2, c.out.teachGame2) << c.name;
+        EXPECT_EQ(e.flags.teachGame4, c.out.teachGame4) << c.name;
+        EXPECT_EQ(e.flags.playAfterTeach2Count, c.out.playAfterTeach2Count) << c.name;
+        EXPECT_EQ(e.firstGameDone, c.firstGameDone) << c.name;
+        EXPECT_EQ(e.tutorialDone, c.tutorialDone) << c.name;
+    }
+}
+
 }  // namespace
