@@ -281,8 +281,8 @@ class GameManager : public engine::Component {
     bool canAddItemExp() const;
     // The fill the meter is heading to: the running fill tween's end, else the fill itself.
     float meterGoal() const;
-    // The meter is full: the next power-up of the list goes on the button.
-    void readyNextItem();
+    // The fill's rise has played: a full meter shows its lesson and its next power-up.
+    void showMeterRisen(const roundIntents::MeterRisen& risen);
     void createItem(int id);
     void keyItem(int id);
     void useItem(int id, bool isstart);

@@ -89,19 +89,15 @@ void GameManager::showMeterRise() {
                      .setEase(engine::Ease::OutBack)
                      .setOwner(this)
                      .onComplete([this] {
-                         const bool readies = powerUpMeter::riseEnds(state_.meter, mGameOver);
-                         MeterPanel::showFill(mProgress.get(), mMeterFill);
-                         if (readies) readyNextItem();
+                         showMeterRisen(roundIntents::meterRisen(state_, PlayerData::mTeachGame2,
+                                                                 Global::mShowFirstBouns));
                      });
 }
 
-void GameManager::readyNextItem() {
-    if (lessons::meterLessonDue(PlayerData::mTeachGame2, Global::mShowFirstBouns))
-        showPowerUpLesson();
-    // Nothing left to offer: the meter stays full until the round ends.
-    int id = powerUpMeter::takeNext(state_.meter);
-    if (id < 0) return;
-    createItem(powerUps::readied(id, scripted(*this)));
+void GameManager::showMeterRisen(const roundIntents::MeterRisen& risen) {
+    MeterPanel::showFill(mProgress.get(), mMeterFill);
+    if (risen.lessonDue) showPowerUpLesson();
+    if (risen.id >= 0) createItem(risen.id);
 }
 
 void GameManager::refreshMeterButton() {

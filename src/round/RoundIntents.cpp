@@ -158,6 +158,16 @@ MeterPress pressMeter(const RoundState& s, bool tutorial) {
     return {true, s.meter.readyItem, tutorial};
 }
 
+MeterRisen meterRisen(RoundState& s, bool tutorial, bool daubAlertLearnt) {
+    MeterRisen out;
+    out.readies = powerUpMeter::riseEnds(s.meter, s.end.over);
+    if (!out.readies) return out;
+    out.lessonDue = lessons::meterLessonDue(tutorial, daubAlertLearnt);
+    const int listed = powerUpMeter::takeNext(s.meter);
+    if (listed >= 0) out.id = powerUps::readied(listed, tutorial && !s.powerUps.scriptedDone);
+    return out;
+}
+
 bool pause(RoundState& s) {
     if (s.paused || !roundEnd::stillOpen(s.end)) return false;
     s.paused = true;

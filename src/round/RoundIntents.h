@@ -125,6 +125,17 @@ struct MeterPress {
 };
 MeterPress pressMeter(const RoundState& s, bool tutorial);
 
+// The fill's rise has played on screen: the fill is at its goal. A full meter of a running round
+// takes the next power-up of its list for the button (the tutorial's scripted one while it is
+// still to come); in the tutorial round, before the daub alert is learnt, the meter's lesson
+// opens first.
+struct MeterRisen {
+    bool readies = false;
+    bool lessonDue = false;
+    int id = -1;  // the power-up for the button; -1 when the list is empty (the meter stays full)
+};
+MeterRisen meterRisen(RoundState& s, bool tutorial, bool daubAlertLearnt);
+
 // --- the pause ---
 
 // The pause panel opens over a running round, not over a pause (the count-in, a lesson) nor

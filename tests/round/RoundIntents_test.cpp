@@ -530,3 +530,61 @@ TEST(RoundIntents, AMeterPressTakesThePowerUpReadiedLast) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RoundIntents, ARiseThatEndsFullTakesTheNextPowerUpAndMayOpenTheMetersLesson) {
+    enum class Before { nothing, ready, coolingDown, over, emptyList };
+    struct Case {
+        const char* what;
+        float goal;
+        Before before;
+        bool tutorial, alertLearnt, scriptedDone;
+        bool readies, lessonDue;
+        int id;
+    };
+    const Case cases[] = {
+        {"short of full", 0.68f, Before::nothing, false, false, false, false, false, -1},
+        {"full", 1.02f, Before::nothing, false, false, false, true, false, powerUps::kBomb},
+        {"full, a power-up already waits", 1.02f, Before::ready, false, false, false, false, false,
+         -1},
+        {"full while cooling down", 1.02f, Before::coolingDown, false, false, false, false, false,
+         -1},
+        {"full after the end", 1.02f, Before::over, false, false, false, false, false, -1},
+        {"full, nothing left to offer", 1.02f, Before::emptyList, false, false, false, true, false,
+         -1},
+        {"tutorial: the scripted first one", 1.02f, Before::nothing, true, false, false, true, true,
+         powerUps::kStar},
+        {"tutorial, scripted one used", 1.02f, Before::nothing, true, false, true, true, true,
+         powerUps::kBomb},
+        {"tutorial, daub alert learnt", 1.02f, Before::nothing, true, true, true, true, false,
+         powerUps::kBomb},
+        {"tutorial, short of full", 0.9f, Before::nothing, true, false, false, false, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RoundState s = twoCards();
+        s.meter.list = {powerUps::kBomb, powerUps::kCoins};
+        s.powerUps.scriptedDone = c.scriptedDone;
+        if (c.before == Before::ready) powerUpMeter::makeReady(s.meter, powerUps::kChest);
+        if (c.before == Before::coolingDown) s.meter.coolDownLeft = 1;
+        if (c.before == Before::over) s.end.over = true;
+        if (c.before == Before::emptyList) s.meter.list.clear();
+        s.meter.fill = c.goal - 0.34f;
+        s.meter.goal = c.goal;
+        s.meter.rising = true;
+
+        const roundIntents::MeterRisen risen =
+            roundIntents::meterRisen(s, c.tutorial, c.alertLearnt);
+        EXPECT_EQ(risen.readies, c.readies);
+        EXPECT_EQ(risen.lessonDue, c.lessonDue);
+        EXPECT_EQ(risen.id, c.id);
+        EXPECT_FLOAT_EQ(s.meter.fill, c.goal) << "the fill is where its rise went";
+        EXPECT_FALSE(s.meter.rising);
+        const bool listTaken = c.readies && c.before != Before::emptyList;
+        EXPECT_EQ(s.meter.next, listTaken ? 1 : 0) << "the list moves on only for a full meter";
+        EXPECT_EQ(s.meter.ready, c.before == Before::ready) << "the button readies apart";
+    }
+}
+
+}  // namespace
