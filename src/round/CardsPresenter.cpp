@@ -225,9 +225,13 @@ bool CardsPresenter::showsWin(int board) const {
 bool CardsPresenter::coverShows(int board, const Covers& covers) const {
     engine::Node* c = card(board);
     if (!c) return false;
+    return coverOf(c, covers) || showsWin(board);
+}
+
+engine::Node* CardsPresenter::coverOf(const engine::Node* card, const Covers& covers) {
     const auto copy = std::find_if(covers.begin(), covers.end(),
-                                   [c](const auto& e) { return e.second.get() == c; });
-    return (copy != covers.end() && copy->first) || showsWin(board);
+                                   [card](const auto& e) { return e.second.get() == card; });
+    return copy != covers.end() ? copy->first.get() : nullptr;
 }
 
 std::vector<int> CardsPresenter::uncoveredCards(const Covers& covers) const {
@@ -496,8 +500,12 @@ bool CardsPresenter::hasPreview() const {
     return preview && preview->childCount() > 0;
 }
 
-void CardsPresenter::layOutLarge() const {
+void CardsPresenter::showSwitch(std::vector<engine::Ref<engine::Node>>& previewed,
+                                std::vector<engine::Ref<engine::Node>>& large) const {
     if (grid) grid->setEnabled(true);
+    previewed.clear();
+    large.clear();
+    AudioManager::playAudio("card_switch");
 }
 
 void CardsPresenter::leaveLarge(engine::Node* card, engine::Node* cover, Shakes& shakes) {
@@ -510,20 +518,16 @@ void CardsPresenter::leaveLarge(engine::Node* card, engine::Node* cover, Shakes&
     card->setLocalRotationZ(0);
 }
 
-void CardsPresenter::collectPairs(std::vector<engine::Ref<engine::Node>>& previewed,
-                                  std::vector<engine::Ref<engine::Node>>& large,
-                                  const std::function<void(engine::Node*)>& leaving) const {
+void CardsPresenter::swapPairs(std::vector<engine::Ref<engine::Node>>& previewed,
+                               std::vector<engine::Ref<engine::Node>>& large, const Covers& covers,
+                               Shakes& shakes, std::pair<const char*, const char*> labels,
+                               bool fromRight) const {
     for (engine::Node* mini : preview->children()) previewed.emplace_back(mini);
     for (engine::Node* c : area->children()) {
-        leaving(c);
+        leaveLarge(c, coverOf(c, covers), shakes);
         engine::Tweens::kill(c);
         large.emplace_back(c);
     }
-}
-
-void CardsPresenter::swapPairs(const std::vector<engine::Ref<engine::Node>>& previewed,
-                               const std::vector<engine::Ref<engine::Node>>& large,
-                               std::pair<const char*, const char*> labels, bool fromRight) const {
     if (label1 && label2) {
         label1->text = labels.first;
         label2->text = labels.second;

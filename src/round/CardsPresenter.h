@@ -83,6 +83,8 @@ class CardsPresenter {
     bool coverShows(int board, const Covers& covers) const;
     // The dealt cards without a cover showing, in card order.
     std::vector<int> uncoveredCards(const Covers& covers) const;
+    // The first cover copy laid over the card, while it is there.
+    static engine::Node* coverOf(const engine::Node* card, const Covers& covers);
     // The card's column glow, which the lessons point with.
     engine::Node* columnGlow(engine::Node* card) const;
 
@@ -140,22 +142,20 @@ class CardsPresenter {
     // The cards are still sliding from the last swap.
     bool sliding() const;
     bool hasPreview() const;
-    // The large cards' grid lays them out again (a claim's effect or the end may have held it).
-    void layOutLarge() const;
     // The cards' shakes after a line, each with its card.
     using Shakes = std::vector<std::pair<engine::Ref<engine::Node>, engine::Sequence>>;
-    // A large card leaves its place with its cover (none without one) and without its shake.
-    static void leaveLarge(engine::Node* card, engine::Node* cover, Shakes& shakes);
-    // The cards of the preview and of the large area, in order; leaving runs for each large
-    // card before its own slides stop.
-    void collectPairs(std::vector<engine::Ref<engine::Node>>& previewed,
-                      std::vector<engine::Ref<engine::Node>>& large,
-                      const std::function<void(engine::Node*)>& leaving) const;
-    // The preview's cards go large and the large ones into the preview; the large area slides
-    // in from the right or the left, the preview from above.
-    void swapPairs(const std::vector<engine::Ref<engine::Node>>& previewed,
-                   const std::vector<engine::Ref<engine::Node>>& large,
-                   std::pair<const char*, const char*> labels, bool fromRight) const;
+    // The switch is heard: the large cards' grid lays them out again (a claim's effect or the end
+    // may have held it), the lists of the last swap empty and the switch's sound plays.
+    void showSwitch(std::vector<engine::Ref<engine::Node>>& previewed,
+                    std::vector<engine::Ref<engine::Node>>& large) const;
+    // The pairs swap. The lists take the preview's cards and the large ones, in order; each large
+    // card leaves its place with its cover and without its shake. The preview's cards go large
+    // and the large ones into the preview, whose labels become labels; the large area slides in
+    // from the right or the left, the preview from above.
+    void swapPairs(std::vector<engine::Ref<engine::Node>>& previewed,
+                   std::vector<engine::Ref<engine::Node>>& large, const Covers& covers,
+                   Shakes& shakes, std::pair<const char*, const char*> labels,
+                   bool fromRight) const;
     // The card list's page opens or closes; true when it opens, none without a page.
     static std::optional<bool> togglePage(engine::Node* page);
 
@@ -166,6 +166,9 @@ class CardsPresenter {
     std::optional<AreaPoint> areaPoint(engine::Vec2 p) const;
 
   private:
+    // A large card leaves its place with its cover (none without one) and without its shake.
+    static void leaveLarge(engine::Node* card, engine::Node* cover, Shakes& shakes);
+
     engine::Ref<engine::Node> root_;
     engine::Component* owner_ = nullptr;
     Problem problem_;

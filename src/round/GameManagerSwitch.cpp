@@ -1,6 +1,7 @@
 // Card switching of a four-card round (buttons and swipe), the panel of called numbers, the
-// enter animation, the bonuses of the city's buildings and the marks of a timed event. The
-// switch's rules are the card switch's; the panel and the enter animation the controls'.
+// enter animation, the bonuses of the city's buildings and the marks of a timed event. The swap
+// and the swipe are intents over the round's state, shown by the cards; the panel and the enter
+// animation are the controls'.
 
 #include <algorithm>
 #include <string>
@@ -30,31 +31,34 @@ bool GameManager::isCardCovered(int board) const {
 }
 
 void GameManager::ChangeBoard() {
-    if (!boardMaskContent || mPause || cards_.sliding()) return;
-    cards_.layOutLarge();
-    list1.clear();
-    list2.clear();
-    AudioManager::playAudio("card_switch");
-    if (!cards_.hasPreview()) return;
-    cards_.collectPairs(list1, list2, [this](engine::Node* card) {
-        CardsPresenter::leaveLarge(card, keyOfValueInBoardWithBingoEffect(card),
-                                   m_boardWithShakeTweener);
-    });
-    cards_.swapPairs(list1, list2, cardSwitch::swapLabels(state_.pairs), boardchangeFlag);
+    const roundIntents::SwapOutcome out =
+        roundIntents::swap(state_, {.area = static_cast<bool>(boardMaskContent),
+                                    .sliding = cards_.sliding(),
+                                    .preview = cards_.hasPreview()});
+    if (!out.heard) return;
+    cards_.showSwitch(list1, list2);
+    if (out.swaps)
+        cards_.swapPairs(list1, list2, m_boardWithBingoEffect, m_boardWithShakeTweener, out.labels,
+                         out.fromRight);
 }
 
 void GameManager::fingerMoveControl() {
-    if (!cardSwitch::swaps(Global::mBoradNum) || !boardMaskRect) return;
     // The pointer in canvas units, measured from the card area's centre.
     const engine::Vec2 p = engine::Screen::screenToWorld(engine::Input::mousePosition());
-    if (engine::Input::getMouseButtonUp(0)) {
-        cardSwitch::release(state_.pairs);
-        return;
-    }
     const auto at = cards_.areaPoint(p);
-    if (!at || !cardSwitch::inSwipeArea(at->dx, at->dy, at->w, at->h)) return;
-    if (cardSwitch::track(state_.pairs, p.x, p.y, engine::Input::getMouseButtonDown(0)))
-        ChangeBoard();
+    const CardsPresenter::AreaPoint a = at.value_or(CardsPresenter::AreaPoint{});
+    const bool swiped =
+        roundIntents::swipe(state_, {.cards = Global::mBoradNum,
+                                     .area = at.has_value(),
+                                     .pressed = engine::Input::getMouseButtonDown(0),
+                                     .released = engine::Input::getMouseButtonUp(0),
+                                     .x = p.x,
+                                     .y = p.y,
+                                     .dx = a.dx,
+                                     .dy = a.dy,
+                                     .w = a.w,
+                                     .h = a.h});
+    if (swiped) ChangeBoard();
 }
 
 void GameManager::keyChangeBoard() {

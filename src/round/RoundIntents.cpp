@@ -178,4 +178,23 @@ void resume(RoundState& s) {
     s.paused = false;
 }
 
+SwapOutcome swap(RoundState& s, const SwapView& view) {
+    if (!view.area || s.paused || view.sliding) return {};
+    if (!view.preview) return {.heard = true};
+    return {.heard = true,
+            .swaps = true,
+            .labels = cardSwitch::swapLabels(s.pairs),
+            .fromRight = s.pairs.fromRight};
+}
+
+bool swipe(RoundState& s, const SwipeView& view) {
+    if (!cardSwitch::swaps(view.cards) || !view.area) return false;
+    if (view.released) {
+        cardSwitch::release(s.pairs);
+        return false;
+    }
+    if (!cardSwitch::inSwipeArea(view.dx, view.dy, view.w, view.h)) return false;
+    return cardSwitch::track(s.pairs, view.x, view.y, view.pressed);
+}
+
 }  // namespace roundIntents

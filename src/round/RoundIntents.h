@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "round/Daubs.h"
@@ -142,5 +143,38 @@ MeterRisen meterRisen(RoundState& s, bool tutorial, bool daubAlertLearnt);
 // once the round is handed over or left. The round's clock stops.
 bool pause(RoundState& s);
 void resume(RoundState& s);
+
+// --- the pairs of a four-card round ---
+
+// What the card area shows when the switch is pressed.
+struct SwapView {
+    bool area = false;     // the large cards' area is there
+    bool sliding = false;  // the cards still slide from the last swap
+    bool preview = false;  // the other pair lies in the preview
+};
+struct SwapOutcome {
+    bool heard = false;  // the large cards lay out again and the switch's sound plays
+    bool swaps = false;  // the pairs trade places
+    std::pair<const char*, const char*> labels{};  // the preview's labels after the swap
+    bool fromRight = false;                        // the large pair slides in from the right
+};
+// The switch (its buttons or a swipe) is not heard while the round is paused or the cards still
+// slide. Heard with the other pair in the preview, the pairs swap: the labels take their turn
+// and the last swipe's direction gives the slide's.
+SwapOutcome swap(RoundState& s, const SwapView& view);
+
+// The pointer over a four-card round's card area this frame, in canvas units.
+struct SwipeView {
+    int cards = 0;          // the round's cards
+    bool area = false;      // the card area is there to measure from
+    bool pressed = false;   // the primary pointer went down this frame
+    bool released = false;  // it went up this frame
+    float x = 0, y = 0;     // where it is
+    float dx = 0, dy = 0;   // where it is from the card area's centre
+    float w = 0, h = 0;     // the card area's size
+};
+// A swipe over the cards of a four-card round: a release anywhere ends the touch; a touch in
+// the swipe area that goes far enough swaps the pairs (true), once per touch.
+bool swipe(RoundState& s, const SwipeView& view);
 
 }  // namespace roundIntents
