@@ -32,6 +32,7 @@
 #include "player/PlayerData.h"
 #include "player/UI_AdsTipPanel.h"
 #include "rewards/SettleFollowUps.h"
+#include "rewards/SettleGrant.h"
 #include "rewards/UI_GeneralRewardWindow.h"
 
 static engine::Registrar<ui_settleMent> registerSettleMent("ui_settleMent", [](auto& t) {
@@ -266,8 +267,7 @@ void ui_settleMent::fillSlot(int p, int32_t city, bool beforeChests) {
     const auto key = static_cast<size_t>(city * 6 + p);
     if (!s || key >= PlayerData::mCollect.size()) return;
     const int32_t max = m_maxArray[static_cast<size_t>(p)];
-    int32_t& stored = PlayerData::mCollect[key];
-    stored = std::min(stored, max);
+    const int32_t stored = settleGrant::shownHeld(city, p, max);
     const int32_t held = beforeChests && piecesShared_ && city == result_.room
                              ? std::min(shownHeld_[static_cast<size_t>(p)], max)
                              : stored;

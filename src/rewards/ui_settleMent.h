@@ -129,10 +129,7 @@ class ui_settleMent : public engine::Component {
   private:
     void clearWinnings();
     void showWinnings(const SettleWinnings& won);
-    void grantWinnings();
-    // Shares the chests out over the city's pieces, granted with the rest of the winnings.
-    void sharePieces();
-    void countStatistics();
+    void grantWinnings(const SettleWinnings& won);
     void startOpeningSequence();
     void showBetTiers();
     void onBoxEffectComplete(const std::string& name);
@@ -143,9 +140,6 @@ class ui_settleMent : public engine::Component {
                   engine::Vec3 end, float wait);
     void scaleButtonIn(engine::Button* button);
     void showVideoNotAvailable();
-    void addPiece(int32_t city, int32_t key, engine::OrderedMap<int32_t, int32_t>& counts);
-    void addToOverflow(int32_t city, int32_t chests);
-    bool isFull(int32_t city, int32_t p) const;
     engine::Node* slot(int p) const;
     engine::Node* showTierRow(size_t i) const;
     // Shows piece p of the city with its stored count, or with the count it had before this
