@@ -39,4 +39,19 @@ float showerX(int cards, int card) {
     return card % 2 == 1 ? 193.0f : -168.0f;
 }
 
+Record record(int lines, GameMode mode, bool tutorialOver, bool tutorialRound) {
+    Record r;
+    if (tutorialOver) {
+        if (lines == 2) r.count = BingoCount::doubles;
+        if (lines == 3) r.count = BingoCount::triples;
+        if (lines == 4) r.count = BingoCount::quads;
+        if (lines > 4) r.count = BingoCount::jackpots;
+    }
+    if (tutorialRound) {
+        const std::string name = coverAnimation(lines, mode);
+        r.event = name == "bingo" ? "teach2_count_bingo" : "teach2_count_" + name + "bingo";
+    }
+    return r;
+}
+
 }  // namespace claims

@@ -21,4 +21,14 @@ std::string sound(int bingosBefore);
 // Where a card's coins shower from: the middle for one card, else the card's own side.
 float showerX(int cards, int card);
 
+// The room's count of multiple bingos a claim adds to; a single bingo counts in none.
+enum class BingoCount { none, doubles, triples, quads, jackpots };
+// What a cover's claim records: once the tutorial is over, its kind in the room's counts; in the
+// tutorial round, the tutorial's analytics event of its cover (empty outside it).
+struct Record {
+    BingoCount count = BingoCount::none;
+    std::string event;
+};
+Record record(int lines, GameMode mode, bool tutorialOver, bool tutorialRound);
+
 }  // namespace claims

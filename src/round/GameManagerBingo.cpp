@@ -16,6 +16,26 @@ namespace {
 
 constexpr int kBadBingoSeconds = 10;
 
+void keepRecord(const claims::Record& r, int room) {
+    switch (r.count) {
+        case claims::BingoCount::doubles:
+            PlayerData::AddGetDoubleBingo(room, 1);
+            break;
+        case claims::BingoCount::triples:
+            PlayerData::AddGetTrippleBingo(room, 1);
+            break;
+        case claims::BingoCount::quads:
+            PlayerData::AddGetQuadBingo(room, 1);
+            break;
+        case claims::BingoCount::jackpots:
+            PlayerData::AddGetJackporBingo(room, 1);
+            break;
+        case claims::BingoCount::none:
+            break;
+    }
+    if (!r.event.empty()) NativeMethd::onEvent(r.event, "param,1");
+}
+
 }  // namespace
 
 std::string GameManager::bingoAnimationName(int lines) {
@@ -68,19 +88,9 @@ void GameManager::showClaimCover(int idx, int lines) {
     if (!cover) return;
     m_boardWithBingoEffect.emplace_back(cover, card);
 
-    const std::string kind = claims::animation(lines);
-    if (PlayerData::mTeachLastStep) {
-        const int room = Global::mCurFightLevel;
-        if (kind == "quad") PlayerData::AddGetQuadBingo(room, 1);
-        if (kind == "triple") PlayerData::AddGetTrippleBingo(room, 1);
-        if (kind == "double") PlayerData::AddGetDoubleBingo(room, 1);
-        if (kind == "jackpot") PlayerData::AddGetJackporBingo(room, 1);
-    }
-    const std::string name = claims::coverAnimation(lines, mode);
-    if (PlayerData::mTeachGame2)
-        NativeMethd::onEvent(
-            name == "bingo" ? "teach2_count_bingo" : "teach2_count_" + name + "bingo", "param,1");
-    startRoutine(playAnimationDelay(kClaimDelay, name, cover));
+    keepRecord(claims::record(lines, mode, PlayerData::mTeachLastStep, PlayerData::mTeachGame2),
+               Global::mCurFightLevel);
+    startRoutine(playAnimationDelay(kClaimDelay, claims::coverAnimation(lines, mode), cover));
     showBingoCheer();
 }
 

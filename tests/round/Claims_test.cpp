@@ -53,4 +53,38 @@ TEST(Claims, CoinsShowerFromTheMiddleOrTheCardsSide) {
     EXPECT_FLOAT_EQ(claims::showerX(4, 3), 193);
 }
 
+TEST(Claims, AClaimRecordsItsKindOnceTheTutorialIsOverAndItsEventInTheTutorialRound) {
+    using claims::BingoCount;
+    struct Case {
+        int lines;
+        GameMode mode;
+        bool tutorialOver, tutorialRound;
+        BingoCount count;
+        const char* event;
+    };
+    const Case cases[] = {
+        {1, GameMode_normal, true, false, BingoCount::none, ""},
+        {2, GameMode_normal, true, false, BingoCount::doubles, ""},
+        {3, GameMode_normal, true, false, BingoCount::triples, ""},
+        {4, GameMode_treasure2, true, false, BingoCount::quads, ""},
+        {5, GameMode_normal, true, false, BingoCount::jackpots, ""},
+        {13, GameMode_normal, true, false, BingoCount::jackpots, ""},
+        // cards that close count by their lines though their cover plays the same
+        {3, GameMode_treasure1, true, false, BingoCount::triples, ""},
+        {2, GameMode_normal, false, false, BingoCount::none, ""},
+        {1, GameMode_normal, false, true, BingoCount::none, "teach2_count_bingo"},
+        {2, GameMode_normal, false, true, BingoCount::none, "teach2_count_doublebingo"},
+        {5, GameMode_normal, false, true, BingoCount::none, "teach2_count_jackpotbingo"},
+        {1, GameMode_treasure3, false, true, BingoCount::none, "teach2_count_bingo_idlebingo"},
+        {4, GameMode_normal, true, true, BingoCount::quads, "teach2_count_quadbingo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lines << " lines, mode " << c.mode << ", over "
+                                        << c.tutorialOver << ", tutorial " << c.tutorialRound);
+        const claims::Record r = claims::record(c.lines, c.mode, c.tutorialOver, c.tutorialRound);
+        EXPECT_EQ(r.count, c.count);
+        EXPECT_EQ(r.event, c.event);
+    }
+}
+
 }  // namespace

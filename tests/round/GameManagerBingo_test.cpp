@@ -129,3 +129,26 @@ TEST_F(LineRoundTest, TheBingoButtonClaimsEachCountedLineOnceAndNeverEmptiesBelo
 }
 
 }  // namespace
+
+namespace {
+
+// A cover's claim counts its kind for the room once the tutorial is over, and not before; the
+// kind is the card's lines when its cover starts, so a second line after the first cover is a
+// double.
+TEST_F(LineRoundTest, ASecondLineCountsInTheRoomsDoublesOnceTheTutorialIsOver) {
+    for (bool tutorialOver : {false, true}) {
+        SCOPED_TRACE(tutorialOver);
+        PlayerData::mTeachLastStep = tutorialOver;
+        const int board = tutorialOver ? 1 : 0;
+        const int before = PlayerData::GetGetDoubleBingo(1);
+        for (Cell c : {Cell{0, 3}, Cell{1, 3}, Cell{2, 3}, Cell{3, 3}, Cell{4, 3}}) force(board, c);
+        run(3);
+        EXPECT_EQ(PlayerData::GetGetDoubleBingo(1), before) << "a single bingo";
+        for (Cell c : {Cell{4, 0}, Cell{4, 1}, Cell{4, 2}, Cell{4, 4}}) force(board, c);
+        ASSERT_EQ(gm->mCanBingo[static_cast<size_t>(board)], 2);
+        EXPECT_EQ(PlayerData::GetGetDoubleBingo(1), before + (tutorialOver ? 1 : 0));
+        run(3);
+    }
+}
+
+}  // namespace
