@@ -22,6 +22,7 @@
 #include "engine/ui/UiTweens.h"
 #include "events/ActiveEventManager.h"
 #include "lobby/LobbyGuideSteps.h"
+#include "lobby/LobbyOffers.h"
 #include "lobby/RateView.h"
 #include "player/MessageDialog.h"
 #include "player/NativeMethd.h"
@@ -513,10 +514,9 @@ void MissionView::updateCountdowns() {
         week->setActive(weekend);
         if (weekend) showCountdown(kWeekIconParts, week, m_sundayDate - now, weekTime, weekShown_);
     }
-    const bool freeLeft = PlayerData::freeChiptime < 3 || PlayerData::mVideoCount >= 1;
-    const auto since = [&](engine::DateTime t) { return (now - t).totalSeconds() > 60; };
-    const bool available = freeLeft && (since(Global::LastTimeWatchFreeChipTime) ||
-                                        since(Global::LastTimeWatchFreeItemsTime));
+    const bool available = lobbyOffers::freeBonusReady(
+        PlayerData::freeChiptime, PlayerData::mVideoCount, now - Global::LastTimeWatchFreeChipTime,
+        now - Global::LastTimeWatchFreeItemsTime);
     if (engine::Node* spine = m_freeSpineTrans.get()) spine->setActive(available);
     if (engine::Node* empty = m_emptyImg.get()) empty->setActive(!available);
 }

@@ -28,6 +28,7 @@
 #include "events/ui_collection.h"
 #include "events/ui_collectionPet.h"
 #include "lobby/LobbyGuideSteps.h"
+#include "lobby/LobbyOffers.h"
 #include "lobby/MissionView.h"
 #include "lobby/PersonView.h"
 #include "lobby/optionView.h"
@@ -317,7 +318,7 @@ void MissionView::openAlbum(int type) {
 
 void MissionView::keyFbFansPage() {
     if (Global::isOpenUIPanel) return;
-    if (PlayerData::mLevel < 3) {
+    if (!lobbyOffers::featuresOpen(PlayerData::mLevel)) {
         BaseUI::ShowToast(engine::RectTransform::of(node()), "Available after level 3", 1, 1, 1, 1,
                           "Sprite/img_toastbg", 20);
         return;
@@ -389,7 +390,7 @@ void MissionView::keySpinBonus(bool isFromTeach) {
         if (isFromTeach) showBigMapDialog3lv();
         return;
     }
-    if (PlayerData::mLevel < 3) {
+    if (!lobbyOffers::featuresOpen(PlayerData::mLevel)) {
         click();
         showWelcome(" This spin will open at level 3", PlayerData::mCityCount - 1, nullptr, nullptr,
                     true);
@@ -550,7 +551,7 @@ void MissionView::ResetBtn() {
 }
 
 bool MissionView::isShowFbGroupBtn() const {
-    return PlayerData::m_payCount >= 5000 && !Global::isOpenCard;
+    return lobbyOffers::fbGroupShown(PlayerData::m_payCount, Global::isOpenCard);
 }
 
 // --- title bar ---

@@ -12,6 +12,7 @@
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
+#include "lobby/LobbyOffers.h"
 #include "lobby/MissionView.h"
 #include "lobby/UI_ChooseCard.h"
 #include "lobby/UI_Entrances.h"
@@ -87,7 +88,7 @@ void MissionView::keyChooseCard(int city) {
     mWelcomePanel = {};
     const levelData* row = GameData::mLevelData.find(city);
     if (!row) return;
-    if (PlayerData::mLevel < row->mLevel) {
+    if (!lobbyOffers::roomOpen(PlayerData::mLevel, row->mLevel)) {
         showWelcome(" Sorry, This island will unlock at level " + std::to_string(row->mLevel), city,
                     nullptr, nullptr, true);
         return;
@@ -126,7 +127,7 @@ void MissionView::keyModeEntrance(int idx) {
     const int* firstRoom = Global::m_newGameIdDic.find(0);
     const levelData* row = firstRoom ? GameData::mLevelData.find(*firstRoom) : nullptr;
     if (!row) return;
-    if (PlayerData::mLevel < row->mLevel) {
+    if (!lobbyOffers::roomOpen(PlayerData::mLevel, row->mLevel)) {
         showWelcome(" This will open at level " + std::to_string(row->mLevel), 0, nullptr, nullptr,
                     true);
         return;

@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiTweens.h"
+#include "lobby/LobbyOffers.h"
 #include "lobby/MissionView.h"
 #include "lobby/NameCompare.h"
 #include "lobby/UI_collectPanel.h"
@@ -114,7 +115,7 @@ MissionView::CityCell MissionView::cityCell(int32_t city) {
     c.percent = percentText(shown, c.needed);
     c.fill = fraction(shown, c.needed);
     const levelData* row = GameData::mLevelData.find(city);
-    c.locked = row && PlayerData::mLevel < row->mLevel;
+    c.locked = row && !lobbyOffers::roomOpen(PlayerData::mLevel, row->mLevel);
     c.stars = LevelManager::getCollectLevel(city);
     c.rewardReady = LevelManager::isCanReceiveReward(city);
     return c;

@@ -18,6 +18,7 @@
 #include "events/UI_WeekendGift.h"
 #include "events/UI_activeEventPopUp.h"
 #include "events/UI_christmas2022Gift.h"
+#include "lobby/LobbyOffers.h"
 #include "lobby/MissionView.h"
 #include "lobby/PopupChain.h"
 #include "player/NativeMethd.h"
@@ -482,8 +483,8 @@ void MissionView::showActivePopUp() {
 }
 
 void MissionView::showDailyRewardDialog() {
-    if (PlayerData::mTeachGame2 || PlayerData::isGetDailySignRew ||
-        PlayerData::playAfterTeach2Count <= 0)
+    if (!lobbyOffers::calendarOpensBySelf(PlayerData::mTeachGame2, PlayerData::isGetDailySignRew,
+                                          PlayerData::playAfterTeach2Count))
         return;
     DailyRewardView* calendar = createCalendar();
     if (!calendar) return;
@@ -556,7 +557,7 @@ void MissionView::isShowLuckScale() {
             self->isShowLuckScale();
         };
     });
-    const bool open = (saleEnd() - engine::Clock::now()).totalMinutes() >= 0;
+    const bool open = lobbyOffers::saleShown(PlayerData::mNewPlayerShopTime, engine::Clock::now());
     button->setActive(open);
     if (open) saleCountdown_ = startRoutine(calculateTime());
 }
@@ -574,19 +575,19 @@ std::string MissionView::saleCountdownText(engine::TimeSpan remaining) {
 }
 
 engine::DateTime MissionView::saleEnd() {
-    return PlayerData::mNewPlayerShopTime.addDays(7);
+    return lobbyOffers::saleEnd(PlayerData::mNewPlayerShopTime);
 }
 
 engine::Routine MissionView::calculateTime() {
     const engine::DateTime end = saleEnd();
     engine::Node* button = part("UI_Choose/RightPart/keypobing");
     while (button) {
-        const engine::TimeSpan span = end - engine::Clock::now();
-        if (span < engine::TimeSpan::fromMinutes(1)) {
+        const engine::DateTime now = engine::Clock::now();
+        if (!lobbyOffers::saleTicking(end, now)) {
             button->setActive(false);
             co_return;
         }
-        setText(part("UI_Choose/RightPart/keypobing/time"), "", saleCountdownText(span));
+        setText(part("UI_Choose/RightPart/keypobing/time"), "", saleCountdownText(end - now));
         co_await engine::WaitSeconds{1};
     }
 }

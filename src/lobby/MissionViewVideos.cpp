@@ -10,6 +10,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Settings.h"
 #include "engine/tween/NodeTweens.h"
+#include "lobby/LobbyOffers.h"
 #include "lobby/MianCamera.h"
 #include "lobby/MissionView.h"
 #include "player/AdsScript.h"
@@ -35,11 +36,11 @@ double secondsSinceEpoch() {
 }
 
 bool coinsLeft() {
-    return PlayerData::mVideoCount >= 1;
+    return lobbyOffers::coinsVideoLeft(PlayerData::mVideoCount);
 }
 
 bool itemsLeft() {
-    return PlayerData::freeChiptime <= 2;
+    return lobbyOffers::itemVideoLeft(PlayerData::freeChiptime);
 }
 
 }  // namespace
@@ -74,7 +75,7 @@ void MissionView::keyADs() {
     AudioManager::playAudio("se_click");
     if (!AdsScript::canplayVideo()) return;
     event("videobonus1_free_tap");
-    if (PlayerData::mVideoCount <= 0) return hostMessage(kLimitText);
+    if (!coinsLeft()) return hostMessage(kLimitText);
     requestCoinsVideo();
     if (AdsScript::RequestVideo("")) event("videobonus1_free_see");
 }
@@ -83,9 +84,9 @@ void MissionView::adsCallBack(bool success, const std::string& /*paltom*/) {
     AdsScript::mVideoCallback.remove(coinsVideoId_);
     if (!success) return hostMessage(kNoAdsText);
     Global::mIsADs = true;
-    const bool many = PlayerData::mVideoCount >= 5;
+    const lobbyOffers::Purse pays = lobbyOffers::coinsVideoPays(PlayerData::mVideoCount);
     MianCamera::showReward(
-        many ? 200 : 300, many ? 100 : 150, -1, 0, [] {}, -1);
+        pays.coins, pays.chips, -1, 0, [] {}, -1);
     PlayerData::mVideoCount -= 1;
     PlayerData::saveToFile();
     engine::Settings::setInt("VideoCount", PlayerData::mVideoCount);
@@ -101,7 +102,7 @@ void MissionView::keyReceiveChip() {
     AudioManager::playAudio("se_click");
     if (!AdsScript::canplayVideo()) return;
     event("videobonus2_free_tap");
-    if (PlayerData::freeChiptime > 2) return hostMessage(kLimitText);
+    if (!itemsLeft()) return hostMessage(kLimitText);
     requestItemVideo();
     if (AdsScript::RequestVideo("")) event("videobonus2_free_see");
     PlayerData::mLastRecoveTime = secondsSinceEpoch();
@@ -116,11 +117,10 @@ void MissionView::itemAdsCallBack(bool success, const std::string& /*paltom*/) {
     PlayerData::mCanReciveChip = false;
     PlayerData::saveToFile();
     PlayerData::freeChiptime += 1;
-    // Energy balls, cool-downs and the unused slot are not given away.
     int k = 0;
     do {
         k = engine::Random::range(0, static_cast<int>(PlayerData::mItemNum.size()));
-    } while (k == 6 || k == 7 || k == 11);
+    } while (!lobbyOffers::givenAway(k));
     MianCamera::showReward(0, 0, -1, 0, nullptr, k);
     Global::LastTimeWatchFreeItemsTime = engine::Clock::now();
     if (m_airShipAds && m_airShipAds->activeSelf()) m_airShipAds->setActive(false);
@@ -138,7 +138,7 @@ void MissionView::showAirShip() {
 void MissionView::airshipAnim() {
     engine::Node* ship = m_airShipAds.get();
     if (!ship) return;
-    if (!coinsLeft() && !itemsLeft()) {
+    if (!lobbyOffers::airshipFlies(coinsLeft(), itemsLeft())) {
         ship->setActive(false);
         return;
     }
@@ -154,14 +154,10 @@ void MissionView::keyAirShipAds() {
     if (Global::isOpenUIPanel || !AdsScript::canplayVideo()) return;
     event("video_map_tap");
     isAirship = true;
-    bool item = false;
-    if (coinsLeft() && itemsLeft())
-        item = engine::Random::range(0, 2) == 1;
-    else if (itemsLeft())
-        item = true;
-    else if (!coinsLeft())
-        return;
-    if (!item) {
+    const lobbyOffers::ShipVideo video = lobbyOffers::airshipVideo(
+        coinsLeft(), itemsLeft(), [] { return engine::Random::range(0, 2) == 1; });
+    if (video == lobbyOffers::ShipVideo::None) return;
+    if (video == lobbyOffers::ShipVideo::Coins) {
         requestCoinsVideo();
         if (AdsScript::RequestVideo("")) event("video_map_see");
         return;
