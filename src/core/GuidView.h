@@ -12,6 +12,9 @@
 // touches inside the hole through once the hole has shrunk onto the target.
 class GuidView : public engine::Component {
   public:
+    // The lesson mask every tutorial copies over its screen.
+    static constexpr const char* kTemplate = "Prefabs/TeachPanel2";
+
     engine::Ref<engine::Node> mArrow;  // pointer or ring; a ring named "animationCircle" jumps
     engine::Ref<engine::Text> mDescrib;
     engine::Ref<engine::Node> mTxtPanel;

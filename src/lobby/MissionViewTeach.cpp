@@ -10,6 +10,7 @@
 #include "core/GuidView.h"
 #include "core/Nodes.h"
 #include "core/Parts.h"
+#include "core/WelcomeBubble.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Resources.h"
 #include "engine/scene/Screen.h"
@@ -35,16 +36,15 @@ using namespace nodes;
 
 namespace {
 
-constexpr const char* kBubble = "Prefabs/UI_welcome";
-constexpr const char* kMask = "Prefabs/TeachPanel2";
+constexpr const char* kBubble = welcome_bubble::kTemplate;
+constexpr const char* kMask = GuidView::kTemplate;
 constexpr const char* kPointer = "Prefabs/TeachPanel";
 constexpr int32_t kHosts = 9;  // "guideGirl/girl_0" to "girl_8"
 constexpr float kHostDrop = 450;
 constexpr float kHoleDelay = 0.2f;
 
 // The copies the tutorials put over the lobby, each looked up from its own top node.
-const PartList kBubbleParts("MissionView bubble", kBubble, "",
-                            {"Panel", "bg", "bg/title", "bg/Text", "catRightAnim"});
+const PartList kBubbleParts = welcome_bubble::parts("MissionView bubble");
 const PartList kMaskParts("MissionView mask", kMask, "",
                           {"focusTarget", "animation", "animationCircle", "Button"});
 const PartList kPointerParts("MissionView pointer", kPointer, "", {"point", "hand"});

@@ -10,6 +10,7 @@
 #include "core/GuidView.h"
 #include "core/Nodes.h"
 #include "core/Parts.h"
+#include "core/WelcomeBubble.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Settings.h"
 #include "engine/template/Templates.h"
@@ -24,18 +25,15 @@ using namespace nodes;
 
 namespace {
 
-constexpr const char* kGuideTemplate = "Prefabs/TeachPanel2";
-constexpr const char* kWelcomeTemplate = "Prefabs/UI_welcome";
 // Remembers that the first game's tap gift was paid, so leaving the guide and coming back does
 // not pay it again.
 constexpr const char* kTapGiftPaid = "firstGameTapGift";
 constexpr int32_t kTapGift = 40;
 
 // The guides' copies, each looked up from its own top node.
-const PartList kGuideParts("UI_ChooseCard guide", kGuideTemplate, "",
+const PartList kGuideParts("UI_ChooseCard guide", GuidView::kTemplate, "",
                            {"focusTarget", "animation", "txtbg/catRight"});
-const PartList kWelcomeParts("UI_ChooseCard welcome", kWelcomeTemplate, "",
-                             {"Panel", "bg", "bg/Text", "bg/title", "catRightAnim"});
+const PartList kWelcomeParts = welcome_bubble::parts("UI_ChooseCard welcome");
 
 engine::Node* createAt(const char* path, engine::Node* parent) {
     engine::Node* n = engine::Templates::instantiate(path, parent);
@@ -76,7 +74,7 @@ void UI_ChooseCard::runTeach() {
 
 void UI_ChooseCard::firstGameGuide() {
     engine::Node* play = part("mask/choosecard/Play");
-    if (engine::Node* panel = createAt(kGuideTemplate, node())) {
+    if (engine::Node* panel = createAt(GuidView::kTemplate, node())) {
         if (auto* guide = panel->getComponent<GuidView>()) {
             guide->setTargetObject(play, parentCanvas(), false);
             engine::Ref<GuidView> ref(guide);
@@ -98,7 +96,7 @@ void UI_ChooseCard::firstGameGuide() {
                 hand->setLocalPosition(focus->localPosition() + engine::Vec3{40, -60, 0});
         }
     }
-    engine::Node* welcome = createAt(kWelcomeTemplate, node());
+    engine::Node* welcome = createAt(welcome_bubble::kTemplate, node());
     if (engine::Node* bg = kWelcomeParts.at(welcome, "bg")) {
         kWelcomeParts.setActive(welcome, "Panel", false);
         bg->setActive(true);
@@ -149,7 +147,7 @@ void UI_ChooseCard::firstGameCardTap() {
 // --- new mode ---
 
 void UI_ChooseCard::newModeGuide() {
-    engine::Node* welcome = createAt(kWelcomeTemplate, node()->parent());
+    engine::Node* welcome = createAt(welcome_bubble::kTemplate, node()->parent());
     welcome_ = welcome;
     engine::Node* bg = kWelcomeParts.at(welcome, "bg");
     engine::Node* host = kWelcomeParts.at(welcome, "catRightAnim");
@@ -182,7 +180,7 @@ void UI_ChooseCard::newModeGuide() {
             });
     }
 
-    engine::Node* panel = createAt(kGuideTemplate, node());
+    engine::Node* panel = createAt(GuidView::kTemplate, node());
     if (!panel) return;
     mTeachPanel = panel;
     if (auto* guide = panel->getComponent<GuidView>()) {

@@ -55,7 +55,7 @@ void UI_Entrances::start() {
         const int32_t idx = self->m_teachIdx;
         if (idx >= 0 && content && idx < content->childCount()) {
             engine::Node* guideNode =
-                engine::Templates::instantiate("Prefabs/TeachPanel2", self->node());
+                engine::Templates::instantiate(GuidView::kTemplate, self->node());
             if (guideNode) {
                 guideNode->setLocalPosition({0, 0, 0});
                 guideNode->setLocalScale({1, 1, 1});

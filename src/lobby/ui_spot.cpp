@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/Global.h"
+#include "core/GuidView.h"
 #include "core/Nodes.h"
 #include "core/Parts.h"
 #include "engine/template/Registry.h"
@@ -79,7 +80,7 @@ void ui_spot::pointAtShopExit() {
     // The shop may have been closed meanwhile.
     engine::Node* shop = at(lobbyNode, "UI_Shop(Clone)");
     if (!lobby || !shop) return;
-    engine::Node* mask = engine::Templates::instantiate("Prefabs/TeachPanel2", lobbyNode);
+    engine::Node* mask = engine::Templates::instantiate(GuidView::kTemplate, lobbyNode);
     if (!mask) return;
     mask->setLocalPosition({0, 0, 0});
     mask->setLocalScale({1, 1, 1});

@@ -11,6 +11,7 @@
 #include "core/Global.h"
 #include "core/Nodes.h"
 #include "core/Parts.h"
+#include "core/WelcomeBubble.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Random.h"
@@ -45,8 +46,7 @@ namespace {
 // Each reel's cells are copies of their own template.
 const PartList kCellParts("SlotMachineView cell", SlotMachineView::kCellTemplate, "", {"icon"});
 // The message dialog its messages open.
-const PartList kDialogParts("SlotMachineView dialog", "Prefabs/UI_welcome", "",
-                            {"Panel", "bg", "bg/Text", "catRightAnim"});
+const PartList kDialogParts = welcome_bubble::parts("SlotMachineView dialog");
 const PartList kParts("SlotMachineView", SlotMachineView::kTemplate, "",
                       {"bg",
                        "bg/playerMoney",
@@ -402,7 +402,7 @@ void SlotMachineView::backToIdle() {
 }
 
 void SlotMachineView::needMoreGold() {
-    engine::Node* dialog = engine::Templates::instantiate("Prefabs/UI_welcome", node());
+    engine::Node* dialog = engine::Templates::instantiate(welcome_bubble::kTemplate, node());
     if (!dialog) return;
     kDialogParts.setActive(dialog, "catRightAnim", false);
     kDialogParts.setText(dialog, "bg/Text", "Need more gold");

@@ -12,6 +12,7 @@
 #include "core/Nodes.h"
 #include "core/Parts.h"
 #include "core/PriceText.h"
+#include "core/WelcomeBubble.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Clock.h"
@@ -62,8 +63,7 @@ const PartList kTimedPacks[] = {
     {"UI_SpinBonus timed pack 1", UI_SpinBonus::kTemplate, "MainPanel/group_gift/1", {"Text"}},
     {"UI_SpinBonus timed pack 2", UI_SpinBonus::kTemplate, "MainPanel/group_gift/2", {"Text"}}};
 // The message dialog its messages open.
-const PartList kDialogParts("UI_SpinBonus dialog", "Prefabs/UI_welcome", "",
-                            {"Panel", "bg", "bg/Text", "catRightAnim"});
+const PartList kDialogParts = welcome_bubble::parts("UI_SpinBonus dialog");
 const PartList kParts("UI_SpinBonus", UI_SpinBonus::kTemplate, "",
                       {"MainPanel",
                        "MainPanel/group_gift",
@@ -788,7 +788,8 @@ void UI_SpinBonus::showTextAnima(const std::string& key, zub::DataBundle* db) {
 // --- dialogs, sounds, exit ---
 
 void UI_SpinBonus::showTipDialog(const std::string& text) {
-    engine::Node* dialog = engine::Templates::instantiate("Prefabs/UI_welcome", node()->parent());
+    engine::Node* dialog =
+        engine::Templates::instantiate(welcome_bubble::kTemplate, node()->parent());
     if (!dialog) return;
     kDialogParts.setActive(dialog, "catRightAnim", false);
     engine::Node* bg = kDialogParts.at(dialog, "bg");

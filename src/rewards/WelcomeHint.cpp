@@ -2,6 +2,7 @@
 
 #include "core/Nodes.h"
 #include "core/Parts.h"
+#include "core/WelcomeBubble.h"
 #include "engine/tween/NodeTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -13,8 +14,7 @@ namespace {
 
 constexpr float kHostSlide = 450;
 
-const PartList kParts("welcome_hint", kTemplate, "",
-                      {"bg", "bg/title", "bg/Text", "catRightAnim", "Panel"});
+const PartList kParts = welcome_bubble::parts("welcome_hint");
 
 void dismiss(engine::NodeRef hint, const std::function<void()>& onDismissed) {
     engine::Node* bg = kParts.at(hint.get(), "bg");
@@ -39,7 +39,7 @@ void dismiss(engine::NodeRef hint, const std::function<void()>& onDismissed) {
 }  // namespace
 
 engine::Node* show(engine::Node* canvas, std::function<void()> onDismissed) {
-    engine::Node* hint = engine::Templates::instantiate(kTemplate, canvas);
+    engine::Node* hint = engine::Templates::instantiate(welcome_bubble::kTemplate, canvas);
     if (!hint) {
         // Nothing to read: the flow goes on as if it had been read.
         if (onDismissed) onDismissed();

@@ -10,7 +10,6 @@ class Node;
 // on its shade, once the shade has settled, plays it out, runs onDismissed and removes it.
 namespace welcome_hint {
 
-inline constexpr const char* kTemplate = "Prefabs/UI_welcome";
 inline constexpr const char* kText = "More Prizes are waiting for you. Why not Start Bingo now?";
 
 engine::Node* show(engine::Node* canvas, std::function<void()> onDismissed);

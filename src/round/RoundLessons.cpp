@@ -8,6 +8,7 @@
 
 #include "core/GuidView.h"
 #include "core/Parts.h"
+#include "core/WelcomeBubble.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/scene/Node.h"
 #include "engine/template/Templates.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr const char* kLessonPanel = "Prefabs/TeachPanel2";
 constexpr const char* kTipHand = "Prefabs/tipHand";
 constexpr float kTipHandSeconds = 5;
 // A cell's hint mark per column B to O.
@@ -41,7 +41,6 @@ const PartList kParts("RoundLessons", "Scenes/Game", "Canvas",
                       {kMeterTarget, kBulb, kQuit, kCards});
 
 constexpr const char* kPointerPanel = "Prefabs/TeachPanel";
-constexpr const char* kCheerPanel = "Prefabs/UI_welcome";
 
 // A lesson panel's parts, found from the panel.
 constexpr const char* kRing = "focusTarget";
@@ -53,7 +52,7 @@ constexpr const char* kTitleLabel = "txtbg/title/label";
 constexpr const char* kGuideRight = "txtbg/catRight";
 constexpr const char* kGuideLeft = "txtbg/catlLeft";
 constexpr const char* kOk = "btn_exit";
-const PartList kLessonParts("RoundLessons lesson", kLessonPanel, "",
+const PartList kLessonParts("RoundLessons lesson", GuidView::kTemplate, "",
                             {kRing, kHand, kTextBox, kText, kTitle, kTitleLabel, kGuideRight,
                              kGuideLeft, kOk});
 // A cheer's parts, found from its panel.
@@ -63,9 +62,7 @@ constexpr const char* kCheerTitle = "bg/title";
 constexpr const char* kCheerTapHint = "bg/tapHint";
 constexpr const char* kCheerGuide = "catRightAnim";
 constexpr const char* kCheerShade = "Panel";
-const PartList kCheerParts("RoundLessons cheer", kCheerPanel, "",
-                           {kCheerBox, kCheerText, kCheerTitle, kCheerTapHint, kCheerGuide,
-                            kCheerShade});
+const PartList kCheerParts = welcome_bubble::parts("RoundLessons cheer");
 // A card's parts the lessons point at or look under, found from the card.
 constexpr const char* kBingoButton = "btnBingo";
 constexpr const char* kCover = "bingoMask";
@@ -203,7 +200,7 @@ engine::Node* RoundLessons::part(const char* path) const {
 }
 
 engine::Node* RoundLessons::openGuide(engine::Node* target, engine::Color mask) const {
-    engine::Node* panel = engine::Templates::instantiate(kLessonPanel, root());
+    engine::Node* panel = engine::Templates::instantiate(GuidView::kTemplate, root());
     if (!panel) return nullptr;
     panel->setLocalPosition({0, 0, 0});
     panel->setLocalScale({1, 1, 0});
@@ -317,7 +314,7 @@ void RoundLessons::enableQuit(bool on) const {
 
 bool RoundLessons::showCheer(const std::string& text, bool fromBelow, const char* guideAnimation,
                              std::function<void()> done) const {
-    engine::Node* panel = engine::Templates::instantiate(kCheerPanel, root());
+    engine::Node* panel = engine::Templates::instantiate(welcome_bubble::kTemplate, root());
     if (!panel) return false;
     panel->setLocalPosition({0, 0, 0});
     panel->setLocalRotationZ(0);

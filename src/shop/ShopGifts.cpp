@@ -5,6 +5,7 @@
 
 #include "core/Nodes.h"
 #include "core/Parts.h"
+#include "core/WelcomeBubble.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/template/Templates.h"
@@ -21,8 +22,7 @@ namespace shop_gifts {
 namespace {
 
 // The message box: a copy of the host's bubble.
-const PartList kBoxParts("shop message", "Prefabs/UI_welcome", "",
-                         {"Panel", "bg", "bg/Text", "bg/title", "catRightAnim"});
+const PartList kBoxParts = welcome_bubble::parts("shop message");
 
 constexpr int kCoinsLeast = 150;
 constexpr int kCoinsMost = 399;
@@ -93,7 +93,7 @@ int grantVideoCoins() {
 }
 
 void showMessage(engine::Node* parent, const std::string& text, bool growFirst) {
-    engine::Node* box = engine::Templates::instantiate("Prefabs/UI_welcome", parent);
+    engine::Node* box = engine::Templates::instantiate(welcome_bubble::kTemplate, parent);
     if (!box) return;
     box->setLocalPosition({0, 0, 0});
     box->setLocalScale({1, 1, 1});
