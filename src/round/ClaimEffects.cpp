@@ -1,5 +1,6 @@
 #include "round/ClaimEffects.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <utility>
@@ -47,6 +48,7 @@ const PartList kCellParts("ClaimEffects cell", "Prefabs/board/board_normal", "nu
 
 constexpr const char* kPlainCoverSkeleton = "SpintAnimaton/bingo_0/skeleton_SkeletonData";
 constexpr engine::Vec3 kPlainCoverRaise{0, 100, 0};
+constexpr const char* kCardGrid = "boards";  // where the large cards lie
 struct Shower {
     float delay, dx, y;
 };
@@ -163,6 +165,29 @@ void ClaimEffects::markLineCells(const std::vector<engine::Node*>& cells) {
         kCellParts.setActive(cell, kMark, false);
         kCellParts.setActive(cell, kLineMark, true);
     }
+}
+
+bool ClaimEffects::isShaking(const engine::Node* card, const Shakes& shakes) {
+    return std::any_of(shakes.begin(), shakes.end(),
+                       [card](const auto& e) { return e.first.get() == card; });
+}
+
+bool ClaimEffects::mayShake(const engine::Node* card, const Shakes& shakes) {
+    return card && card->parent() && card->parent()->name() == kCardGrid &&
+           !isShaking(card, shakes);
+}
+
+void ClaimEffects::startShake(engine::Node* card, engine::GridLayoutGroup* grid,
+                              Shakes& shakes) const {
+    engine::Ref<engine::Node> cardRef(card);
+    engine::Sequence shake = shakeCard(card, grid, [&shakes, cardRef] {
+        auto it = std::find_if(shakes.begin(), shakes.end(),
+                               [&](const auto& e) { return e.first == cardRef; });
+        if (it == shakes.end()) return;
+        it->second.kill();
+        shakes.erase(it);
+    });
+    shakes.emplace_back(cardRef, shake);
 }
 
 engine::Sequence ClaimEffects::shakeCard(engine::Node* card, engine::GridLayoutGroup* grid,

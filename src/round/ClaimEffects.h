@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -46,9 +47,17 @@ class ClaimEffects {
 
     // The cells of a counted line turn into line cells.
     static void markLineCells(const std::vector<engine::Node*>& cells);
+    // The cards' shakes after a line, each with its card.
+    using Shakes = std::vector<std::pair<engine::Ref<engine::Node>, engine::Sequence>>;
+    static bool isShaking(const engine::Node* card, const Shakes& shakes);
+    // A line's shake and coins play on a card that shows large, in the grid of cards, and that
+    // is not shaking already: a card in the preview of a four-card round shows none.
+    static bool mayShake(const engine::Node* card, const Shakes& shakes);
     // The card shakes; settled runs when its shake ends, before the card goes back in place.
     engine::Sequence shakeCard(engine::Node* card, engine::GridLayoutGroup* grid,
                                std::function<void()> settled) const;
+    // The card shakes, kept in shakes until its shake ends.
+    void startShake(engine::Node* card, engine::GridLayoutGroup* grid, Shakes& shakes) const;
     void shakeBackground(engine::Image* background) const;
     // The marks of the card's line cells wobble after the shake: cells in card order, lineCells a
     // bit per cell.

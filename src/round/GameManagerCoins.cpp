@@ -1,7 +1,6 @@
 // What a counted line shows: the card shakes and throws showers of coins that fly off the
 // screen. Decoration only; the settlement pays for the lines.
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -12,27 +11,15 @@
 #include "round/GameManager.h"
 
 bool GameManager::isShaking(const engine::Node* card) const {
-    return std::any_of(m_boardWithShakeTweener.begin(), m_boardWithShakeTweener.end(),
-                       [card](const auto& e) { return e.first.get() == card; });
+    return ClaimEffects::isShaking(card, m_boardWithShakeTweener);
 }
 
 engine::Routine GameManager::DelayPlayChipAni(int boardIdx) {
     co_await engine::WaitSeconds{1.5};
     engine::Node* card = cardNode(boardIdx);
-    if (!card || !card->parent() || card->parent()->name() != "boards" || isShaking(card))
-        co_return;
+    if (!ClaimEffects::mayShake(card, m_boardWithShakeTweener)) co_return;
     claimEffects_.burstCoins(claims::showerX(Global::mBoradNum, boardIdx));
-
-    engine::Ref<engine::Node> cardRef(card);
-    engine::Sequence shake = claimEffects_.shakeCard(card, boardGridGroup.get(), [this, cardRef] {
-        auto it = std::find_if(m_boardWithShakeTweener.begin(), m_boardWithShakeTweener.end(),
-                               [&](const auto& e) { return e.first == cardRef; });
-        if (it == m_boardWithShakeTweener.end()) return;
-        it->second.kill();
-        m_boardWithShakeTweener.erase(it);
-    });
-    m_boardWithShakeTweener.emplace_back(cardRef, shake);
-
+    claimEffects_.startShake(card, boardGridGroup.get(), m_boardWithShakeTweener);
     claimEffects_.shakeBackground(backgroundImage.get());
     std::vector<engine::Node*> cells;
     for (int c = 0; c < 25; ++c) cells.push_back(cellNode(boardIdx, c / 5, c % 5));
