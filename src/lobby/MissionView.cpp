@@ -1,5 +1,6 @@
 #include "lobby/MissionView.h"
 
+#include <optional>
 #include <string>
 
 #include "core/AudioManager.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiTweens.h"
 #include "events/ActiveEventManager.h"
+#include "lobby/LobbyEntry.h"
 #include "lobby/LobbyGuideSteps.h"
 #include "lobby/LobbyOffers.h"
 #include "lobby/RateView.h"
@@ -267,12 +269,11 @@ void MissionView::start() {
     loadGiftIcon();
     flushOptionPanel();
 
-    if (PlayerData::mTeachGame2) firstRun();
-    if (!PlayerData::mTeachGame2 && !PlayerData::mTeach && PlayerData::mTeachLastStep)
-        returningPlayer();
-    if (!PlayerData::mTeachLastStep) Global::mFirstTimeAfterTeach = true;
-    if (!PlayerData::mTeach && !PlayerData::mTeachGame2 && Global::mFirstTimeAfterTeach)
-        afterTutorial();
+    // Each step may change what the next one sees, so each asks the player's flags anew.
+    if (lobbyEntry::firstRun(tutorialFlags())) firstRun();
+    if (lobbyEntry::returning(tutorialFlags())) returningPlayer();
+    if (lobbyEntry::justPastTutorial(tutorialFlags())) Global::mFirstTimeAfterTeach = true;
+    if (lobbyEntry::guides(tutorialFlags(), Global::mFirstTimeAfterTeach)) afterTutorial();
 
     addTap(part("UI_Choose/LeftPart/key_tasks"), "", [this] { keyTask(); });
     addTap(m_newGameBtn.get(), "", [this] { keyModeEntrance(-1); });
@@ -376,10 +377,11 @@ void MissionView::bindEntryButtons() {
 
 void MissionView::firstRun() {
     setActive(m_newGameBtn.get(), "", false);
-    PlayerData::setMoney(500);
-    PlayerData::setChip(1000);
+    const lobbyEntry::FirstPurse purse;
+    PlayerData::setMoney(purse.coins);
+    PlayerData::setChip(purse.chips);
     PlayerData::saveToFile();
-    PlayerData::mTipTimes = 25;
+    PlayerData::mTipTimes = purse.tips;
     lobby_guide::reset();
     if (mMask) mMask->setActive(true);
     // A new player starts over the first city, not at the far end of the map: the flight is a
@@ -429,9 +431,11 @@ void MissionView::firstRun() {
 }
 
 void MissionView::judgeRatePopUp() {
-    if (PlayerData::maybeLaterCounter <= 0) return;
-    PlayerData::maybeLaterCounter -= 1;
-    PlayerData::saveToFile();
+    if (lobbyEntry::countDownRateWait(PlayerData::maybeLaterCounter)) PlayerData::saveToFile();
+}
+
+lobbyEntry::Tutorial MissionView::tutorialFlags() {
+    return {PlayerData::mTeach, PlayerData::mTeachGame2, PlayerData::mTeachLastStep};
 }
 
 void MissionView::returningPlayer() {
@@ -522,13 +526,10 @@ void MissionView::updateCountdowns() {
 }
 
 void MissionView::checkNewGameOpen() {
-    for (const auto& [bit, levelId] : Global::m_newGameIdDic) {
-        const levelData* row = GameData::mLevelData.find(levelId);
-        if (!row || row->mLevel > PlayerData::mLevel) continue;
-        if ((PlayerData::m_showOpenNewGame >> (bit % 32)) & 1) continue;
-        m_newGameId = levelId;
-        m_newGameIdx = bit;
-        return;
+    if (const std::optional<lobbyEntry::NewMode> mode = lobbyEntry::modeToIntroduce(
+            Global::m_newGameIdDic, PlayerData::mLevel, PlayerData::m_showOpenNewGame)) {
+        m_newGameId = mode->room;
+        m_newGameIdx = mode->bit;
     }
 }
 

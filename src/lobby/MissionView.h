@@ -13,6 +13,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
+#include "lobby/LobbyEntry.h"
 #include "lobby/PopupChain.h"
 #include "shop/HolidayOffers.h"
 
@@ -71,6 +72,8 @@ class MissionView : public zub::UI::BaseUI {
 
     // The lobby entry's backup rule: true when this entry uploads; marks later entries.
     static bool takeBackupTurn();
+    // The tutorial's flags as the lobby's entry reads them.
+    static lobbyEntry::Tutorial tutorialFlags();
 
     // --- scene objects (found at the lobby start) ---
     engine::Ref<engine::Node> mRoot;   // "UI_Choose"

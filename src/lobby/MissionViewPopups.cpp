@@ -18,6 +18,7 @@
 #include "events/UI_WeekendGift.h"
 #include "events/UI_activeEventPopUp.h"
 #include "events/UI_christmas2022Gift.h"
+#include "lobby/LobbyEntry.h"
 #include "lobby/LobbyOffers.h"
 #include "lobby/MissionView.h"
 #include "lobby/PopupChain.h"
@@ -95,7 +96,7 @@ void MissionView::openChainPopup(PopupChain::Popup popup) {
     using PopupChain::Popup;
     switch (popup) {
         case Popup::SpinTeach:
-            if (PlayerData::Ticket() <= 0) PlayerData::setTicket(1);
+            if (lobbyEntry::spinTeachGivesTicket(PlayerData::Ticket())) PlayerData::setTicket(1);
             focusMission();
             return showSpinTeach();
         case Popup::LevelUp:
@@ -106,7 +107,8 @@ void MissionView::openChainPopup(PopupChain::Popup popup) {
             return lockMission();
         case Popup::NewModeTeach:
             focusMission();
-            PlayerData::m_showOpenNewGame |= 1 << (m_newGameIdx % 32);
+            PlayerData::m_showOpenNewGame =
+                lobbyEntry::markModeShown(PlayerData::m_showOpenNewGame, m_newGameIdx);
             PlayerData::saveToFile();
             return showNewGameTeach(m_newGameIdx);
         case Popup::VipBonus:
