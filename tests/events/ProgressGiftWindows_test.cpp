@@ -68,6 +68,21 @@ class ProgressGiftWindowTest : public LobbyTest {
         auto* t = n ? n->getComponent<engine::Text>() : nullptr;
         return t ? t->text : "<missing " + path + ">";
     }
+    // The window called name, opened by open from the lobby (entered first when it is not up)
+    // and given settle seconds; null when it does not open.
+    template <class Open>
+    engine::Node* openFromTheLobby(const std::string& name, Open open, double settle) {
+        if (!lobby && !enterLobby()) return nullptr;
+        run(0.6);
+        open();
+        engine::Node* w = window(name);
+        if (w) run(settle);
+        return w;
+    }
+    engine::Node* openIndependenceFromTheLobby() {
+        return openFromTheLobby(
+            "UI_IndependenceGift", [this] { lobby->popIndependenceGift(); }, 0.6);
+    }
     // A finger on a control of the window.
     void press(engine::Node* w, const std::string& path) {
         engine::Node* n = part(w, path);
@@ -105,12 +120,8 @@ class ProgressGiftWindowTest : public LobbyTest {
 // ---- a seasonal gift from the lobby
 
 TEST_F(ProgressGiftWindowTest, TheFreePackIsClaimedOnceAndSavedWithItsGrant) {
-    ASSERT_NE(enterLobby(), nullptr);
-    run(0.6);
-    lobby->popIndependenceGift();
-    engine::Node* w = window("UI_IndependenceGift");
+    engine::Node* w = openIndependenceFromTheLobby();
     ASSERT_NE(w, nullptr);
-    run(0.6);
     EXPECT_EQ(label(w, std::string(kPanel) + "content/row0/btn_buy/txt"), "Free");
     EXPECT_FALSE(part(w, std::string(kPanel) + "countTime")->activeSelf());
     const int coins = PlayerData::Money();
@@ -138,12 +149,8 @@ TEST_F(ProgressGiftWindowTest, TheFreePackIsClaimedOnceAndSavedWithItsGrant) {
 
 // A part a pack row lacks is said once, with the kind and the path, and the row still sells.
 TEST_F(ProgressGiftWindowTest, APartARowLacksIsLoggedOnceByItsPathAndTheRowStillSells) {
-    ASSERT_NE(enterLobby(), nullptr);
-    run(0.6);
-    lobby->popIndependenceGift();
-    engine::Node* w = window("UI_IndependenceGift");
+    engine::Node* w = openIndependenceFromTheLobby();
     ASSERT_NE(w, nullptr);
-    run(0.6);
     part(w, std::string(kPanel) + "content/row0/tag")->setName("renamed");
     testsupport::LogCapture log(engine::LogLevel::Warning);
     press(w, std::string(kPanel) + "content/row0/btn_buy");
@@ -314,14 +321,13 @@ class WeekendGiftTest : public ProgressGiftWindowTest {
         ProgressGiftWindowTest::SetUp();
         engine::Clock::setFixed(engine::DateTime::ymd(2026, 3, 14, 10, 0, 0));  // a Saturday
     }
+    // From the lobby's button: the gift opens, then the rows come in.
     engine::Node* openFromTheButton() {
-        if (!lobby && !enterLobby()) return nullptr;
-        run(0.6);
-        Global::isOpenUIPanel = false;
-        lobby->keyWeekGift();
-        engine::Node* w = window("UI_WeekendGift");
-        if (w) run(2.2);  // the gift opens, then the rows come in
-        return w;
+        auto tap = [this] {
+            Global::isOpenUIPanel = false;
+            lobby->keyWeekGift();
+        };
+        return openFromTheLobby("UI_WeekendGift", tap, 2.2);
     }
 };
 
