@@ -194,6 +194,9 @@ class GameManager : public engine::Component {
     void flushBingoCount();
     void checkGameOver();
     void CreateRankList();
+    // A try at the rivals' chance, shown: a rival who called rises with its call, the count shows.
+    void showRivalTry(const roundEnd::RivalTry& tried);
+    void showRival(int rank, roundEnd::RivalLook look);
 
     // --- daubs ---
     // A player's touch on a numbered cell: nothing while the card is blocked, else its click.

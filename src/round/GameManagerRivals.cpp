@@ -8,29 +8,33 @@
 #include "engine/base/Random.h"
 #include "round/GameManager.h"
 
+namespace {
+
+int robotNames() {
+    return static_cast<int>(GameData::mRobotNameDic.size());
+}
+
+}  // namespace
+
 engine::Routine GameManager::CountDown(int ballnum) {
-    bool fellBack = false;
-    const LeftBingo* row =
-        roundEnd::rivalChances(GameData::mLeftBingoData, ballnum, ChuQiuGroup, fellBack);
-    if (fellBack)
-        logDataProblemOnce("no leftbingo rows for ball group " + std::to_string(ChuQiuGroup) +
-                           "; the rivals play group 0");
-    if (!row) {
-        logDataProblemOnce("no leftbingo row for ball " + std::to_string(ballnum));
-        co_return;
+    const roundEnd::RivalPlan plan =
+        roundEnd::rivalPlan(GameData::mLeftBingoData, ballnum, ChuQiuGroup);
+    for (const std::string& fault : plan.faults) logDataProblemOnce(fault);
+    for (int t = 0; t < plan.tries; ++t) {
+        co_await engine::WaitSeconds{plan.interval};
+        showRivalTry(roundEnd::rivalTry(state_.end, engine::Random::global(), plan.rate,
+                                        Global::mBingoCount, robotNames()));
     }
-    const LeftBingo chances = *row;
-    for (int t = 0; t < chances.Times; ++t) {
-        co_await engine::WaitSeconds{chances.Interval};
-        if (!roundEnd::rivalTakesChance(engine::Random::value(), chances.Rate)) continue;
-        if (roundEnd::rivalCalls(Global::mBingoCount)) {
-            CreateRankList();
-            AudioManager::playAudio("leftbingo" +
-                                    std::to_string(engine::Random::rangeInclusive(1, 3)));
-        }
-        flushBingoCount();
-        checkGameOver();
+}
+
+void GameManager::showRivalTry(const roundEnd::RivalTry& tried) {
+    if (!tried.took) return;
+    if (tried.called) {
+        showRival(tried.rank, tried.look);
+        AudioManager::playAudio("leftbingo" + std::to_string(tried.sound));
     }
+    flushBingoCount();
+    checkGameOver();
 }
 
 void GameManager::flushBingoCount() {
@@ -45,5 +49,9 @@ void GameManager::checkGameOver() {
 
 void GameManager::CreateRankList() {
     const int rank = roundEnd::rankRival(state_.end);
-    rivalBoard_.addRival(rank, roundEnd::rankPicture(rank));
+    showRival(rank, roundEnd::rivalLook(engine::Random::global(), robotNames()));
+}
+
+void GameManager::showRival(int rank, roundEnd::RivalLook look) {
+    rivalBoard_.addRival(rank, roundEnd::rankPicture(rank), look);
 }

@@ -6,7 +6,6 @@
 #include "core/Nodes.h"
 #include "core/Parts.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/base/Random.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/template/Templates.h"
@@ -34,7 +33,6 @@ const PartList kEntryParts("RivalBoard entry", "Scenes/Game", "Canvas/RankingLis
 
 const engine::Color kRedCount{1, 0.23137255f, 0.050980393f, 1};
 constexpr int kRedCountSize = 46;
-constexpr int kFaces = 8;
 
 }  // namespace
 
@@ -66,7 +64,7 @@ void RivalBoard::showCount(int left, bool alarm, engine::Sequence& pulse) const 
     }
 }
 
-void RivalBoard::addRival(int rank, int rankPicture) const {
+void RivalBoard::addRival(int rank, int rankPicture, roundEnd::RivalLook look) const {
     engine::Node* list = part(kList);
     engine::Node* tpl = list ? part(kEntry) : nullptr;
     if (!tpl) return;
@@ -78,15 +76,11 @@ void RivalBoard::addRival(int rank, int rankPicture) const {
         spine->initialize();
         spine->setAnimation(0, "2", false);
     }
-    kEntryParts.setSprite(
-        entry, kEntryFace,
-        "Sprite/UI/Person/head_" + std::to_string(engine::Random::rangeInclusive(0, kFaces - 1)));
+    kEntryParts.setSprite(entry, kEntryFace, "Sprite/UI/Person/head_" + std::to_string(look.face));
     kEntryParts.setSprite(entry, kEntryRank, "Sprite/Game/ranking_0" + std::to_string(rankPicture));
     kEntryParts.setText(entry, kEntryRankText, std::to_string(rank));
-    const int names = static_cast<int>(GameData::mRobotNameDic.size());
-    if (names > 0) {
-        const int id = engine::Random::rangeInclusive(0, names - 1);
-        const std::string* name = GameData::mRobotNameDic.find(id);
+    if (look.name >= 0 && !GameData::mRobotNameDic.empty()) {
+        const std::string* name = GameData::mRobotNameDic.find(look.name);
         kEntryParts.setText(entry, kEntryName,
                             name ? *name : GameData::mRobotNameDic.entryAt(0).second);
     }

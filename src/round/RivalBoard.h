@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/Sequence.h"
+#include "round/RoundEnd.h"
 
 namespace engine {
 class Component;
@@ -19,7 +20,7 @@ class RivalBoard {
     // shakes the badge when it is still.
     void showCount(int left, bool alarm, engine::Sequence& pulse) const;
     // A rival who called bingo rises through the list with its rank, face and name.
-    void addRival(int rank, int rankPicture) const;
+    void addRival(int rank, int rankPicture, roundEnd::RivalLook look) const;
 
   private:
     engine::Node* part(const char* path) const;

@@ -53,6 +53,44 @@ bool countAlarms(int roomBingosLeft) {
     return roomBingosLeft <= kRedCountFrom;
 }
 
+RivalPlan rivalPlan(const LeftBingoMap& rows, int drawn, int group) {
+    RivalPlan plan;
+    bool fellBack = false;
+    const LeftBingo* row = rivalChances(rows, drawn, group, fellBack);
+    if (fellBack)
+        plan.faults.push_back("no leftbingo rows for ball group " + std::to_string(group) +
+                              "; the rivals play group 0");
+    if (!row) {
+        plan.faults.push_back("no leftbingo row for ball " + std::to_string(drawn));
+        return plan;
+    }
+    plan.tries = row->Times;
+    plan.interval = row->Interval;
+    plan.rate = row->Rate;
+    return plan;
+}
+
+RivalLook rivalLook(engine::Rng& rng, int names) {
+    constexpr int kFaces = 8;
+    RivalLook look;
+    look.face = rng.rangeInclusive(0, kFaces - 1);
+    if (names > 0) look.name = rng.rangeInclusive(0, names - 1);
+    return look;
+}
+
+RivalTry rivalTry(RoundEnd& e, engine::Rng& rng, float rate, int& roomBingosLeft, int names) {
+    constexpr int kCalls = 3;
+    RivalTry t;
+    t.took = rivalTakesChance(rng.value(), rate);
+    if (!t.took) return t;
+    t.called = rivalCalls(roomBingosLeft);
+    if (!t.called) return t;
+    t.rank = rankRival(e);
+    t.look = rivalLook(rng, names);
+    t.sound = rng.rangeInclusive(1, kCalls);
+    return t;
+}
+
 bool perfect(int missed, int bingos) {
     return missed == 0 && bingos != 0;
 }

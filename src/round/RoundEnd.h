@@ -8,6 +8,7 @@
 #include "core/GameMode.h"
 #include "core/RoomTables.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/base/Random.h"
 #include "round/Lessons.h"
 
 // Where the round's leave stands: the waits between the end bar and the exit, one after another.
@@ -102,6 +103,33 @@ int rankRival(RoundEnd& e);
 int rankPicture(int rank);
 // The room's count turns red and pulses once this few bingos are left.
 bool countAlarms(int roomBingosLeft);
+
+// The rivals' chances after the drawn-th ball: how many tries, the seconds before each and the
+// rate a try must fall under. faults says what the table lacked on the way, a line each for the
+// round's log; without a row there is no try.
+struct RivalPlan {
+    int tries = 0;
+    float interval = 0;
+    float rate = 0;
+    std::vector<std::string> faults;
+};
+RivalPlan rivalPlan(const LeftBingoMap& rows, int drawn, int group);
+// How a rival who calls shows: one of the faces and the id of one of the names (-1 without any).
+struct RivalLook {
+    int face = 0;
+    int name = -1;
+};
+RivalLook rivalLook(engine::Rng& rng, int names);
+// One try at the rivals' chance, drawn from rng in this order: the try's value; then, for a rival
+// who calls, its look and the call's sound.
+struct RivalTry {
+    bool took = false;    // the try came up: the count shows again and the end test runs
+    bool called = false;  // a rival called: the room has one fewer and the rival ranks
+    int rank = 0;
+    RivalLook look;
+    int sound = 0;  // which of the three calls plays, from 1
+};
+RivalTry rivalTry(RoundEnd& e, engine::Rng& rng, float rate, int& roomBingosLeft, int names);
 
 // The leave: a round with a bingo and no called number left open earns the praise; otherwise
 // the open numbers blink, and three or more of them, without the daub alert in use or bought

@@ -325,3 +325,118 @@ TEST(RoundEnd, TheRoundIsNamedByRoomCardsAndMode) {
 }
 
 }  // namespace
+
+namespace {
+
+LeftBingoMap chanceRows(std::initializer_list<int> ids) {
+    LeftBingoMap rows;
+    for (int id : ids) {
+        auto row = std::make_shared<LeftBingo>();
+        row->ID = id;
+        row->Times = id % 7 + 1;
+        row->Interval = 0.5f + static_cast<float>(id) / 100;
+        row->Rate = 0.25f;
+        rows.add(id, row);
+    }
+    return rows;
+}
+
+TEST(RoundEnd, TheRivalsPlanSaysWhatTheTableLackedOnTheWay) {
+    const LeftBingoMap rows = chanceRows({0, 9, 84});
+    struct Case {
+        const char* what;
+        int drawn, group;
+        int row;  // the row the tries come from, -1 for none
+        std::vector<std::string> faults;
+    };
+    const std::vector<Case> cases = {
+        {"its own group", 10, 1, 84, {}},
+        {"group 0", 1, 0, 0, {}},
+        {"a group without rows",
+         10,
+         3,
+         9,
+         {"no leftbingo rows for ball group 3; the rivals play group 0"}},
+        {"no row in group 0", 2, 0, -1, {"no leftbingo row for ball 2"}},
+        {"neither",
+         2,
+         4,
+         -1,
+         {"no leftbingo rows for ball group 4; the rivals play group 0",
+          "no leftbingo row for ball 2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const roundEnd::RivalPlan plan = roundEnd::rivalPlan(rows, c.drawn, c.group);
+        EXPECT_EQ(plan.faults, c.faults);
+        if (c.row < 0) {
+            EXPECT_EQ(plan.tries, 0) << "no row, no try";
+            continue;
+        }
+        const LeftBingo& row = **rows.find(c.row);
+        EXPECT_EQ(plan.tries, row.Times);
+        EXPECT_FLOAT_EQ(plan.interval, row.Interval);
+        EXPECT_FLOAT_EQ(plan.rate, row.Rate);
+    }
+}
+
+// A try draws its value, then for a rival who calls its face, its name and its call, from the
+// one generator: a seed plays the same rivals whatever else the round shows.
+TEST(RoundEnd, ARivalsTryDrawsItsValueThenTheCallersLookAndSoundInThatOrder) {
+    struct Case {
+        const char* what;
+        float rate;
+        int roomLeft, names;
+        bool took, called;
+        int leftAfter;
+    };
+    const Case cases[] = {
+        {"a rival calls", 1.5f, 3, 12, true, true, 2},
+        {"a rival calls, no names", 1.5f, 3, 0, true, true, 2},
+        {"the try fails", -1.0f, 3, 12, false, false, 3},
+        {"nothing left to call", 1.5f, 0, 12, true, false, 0},
+        {"a count below zero is held at zero", 1.5f, -2, 12, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Rng rng(77), replay(77);
+        RoundEnd e;
+        e.rivalBingos = 4;
+        int left = c.roomLeft;
+        const roundEnd::RivalTry t = roundEnd::rivalTry(e, rng, c.rate, left, c.names);
+        EXPECT_EQ(t.took, c.took);
+        EXPECT_EQ(t.called, c.called);
+        EXPECT_EQ(left, c.leftAfter);
+        EXPECT_EQ(e.rivalBingos, c.called ? 5 : 4);
+
+        replay.value();
+        if (c.called) {
+            EXPECT_EQ(t.rank, 5);
+            EXPECT_EQ(t.look.face, replay.rangeInclusive(0, 7));
+            EXPECT_EQ(t.look.name, c.names > 0 ? replay.rangeInclusive(0, c.names - 1) : -1);
+            EXPECT_EQ(t.sound, replay.rangeInclusive(1, 3));
+            EXPECT_GE(t.sound, 1);
+            EXPECT_LE(t.sound, 3);
+        }
+        EXPECT_EQ(rng.nextU64(), replay.nextU64()) << "no draw more or fewer";
+    }
+}
+
+TEST(RoundEnd, ARivalsLookCoversEveryFaceAndName) {
+    engine::Rng rng(5);
+    std::vector<int> faces(8), names(3);
+    for (int i = 0; i < 400; ++i) {
+        const roundEnd::RivalLook look = roundEnd::rivalLook(rng, 3);
+        ASSERT_GE(look.face, 0);
+        ASSERT_LT(look.face, 8);
+        ASSERT_GE(look.name, 0);
+        ASSERT_LT(look.name, 3);
+        ++faces[static_cast<size_t>(look.face)];
+        ++names[static_cast<size_t>(look.name)];
+    }
+    for (int n : faces) EXPECT_GT(n, 0);
+    for (int n : names) EXPECT_GT(n, 0);
+    EXPECT_EQ(roundEnd::rivalLook(rng, 0).name, -1);
+}
+
+}  // namespace
