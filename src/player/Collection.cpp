@@ -1,5 +1,7 @@
 #include "player/Collection.h"
 
+#include <array>
+
 #include "core/GameData.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataDetail.h"
@@ -80,12 +82,17 @@ void Collection::ClearData() {
     correspondingPageReward.clear();
 }
 
+namespace {
+
+// The album's numbers in file order, ahead of its pages; the writer and the reader both walk it.
+constexpr std::array<int32_t Collection::*, 5> kSavedNumbers = {
+    &Collection::version, &Collection::allDebris, &Collection::curLevel,
+    &Collection::FirstBoxIsLinqqu, &Collection::SecondBoxIsLingqu};
+
+}  // namespace
+
 void Collection::SaveToFile(engine::BinaryWriter& writer) const {
-    writer.writeI32(version);
-    writer.writeI32(allDebris);
-    writer.writeI32(curLevel);
-    writer.writeI32(FirstBoxIsLinqqu);
-    writer.writeI32(SecondBoxIsLingqu);
+    for (int32_t Collection::*field : kSavedNumbers) writer.writeI32(this->*field);
     writer.writeI32(static_cast<int32_t>(correspondingPageReward.size()));
     for (const auto& [round, pieces] : correspondingPageReward) {
         writer.writeI32(round);
@@ -97,11 +104,7 @@ void Collection::SaveToFile(engine::BinaryWriter& writer) const {
 void Collection::LoadFromData(engine::BinaryReader& reader) {
     // A file written before albums existed ends here.
     if (reader.atEnd()) return;
-    version = reader.readI32();
-    allDebris = reader.readI32();
-    curLevel = reader.readI32();
-    FirstBoxIsLinqqu = reader.readI32();
-    SecondBoxIsLingqu = reader.readI32();
+    for (int32_t Collection::*field : kSavedNumbers) this->*field = reader.readI32();
     const int32_t rounds = reader.readCount(kMaxEntries, 8);
     for (int32_t i = 0; i < rounds; ++i) {
         const int32_t round = reader.readI32();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/base/BinaryIO.h"
@@ -15,20 +16,26 @@ class Level {
     Level& operator=(const Level&) = default;
     virtual ~Level() = default;
 
-    virtual void saveData(engine::BinaryWriter& writer) const {
-        writer.writeI32(m_saveVersion);
-        writer.writeI32(m_idx);
-        writer.writeI32(m_curCollectLevel);
-    }
-    virtual void loadData(engine::BinaryReader& reader) {
-        m_saveVersion = reader.readI32();
-        m_idx = reader.readI32();
-        m_curCollectLevel = reader.readI32();
-    }
+    // Both walk savedFields(), so the record's layout is written down once.
+    virtual void saveData(engine::BinaryWriter& writer) const;
+    virtual void loadData(engine::BinaryReader& reader);
 
     bool operator==(const Level&) const = default;
 
     int32_t m_saveVersion = kSaveVersion;
     int32_t m_idx = 0;
     int32_t m_curCollectLevel = 0;
+
+    // The record's fields in file order, each a 32-bit number.
+    static constexpr std::array<int32_t Level::*, 3> savedFields() {
+        return {&Level::m_saveVersion, &Level::m_idx, &Level::m_curCollectLevel};
+    }
 };
+
+inline void Level::saveData(engine::BinaryWriter& writer) const {
+    for (int32_t Level::*field : savedFields()) writer.writeI32(this->*field);
+}
+
+inline void Level::loadData(engine::BinaryReader& reader) {
+    for (int32_t Level::*field : savedFields()) this->*field = reader.readI32();
+}
