@@ -105,13 +105,10 @@ engine::Routine GameManager::playAnimationDelay(float t, std::string animationNa
 }
 
 void GameManager::claimOne() {
-    if (Global::mBingoCount > 0) {
-        roundEnd::takeRoomBingo(Global::mBingoCount);
-        flushBingoCount();
-        checkGameOver();
-        if (!mGameOver) flushBingoCount();
-    }
-    daubs::countBingo(state_.daubs);
+    if (!roundIntents::coverClaim(state_, Global::mBingoCount)) return;
+    flushBingoCount();
+    checkGameOver();
+    if (!mGameOver) flushBingoCount();
 }
 
 void GameManager::coverDone(engine::Ref<engine::Node> mask) {

@@ -77,6 +77,13 @@ ClaimOutcome claim(RoundState& s, int k, int& roomBingos) {
     return out;
 }
 
+bool coverClaim(RoundState& s, int& roomBingos) {
+    const bool takes = roomBingos > 0;
+    roundEnd::takeRoomBingo(roomBingos);
+    daubs::countBingo(s.daubs);
+    return takes;
+}
+
 bool takePowerUp(RoundState& s) {
     if (s.end.over) return false;
     ++s.powerUps.used;

@@ -58,6 +58,9 @@ struct ClaimOutcome {
 // A claim of a counted line not claimed by hand yet counts a bingo and takes one from the
 // room's count (roomBingos); without a line the button is locked a while.
 ClaimOutcome claim(RoundState& s, int card, int& roomBingos);
+// A bingo cover's own claim as its cover starts to play: it counts a bingo, and takes one of the
+// room's bingos while any is left. True when it took one: the room's count changed.
+bool coverClaim(RoundState& s, int& roomBingos);
 
 // --- the power-ups ---
 

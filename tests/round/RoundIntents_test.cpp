@@ -588,3 +588,25 @@ TEST(RoundIntents, ARiseThatEndsFullTakesTheNextPowerUpAndMayOpenTheMetersLesson
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RoundIntents, ACoversClaimCountsABingoAndTakesOneOfTheRoomsWhileAnyIsLeft) {
+    struct Case {
+        int roomBefore;
+        bool took;
+        int roomAfter;
+    };
+    for (const Case& c :
+         {Case{3, true, 2}, Case{1, true, 0}, Case{0, false, 0}, Case{-2, false, -2}}) {
+        SCOPED_TRACE(c.roomBefore);
+        RoundState s = twoCards();
+        s.daubs.bingos = 2;
+        int room = c.roomBefore;
+        EXPECT_EQ(roundIntents::coverClaim(s, room), c.took);
+        EXPECT_EQ(room, c.roomAfter);
+        EXPECT_EQ(s.daubs.bingos, 3) << "the claim counts whatever the room has left";
+    }
+}
+
+}  // namespace
