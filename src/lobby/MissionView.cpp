@@ -70,9 +70,7 @@ void twoDigits(std::string& out, int v) {
 }  // namespace
 
 bool MissionView::takeBackupTurn() {
-    if (Global::needBackUpRecord) return true;
-    Global::needBackUpRecord = true;
-    return false;
+    return lobbyBoard::takeBackupTurn(Global::needBackUpRecord);
 }
 
 std::string& MissionView::flushTime(engine::TimeSpan remaining, std::string& builder) {

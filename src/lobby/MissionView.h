@@ -13,6 +13,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
+#include "lobby/LobbyBoard.h"
 #include "lobby/LobbyEntry.h"
 #include "lobby/PopupChain.h"
 #include "shop/HolidayOffers.h"
@@ -45,32 +46,17 @@ class MissionView : public zub::UI::BaseUI {
     // The first city's PLAY button beside the map's islands.
     engine::Node* firstCityPlay() const;
 
-    // --- what the title bar shows, worked out from the player's state ---
-    struct TitleBar {
-        int32_t coins = 0, chips = 0, tickets = 0;
-        std::array<int32_t, 10> items{};
-        int64_t itemSum = 0;     // ten counts of up to 2^31 each
-        float expFill = 0;       // 0..1
-        std::string levelText;   // "3"
-        std::string expPercent;  // "66%"
-    };
-    static TitleBar titleBar();
+    // --- what the title bar and a city cell show (the board's model) ---
+    using TitleBar = lobbyBoard::TitleBar;
+    static TitleBar titleBar() { return lobbyBoard::titleBar(); }
+    using CityCell = lobbyBoard::CityCell;
+    static CityCell cityCell(int32_t city) { return lobbyBoard::cityCell(city); }
+    static std::string percentText(double part, double whole) {
+        return lobbyBoard::percentText(part, whole);
+    }
+    static float fraction(double part, double whole) { return lobbyBoard::fraction(part, whole); }
 
-    // --- what a city cell shows ---
-    struct CityCell {
-        bool locked = true;
-        int32_t held = 0, needed = 0;
-        std::string percent;  // "45%"
-        float fill = 0;
-        int32_t stars = 0;
-        bool rewardReady = false;
-    };
-    static CityCell cityCell(int32_t city);
-    // Whole percent of part / whole, "0%" when there is nothing to measure against.
-    static std::string percentText(double part, double whole);
-    static float fraction(double part, double whole);
-
-    // The lobby entry's backup rule: true when this entry uploads; marks later entries.
+    // The lobby entry's backup rule (the board's), over the run's flag.
     static bool takeBackupTurn();
     // The tutorial's flags as the lobby's entry reads them.
     static lobbyEntry::Tutorial tutorialFlags();

@@ -1,7 +1,6 @@
 // The lobby's frame of buttons: their handlers, the slide of the button groups, the title bar,
 // the badges and the option drop-down.
 
-#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -556,32 +555,6 @@ bool MissionView::isShowFbGroupBtn() const {
 
 // --- title bar ---
 
-std::string MissionView::percentText(double part, double whole) {
-    if (!(whole > 0)) return "0%";
-    return engine::culture::formatInt(static_cast<int64_t>(std::trunc(part / whole * 100))) + "%";
-}
-
-float MissionView::fraction(double part, double whole) {
-    return whole > 0 ? static_cast<float>(part / whole) : 0.0f;
-}
-
-MissionView::TitleBar MissionView::titleBar() {
-    TitleBar bar;
-    bar.coins = PlayerData::Money();
-    bar.chips = PlayerData::Chip();
-    bar.tickets = PlayerData::Ticket();
-    for (size_t i = 0; i < bar.items.size(); ++i) {
-        bar.items[i] = PlayerData::mItemNum[i];
-        bar.itemSum += bar.items[i];
-    }
-    const double need = static_cast<double>(PlayerData::mLevel) * 50;
-    const double exp = PlayerData::Exp();
-    bar.expFill = fraction(exp, need);
-    bar.levelText = engine::culture::formatInt(PlayerData::mLevel);
-    bar.expPercent = percentText(exp, need);
-    return bar;
-}
-
 void MissionView::flushTitle(const std::string& /*str*/, zub::DataBundle* /*data*/) {
     engine::Node* title = mTitle.get();
     if (!title) return;
@@ -635,26 +608,13 @@ void MissionView::redPointControl() {
 }
 
 int32_t MissionView::taskBadgeCount() {
-    int32_t n = 0;
-    for (int32_t state : PlayerData::taskListState)
-        if (state == 1) ++n;
-    for (const auto& [id, state] : PlayerData::newachievementListState)
-        if (state == 1) ++n;
-    return n;
+    return lobbyBoard::claimableTasks(PlayerData::taskListState,
+                                      PlayerData::newachievementListState);
 }
 
 void MissionView::RefreshDailyTaskNum(const std::string& /*str*/, zub::DataBundle* /*data*/) {
-    std::vector<int32_t> newly;
-    const auto& states = PlayerData::taskListState;
-    for (size_t i = 0; i < states.size(); ++i) {
-        if (states[i] != 1) continue;
-        const int32_t slot = static_cast<int32_t>(i);
-        if (std::find(Global::CompleteTaskList.begin(), Global::CompleteTaskList.end(), slot) ==
-            Global::CompleteTaskList.end()) {
-            newly.push_back(slot);
-            Global::CompleteTaskList.push_back(slot);
-        }
-    }
+    std::vector<int32_t> newly =
+        lobbyBoard::newlyCompleted(PlayerData::taskListState, Global::CompleteTaskList);
     const int32_t n = taskBadgeCount();
     if (!Global::isOpenCard) {
         if (engine::Node* badge = part("UI_Choose/LeftPart/key_tasks/Image")) {

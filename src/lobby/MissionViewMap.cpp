@@ -21,7 +21,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiTweens.h"
-#include "lobby/LobbyOffers.h"
 #include "lobby/MissionView.h"
 #include "lobby/NameCompare.h"
 #include "lobby/UI_collectPanel.h"
@@ -106,20 +105,6 @@ void setInteractable(engine::Node* n, bool on) {
 }  // namespace
 
 // --- cells ---
-
-MissionView::CityCell MissionView::cityCell(int32_t city) {
-    CityCell c;
-    c.held = LevelManager::getCollectNum(city);
-    c.needed = LevelManager::getCollectTotal(city);
-    const int32_t shown = std::min(c.held, c.needed);
-    c.percent = percentText(shown, c.needed);
-    c.fill = fraction(shown, c.needed);
-    const levelData* row = GameData::mLevelData.find(city);
-    c.locked = row && !lobbyOffers::roomOpen(PlayerData::mLevel, row->mLevel);
-    c.stars = LevelManager::getCollectLevel(city);
-    c.rewardReady = LevelManager::isCanReceiveReward(city);
-    return c;
-}
 
 engine::Node* MissionView::cell(int32_t city) const {
     return mMissionBg && city >= 0 ? mMissionBg->child(city) : nullptr;

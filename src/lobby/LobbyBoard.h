@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/base/OrderedMap.h"
+
+// What the lobby's title bar, city cells and badges show, as plain data worked out from the
+// player's state; the lobby only puts it on screen.
+namespace lobbyBoard {
+
+struct TitleBar {
+    int32_t coins = 0, chips = 0, tickets = 0;
+    std::array<int32_t, 10> items{};
+    int64_t itemSum = 0;     // ten counts of up to 2^31 each
+    float expFill = 0;       // 0..1
+    std::string levelText;   // "3"
+    std::string expPercent;  // "66%"
+};
+TitleBar titleBar();
+
+struct CityCell {
+    bool locked = true;
+    int32_t held = 0, needed = 0;
+    std::string percent;  // "45%"
+    float fill = 0;
+    int32_t stars = 0;
+    bool rewardReady = false;
+};
+CityCell cityCell(int32_t city);
+
+// Whole percent of part / whole, "0%" when there is nothing to measure against.
+std::string percentText(double part, double whole);
+float fraction(double part, double whole);
+
+// The tasks and achievements ready to claim (state 1).
+int32_t claimableTasks(std::span<const int32_t> tasks,
+                       const engine::OrderedMap<int32_t, int32_t>& achievements);
+// The task slots ready to claim that `announced` does not hold yet, in slot order; they are
+// added to it, so each is announced once.
+std::vector<int32_t> newlyCompleted(std::span<const int32_t> tasks, std::vector<int>& announced);
+
+// The lobby entry's backup rule: an entry uploads the save when a backup was asked for (by the
+// account, or by an earlier entry of the run), and asks for one at every later entry.
+bool takeBackupTurn(bool& asked);
+
+}  // namespace lobbyBoard
