@@ -66,7 +66,7 @@ void GameManager::initItemList() {
 
 void GameManager::setMeterFill(float fill) {
     mMeterFill = fill;
-    MeterPanel::showFill(mProgress.get(), fill);
+    meterPanel_.showFill(mProgress.get(), fill);
 }
 
 float GameManager::meterGoal() const {
@@ -84,18 +84,19 @@ void GameManager::getBonus() {
 void GameManager::showMeterRise() {
     // The tween shows the fill on its way to the meter's goal; where it ends, the meter decides.
     mFillTween.kill();
-    mFillTween = engine::Tweens::value<float>(this, mMeterFill, state_.meter.goal, 0.3f,
-                                              [this](float v) { setMeterFill(v); })
-                     .setEase(engine::Ease::OutBack)
-                     .setOwner(this)
-                     .onComplete([this] {
-                         showMeterRisen(roundIntents::meterRisen(state_, PlayerData::mTeachGame2,
-                                                                 Global::mShowFirstBouns));
-                     });
+    mFillTween =
+        engine::Tweens::value<float>(this, meterPanel_.shownFill(), state_.meter.goal, 0.3f,
+                                     [this](float v) { meterPanel_.showFill(mProgress.get(), v); })
+            .setEase(engine::Ease::OutBack)
+            .setOwner(this)
+            .onComplete([this] {
+                showMeterRisen(roundIntents::meterRisen(state_, PlayerData::mTeachGame2,
+                                                        Global::mShowFirstBouns));
+            });
 }
 
 void GameManager::showMeterRisen(const roundIntents::MeterRisen& risen) {
-    MeterPanel::showFill(mProgress.get(), mMeterFill);
+    meterPanel_.showFill(mProgress.get(), mMeterFill);
     if (risen.lessonDue) showPowerUpLesson();
     if (risen.id >= 0) createItem(risen.id);
 }

@@ -52,6 +52,7 @@ engine::Node* MeterPanel::part(const engine::Node* frame, std::string_view path)
 }
 
 void MeterPanel::showFill(engine::Image* bar, float fill) {
+    shown_ = fill;
     if (bar) bar->fillAmount = std::clamp(fill, 0.0f, 1.0f);
 }
 

@@ -26,8 +26,9 @@ class MeterPanel {
 
     // The part of the frame at path; the frame itself for "".
     static engine::Node* part(const engine::Node* frame, std::string_view path);
-    // The bar's fill, clamped to the bar.
-    static void showFill(engine::Image* bar, float fill);
+    // The bar's fill, clamped to the bar; the fill shown is kept, where a rise starts from.
+    void showFill(engine::Image* bar, float fill);
+    float shownFill() const { return shown_; }
     // The button takes presses while usable; its image takes touches unless an offer is up.
     static void showButton(const engine::Node* frame, bool usable, bool takesTouches);
 
@@ -72,4 +73,5 @@ class MeterPanel {
   private:
     engine::Component* owner_ = nullptr;
     engine::Sequence pulse_;
+    float shown_ = 0;
 };

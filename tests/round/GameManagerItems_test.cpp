@@ -470,3 +470,24 @@ TEST_F(ItemPointerTest, TheMeterTheSwitchTheShopAndTheOfferTakeTouches) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bar shows the rise; the meter's own fill moves to its goal when the rise has played.
+TEST_F(ItemTest, TheBarShowsTheRiseAndTheMetersFillReachesItsGoalWhenTheRiseEnds) {
+    gm->mItemList = {0, 3, 5, 1, 2, 4};
+    gm->setMeterFill(0.2f);
+    gm->getBonus();
+    run(0.15);
+    EXPECT_NEAR(gm->mMeterFill, 0.2f, 1e-5);
+    const float midway = gm->mProgress->fillAmount;
+    EXPECT_GT(midway, 0.2f);
+    gm->getBonus();  // a second daub mid-rise goes on from what the bar shows
+    run(0.05);
+    EXPECT_GE(gm->mProgress->fillAmount, midway - 0.02f);
+    run(0.3);
+    EXPECT_NEAR(gm->mMeterFill, 0.88f, 1e-5);
+    EXPECT_NEAR(gm->mProgress->fillAmount, 0.88f, 1e-5);
+}
+
+}  // namespace
