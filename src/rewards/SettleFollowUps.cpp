@@ -42,6 +42,18 @@ Follow next(const FollowState& s, Follow from) {
     return Follow::Back;
 }
 
+Intervals countScreen(Intervals i) {
+    i.settleGift += 1;
+    i.mapGift += 1;
+    i.shopPop += 1;
+    return i;
+}
+
+bool reachesNextLevel(int64_t expWon, int64_t exp, int32_t level) {
+    constexpr int64_t kExpPerLevel = 50;
+    return expWon + exp >= int64_t{level} * kExpPerLevel;
+}
+
 int couponOfferFor(int32_t payCount) {
     if (payCount > 1096) return 133;
     if (payCount > 597) return 132;

@@ -43,6 +43,15 @@ enum class Follow {
 // Results screens between two coupon offers.
 constexpr int32_t kCouponInterval = 3;
 
+// The screens counted since the last coupon offer, map gift and shop pop-up: each results
+// screen counts one toward all three.
+struct Intervals {
+    int32_t settleGift = 0;
+    int32_t mapGift = 0;
+    int32_t shopPop = 0;
+};
+Intervals countScreen(Intervals i);
+
 // The first follow-up due from `from` on. The screen opens it; when it cannot (its window is
 // missing or refused) it asks again from the one after.
 Follow next(const FollowState& s, Follow from = Follow::RatePrompt);
@@ -53,6 +62,9 @@ int couponOfferFor(int32_t payCount);
 // Whether the chest opens on screen: only in the cities' rooms, and only when the round won a
 // chest or an event piece to fly.
 bool opensChest(int32_t room, int32_t chests, int32_t eventPieces);
+
+// Whether the round's experience takes the player to the next level (reported to analytics).
+bool reachesNextLevel(int64_t expWon, int64_t exp, int32_t level);
 
 // The video that doubles the round's coins: offered once, and only for coins there are.
 bool mayDouble(bool doubled, int32_t coins);

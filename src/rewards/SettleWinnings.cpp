@@ -114,6 +114,10 @@ CollectStanding CollectStanding::forRoom(int32_t room) {
     return CollectStanding{city, LevelManager::getCollectLevel(city)};
 }
 
+int32_t CollectStanding::shownCity(int32_t room, int32_t cityCount) {
+    return room > 100 ? cityCount - 1 : room;
+}
+
 std::optional<SettleWinnings> settleWinnings(const RoundResult& result,
                                              const CollectStanding& collect) {
     SettleWinnings w;

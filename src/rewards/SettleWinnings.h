@@ -18,6 +18,9 @@ struct CollectStanding {
 
     // Where the player stands now for a round in this room.
     static CollectStanding forRoom(int32_t room);
+    // The city whose pieces the results screen shows: the room's own, or beyond room 100 the
+    // last city the player has opened.
+    static int32_t shownCity(int32_t room, int32_t cityCount);
 };
 
 // What a round earned, before anything is granted.

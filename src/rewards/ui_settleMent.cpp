@@ -33,6 +33,7 @@
 #include "player/UI_AdsTipPanel.h"
 #include "rewards/SettleFollowUps.h"
 #include "rewards/SettleGrant.h"
+#include "rewards/SettleWinnings.h"
 #include "rewards/UI_GeneralRewardWindow.h"
 
 static engine::Registrar<ui_settleMent> registerSettleMent("ui_settleMent", [](auto& t) {
@@ -147,9 +148,12 @@ void ui_settleMent::start() {
         m_adsBtn->onClick.clear();
         m_adsBtn->onClick.add([this] { keyAds(); });
     }
-    PlayerData::m_settleGiftInterval += 1;
-    PlayerData::m_mapGiftInterval += 1;
-    PlayerData::m_shopPopInterval += 1;
+    const settleFollow::Intervals counted =
+        settleFollow::countScreen({PlayerData::m_settleGiftInterval, PlayerData::m_mapGiftInterval,
+                                   PlayerData::m_shopPopInterval});
+    PlayerData::m_settleGiftInterval = counted.settleGift;
+    PlayerData::m_mapGiftInterval = counted.mapGift;
+    PlayerData::m_shopPopInterval = counted.shopPop;
 }
 
 void ui_settleMent::onDestroy() {
@@ -244,7 +248,7 @@ void ui_settleMent::initData() {
         if (engine::Node* row = showTierRow(i))
             kTierParts[i].setText(row, "chipIcon/num",
                                   std::string("x").append(std::to_string(initialChip[i])));
-    if (int64_t{mExpNonus} + PlayerData::Exp() >= int64_t{PlayerData::mLevel} * 50)
+    if (settleFollow::reachesNextLevel(mExpNonus, PlayerData::Exp(), PlayerData::mLevel))
         NativeMethd::onEvent("count_level" + std::to_string(PlayerData::mLevel), "param,1");
     showPuzzlePanel();
 }
@@ -279,7 +283,7 @@ void ui_settleMent::fillSlot(int p, int32_t city, bool beforeChests) {
 
 void ui_settleMent::showPuzzlePanel() {
     const int32_t room = result_.room;
-    const int32_t city = room > 100 ? PlayerData::mCityCount - 1 : room;
+    const int32_t city = CollectStanding::shownCity(room, PlayerData::mCityCount);
     if (!collectPanel || city < 0) return;
     for (int p = 0; p < std::min(collectPanel->childCount(), 6); ++p) {
         engine::Node* s = slot(p);

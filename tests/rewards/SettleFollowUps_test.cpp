@@ -265,4 +265,30 @@ TEST(SettleFollowUps, TheWayBackEndsTheTutorialRoundThatWasPlayed) {
     }
 }
 
+TEST(SettleFollowUps, EachResultsScreenCountsTowardTheNextCouponOffer) {
+    settleFollow::FollowState s = enough();
+    s.coins = 0;  // short of coins: only the interval holds the offer back
+    settleFollow::Intervals counted{.settleGift = 0, .mapGift = 2, .shopPop = 7};
+    for (int screen = 1; screen <= 3; ++screen) {
+        counted = settleFollow::countScreen(counted);
+        s.settleGiftInterval = counted.settleGift;
+        EXPECT_EQ(settleFollow::next(s) == settleFollow::Follow::CouponOffer, screen == 3)
+            << "screen " << screen;
+    }
+    EXPECT_EQ(counted.mapGift, 5);
+    EXPECT_EQ(counted.shopPop, 10);
+}
+
+TEST(SettleFollowUps, TheNextLevelIsReachedAtFiftyExperienceALevel) {
+    struct Case {
+        int64_t won, exp;
+        int level;
+        bool reaches;
+    };
+    for (const Case& c : {Case{10, 239, 5, false}, Case{11, 239, 5, true}, Case{0, 250, 5, true},
+                          Case{0, 0, 0, true}, Case{2'000'000'000, 2'000'000'000, 9, true}})
+        EXPECT_EQ(settleFollow::reachesNextLevel(c.won, c.exp, c.level), c.reaches)
+            << c.won << " + " << c.exp << " at level " << c.level;
+}
+
 }  // namespace

@@ -148,4 +148,14 @@ TEST_F(SettleWinningsRuleTest, HugeCountsStayWithinTheCounters) {
     EXPECT_EQ(won->bingos, kMax);
 }
 
+TEST(SettleCollectStanding, TheScreenShowsTheRoomsCityOrBeyondRoom100TheLastOpened) {
+    struct Case {
+        int room, cityCount, shown;
+    };
+    for (const Case& c : {Case{0, 3, 0}, Case{2, 3, 2}, Case{99, 3, 99}, Case{100, 3, 100},
+                          Case{101, 3, 2}, Case{150, 1, 0}})
+        EXPECT_EQ(CollectStanding::shownCity(c.room, c.cityCount), c.shown)
+            << "room " << c.room << " with " << c.cityCount << " cities";
+}
+
 }  // namespace
