@@ -69,6 +69,11 @@ bool fbGroupShown(int32_t payCount, bool chooserOpen) {
     return payCount >= kFbGroupSpending && !chooserOpen;
 }
 
+GiftButton giftButton(bool fundHeld, bool vipHeld) {
+    if (!fundHeld) return GiftButton::MonthFund;
+    return vipHeld ? GiftButton::Hidden : GiftButton::VipCard;
+}
+
 bool calendarOpensBySelf(bool secondTutorialRound, bool claimedToday, int32_t playsAfterTutorial) {
     return !secondTutorialRound && !claimedToday && playsAfterTutorial > 0;
 }

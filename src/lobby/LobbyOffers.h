@@ -51,6 +51,11 @@ bool saleTicking(engine::DateTime end, engine::DateTime now);
 // the card chooser.
 bool fbGroupShown(int32_t payCount, bool chooserOpen);
 
+// The gift button beside the map offers the month fund; once the fund is held it offers the VIP
+// card, and once that is held too it goes.
+enum class GiftButton { MonthFund, VipCard, Hidden };
+GiftButton giftButton(bool fundHeld, bool vipHeld);
+
 // The calendar opens by itself from the second round after the tutorial while today's reward is
 // not taken.
 bool calendarOpensBySelf(bool secondTutorialRound, bool claimedToday, int32_t playsAfterTutorial);

@@ -271,7 +271,7 @@ void MissionView::moveToTargetCity(int32_t city) {
 // --- new city ---
 
 void MissionView::lockMission() {
-    if (PlayerData::mCityCount == PlayerData::mCityPreviewCount) return;
+    if (!chainState().cityToUnlock) return;
     mMoveMap = true;
     if (engine::RectTransform* content = mapContent())
         moveMap(content->anchoredPosition(), centringPosition(PlayerData::mCityPreviewCount), 0.2f,
@@ -316,7 +316,7 @@ void MissionView::unLockBuildingEffect() {
     moveMap(top, centringPosition(maxf), 0, [self] {
         if (!self || !self->mIsPlayLockBuildItem) return;
         std::function<void()> next;
-        if (PlayerData::mCityCount != PlayerData::mCityPreviewCount)
+        if (PopupChain::afterBuildingReveal(self->chainState()) == PopupChain::Popup::NewCity)
             next = [self] {
                 if (self) self->lockMission();
             };

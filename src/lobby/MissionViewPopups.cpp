@@ -325,12 +325,14 @@ void MissionView::loadGiftIcon(const std::string& /*key*/, zub::DataBundle* /*bu
     flushTitle();
     engine::Node* button = part("UI_Choose/RightPart/keyGift");
     if (!button) return;
-    if (PlayerData::isBuyShopItem(45)) {
-        // With the month fund taken the button offers the VIP card, until that is held too.
-        if (UI_JackPotVip::hasVip()) {
-            button->setActive(false);
-            return;
-        }
+    const bool fundHeld = PlayerData::isBuyShopItem(45);
+    const lobbyOffers::GiftButton offer =
+        lobbyOffers::giftButton(fundHeld, fundHeld && UI_JackPotVip::hasVip());
+    if (offer == lobbyOffers::GiftButton::Hidden) {
+        button->setActive(false);
+        return;
+    }
+    if (offer == lobbyOffers::GiftButton::VipCard) {
         setSprite(button, "", "Sprite/UI/Mission/vip_card");
         engine::Ref<MissionView> self(this);
         onTap(button, "", [self] {

@@ -19,6 +19,10 @@ Popup afterLevelUp(const ChainState& state) {
     return Popup::None;
 }
 
+Popup afterBuildingReveal(const ChainState& state) {
+    return state.cityToUnlock ? Popup::NewCity : Popup::None;
+}
+
 Popup afterVipBonus(const ChainState& state) {
     return state.calendarClaimed ? Popup::None : Popup::Calendar;
 }

@@ -52,6 +52,8 @@ Popup next(const ChainState& state);
 Popup atEntry(const ChainState& state);
 // What follows the level-up window: the buildings, the new city, or nothing.
 Popup afterLevelUp(const ChainState& state);
+// What follows the buildings' celebration: the new city, or nothing.
+Popup afterBuildingReveal(const ChainState& state);
 // What follows the VIP day bonus: the calendar while today's reward is not taken, or nothing.
 Popup afterVipBonus(const ChainState& state);
 // What follows the calendar: the summer offer while it is due, else the running event's news.

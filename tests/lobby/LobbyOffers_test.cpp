@@ -130,4 +130,12 @@ TEST(LobbyOffers, TheGroupPageAndTheCalendarComeToThePlayersTheyAreFor) {
             << c.secondTutorial << c.claimed << c.plays;
 }
 
+TEST(LobbyOffers, TheGiftButtonMovesFromTheMonthFundToTheVipCardAndThenGoes) {
+    using lobbyOffers::GiftButton;
+    EXPECT_EQ(lobbyOffers::giftButton(false, false), GiftButton::MonthFund);
+    EXPECT_EQ(lobbyOffers::giftButton(false, true), GiftButton::MonthFund);
+    EXPECT_EQ(lobbyOffers::giftButton(true, false), GiftButton::VipCard);
+    EXPECT_EQ(lobbyOffers::giftButton(true, true), GiftButton::Hidden);
+}
+
 }  // namespace

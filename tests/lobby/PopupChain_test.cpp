@@ -233,4 +233,13 @@ TEST(PopupChainDaily, TheFollowOfferThenTheHolidayThenAMapGiftEveryFourResults) 
         EXPECT_EQ(PopupChain::nextDaily(c.state, c.now), c.expected) << c.name;
 }
 
+TEST(PopupChainAfterBuildings, TheBuildingsCelebrationLeadsToTheNewCityWhenOneWaits) {
+    PopupChain::ChainState state;
+    state.buildingsToReveal = true;  // still queued while the celebration ends
+    state.cityToUnlock = true;
+    EXPECT_EQ(PopupChain::afterBuildingReveal(state), PopupChain::Popup::NewCity);
+    state.cityToUnlock = false;
+    EXPECT_EQ(PopupChain::afterBuildingReveal(state), PopupChain::Popup::None);
+}
+
 }  // namespace
