@@ -47,6 +47,12 @@ void lay(RoundCard& card, int col, int row, int kind) {
     if (onCard(col, row)) card.buried[at(col, row)] = static_cast<uint8_t>(kind);
 }
 
+bool landsWithEffect(bool& landedBefore) {
+    const bool before = landedBefore;
+    landedBefore = true;
+    return before;
+}
+
 int take(RoundCard& card, int col, int row) {
     if (!onCard(col, row)) return kNone;
     const int kind = card.buried[at(col, row)];

@@ -28,6 +28,9 @@ std::optional<CellRef> chooseSlot(engine::Rng& rng, const RoundCard& card, int b
 int kindAt(const RoundCard& card, int col, int row);
 // An item of that kind goes under the cell (a later one replaces an earlier one).
 void lay(RoundCard& card, int col, int row, int kind);
+// A bury's trail lands: the round's first bury lies at once, each later one after its effect
+// (true). landedBefore: a bury of this round has landed; it is set.
+bool landsWithEffect(bool& landedBefore);
 // The cell is daubed: what lay under it is found and leaves it (kNone for nothing).
 int take(RoundCard& card, int col, int row);
 

@@ -310,7 +310,7 @@ class GameManager : public engine::Component {
 
     // --- buried items and start power-ups (GameManagerBuried.cpp) ---
     int pointChildrenCount = 9;
-    bool mIsBruyItem = false;
+    bool& mIsBruyItem = state_.buryLanded;
     std::optional<CellRef> chooseAvilibleSlot(int board, const std::vector<CellRef>& ignores,
                                               bool isBruy) const;
     void buryItems(int idx, CellRef trs);

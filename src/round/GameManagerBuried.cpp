@@ -58,8 +58,7 @@ void GameManager::buryItems(int idx, CellRef trs) {
     const engine::Vec3 from = icon ? icon->position() : engine::Vec3{};
     const engine::Vec3 to = cell ? cell->position() : from;
     flyTrail(from, to, [this, idx, trs] {
-        if (!mIsBruyItem) {
-            mIsBruyItem = true;
+        if (!buriedItems::landsWithEffect(state_.buryLanded)) {
             layItem(idx, trs);
             return;
         }

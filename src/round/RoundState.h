@@ -35,5 +35,6 @@ struct RoundState {
     TreasureState treasure;
     CardSwitch pairs;  // which pair of a four-card round shows large, and the swipe
     Lessons lessons;
-    bool paused = false;  // the ready count-in, a lesson or the pause panel holds the clock
+    bool paused = false;      // the ready count-in, a lesson or the pause panel holds the clock
+    bool buryLanded = false;  // a bury of this round has landed: later ones play their effect
 };

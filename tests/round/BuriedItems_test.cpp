@@ -187,4 +187,12 @@ TEST(BuriedItems, ABombReachesItsNeighboursOnTheCardOnly) {
     EXPECT_EQ(buriedItems::bombNeighbours({0, 4, 2}), (Cells{{0, 3, 2}, {0, 4, 3}, {0, 4, 1}}));
 }
 
+TEST(BuriedItems, TheRoundsFirstBuryLandsWithoutItsEffectAndEachLaterOneWithIt) {
+    bool landed = false;
+    EXPECT_FALSE(buriedItems::landsWithEffect(landed)) << "the first lies at once";
+    EXPECT_TRUE(landed);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(buriedItems::landsWithEffect(landed));
+    EXPECT_TRUE(landed);
+}
+
 }  // namespace
