@@ -43,8 +43,22 @@ int kindAt(const RoundCard& card, int col, int row) {
     return onCard(col, row) ? card.buried[at(col, row)] : kNone;
 }
 
-void lay(RoundCard& card, int col, int row, int kind) {
-    if (onCard(col, row)) card.buried[at(col, row)] = static_cast<uint8_t>(kind);
+bool lay(RoundCard& card, int col, int row, int kind) {
+    if (!onCard(col, row)) return false;
+    card.buried[at(col, row)] = static_cast<uint8_t>(kind);
+    return true;
+}
+
+std::vector<CellRef> layOnFree(engine::Rng& rng, RoundCard& card, int board, GameMode mode,
+                               int kind, int count) {
+    std::vector<CellRef> laid;
+    for (int i = 0; i < count; ++i) {
+        const std::optional<CellRef> c = chooseSlot(rng, card, board, mode, {}, true);
+        if (!c) break;
+        lay(card, c->col, c->row, kind);
+        laid.push_back(*c);
+    }
+    return laid;
 }
 
 bool landsWithEffect(bool& landedBefore) {

@@ -26,8 +26,13 @@ std::optional<CellRef> chooseSlot(engine::Rng& rng, const RoundCard& card, int b
 
 // The kind under the cell (kNone for none).
 int kindAt(const RoundCard& card, int col, int row);
-// An item of that kind goes under the cell (a later one replaces an earlier one).
-void lay(RoundCard& card, int col, int row, int kind);
+// An item of that kind goes under the cell (a later one replaces an earlier one); false for a
+// cell off the card, where nothing goes.
+bool lay(RoundCard& card, int col, int row, int kind);
+// Up to count items of that kind go under free cells of card board, each chosen as for a bury
+// once the one before lies; a card without a free cell takes no more. The cells, in order.
+std::vector<CellRef> layOnFree(engine::Rng& rng, RoundCard& card, int board, GameMode mode,
+                               int kind, int count);
 // A bury's trail lands: the round's first bury lies at once, each later one after its effect
 // (true). landedBefore: a bury of this round has landed; it is set.
 bool landsWithEffect(bool& landedBefore);

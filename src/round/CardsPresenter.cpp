@@ -416,8 +416,11 @@ void CardsPresenter::flyTrailsFrom(int board, int col, int row, engine::Node* ta
     for (int i = 0; i < trails; ++i) flyTrail(c->position(), target->position(), holder, nullptr);
 }
 
-void CardsPresenter::dropMarker(engine::Node* marker) {
-    if (marker) marker->destroy();
+void CardsPresenter::replaceMarker(engine::Ref<engine::Node>& slot, int board, int col, int row,
+                                   engine::Node* tpl, const std::string& sprite) const {
+    // Two buries that chose the same cell before either landed: the later one takes it.
+    if (engine::Node* old = slot.get()) old->destroy();
+    slot = layMarker(board, col, row, tpl, sprite);
 }
 
 void CardsPresenter::liftMarker(engine::Node* marker) {

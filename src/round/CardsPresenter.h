@@ -123,8 +123,10 @@ class CardsPresenter {
     // A few trails fly from the cell to target (none without either).
     void flyTrailsFrom(int board, int col, int row, engine::Node* target,
                        engine::Node* holder) const;
-    // A marker whose cell another bury took goes.
-    static void dropMarker(engine::Node* marker);
+    // The cell's marker (slot, its handle) shows an item with that picture: a marker laid there
+    // before goes, since the cell's latest item is the one it holds.
+    void replaceMarker(engine::Ref<engine::Node>& slot, int board, int col, int row,
+                       engine::Node* tpl, const std::string& sprite) const;
     // A found item's marker comes to the front.
     static void liftMarker(engine::Node* marker);
     // The sounds of a find of that kind.

@@ -514,6 +514,10 @@ class GameManager : public engine::Component {
     engine::Node* meterPart(std::string_view path) const;
     engine::Node* meterFrame() const;
     void uncoverFlyOff(engine::Node* item);
+    // Up to count items of kind go under free cells of the card, with their markers.
+    void layOnFree(int board, int kind, int count, const std::string& sprite = "");
+    // The marker of the item of kind just laid under the cell; sprite overrides its picture.
+    void showLaid(int kind, CellRef c, const std::string& sprite);
 
     RoundRow row_;
     BallRail rail_;

@@ -42,13 +42,22 @@ void GameManager::flyTrail(engine::Vec3 from, engine::Vec3 to, std::function<voi
 
 void GameManager::layItem(int kind, CellRef trs, const std::string& sprite) {
     if (trs.board < 0 || trs.board >= static_cast<int>(mCards.size())) return;
-    CardState& state = mCards[static_cast<size_t>(trs.board)];
-    const size_t c = static_cast<size_t>(BingoCard::cell(trs.col, trs.row));
-    // Two buries that chose the same cell before either landed: the later one takes it.
-    CardsPresenter::dropMarker(state.buriedMarker[c].get());
-    buriedItems::lay(state, trs.col, trs.row, kind);
-    state.buriedMarker[c] =
-        cards_.layMarker(trs.board, trs.col, trs.row, mItemImage.get(),
+    if (!buriedItems::lay(mCards[static_cast<size_t>(trs.board)], trs.col, trs.row, kind)) return;
+    showLaid(kind, trs, sprite);
+}
+
+void GameManager::layOnFree(int board, int kind, int count, const std::string& sprite) {
+    if (board < 0 || board >= static_cast<int>(mCards.size())) return;
+    for (const CellRef& c :
+         buriedItems::layOnFree(engine::Random::global(), mCards[static_cast<size_t>(board)], board,
+                                Global::mCurGameMode, kind, count))
+        showLaid(kind, c, sprite);
+}
+
+void GameManager::showLaid(int kind, CellRef c, const std::string& sprite) {
+    CardState& state = mCards[static_cast<size_t>(c.board)];
+    cards_.replaceMarker(state.buriedMarker[static_cast<size_t>(BingoCard::cell(c.col, c.row))],
+                         c.board, c.col, c.row, mItemImage.get(),
                          sprite.empty() ? CardsPresenter::markerSprite(kind) : sprite);
 }
 

@@ -118,8 +118,7 @@ void GameManager::initBuildingBuff() {
     gameOverDelayTime += bonus.endDelay;
     powerUpMeter::shortenCoolDown(state_.meter, bonus.coolDownCut);
     if (bonus.chests)
-        for (const auto& [k, cells] : mBoard)
-            if (auto c = chooseAvilibleSlot(k, {}, true)) layItem(buriedItems::kChest, *c);
+        for (const auto& [k, cells] : mBoard) layOnFree(k, buriedItems::kChest, 1);
     Global::mExtraMoneyBouns += bonus.money;
     Global::mExtraChipBouns += bonus.chip;
     Global::mExtraBingoMoneyBouns += bonus.bingoMoney;
@@ -131,13 +130,8 @@ void GameManager::setActiveEventItem() {
     const int m =
         buriedItems::eventPieceCount(engine::Random::global(), event->minMark, event->maxMark);
     const std::string icon = event->getMarkIconPath();
-    for (int k : cards_.uncoveredCards(m_boardWithBingoEffect)) {
-        for (int i = 0; i < m; ++i) {
-            auto c = chooseAvilibleSlot(k, {}, true);
-            if (!c) break;
-            layItem(buriedItems::kEventPiece, *c, icon);
-        }
-    }
+    for (int k : cards_.uncoveredCards(m_boardWithBingoEffect))
+        layOnFree(k, buriedItems::kEventPiece, m, icon);
 }
 
 void GameManager::wireExtras() {

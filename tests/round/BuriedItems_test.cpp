@@ -187,6 +187,50 @@ TEST(BuriedItems, ABombReachesItsNeighboursOnTheCardOnly) {
     EXPECT_EQ(buriedItems::bombNeighbours({0, 4, 2}), (Cells{{0, 3, 2}, {0, 4, 3}, {0, 4, 1}}));
 }
 
+TEST(BuriedItems, ItemsLaidOnFreeCellsTakeOneDrawEachAndStopWhenTheCardIsFull) {
+    struct Case {
+        const char* what;
+        int freeCells;  // cells left open on the card (not daubed), the centre always taken
+        int count;
+        size_t laid;
+    };
+    const Case cases[] = {
+        {"room for all", 24, 4, 4}, {"room for some", 3, 5, 3},      {"a full card", 0, 2, 0},
+        {"none asked", 24, 0, 0},   {"a negative count", 24, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RoundCard card;
+        int open = 0;
+        for (int i = 0; i < 25; ++i)
+            if (i == BingoCard::cell(2, 2) || open++ >= c.freeCells) card.card.daubed |= 1u << i;
+        engine::Rng rng(9), replay(9);
+        RoundCard expected = card;
+        std::vector<CellRef> cells;
+        for (int i = 0; i < c.count; ++i) {
+            const auto pick =
+                buriedItems::chooseSlot(replay, expected, 2, GameMode_normal, {}, true);
+            if (!pick) break;
+            buriedItems::lay(expected, pick->col, pick->row, buriedItems::kEventPiece);
+            cells.push_back(*pick);
+        }
+        const std::vector<CellRef> laid = buriedItems::layOnFree(rng, card, 2, GameMode_normal,
+                                                                 buriedItems::kEventPiece, c.count);
+        EXPECT_EQ(laid.size(), c.laid);
+        EXPECT_EQ(laid, cells) << "each one chosen as a bury, after the one before lies";
+        EXPECT_EQ(card.buried, expected.buried);
+        for (const CellRef& l : laid) EXPECT_EQ(l.board, 2);
+        EXPECT_EQ(rng.range(0, 1000), replay.range(0, 1000)) << "the same draws";
+    }
+}
+
+TEST(BuriedItems, ACellOffTheCardTakesNoItem) {
+    RoundCard c;
+    EXPECT_TRUE(buriedItems::lay(c, 4, 4, buriedItems::kChest));
+    for (const CellRef off : {CellRef{0, 5, 0}, CellRef{0, 0, -1}, CellRef{0, -1, 3}})
+        EXPECT_FALSE(buriedItems::lay(c, off.col, off.row, buriedItems::kChest));
+}
+
 TEST(BuriedItems, TheRoundsFirstBuryLandsWithoutItsEffectAndEachLaterOneWithIt) {
     bool landed = false;
     EXPECT_FALSE(buriedItems::landsWithEffect(landed)) << "the first lies at once";
