@@ -478,9 +478,10 @@ void CardsPresenter::explodeMarker(engine::Node* marker, int board) const {
     });
 }
 
-void CardsPresenter::showPiece(engine::Node* marker, const std::string& sprite) {
+void CardsPresenter::showPiece(engine::Node* marker, const std::optional<std::string>& sprite) {
+    if (!sprite) return;
     if (auto* picture = marker ? marker->getComponent<engine::Image>() : nullptr)
-        picture->sprite = sprite;
+        picture->sprite = *sprite;
 }
 
 void CardsPresenter::flyOff(engine::Node* marker) const {

@@ -135,8 +135,8 @@ class CardsPresenter {
     static void revealMarker(engine::Node* marker, const char* effect, const std::string& label);
     // The bomb goes off over its card; its marker stays, without its picture.
     void explodeMarker(engine::Node* marker, int board) const;
-    // The event's piece shows its picture.
-    static void showPiece(engine::Node* marker, const std::string& sprite);
+    // The event's piece shows its picture; none: the mark's stays.
+    static void showPiece(engine::Node* marker, const std::optional<std::string>& sprite);
     // A found item's marker rises off the card and goes.
     void flyOff(engine::Node* marker) const;
 

@@ -3,14 +3,13 @@
 
 #include <string>
 
-#include "core/GameData.h"
 #include "core/Global.h"
 #include "core/Nodes.h"
 #include "engine/base/Random.h"
 #include "engine/ui/Canvas.h"
-#include "events/ActiveEventManager.h"
 #include "player/PlayerData.h"
 #include "round/BuriedItems.h"
+#include "round/EventPieces.h"
 #include "round/GameManager.h"
 
 namespace {
@@ -114,11 +113,7 @@ void GameManager::activeItem(CellRef trs) {
             startRoutine(DelayPlayChipAni(trs.board));
             break;
         case kEventPiece:
-            if (const ActiveEvent* event =
-                    ActiveEventManager::getActiveEvent(ActiveEventManager::curActive)) {
-                const auto* ui = GameData::mActiveEventUIData.find(event->dataid);
-                if (ui && *ui) CardsPresenter::showPiece(item, (*ui)->m_gameItemIcon);
-            }
+            CardsPresenter::showPiece(item, eventPieces::foundPicture());
             break;
         default:
             break;

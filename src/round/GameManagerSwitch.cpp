@@ -19,10 +19,10 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "events/ActiveEventManager.h"
 #include "player/LevelManager.h"
 #include "round/BuildingBonus.h"
 #include "round/BuriedItems.h"
+#include "round/EventPieces.h"
 #include "round/GameManager.h"
 #include "round/RoundControls.h"
 
@@ -125,13 +125,12 @@ void GameManager::initBuildingBuff() {
 }
 
 void GameManager::setActiveEventItem() {
-    const ActiveEvent* event = ActiveEventManager::getActiveEvent(ActiveEventManager::curActive);
-    if (!event) return;
+    const std::optional<eventPieces::Marks> marks = eventPieces::current();
+    if (!marks) return;
     const int m =
-        buriedItems::eventPieceCount(engine::Random::global(), event->minMark, event->maxMark);
-    const std::string icon = event->getMarkIconPath();
+        buriedItems::eventPieceCount(engine::Random::global(), marks->minMark, marks->maxMark);
     for (int k : cards_.uncoveredCards(m_boardWithBingoEffect))
-        layOnFree(k, buriedItems::kEventPiece, m, icon);
+        layOnFree(k, buriedItems::kEventPiece, m, marks->picture);
 }
 
 void GameManager::wireExtras() {
