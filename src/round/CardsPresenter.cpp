@@ -423,10 +423,13 @@ void CardsPresenter::replaceMarker(engine::Ref<engine::Node>& slot, int board, i
     slot = layMarker(board, col, row, tpl, sprite);
 }
 
-void CardsPresenter::liftMarker(engine::Node* marker) {
-    if (!marker) return;
+engine::Node* CardsPresenter::liftMarker(engine::Ref<engine::Node>& slot) {
+    engine::Node* marker = slot.get();
+    slot.reset();
+    if (!marker) return nullptr;
     engine::Tweens::kill(marker, true);
     marker->setAsLastSibling();
+    return marker;
 }
 
 void CardsPresenter::playFindSound(int kind) {
@@ -573,6 +576,11 @@ std::optional<bool> CardsPresenter::togglePage(engine::Node* page) {
     const float height = open ? rt->size().y + 20 : 0;
     engine::Tweens::sizeDelta(rt, {rt->size().x, height}, 0.1f);
     return open;
+}
+
+void CardsPresenter::labelPage(engine::Node* icons, std::pair<const char*, const char*> labels) {
+    nodes::setText(icons, "cardIcon1/Text", labels.first);
+    nodes::setText(icons, "cardIcon2/Text", labels.second);
 }
 
 std::optional<CardsPresenter::AreaPoint> CardsPresenter::areaPoint(engine::Vec2 p) const {

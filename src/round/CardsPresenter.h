@@ -127,8 +127,9 @@ class CardsPresenter {
     // before goes, since the cell's latest item is the one it holds.
     void replaceMarker(engine::Ref<engine::Node>& slot, int board, int col, int row,
                        engine::Node* tpl, const std::string& sprite) const;
-    // A found item's marker comes to the front.
-    static void liftMarker(engine::Node* marker);
+    // A found item's marker leaves its cell's slot (its handle) and comes to the front; null
+    // without one.
+    static engine::Node* liftMarker(engine::Ref<engine::Node>& slot);
     // The sounds of a find of that kind.
     static void playFindSound(int kind);
     // The find's effect plays on the marker, whose picture gives way to the label.
@@ -160,6 +161,8 @@ class CardsPresenter {
                    bool fromRight) const;
     // The card list's page opens or closes; true when it opens, none without a page.
     static std::optional<bool> togglePage(engine::Node* page);
+    // The card list's two icons under icons show these labels.
+    static void labelPage(engine::Node* icons, std::pair<const char*, const char*> labels);
 
     // A point in canvas units from the large area's centre, with the area's size.
     struct AreaPoint {

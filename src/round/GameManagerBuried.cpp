@@ -91,10 +91,8 @@ void GameManager::activeItem(CellRef trs) {
         buriedItems::find(state, trs, engine::Random::global(),
                           {usedItemBouns, mCanBingo, ActionPuzzleCount, PlayerData::m_tradePuzzle});
     if (found.kind == kNone) return;
-    const size_t c = static_cast<size_t>(BingoCard::cell(trs.col, trs.row));
-    engine::Node* item = state.buriedMarker[c].get();
-    state.buriedMarker[c].reset();
-    CardsPresenter::liftMarker(item);
+    engine::Node* item = CardsPresenter::liftMarker(
+        state.buriedMarker[static_cast<size_t>(BingoCard::cell(trs.col, trs.row))]);
     CardsPresenter::playFindSound(found.kind);
     switch (found.kind) {
         case kCoinBag:

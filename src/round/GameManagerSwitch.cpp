@@ -69,9 +69,7 @@ void GameManager::keyChangeBoard() {
     // has neither, so the icons are not in the round's part list.
     engine::Node* icons = node()->find("boardIconBg");
     if (!icons) logDataProblemOnce("the two-page card panel has no boardIconBg");
-    const auto [label1, label2] = cardSwitch::pageLabels(*open);
-    nodes::setText(icons, "cardIcon1/Text", label1);
-    nodes::setText(icons, "cardIcon2/Text", label2);
+    CardsPresenter::labelPage(icons, cardSwitch::pageLabels(*open));
 }
 
 RoundControls::CalledNumbers GameManager::calledNumbersParts() const {
