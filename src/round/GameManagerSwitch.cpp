@@ -3,7 +3,6 @@
 // and the swipe are intents over the round's state, shown by the cards; the panel and the enter
 // animation are the controls'.
 
-#include <algorithm>
 #include <string>
 
 #include "core/AudioManager.h"
@@ -13,12 +12,8 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Screen.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/LayoutGroup.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "player/LevelManager.h"
 #include "round/BuildingBonus.h"
 #include "round/BuriedItems.h"
