@@ -80,6 +80,11 @@ std::vector<int32_t> newlyCompleted(std::span<const int32_t> tasks, std::vector<
     return newly;
 }
 
+std::optional<int64_t> spinBadge(int32_t dailyVideos, int32_t tickets) {
+    if (dailyVideos < 1) return std::nullopt;
+    return int64_t{dailyVideos} + tickets;
+}
+
 bool takeBackupTurn(bool& asked) {
     if (asked) return true;
     asked = true;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -42,6 +43,10 @@ int32_t claimableTasks(std::span<const int32_t> tasks,
 // The task slots ready to claim that `announced` does not hold yet, in slot order; they are
 // added to it, so each is announced once.
 std::vector<int32_t> newlyCompleted(std::span<const int32_t> tasks, std::vector<int>& announced);
+
+// The wheel's badge shows while a free spin video is left today and counts those videos with
+// the tickets; none hides it.
+std::optional<int64_t> spinBadge(int32_t dailyVideos, int32_t tickets);
 
 // The lobby entry's backup rule: an entry uploads the save when a backup was asked for (by the
 // account, or by an earlier entry of the run), and asks for one at every later entry.

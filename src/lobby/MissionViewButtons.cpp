@@ -1,6 +1,7 @@
 // The lobby's frame of buttons: their handlers, the slide of the button groups, the title bar,
 // the badges and the option drop-down.
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -597,12 +598,12 @@ void MissionView::redPointControl() {
         }
     }
     if (engine::Node* red = part("UI_Choose/LeftPart/keySpinBonus/redPoint")) {
-        const bool on = PlayerData::spinBonusDailyVideo >= 1;
-        red->setActive(on);
-        if (on)
-            setText(
-                part("UI_Choose/LeftPart/keySpinBonus/redPoint/Text"), "",
-                engine::culture::formatInt(PlayerData::spinBonusDailyVideo + PlayerData::Ticket()));
+        const std::optional<int64_t> badge =
+            lobbyBoard::spinBadge(PlayerData::spinBonusDailyVideo, PlayerData::Ticket());
+        red->setActive(badge.has_value());
+        if (badge)
+            setText(part("UI_Choose/LeftPart/keySpinBonus/redPoint/Text"), "",
+                    engine::culture::formatInt(*badge));
     }
     kEventButtonParts.setActive(m_activeEventIcon.get(), "redPoint", false);
 }

@@ -50,4 +50,16 @@ TEST(LobbyBoard, PercentsAreWholeAndNeverOfNothing) {
     }
 }
 
+TEST(LobbyBoard, TheWheelsBadgeCountsTicketsOnlyWhileAFreeSpinVideoIsLeft) {
+    struct Case {
+        int videos, tickets;
+        std::optional<int64_t> badge;
+    };
+    for (const Case& c :
+         {Case{1, 0, 1}, Case{3, 4, 7}, Case{0, 9, std::nullopt}, Case{-1, 2, std::nullopt},
+          Case{2'000'000'000, 2'000'000'000, 4'000'000'000}})
+        EXPECT_EQ(lobbyBoard::spinBadge(c.videos, c.tickets), c.badge)
+            << c.videos << " videos, " << c.tickets << " tickets";
+}
+
 }  // namespace
