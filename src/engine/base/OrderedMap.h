@@ -1,9 +1,11 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -13,9 +15,9 @@ namespace engine {
 // A dictionary that yields its entries in the order their keys were first added. Replacing the
 // value of a key keeps its place; erasing is O(n), which the game's small tables can afford.
 //
-// The entries are the only storage. A small map finds a key by looking at each entry; a larger
-// one keeps a flat open-addressed index of entry positions beside them, so adding a key costs no
-// allocation of its own and one lookup.
+// The entries live in one vector in insertion order, with a hash index of their positions beside
+// them; this class keeps the game's calls (add, set, find returning a pointer, get with a
+// fallback) over that table.
 template <class K, class V, class Hash = std::hash<K>>
 class OrderedMap {
   public:
@@ -29,55 +31,47 @@ class OrderedMap {
         for (const auto& kv : init) set(kv.first, kv.second);
     }
 
-    size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
-    void clear() {
-        entries_.clear();
-        index_.clear();
-        bits_ = 0;
-    }
+    size_t size() const { return table_.size(); }
+    bool empty() const { return table_.empty(); }
+    void clear() { table_.clear(); }
     // Room for n entries in all, added without moving the earlier ones again.
     void reserve(size_t n) {
-        entries_.reserve(n);
-        if (n > kScanned && indexBitsFor(n) > bits_) rebuildIndex(indexBitsFor(n));
+        // The table's own reserve fits its index to n exactly, shrinking a larger one: only grow.
+        const auto indexed = static_cast<size_t>(static_cast<float>(table_.bucket_count()) *
+                                                 table_.max_load_factor());
+        if (n > table_.values_container().capacity() || n > indexed) table_.reserve(n);
     }
 
-    bool contains(const K& key) const { return locate(key).position != kNone; }
+    bool contains(const K& key) const { return table_.find(key) != table_.end(); }
     size_t count(const K& key) const { return contains(key) ? 1 : 0; }
 
     // Adds a new key; returns false (and changes nothing) when the key exists.
-    bool add(const K& key, V value) {
-        const Place place = locate(key);
-        if (place.position != kNone) return false;
-        append(place, key, std::move(value));
-        return true;
-    }
+    bool add(const K& key, V value) { return table_.try_emplace(key, std::move(value)).second; }
 
     // Adds or replaces; a replaced key keeps its place.
     V& set(const K& key, V value) {
-        const Place place = locate(key);
-        if (place.position != kNone) return entries_[place.position].second = std::move(value);
-        return append(place, key, std::move(value));
+        return table_.insert_or_assign(key, std::move(value)).first.value();
     }
 
-    V& operator[](const K& key) {
-        const Place place = locate(key);
-        if (place.position != kNone) return entries_[place.position].second;
-        return append(place, key, V{});
-    }
+    V& operator[](const K& key) { return table_[key]; }
 
     V& at(const K& key) {
-        const size_t position = locate(key).position;
-        if (position == kNone) throw std::out_of_range("OrderedMap::at: missing key");
-        return entries_[position].second;
+        if (V* v = find(key)) return *v;
+        throw std::out_of_range("OrderedMap::at: missing key");
     }
-    const V& at(const K& key) const { return const_cast<OrderedMap*>(this)->at(key); }
+    const V& at(const K& key) const {
+        if (const V* v = find(key)) return *v;
+        throw std::out_of_range("OrderedMap::at: missing key");
+    }
 
     V* find(const K& key) {
-        const size_t position = locate(key).position;
-        return position == kNone ? nullptr : &entries_[position].second;
+        auto it = table_.find(key);
+        return it == table_.end() ? nullptr : &it.value();
     }
-    const V* find(const K& key) const { return const_cast<OrderedMap*>(this)->find(key); }
+    const V* find(const K& key) const {
+        const auto it = table_.find(key);
+        return it == table_.end() ? nullptr : &it->second;
+    }
 
     // Returns the value or the fallback when the key is missing.
     V get(const K& key, V fallback = V{}) const {
@@ -85,116 +79,40 @@ class OrderedMap {
         return v ? *v : fallback;
     }
 
-    bool erase(const K& key) {
-        const size_t position = locate(key).position;
-        if (position == kNone) return false;
-        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(position));
-        // Every later entry moved down one place: the index is written again.
-        if (entries_.size() > kScanned) {
-            rebuildIndex(bits_ != 0 ? bits_ : indexBitsFor(entries_.size()));
-        } else {
-            index_.clear();
-            bits_ = 0;
-        }
-        return true;
-    }
+    // The later entries move up one place each and keep their order.
+    bool erase(const K& key) { return table_.erase(key) != 0; }
 
     // Entry by position in insertion order.
-    value_type& entryAt(size_t i) { return entries_.at(i); }
-    const value_type& entryAt(size_t i) const { return entries_.at(i); }
+    value_type& entryAt(size_t i) { return entries().at(i); }
+    const value_type& entryAt(size_t i) const { return table_.values_container().at(i); }
 
     std::vector<K> keys() const {
         std::vector<K> out;
-        out.reserve(entries_.size());
-        for (const auto& kv : entries_) out.push_back(kv.first);
+        out.reserve(table_.size());
+        for (const auto& kv : table_.values_container()) out.push_back(kv.first);
         return out;
     }
 
-    iterator begin() { return entries_.begin(); }
-    iterator end() { return entries_.end(); }
-    const_iterator begin() const { return entries_.begin(); }
-    const_iterator end() const { return entries_.end(); }
+    iterator begin() { return entries().begin(); }
+    iterator end() { return entries().end(); }
+    const_iterator begin() const { return table_.values_container().begin(); }
+    const_iterator end() const { return table_.values_container().end(); }
 
-    bool operator==(const OrderedMap& other) const { return entries_ == other.entries_; }
+    // Equal entries in the same order.
+    bool operator==(const OrderedMap& other) const { return table_ == other.table_; }
 
   private:
-    // Up to this many entries a lookup compares each key: cheaper than hashing, and no index.
-    static constexpr size_t kScanned = 8;
-    static constexpr size_t kNone = static_cast<size_t>(-1);
+    using Table = tsl::ordered_map<K, V, Hash, std::equal_to<K>, std::allocator<value_type>,
+                                   std::vector<value_type>>;
 
-    // Where a key stands (its entry's position, or kNone) and, when the index is kept, the free
-    // slot a new key would take.
-    struct Place {
-        size_t position = kNone;
-        size_t slot = 0;
-    };
-
-    // An index of 2^bits slots stays at most half full.
-    static uint8_t indexBitsFor(size_t entries) {
-        uint8_t bits = 4;
-        while ((size_t{1} << bits) < 2 * entries) ++bits;
-        return bits;
+    // The table lends its entries read-only so that no key changes under its index, but the
+    // entries are this map's own, non-const objects: callers may change values in place while
+    // iterating. A key must never be changed this way.
+    std::vector<value_type>& entries() {
+        return const_cast<std::vector<value_type>&>(table_.values_container());
     }
 
-    // Fibonacci hashing spreads the identity hash of neighbouring numbers over the slots.
-    size_t home(const K& key) const {
-        const auto h = static_cast<uint64_t>(hash_(key));
-        return static_cast<size_t>((h * 0x9E3779B97F4A7C15ull) >> (64 - bits_));
-    }
-
-    Place locate(const K& key) const {
-        if (index_.empty()) {
-            for (size_t i = 0; i < entries_.size(); ++i)
-                if (entries_[i].first == key) return {i, 0};
-            return {};
-        }
-        const size_t mask = index_.size() - 1;
-        for (size_t slot = home(key);; slot = (slot + 1) & mask) {
-            const uint32_t stored = index_[slot];
-            if (stored == 0) return {kNone, slot};
-            if (entries_[stored - 1].first == key) return {stored - 1, slot};
-        }
-    }
-
-    V& append(const Place& place, const K& key, V&& value) {
-        const size_t count = entries_.size() + 1;
-        // What may throw comes first, so that a failure leaves the map as it was.
-        std::vector<uint32_t> grown;
-        uint8_t grownBits = 0;
-        if (count > kScanned && (index_.empty() || 2 * count > index_.size())) {
-            grownBits = indexBitsFor(count);
-            grown.assign(size_t{1} << grownBits, 0);
-        }
-        value_type& entry = entries_.emplace_back(key, std::move(value));
-        if (grownBits != 0) {
-            index_.swap(grown);
-            bits_ = grownBits;
-            fillIndex();
-        } else if (!index_.empty()) {
-            index_[place.slot] = static_cast<uint32_t>(count);
-        }
-        return entry.second;
-    }
-
-    void rebuildIndex(uint8_t bits) {
-        index_.assign(size_t{1} << bits, 0);
-        bits_ = bits;
-        fillIndex();
-    }
-
-    void fillIndex() {
-        const size_t mask = index_.size() - 1;
-        for (size_t i = 0; i < entries_.size(); ++i) {
-            size_t slot = home(entries_[i].first);
-            while (index_[slot] != 0) slot = (slot + 1) & mask;
-            index_[slot] = static_cast<uint32_t>(i + 1);
-        }
-    }
-
-    std::vector<value_type> entries_;
-    std::vector<uint32_t> index_;  // entry position + 1 per slot, 0 for a free slot
-    uint8_t bits_ = 0;
-    [[no_unique_address]] Hash hash_;
+    Table table_;
 };
 
 }  // namespace engine

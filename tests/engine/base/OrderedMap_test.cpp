@@ -176,4 +176,28 @@ TEST(OrderedMap, ReservedRoomChangesNothingButWhereEntriesLive) {
     EXPECT_EQ(map.keys(), std::vector<int>{7});
 }
 
+TEST(OrderedMap, ValuesChangedInPlaceAreWhatLookupsFind) {
+    for (int size : {3, 40}) {
+        OrderedMap<int, std::string> map;
+        for (int i = 0; i < size; ++i) map.add(i, "old");
+        for (auto& [key, value] : map) value = std::to_string(key * 2);
+        map.entryAt(1).second = "second";
+        map.begin()->second = "first";
+        EXPECT_EQ(map.at(0), "first");
+        EXPECT_EQ(*map.find(1), "second");
+        for (int i = 2; i < size; ++i) EXPECT_EQ(map.get(i), std::to_string(i * 2)) << i;
+        *map.find(size - 1) = "last";
+        EXPECT_EQ(map.entryAt(static_cast<size_t>(size - 1)).second, "last");
+    }
+}
+
+TEST(OrderedMap, EqualMeansTheSameEntriesInTheSameOrder) {
+    const OrderedMap<int, int> map{{1, 10}, {2, 20}};
+    EXPECT_TRUE(map == (OrderedMap<int, int>{{1, 10}, {2, 20}}));
+    EXPECT_FALSE(map == (OrderedMap<int, int>{{2, 20}, {1, 10}}));
+    EXPECT_FALSE(map == (OrderedMap<int, int>{{1, 10}, {2, 21}}));
+    // A repeated key in a list keeps its first place and its last value.
+    EXPECT_TRUE(map == (OrderedMap<int, int>{{1, 0}, {2, 20}, {1, 10}}));
+}
+
 }  // namespace
