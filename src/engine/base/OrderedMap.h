@@ -46,14 +46,21 @@ class OrderedMap {
     size_t count(const K& key) const { return contains(key) ? 1 : 0; }
 
     // Adds a new key; returns false (and changes nothing) when the key exists.
-    bool add(const K& key, V value) { return table_.try_emplace(key, std::move(value)).second; }
+    bool add(const K& key, V value) {
+        roomForFirst();
+        return table_.try_emplace(key, std::move(value)).second;
+    }
 
     // Adds or replaces; a replaced key keeps its place.
     V& set(const K& key, V value) {
+        roomForFirst();
         return table_.insert_or_assign(key, std::move(value)).first.value();
     }
 
-    V& operator[](const K& key) { return table_[key]; }
+    V& operator[](const K& key) {
+        roomForFirst();
+        return table_[key];
+    }
 
     V& at(const K& key) {
         if (V* v = find(key)) return *v;
@@ -110,6 +117,13 @@ class OrderedMap {
     // iterating. A key must never be changed this way.
     std::vector<value_type>& entries() {
         return const_cast<std::vector<value_type>&>(table_.values_container());
+    }
+
+    // The table's index grows from one slot by doubling; most of the game's maps hold a few
+    // entries, so the first one makes room for several at once.
+    static constexpr size_t kFirstRoom = 4;
+    void roomForFirst() {
+        if (table_.bucket_count() == 0) table_.reserve(kFirstRoom);
     }
 
     Table table_;
