@@ -32,6 +32,16 @@ Purse coinsVideoPays(int32_t videosLeft) {
     return videosLeft >= kManyVideosLeft ? Purse{200, 100} : Purse{300, 150};
 }
 
+Purse watchCoinsVideo(FreeVideos& day) {
+    const Purse pays = coinsVideoPays(day.videosLeft);
+    day.videosLeft -= 1;
+    return pays;
+}
+
+void watchItemVideo(FreeVideos& day) {
+    day.itemVideosWatched += 1;
+}
+
 bool givenAway(int32_t kind) {
     return kind != 6 && kind != 7 && kind != 11;
 }

@@ -26,6 +26,16 @@ struct Purse {
 };
 Purse coinsVideoPays(int32_t videosLeft);
 
+// The free videos' day as the player's data keeps it.
+struct FreeVideos {
+    int32_t videosLeft = 0;         // coins videos left today
+    int32_t itemVideosWatched = 0;  // power-up videos watched today
+};
+// A coins video watched: it pays by the count before it and spends one of the day's.
+Purse watchCoinsVideo(FreeVideos& day);
+// A power-up video watched counts one of the day's.
+void watchItemVideo(FreeVideos& day);
+
 // Whether a free power-up video may give this kind: energy balls, cool-downs and the unused
 // slot are never given away.
 bool givenAway(int32_t kind);

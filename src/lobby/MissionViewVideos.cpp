@@ -43,6 +43,10 @@ bool itemsLeft() {
     return lobbyOffers::itemVideoLeft(PlayerData::freeChiptime);
 }
 
+lobbyOffers::FreeVideos freeVideos() {
+    return {PlayerData::mVideoCount, PlayerData::freeChiptime};
+}
+
 }  // namespace
 
 void MissionView::hostMessage(const std::string& text) {
@@ -84,10 +88,11 @@ void MissionView::adsCallBack(bool success, const std::string& /*paltom*/) {
     AdsScript::mVideoCallback.remove(coinsVideoId_);
     if (!success) return hostMessage(kNoAdsText);
     Global::mIsADs = true;
-    const lobbyOffers::Purse pays = lobbyOffers::coinsVideoPays(PlayerData::mVideoCount);
+    lobbyOffers::FreeVideos day = freeVideos();
+    const lobbyOffers::Purse pays = lobbyOffers::watchCoinsVideo(day);
     MianCamera::showReward(
         pays.coins, pays.chips, -1, 0, [] {}, -1);
-    PlayerData::mVideoCount -= 1;
+    PlayerData::mVideoCount = day.videosLeft;
     PlayerData::saveToFile();
     engine::Settings::setInt("VideoCount", PlayerData::mVideoCount);
     engine::Settings::save();
@@ -116,7 +121,9 @@ void MissionView::itemAdsCallBack(bool success, const std::string& /*paltom*/) {
     Global::mIsFreeChip = true;
     PlayerData::mCanReciveChip = false;
     PlayerData::saveToFile();
-    PlayerData::freeChiptime += 1;
+    lobbyOffers::FreeVideos day = freeVideos();
+    lobbyOffers::watchItemVideo(day);
+    PlayerData::freeChiptime = day.itemVideosWatched;
     int k = 0;
     do {
         k = engine::Random::range(0, static_cast<int>(PlayerData::mItemNum.size()));

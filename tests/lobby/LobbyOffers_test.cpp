@@ -138,4 +138,32 @@ TEST(LobbyOffers, TheGiftButtonMovesFromTheMonthFundToTheVipCardAndThenGoes) {
     EXPECT_EQ(lobbyOffers::giftButton(true, true), GiftButton::Hidden);
 }
 
+TEST(LobbyOffers, ADaysCoinsVideosPayByTheCountBeforeEachAndThenRunOut) {
+    lobbyOffers::FreeVideos day{.videosLeft = 15, .itemVideosWatched = 0};
+    int64_t coins = 0, chips = 0;
+    int watched = 0;
+    while (lobbyOffers::coinsVideoLeft(day.videosLeft)) {
+        const lobbyOffers::Purse pays = lobbyOffers::watchCoinsVideo(day);
+        coins += pays.coins;
+        chips += pays.chips;
+        ++watched;
+    }
+    EXPECT_EQ(watched, 15);
+    EXPECT_EQ(coins, 11 * 200 + 4 * 300);
+    EXPECT_EQ(chips, 11 * 100 + 4 * 150);
+    EXPECT_EQ(day.videosLeft, 0);
+    EXPECT_EQ(day.itemVideosWatched, 0);
+}
+
+TEST(LobbyOffers, ADaysPowerUpVideosStopAfterTheThird) {
+    lobbyOffers::FreeVideos day{.videosLeft = 7, .itemVideosWatched = 0};
+    int watched = 0;
+    while (lobbyOffers::itemVideoLeft(day.itemVideosWatched)) {
+        lobbyOffers::watchItemVideo(day);
+        ++watched;
+    }
+    EXPECT_EQ(watched, 3);
+    EXPECT_EQ(day.videosLeft, 7);
+}
+
 }  // namespace
