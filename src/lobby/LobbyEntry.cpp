@@ -21,6 +21,18 @@ bool guides(const Tutorial& t, bool firstTimeAfterTutorial) {
     return !t.teach && !t.teachGame2 && firstTimeAfterTutorial;
 }
 
+bool shopLessonDue(const Tutorial& t, bool firstTimeAfterTutorial, lobby_guide::Step step) {
+    return guides(t, firstTimeAfterTutorial) && step == lobby_guide::Step::Shop;
+}
+
+bool tasksLessonDue(bool firstTimeAfterTutorial, lobby_guide::Step step) {
+    return firstTimeAfterTutorial && step == lobby_guide::Step::Tasks;
+}
+
+bool buttonsBackAfterWelcome(const Tutorial& t, bool chooserOpen) {
+    return !t.teach && !t.teachGame2 && !chooserOpen;
+}
+
 std::optional<NewMode> modeToIntroduce(const engine::OrderedMap<int, int>& modes, int32_t level,
                                        int32_t shownBits) {
     for (const auto& [bit, room] : modes) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/base/OrderedMap.h"
+#include "lobby/LobbyGuideSteps.h"
 
 // How the lobby greets the player as it comes up, as plain rules: the first run after the
 // tutorial's rounds, the pop-up chain of a returning player, the lobby's guide, and the featured
@@ -25,6 +26,13 @@ bool justPastTutorial(const Tutorial& t);
 // The lobby's guide (the free gift, the bulbs, the tasks) runs once both rounds are played, the
 // first time after the tutorial.
 bool guides(const Tutorial& t, bool firstTimeAfterTutorial);
+// The guide's shop lesson is due while the guide runs and its first step was not taken yet.
+bool shopLessonDue(const Tutorial& t, bool firstTimeAfterTutorial, lobby_guide::Step step);
+// The tasks lesson comes once the shop's step is taken, the first time after the tutorial only.
+bool tasksLessonDue(bool firstTimeAfterTutorial, lobby_guide::Step step);
+// Closing the host's welcome brings the lobby's buttons back, unless a tutorial round is still
+// to be played or the card chooser holds the screen.
+bool buttonsBackAfterWelcome(const Tutorial& t, bool chooserOpen);
 
 // What the first run gives to start with.
 struct FirstPurse {

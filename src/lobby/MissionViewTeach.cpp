@@ -194,7 +194,7 @@ void MissionView::showWelcome(const std::string& text, int32_t city, std::functi
 void MissionView::closeWelcome(engine::Node* bubble, engine::Node* target,
                                const std::function<void()>& close) {
     AudioManager::playAudio("se_click");
-    if (!PlayerData::mTeach && !PlayerData::mTeachGame2 && !Global::isOpenCard) showBtns(true);
+    if (lobbyEntry::buttonsBackAfterWelcome(tutorialFlags(), Global::isOpenCard)) showBtns(true);
     if (target) target->destroy();
     engine::Node* bg = kBubbleParts.at(bubble, "bg");
     if (moving(bg)) return;
@@ -453,8 +453,8 @@ void MissionView::bulbGuide() {
 }
 
 bool MissionView::shopTeachDue() {
-    return Global::mFirstTimeAfterTeach && !PlayerData::mTeach && !PlayerData::mTeachGame2 &&
-           lobby_guide::current() == lobby_guide::Step::Shop;
+    return lobbyEntry::shopLessonDue(tutorialFlags(), Global::mFirstTimeAfterTeach,
+                                     lobby_guide::current());
 }
 
 void MissionView::showBuyDaubTeach() {
@@ -539,7 +539,7 @@ void MissionView::lightPanel() {
 
 // The tasks step: after the shop, or on a later start when the shop step is done.
 void MissionView::showTaskTeach() {
-    if (!Global::mFirstTimeAfterTeach || lobby_guide::current() != lobby_guide::Step::Tasks) return;
+    if (!lobbyEntry::tasksLessonDue(Global::mFirstTimeAfterTeach, lobby_guide::current())) return;
     if (engine::Node* spot = at(node(), "UI_lightPanle(Clone)")) spot->destroy();
     if (mTeachPanel) mTeachPanel->destroy();
     engine::Node* mask = createUnder(kMask, node());

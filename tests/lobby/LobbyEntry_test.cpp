@@ -37,6 +37,40 @@ TEST(LobbyEntry, EachStageOfTheTutorialEntersTheLobbyItsOwnWay) {
     }
 }
 
+// The guide's lessons after the tutorial, by the step the player is on.
+TEST(LobbyEntry, EachGuideLessonIsDueOnItsOwnStepTheFirstTimeAfterTheTutorial) {
+    using lobby_guide::Step;
+    const Tutorial past{false, false, true};
+    const Tutorial secondRoundNext{false, true, true};
+    struct Case {
+        const char* name;
+        Tutorial t;
+        bool firstTime;
+        Step step;
+        bool shop, tasks;
+    };
+    const Case cases[] = {
+        {"past the tutorial, shop next", past, true, Step::Shop, true, false},
+        {"past the tutorial, tasks next", past, true, Step::Tasks, false, true},
+        {"past the tutorial, all done", past, true, Step::Done, false, false},
+        {"a later start, shop next", past, false, Step::Shop, false, false},
+        {"a later start, tasks next", past, false, Step::Tasks, false, false},
+        {"the second round still to play", secondRoundNext, true, Step::Shop, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(lobbyEntry::shopLessonDue(c.t, c.firstTime, c.step), c.shop) << c.name;
+        EXPECT_EQ(lobbyEntry::tasksLessonDue(c.firstTime, c.step), c.tasks) << c.name;
+    }
+}
+
+TEST(LobbyEntry, TheWelcomesCloseBringsTheButtonsBackOnlyPastTheTutorialWithNoChooser) {
+    EXPECT_TRUE(lobbyEntry::buttonsBackAfterWelcome({false, false, true}, false));
+    EXPECT_TRUE(lobbyEntry::buttonsBackAfterWelcome({false, false, false}, false));
+    EXPECT_FALSE(lobbyEntry::buttonsBackAfterWelcome({false, false, true}, true));
+    EXPECT_FALSE(lobbyEntry::buttonsBackAfterWelcome({true, false, true}, false));
+    EXPECT_FALSE(lobbyEntry::buttonsBackAfterWelcome({false, true, true}, false));
+}
+
 // Three featured modes: bit 0 -> room 101 (level 5), bit 1 -> room 102 (level 8), bit 2 ->
 // room 103, which the level table lacks.
 class LobbyEntryModeTest : public ::testing::Test {
