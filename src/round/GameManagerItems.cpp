@@ -138,7 +138,7 @@ void GameManager::keyItem(int id) {
     if (!roundIntents::takePowerUp(state_)) return;
     MeterPanel::playUse(meterFrame(), itemAnimation(id));
     useItem(id, false);
-    NativeMethd::onEvent(PlayerData::mTeachGame2 ? "teach2_tap_battery" : "tap_battery", "param,1");
+    NativeMethd::onEvent(powerUps::tapEvent(PlayerData::mTeachGame2), "param,1");
     RoundLessons::drop(m_tipsUseItemHand);
 }
 
@@ -254,7 +254,7 @@ void GameManager::keyBuyItem(int idx, int /*spd*/) {
     }
     if (buy == powerUps::Buy::tooFewCoins) {
         MeterPanel::showNeedCoins(node());
-        NativeMethd::onEvent("tap_battery_buy0", "param,1");
+        NativeMethd::onEvent(powerUps::buyEvent(buy), "param,1");
         hideBuyMessage();
         showPowerUpLost();
         return;
@@ -264,7 +264,7 @@ void GameManager::keyBuyItem(int idx, int /*spd*/) {
     PlayerData::addItem(idx, 1, true);
     keyItem(idx);
     meterPanel_.stopPulse(meterFrame(), false);
-    NativeMethd::onEvent("tap_battery_buy1", "param,1");
+    NativeMethd::onEvent(powerUps::buyEvent(buy), "param,1");
     AudioManager::playAudio("se_buy");
 }
 

@@ -155,4 +155,14 @@ Buy judgeBuy(const PowerUpMeter& m, int id, bool roundOver, int price, int64_t c
     return Buy::paid;
 }
 
+std::string_view tapEvent(bool tutorialRound) {
+    return tutorialRound ? "teach2_tap_battery" : "tap_battery";
+}
+
+std::string_view buyEvent(Buy buy) {
+    if (buy == Buy::paid) return "tap_battery_buy1";
+    if (buy == Buy::tooFewCoins) return "tap_battery_buy0";
+    return {};
+}
+
 }  // namespace powerUps

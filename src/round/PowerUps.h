@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "round/Daubs.h"
@@ -113,5 +114,13 @@ enum class Buy {
     paid,
 };
 Buy judgeBuy(const PowerUpMeter& m, int id, bool roundOver, int price, int64_t coins);
+
+// --- analytics ---
+
+// The event of a tap that uses the meter's power-up: the tutorial's own in its second round.
+std::string_view tapEvent(bool tutorialRound);
+// The event of an answered coin offer: bought, or lost for too few coins; none (empty) when
+// nothing was answered or the round was over.
+std::string_view buyEvent(Buy buy);
 
 }  // namespace powerUps

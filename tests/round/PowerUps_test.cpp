@@ -254,3 +254,13 @@ TEST(PowerUps, TheCoinOfferIsPaidOnlyWhileOpenInARunningRoundWithTheCoins) {
 }
 
 }  // namespace
+
+TEST(PowerUps, TheMetersTapsAndAnsweredOffersReportTheirOwnEvents) {
+    EXPECT_EQ(powerUps::tapEvent(true), "teach2_tap_battery");
+    EXPECT_EQ(powerUps::tapEvent(false), "tap_battery");
+    using B = powerUps::Buy;
+    EXPECT_EQ(powerUps::buyEvent(B::paid), "tap_battery_buy1");
+    EXPECT_EQ(powerUps::buyEvent(B::tooFewCoins), "tap_battery_buy0");
+    EXPECT_TRUE(powerUps::buyEvent(B::tooLate).empty());
+    EXPECT_TRUE(powerUps::buyEvent(B::ignored).empty());
+}
