@@ -16,4 +16,18 @@ BuildingBonus of(int buildings, const PuzzleReward& row) {
     return b;
 }
 
+bool appliesIn(int room) {
+    constexpr int kLastCityRoom = 99;
+    return room >= 0 && room <= kLastCityRoom;
+}
+
+Carried apply(const BuildingBonus& b, PowerUpMeter& meter, Carried c) {
+    c.endDelay += b.endDelay;
+    powerUpMeter::shortenCoolDown(meter, b.coolDownCut);
+    c.money += b.money;
+    c.chip += b.chip;
+    c.bingoMoney += b.bingoMoney;
+    return c;
+}
+
 }  // namespace buildingBonus

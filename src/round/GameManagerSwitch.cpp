@@ -101,20 +101,23 @@ void GameManager::startEnterAnima() {
 
 void GameManager::initBuildingBuff() {
     const int room = Global::mCurFightLevel;
-    if (room < 0 || room > 99) return;
+    if (!buildingBonus::appliesIn(room)) return;
     const auto* found = GameData::mPuzzleReward.find(room + 1);
     if (!found || !*found) {
         logDataProblemOnce("no levelPuzzleReward row " + std::to_string(room + 1));
         return;
     }
     const BuildingBonus bonus = buildingBonus::of(LevelManager::getBuildNum(room), **found);
-    gameOverDelayTime += bonus.endDelay;
-    powerUpMeter::shortenCoolDown(state_.meter, bonus.coolDownCut);
+    const buildingBonus::Carried carried =
+        buildingBonus::apply(bonus, state_.meter,
+                             {gameOverDelayTime, Global::mExtraMoneyBouns, Global::mExtraChipBouns,
+                              Global::mExtraBingoMoneyBouns});
+    gameOverDelayTime = carried.endDelay;
+    Global::mExtraMoneyBouns = carried.money;
+    Global::mExtraChipBouns = carried.chip;
+    Global::mExtraBingoMoneyBouns = carried.bingoMoney;
     if (bonus.chests)
         for (const auto& [k, cells] : mBoard) layOnFree(k, buriedItems::kChest, 1);
-    Global::mExtraMoneyBouns += bonus.money;
-    Global::mExtraChipBouns += bonus.chip;
-    Global::mExtraBingoMoneyBouns += bonus.bingoMoney;
 }
 
 void GameManager::setActiveEventItem() {

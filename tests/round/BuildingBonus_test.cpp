@@ -40,3 +40,39 @@ TEST(BuildingBonus, EachBuildingUnlocksTheNextBonusUpToSix) {
 }
 
 }  // namespace
+
+TEST(BuildingBonus, OnlyTheCitiesRoomsHaveBuildings) {
+    EXPECT_TRUE(buildingBonus::appliesIn(0));
+    EXPECT_TRUE(buildingBonus::appliesIn(99));
+    EXPECT_FALSE(buildingBonus::appliesIn(-1));
+    EXPECT_FALSE(buildingBonus::appliesIn(100));
+    EXPECT_FALSE(buildingBonus::appliesIn(101));
+}
+
+TEST(BuildingBonus, AnAppliedBonusAddsToWhatTheRoundCarriesAndCutsTheCoolDown) {
+    const BuildingBonus bonus{.endDelay = 2.5f,
+                              .coolDownCut = 20,
+                              .chests = true,
+                              .money = 300,
+                              .chip = 4,
+                              .bingoMoney = 50};
+    PowerUpMeter meter;
+    meter.coolDown = 10;
+    const buildingBonus::Carried c =
+        buildingBonus::apply(bonus, meter, {.endDelay = 3, .money = 1, .chip = 2, .bingoMoney = 3});
+    EXPECT_FLOAT_EQ(c.endDelay, 5.5f);
+    EXPECT_EQ(c.money, 301);
+    EXPECT_EQ(c.chip, 6);
+    EXPECT_EQ(c.bingoMoney, 53);
+    EXPECT_FLOAT_EQ(meter.coolDown, 8);
+
+    // A city without buildings leaves everything as it was.
+    PowerUpMeter untouched;
+    untouched.coolDown = 10;
+    const buildingBonus::Carried same = buildingBonus::apply({}, untouched, c);
+    EXPECT_FLOAT_EQ(same.endDelay, c.endDelay);
+    EXPECT_EQ(same.money, c.money);
+    EXPECT_EQ(same.chip, c.chip);
+    EXPECT_EQ(same.bingoMoney, c.bingoMoney);
+    EXPECT_FLOAT_EQ(untouched.coolDown, 10);
+}
