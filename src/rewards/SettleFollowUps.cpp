@@ -79,6 +79,14 @@ bool doublingVideoAvailable(bool videoReady, int32_t doublingsLeft) {
     return videoReady && doublingsLeft >= 1;
 }
 
+bool showsDoublingButton(int32_t coins) {
+    return coins > 0;
+}
+
+Doubling doubling(int32_t doublingsLeft, int32_t coins) {
+    return {.doublingsLeft = doublingsLeft - 1, .coinsPaid = coins};
+}
+
 TutorialExit leaveResults(TutorialFlags f) {
     TutorialExit out;
     if (f.playAfterTeach2Count <= 0) f.playAfterTeach2Count += 1;

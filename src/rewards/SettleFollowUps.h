@@ -73,6 +73,16 @@ bool mayDouble(bool doubled, int32_t coins);
 bool offersDoubling(bool tipPanelAllowed, bool doubled, int32_t coins);
 // A doubling video is watched only when one can play and the day's doublings are not spent.
 bool doublingVideoAvailable(bool videoReady, int32_t doublingsLeft);
+// The doubling's button shows beside the continue button only for coins there are.
+bool showsDoublingButton(int32_t coins);
+
+// What a watched doubling video spends and pays: one of the day's doublings, and the round's
+// coins once more (paid through the reward window).
+struct Doubling {
+    int32_t doublingsLeft = 0;
+    int32_t coinsPaid = 0;
+};
+Doubling doubling(int32_t doublingsLeft, int32_t coins);
 
 // The tutorial's flags on the way back to the lobby, and which milestone the way back reached.
 struct TutorialFlags {

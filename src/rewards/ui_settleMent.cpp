@@ -408,7 +408,7 @@ void ui_settleMent::scaleButtonIn(engine::Button* button) {
 
 void ui_settleMent::showAdsChoose() {
     excuteDelay(1.8f, [this] {
-        if (mMoneyBonus > 0) scaleButtonIn(m_adsBtn.get());
+        if (settleFollow::showsDoublingButton(mMoneyBonus)) scaleButtonIn(m_adsBtn.get());
         scaleButtonIn(m_nextBtn.get());
     });
 }
@@ -522,13 +522,15 @@ void ui_settleMent::adsCallBack(bool success, const std::string& /*paltom*/) {
         m_adsBtn->interactable = false;
         if (auto* image = m_adsBtn->node()->getComponent<engine::Image>()) image->grey = true;
     }
-    PlayerData::WatchAdsGetDoubleChip -= 1;
+    const settleFollow::Doubling paid =
+        settleFollow::doubling(PlayerData::WatchAdsGetDoubleChip, mMoneyBonus);
+    PlayerData::WatchAdsGetDoubleChip = paid.doublingsLeft;
     hasClickDouble = true;
     engine::Ref<ui_settleMent> self(this);
     const auto after = [self] {
         if (self) self->doubleCoinsAnim();
     };
-    UI_GeneralRewardWindow::showBeerDialog({{kCoinsId, mMoneyBonus}}, after, false, true);
+    UI_GeneralRewardWindow::showBeerDialog({{kCoinsId, paid.coinsPaid}}, after, false, true);
     sendTeachOr("video_teachsum_after", "video_sumpage_after");
 }
 

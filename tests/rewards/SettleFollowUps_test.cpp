@@ -292,3 +292,21 @@ TEST(SettleFollowUps, TheNextLevelIsReachedAtFiftyExperienceALevel) {
 }
 
 }  // namespace
+
+TEST(SettleFollowUps, TheDoublingsButtonShowsOnlyForCoinsThereAre) {
+    EXPECT_TRUE(settleFollow::showsDoublingButton(1));
+    EXPECT_FALSE(settleFollow::showsDoublingButton(0));
+    EXPECT_FALSE(settleFollow::showsDoublingButton(-5));
+}
+
+TEST(SettleFollowUps, AWatchedDoublingSpendsOneOfTheDaysAndPaysTheCoinsOnceMore) {
+    struct Case {
+        int32_t left, coins, leftAfter, paid;
+    };
+    const Case cases[] = {{3, 120, 2, 120}, {1, 7, 0, 7}, {2, 0, 1, 0}};
+    for (const Case& c : cases) {
+        const settleFollow::Doubling d = settleFollow::doubling(c.left, c.coins);
+        EXPECT_EQ(d.doublingsLeft, c.leftAfter) << c.left;
+        EXPECT_EQ(d.coinsPaid, c.paid) << c.coins;
+    }
+}
