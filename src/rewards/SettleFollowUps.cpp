@@ -87,6 +87,16 @@ Doubling doubling(int32_t doublingsLeft, int32_t coins) {
     return {.doublingsLeft = doublingsLeft - 1, .coinsPaid = coins};
 }
 
+bool ratePromptChooses(const FollowMarks& m) {
+    return !m.ratePromptShown;
+}
+
+FollowMarks opened(Follow f, FollowMarks m) {
+    if (f == Follow::RatePrompt) m.ratePromptShown = true;
+    if (f == Follow::CouponOffer) m.settleGiftInterval = 0;
+    return m;
+}
+
 TutorialExit leaveResults(TutorialFlags f) {
     TutorialExit out;
     if (f.playAfterTeach2Count <= 0) f.playAfterTeach2Count += 1;

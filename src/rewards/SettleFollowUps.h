@@ -84,6 +84,17 @@ struct Doubling {
 };
 Doubling doubling(int32_t doublingsLeft, int32_t coins);
 
+// The player's marks a follow-up changes when it opens.
+struct FollowMarks {
+    bool ratePromptShown = false;    // the choosing form of the rating prompt was shown once
+    int32_t settleGiftInterval = 0;  // results screens since the last coupon offer
+};
+// The rating prompt asks its choosing form only until it has been shown once.
+bool ratePromptChooses(const FollowMarks& m);
+// The marks after `f` opened: the rating prompt is marked shown, a coupon offer starts the count
+// to the next one again; the others change nothing.
+FollowMarks opened(Follow f, FollowMarks m);
+
 // The tutorial's flags on the way back to the lobby, and which milestone the way back reached.
 struct TutorialFlags {
     bool teach = false;       // the first tutorial round

@@ -684,6 +684,15 @@ settleFollow::FollowState ui_settleMent::followState() const {
     return s;
 }
 
+settleFollow::FollowMarks ui_settleMent::followMarks() {
+    return {PlayerData::m_hasPopChooseRate, PlayerData::m_settleGiftInterval};
+}
+
+void ui_settleMent::keepMarks(const settleFollow::FollowMarks& m) {
+    PlayerData::m_hasPopChooseRate = m.ratePromptShown;
+    PlayerData::m_settleGiftInterval = m.settleGiftInterval;
+}
+
 void ui_settleMent::PopUpControl() {
     using settleFollow::Follow;
     if (leaving_) return;
@@ -694,9 +703,9 @@ void ui_settleMent::PopUpControl() {
             const auto back = [self] {
                 if (self) self->backMain();
             };
-            const bool isChoose = !PlayerData::m_hasPopChooseRate;
+            const bool isChoose = settleFollow::ratePromptChooses(followMarks());
             if (SettlementServices::showRatePrompt(node(), isChoose, back)) {
-                PlayerData::m_hasPopChooseRate = true;
+                keepMarks(settleFollow::opened(Follow::RatePrompt, followMarks()));
                 PlayerData::saveToFile();
                 return;
             }
@@ -705,7 +714,7 @@ void ui_settleMent::PopUpControl() {
     }
     if (follow == Follow::CouponOffer) {
         if (SettlementServices::showCouponOffer.ready()) {
-            PlayerData::m_settleGiftInterval = 0;
+            keepMarks(settleFollow::opened(Follow::CouponOffer, followMarks()));
             PopGift();
             return;
         }

@@ -147,6 +147,9 @@ class ui_settleMent : public engine::Component {
     void fillSlot(int p, int32_t city, bool beforeChests = false);
     void sendTeachOr(const char* teach, const char* other) const;
     settleFollow::FollowState followState() const;
+    // The marks a follow-up changes when it opens, read from and kept in the player's data.
+    static settleFollow::FollowMarks followMarks();
+    static void keepMarks(const settleFollow::FollowMarks& m);
     void lookUpElements();
 
     RoundResult result_;  // the round's result, as handed over

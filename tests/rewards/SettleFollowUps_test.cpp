@@ -310,3 +310,24 @@ TEST(SettleFollowUps, AWatchedDoublingSpendsOneOfTheDaysAndPaysTheCoinsOnceMore)
         EXPECT_EQ(d.coinsPaid, c.paid) << c.coins;
     }
 }
+
+TEST(SettleFollowUps, OpeningAFollowUpChangesOnlyItsOwnMark) {
+    using settleFollow::Follow;
+    const settleFollow::FollowMarks before{.ratePromptShown = false, .settleGiftInterval = 4};
+    EXPECT_TRUE(settleFollow::ratePromptChooses(before));
+
+    const settleFollow::FollowMarks rated = settleFollow::opened(Follow::RatePrompt, before);
+    EXPECT_TRUE(rated.ratePromptShown);
+    EXPECT_EQ(rated.settleGiftInterval, 4);
+    EXPECT_FALSE(settleFollow::ratePromptChooses(rated));
+
+    const settleFollow::FollowMarks offered = settleFollow::opened(Follow::CouponOffer, before);
+    EXPECT_FALSE(offered.ratePromptShown);
+    EXPECT_EQ(offered.settleGiftInterval, 0);
+
+    for (Follow f : {Follow::Interstitial, Follow::Back}) {
+        const settleFollow::FollowMarks same = settleFollow::opened(f, before);
+        EXPECT_EQ(same.ratePromptShown, before.ratePromptShown);
+        EXPECT_EQ(same.settleGiftInterval, before.settleGiftInterval);
+    }
+}
