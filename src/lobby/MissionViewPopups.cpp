@@ -158,8 +158,9 @@ void MissionView::countSummerShowing() {
 }
 
 void MissionView::vipAndMonthFund() {
-    PlayerData::VipConut += 1;
-    NativeMethd::onEvent("VIP_rewards", "param,day_" + std::to_string(PlayerData::VipConut));
+    const PopupChain::VipDay day = PopupChain::countVipDay(PlayerData::VipConut);
+    PlayerData::VipConut = day.count;
+    NativeMethd::onEvent(PopupChain::kVipEvent, day.param);
     UI_MonthBonus* bonus = UI_MonthBonus::showDialog(node());
     if (!bonus) return;
     engine::Ref<MissionView> self(this);
@@ -239,9 +240,10 @@ void MissionView::checkDialyDialogLogic() {
 }
 
 void MissionView::openDailyGift(PopupChain::DailyPopup popup) {
-    if (popup != PopupChain::DailyPopup::WeekendGift && popup != PopupChain::DailyPopup::MapGift)
-        return;
-    PlayerData::m_mapGiftInterval = 0;
+    const PopupChain::DailyGift step =
+        PopupChain::openDailyGift(popup, PlayerData::m_mapGiftInterval);
+    if (!step.opens) return;
+    PlayerData::m_mapGiftInterval = step.mapGiftInterval;
     if (popup == PopupChain::DailyPopup::WeekendGift) return keyWeekGift();
     const int32_t gift = Global::getGiftdxRandom();
     if (gift < 1) return;

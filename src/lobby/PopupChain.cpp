@@ -64,4 +64,15 @@ DailyPopup nextDaily(const DailyState& state, engine::DateTime now) {
     return DailyPopup::MapGift;
 }
 
+VipDay countVipDay(int32_t counted) {
+    const int32_t count = counted + 1;
+    return {count, "param,day_" + std::to_string(count)};
+}
+
+DailyGift openDailyGift(DailyPopup popup, int32_t mapGiftInterval) {
+    if (popup != DailyPopup::WeekendGift && popup != DailyPopup::MapGift)
+        return {false, mapGiftInterval};
+    return {true, 0};
+}
+
 }  // namespace PopupChain

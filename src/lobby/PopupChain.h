@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/base/DateTime.h"
 
@@ -61,6 +62,14 @@ Popup afterCalendar(const ChainState& state);
 // The summer offer comes by itself twice, while it is not bought.
 bool summerOfferDue(int32_t showings, bool bought);
 
+// The VIP day bonus counts the days it was claimed on; analytics hears the day's number.
+constexpr const char* kVipEvent = "VIP_rewards";
+struct VipDay {
+    int32_t count = 0;  // the days counted, this one with them
+    std::string param;  // the analytics parameter naming the day
+};
+VipDay countVipDay(int32_t counted);
+
 // The daily offers that close the chain.
 struct DailyState {
     bool followed = false;             // the player follows the page already
@@ -85,5 +94,13 @@ constexpr int32_t kMapGiftInterval = 4;
 
 // The daily offer to open now; the day of the week comes from the clock.
 DailyPopup nextDaily(const DailyState& state, engine::DateTime now);
+
+// The weekend and the map gift open from the chain; opening either starts the count of results
+// to the next map gift over. Any other pop-up opens no gift and leaves the count.
+struct DailyGift {
+    bool opens = false;
+    int32_t mapGiftInterval = 0;  // the count once the gift opened
+};
+DailyGift openDailyGift(DailyPopup popup, int32_t mapGiftInterval);
 
 }  // namespace PopupChain

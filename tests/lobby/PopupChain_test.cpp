@@ -242,4 +242,38 @@ TEST(PopupChainAfterBuildings, TheBuildingsCelebrationLeadsToTheNewCityWhenOneWa
     EXPECT_EQ(PopupChain::afterBuildingReveal(state), PopupChain::Popup::None);
 }
 
+// Each VIP day claimed counts one more and names its number to analytics.
+TEST(PopupChainVip, EachVipDayCountsOneMoreAndNamesItsNumber) {
+    struct Case {
+        int32_t counted;
+        int32_t count;
+        const char* param;
+    };
+    for (const Case& c :
+         {Case{0, 1, "param,day_1"}, Case{1, 2, "param,day_2"}, Case{29, 30, "param,day_30"}}) {
+        const PopupChain::VipDay day = PopupChain::countVipDay(c.counted);
+        EXPECT_EQ(day.count, c.count) << c.counted;
+        EXPECT_EQ(day.param, c.param) << c.counted;
+    }
+}
+
+// Only the weekend and the map gift open a gift, and opening one starts the count over.
+TEST(PopupChainDaily, OnlyTheWeekendAndTheMapGiftOpenAndStartTheCountOver) {
+    struct Case {
+        DailyPopup popup;
+        bool opens;
+        int32_t interval;
+    };
+    const Case cases[] = {
+        {DailyPopup::WeekendGift, true, 0},   {DailyPopup::MapGift, true, 0},
+        {DailyPopup::None, false, 6},         {DailyPopup::FollowOffer, false, 6},
+        {DailyPopup::HolidayOffer, false, 6}, {DailyPopup::SeasonGift, false, 6},
+    };
+    for (const Case& c : cases) {
+        const PopupChain::DailyGift step = PopupChain::openDailyGift(c.popup, 6);
+        EXPECT_EQ(step.opens, c.opens) << static_cast<int>(c.popup);
+        EXPECT_EQ(step.mapGiftInterval, c.interval) << static_cast<int>(c.popup);
+    }
+}
+
 }  // namespace
