@@ -91,4 +91,12 @@ bool takeBackupTurn(bool& asked) {
     return false;
 }
 
+int32_t cityToCentre(int32_t lastRoom, int32_t furthestCity) {
+    return lastRoom <= kLastCity ? lastRoom : furthestCity;
+}
+
+bool summerOfferOpen() {
+    return !PlayerData::isBuyShopItem(kSummerPack);
+}
+
 }  // namespace lobbyBoard

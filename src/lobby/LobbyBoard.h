@@ -48,6 +48,15 @@ std::vector<int32_t> newlyCompleted(std::span<const int32_t> tasks, std::vector<
 // the tickets; none hides it.
 std::optional<int64_t> spinBadge(int32_t dailyVideos, int32_t tickets);
 
+// After a round the map centres on its city; a featured mode's room (above the last city) leaves
+// it on the furthest city.
+constexpr int32_t kLastCity = 100;
+int32_t cityToCentre(int32_t lastRoom, int32_t furthestCity);
+
+// The summer offer, its button and its showings by themselves go once its pack is bought.
+constexpr int32_t kSummerPack = 59;
+bool summerOfferOpen();
+
 // The lobby entry's backup rule: an entry uploads the save when a backup was asked for (by the
 // account, or by an earlier entry of the run), and asks for one at every later entry.
 bool takeBackupTurn(bool& asked);

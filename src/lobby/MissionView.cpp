@@ -207,7 +207,7 @@ void MissionView::start() {
     setActive(mBtnLabor.get(), "", false);
     setActive(part("UI_Choose/RightPart/keyGift"), "", true);
     if (engine::Node* summer = mBtnEaster2023.get()) {
-        if (PlayerData::isBuyShopItem(59)) {
+        if (!lobbyBoard::summerOfferOpen()) {
             summer->setActive(false);
         } else {
             if (auto* rt = engine::RectTransform::of(summer))

@@ -532,7 +532,7 @@ void MissionView::laterHide() {
              {m_newGameBtn.get(), mLeftPart.get(), mRightPart.get(), mOption.get()})
             if (n) n->setActive(true);
         if (mFbGroupBtn) mFbGroupBtn->setActive(isShowFbGroupBtn());
-        if (mBtnEaster2023) mBtnEaster2023->setActive(!PlayerData::isBuyShopItem(59));
+        if (mBtnEaster2023) mBtnEaster2023->setActive(lobbyBoard::summerOfferOpen());
         ischange = false;
     }
     showCBtns(true);

@@ -42,7 +42,6 @@ using namespace nodes;
 namespace {
 
 constexpr const char* kSummerCount = "popEaster2023DailyCount";
-constexpr int32_t kSummerPack = 59;
 
 // The panels of the offer windows that fly back to their lobby buttons as they close.
 const PartList kFundParts("MissionView month fund", UI_MonthFund::kTemplate, "", {"bg"});
@@ -84,7 +83,7 @@ PopupChain::ChainState MissionView::chainState() const {
     state.fromSettlement = Global::m_isFromSettle;
     state.fightLevel = Global::mCurFightLevel;
     state.summerShowings = summerShowings();
-    state.summerBought = PlayerData::isBuyShopItem(kSummerPack);
+    state.summerBought = !lobbyBoard::summerOfferOpen();
     return state;
 }
 
@@ -124,10 +123,7 @@ void MissionView::openChainPopup(PopupChain::Popup popup) {
             return;
         case Popup::DailyOffers:
             Global::m_isFromSettle = false;
-            if (Global::mCurFightLevel <= 100)
-                focusMission(Global::mCurFightLevel);
-            else
-                focusMission();
+            focusMission(lobbyBoard::cityToCentre(Global::mCurFightLevel, maxf));
             return checkDialyDialogLogic();
         case Popup::EventNews:
             return showActivePopUp();
@@ -405,11 +401,11 @@ void MissionView::seasonalClosed() {
 void MissionView::giftOfferClosed() {
     seasonalClosed();
     Global::isOpenUIPanel = false;
-    if (PlayerData::isBuyShopItem(kSummerPack) && mBtnEaster2023) mBtnEaster2023->setActive(false);
+    if (!lobbyBoard::summerOfferOpen() && mBtnEaster2023) mBtnEaster2023->setActive(false);
 }
 
 void MissionView::PopSummerDay2023() {
-    if (PlayerData::isBuyShopItem(kSummerPack) || !guardSeasonal()) return;
+    if (!lobbyBoard::summerOfferOpen() || !guardSeasonal()) return;
     UI_summer2023* gift = UI_summer2023::ShowDialog();
     if (!gift) return refuseWindow();
     engine::Ref<MissionView> self(this);

@@ -6,6 +6,8 @@
 #include <array>
 #include <vector>
 
+#include "player/PlayerData.h"
+
 namespace {
 
 TEST(LobbyBoard, TheTaskBadgeCountsTasksAndAchievementsReadyToClaim) {
@@ -60,6 +62,25 @@ TEST(LobbyBoard, TheWheelsBadgeCountsTicketsOnlyWhileAFreeSpinVideoIsLeft) {
           Case{2'000'000'000, 2'000'000'000, 4'000'000'000}})
         EXPECT_EQ(lobbyBoard::spinBadge(c.videos, c.tickets), c.badge)
             << c.videos << " videos, " << c.tickets << " tickets";
+}
+
+// After a round the map centres on its city; a featured mode's room leaves it on the furthest.
+TEST(LobbyBoard, TheMapCentresOnTheLastCityOrElseOnTheFurthest) {
+    struct Case {
+        int32_t lastRoom, furthest, centre;
+    };
+    for (const Case& c : {Case{7, 12, 7}, Case{100, 12, 100}, Case{101, 12, 12}, Case{-1, 3, -1}})
+        EXPECT_EQ(lobbyBoard::cityToCentre(c.lastRoom, c.furthest), c.centre) << c.lastRoom;
+}
+
+TEST(LobbyBoard, TheSummerOfferGoesOnceItsPackIsBought) {
+    PlayerData::resetState();
+    EXPECT_TRUE(lobbyBoard::summerOfferOpen());
+    PlayerData::setBuyShopItem(lobbyBoard::kSummerPack - 1);  // another pack leaves it
+    EXPECT_TRUE(lobbyBoard::summerOfferOpen());
+    PlayerData::setBuyShopItem(lobbyBoard::kSummerPack);
+    EXPECT_FALSE(lobbyBoard::summerOfferOpen());
+    PlayerData::resetState();
 }
 
 }  // namespace
