@@ -46,6 +46,14 @@ bool givenAway(int32_t kind) {
     return kind != 6 && kind != 7 && kind != 11;
 }
 
+int32_t drawGivenKind(const std::function<int32_t()>& draw) {
+    int32_t kind = 0;
+    do {
+        kind = draw();
+    } while (!givenAway(kind));
+    return kind;
+}
+
 bool freeBonusReady(int32_t itemVideosWatched, int32_t videosLeft, engine::TimeSpan sinceCoins,
                     engine::TimeSpan sinceItems) {
     const bool left = itemVideoLeft(itemVideosWatched) || coinsVideoLeft(videosLeft);

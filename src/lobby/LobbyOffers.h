@@ -39,6 +39,8 @@ void watchItemVideo(FreeVideos& day);
 // Whether a free power-up video may give this kind: energy balls, cool-downs and the unused
 // slot are never given away.
 bool givenAway(int32_t kind);
+// The kind a free power-up video gives: kinds are drawn until one that may be given away comes.
+int32_t drawGivenKind(const std::function<int32_t()>& draw);
 
 // The free bonus button shines while a free reward is left today and one of the two videos was
 // last watched more than a minute ago.

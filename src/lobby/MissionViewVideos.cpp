@@ -124,10 +124,8 @@ void MissionView::itemAdsCallBack(bool success, const std::string& /*paltom*/) {
     lobbyOffers::FreeVideos day = freeVideos();
     lobbyOffers::watchItemVideo(day);
     PlayerData::freeChiptime = day.itemVideosWatched;
-    int k = 0;
-    do {
-        k = engine::Random::range(0, static_cast<int>(PlayerData::mItemNum.size()));
-    } while (!lobbyOffers::givenAway(k));
+    const int k = lobbyOffers::drawGivenKind(
+        [] { return engine::Random::range(0, static_cast<int>(PlayerData::mItemNum.size())); });
     MianCamera::showReward(0, 0, -1, 0, nullptr, k);
     Global::LastTimeWatchFreeItemsTime = engine::Clock::now();
     if (m_airShipAds && m_airShipAds->activeSelf()) m_airShipAds->setActive(false);

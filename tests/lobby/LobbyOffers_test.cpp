@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using engine::DateTime;
@@ -42,6 +44,17 @@ TEST(LobbyOffers, TheLastFourCoinsVideosOfTheDayPayMore) {
 TEST(LobbyOffers, AFreePowerUpIsNeverAnEnergyBallACoolDownOrTheUnusedSlot) {
     for (int kind = 0; kind < 12; ++kind)
         EXPECT_EQ(lobbyOffers::givenAway(kind), kind != 6 && kind != 7 && kind != 11) << kind;
+}
+
+// Kinds never given away are drawn again, one draw at a time, until a given kind comes.
+TEST(LobbyOffers, AFreePowerUpDrawsAgainUntilAKindThatMayBeGiven) {
+    const std::vector<int32_t> draws = {6, 11, 7, 3, 9};
+    size_t next = 0;
+    auto draw = [&] { return draws.at(next++); };
+    EXPECT_EQ(lobbyOffers::drawGivenKind(draw), 3);
+    EXPECT_EQ(next, 4u);
+    EXPECT_EQ(lobbyOffers::drawGivenKind(draw), 9);
+    EXPECT_EQ(next, 5u);
 }
 
 TEST(LobbyOffers, TheFreeBonusShinesWhileARewardIsLeftAndOneRestedAMinute) {
