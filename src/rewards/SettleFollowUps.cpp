@@ -1,5 +1,8 @@
 #include "rewards/SettleFollowUps.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace settleFollow {
 
 namespace {
@@ -85,6 +88,11 @@ bool showsDoublingButton(int32_t coins) {
 
 Doubling doubling(int32_t doublingsLeft, int32_t coins) {
     return {.doublingsLeft = doublingsLeft - 1, .coinsPaid = coins};
+}
+
+int32_t doubledCoins(int32_t coins) {
+    const int64_t doubled = int64_t{coins} * 2;
+    return static_cast<int32_t>(std::min<int64_t>(doubled, INT32_MAX));
 }
 
 bool ratePromptChooses(const FollowMarks& m) {

@@ -83,6 +83,8 @@ struct Doubling {
     int32_t coinsPaid = 0;
 };
 Doubling doubling(int32_t doublingsLeft, int32_t coins);
+// The coins the screen shows once doubled, kept within what the counter can show.
+int32_t doubledCoins(int32_t coins);
 
 // The player's marks a follow-up changes when it opens.
 struct FollowMarks {

@@ -554,10 +554,8 @@ void ui_settleMent::doubleCoinsAnim() {
         });
     }
     excuteDelay(1.7f, [this] {
-        const int64_t doubled = int64_t{mMoneyBonus} * 2;
         playAnimTxt(kSettleParts.comp<engine::Text>(mSettlePanel.get(), "title/rewardgold/num"),
-                    mMoneyBonus, static_cast<int32_t>(std::min<int64_t>(doubled, INT32_MAX)),
-                    [this] { OpenBox(); });
+                    mMoneyBonus, settleFollow::doubledCoins(mMoneyBonus), [this] { OpenBox(); });
     });
 }
 

@@ -331,3 +331,11 @@ TEST(SettleFollowUps, OpeningAFollowUpChangesOnlyItsOwnMark) {
         EXPECT_EQ(same.settleGiftInterval, before.settleGiftInterval);
     }
 }
+
+TEST(SettleFollowUps, TheDoubledCoinsShownStayWithinTheCounter) {
+    EXPECT_EQ(settleFollow::doubledCoins(0), 0);
+    EXPECT_EQ(settleFollow::doubledCoins(150), 300);
+    EXPECT_EQ(settleFollow::doubledCoins(INT32_MAX / 2), INT32_MAX - 1);
+    EXPECT_EQ(settleFollow::doubledCoins(INT32_MAX / 2 + 1), INT32_MAX);
+    EXPECT_EQ(settleFollow::doubledCoins(INT32_MAX), INT32_MAX);
+}
