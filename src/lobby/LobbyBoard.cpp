@@ -5,6 +5,7 @@
 
 #include "core/GameData.h"
 #include "engine/base/Culture.h"
+#include "engine/base/Settings.h"
 #include "lobby/LobbyOffers.h"
 #include "player/LevelManager.h"
 #include "player/PlayerData.h"
@@ -97,6 +98,19 @@ int32_t cityToCentre(int32_t lastRoom, int32_t furthestCity) {
 
 bool summerOfferOpen() {
     return !PlayerData::isBuyShopItem(kSummerPack);
+}
+
+namespace {
+constexpr const char* kSummerCount = "popEaster2023DailyCount";
+}  // namespace
+
+int32_t summerShowings() {
+    return engine::Settings::getInt(kSummerCount, 0);
+}
+
+void countSummerShowing() {
+    engine::Settings::setInt(kSummerCount, summerShowings() + 1);
+    engine::Settings::save();
 }
 
 }  // namespace lobbyBoard

@@ -56,6 +56,10 @@ int32_t cityToCentre(int32_t lastRoom, int32_t furthestCity);
 // The summer offer, its button and its showings by themselves go once its pack is bought.
 constexpr int32_t kSummerPack = 59;
 bool summerOfferOpen();
+// How often the summer offer came by itself, kept in the settings so it stays counted across
+// starts; each showing by itself counts one and is saved at once.
+int32_t summerShowings();
+void countSummerShowing();
 
 // The lobby entry's backup rule: an entry uploads the save when a backup was asked for (by the
 // account, or by an earlier entry of the run), and asks for one at every later entry.

@@ -336,8 +336,6 @@ class MissionView : public zub::UI::BaseUI {
     // The common guard of the seasonal openers: false when a window is already open.
     bool guardSeasonal();
     void seasonalClosed();
-    static int32_t summerShowings();
-    static void countSummerShowing();
     engine::Vec2 flyTarget_{};
     engine::RoutineId saleCountdown_ = 0;
 

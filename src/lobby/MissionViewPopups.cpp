@@ -9,7 +9,6 @@
 #include "core/Parts.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/base/Clock.h"
-#include "engine/base/Settings.h"
 #include "engine/template/Templates.h"
 #include "events/ActiveEventManager.h"
 #include "events/UI_BlackFridayGift.h"
@@ -40,8 +39,6 @@
 using namespace nodes;
 
 namespace {
-
-constexpr const char* kSummerCount = "popEaster2023DailyCount";
 
 // The panels of the offer windows that fly back to their lobby buttons as they close.
 const PartList kFundParts("MissionView month fund", UI_MonthFund::kTemplate, "", {"bg"});
@@ -82,7 +79,7 @@ PopupChain::ChainState MissionView::chainState() const {
     state.calendarClaimed = PlayerData::isGetDailySignRew;
     state.fromSettlement = Global::m_isFromSettle;
     state.fightLevel = Global::mCurFightLevel;
-    state.summerShowings = summerShowings();
+    state.summerShowings = lobbyBoard::summerShowings();
     state.summerBought = !lobbyBoard::summerOfferOpen();
     return state;
 }
@@ -119,7 +116,7 @@ void MissionView::openChainPopup(PopupChain::Popup popup) {
         case Popup::SummerOffer:
             Global::m_isFromSettle = false;
             PopSummerDay2023();
-            countSummerShowing();
+            lobbyBoard::countSummerShowing();
             return;
         case Popup::DailyOffers:
             Global::m_isFromSettle = false;
@@ -142,15 +139,6 @@ void MissionView::levelUpThenMap() {
     if (!window) return next();
     window->mCloseCallback = next;
     window->init();
-}
-
-int32_t MissionView::summerShowings() {
-    return engine::Settings::getInt(kSummerCount, 0);
-}
-
-void MissionView::countSummerShowing() {
-    engine::Settings::setInt(kSummerCount, summerShowings() + 1);
-    engine::Settings::save();
 }
 
 void MissionView::vipAndMonthFund() {
@@ -187,7 +175,7 @@ void MissionView::openCalendar(bool /*fromChain*/) {
         calendar->addExit([self] {
             if (self) self->PopSummerDay2023();
         });
-        countSummerShowing();
+        lobbyBoard::countSummerShowing();
     } else {
         calendar->addExit([self] {
             if (self) self->showActivePopUp();

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/base/Settings.h"
 #include "player/PlayerData.h"
 
 namespace {
@@ -81,6 +82,17 @@ TEST(LobbyBoard, TheSummerOfferGoesOnceItsPackIsBought) {
     PlayerData::setBuyShopItem(lobbyBoard::kSummerPack);
     EXPECT_FALSE(lobbyBoard::summerOfferOpen());
     PlayerData::resetState();
+}
+
+// The summer offer's showings stay counted in the settings, one by one.
+TEST(LobbyBoard, TheSummerOffersShowingsAreCountedOneByOneInTheSettings) {
+    engine::Settings::deleteKey("popEaster2023DailyCount");
+    EXPECT_EQ(lobbyBoard::summerShowings(), 0);
+    lobbyBoard::countSummerShowing();
+    lobbyBoard::countSummerShowing();
+    EXPECT_EQ(lobbyBoard::summerShowings(), 2);
+    EXPECT_EQ(engine::Settings::getInt("popEaster2023DailyCount", 0), 2);
+    engine::Settings::deleteKey("popEaster2023DailyCount");
 }
 
 }  // namespace
