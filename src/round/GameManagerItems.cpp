@@ -27,11 +27,6 @@ std::string itemSprite(int id) {
     return "Sprite/Item/item_" + std::to_string(id);
 }
 
-// The tutorial's first power-up is still to come.
-bool scripted(const GameManager& gm) {
-    return PlayerData::mTeachGame2 && !gm.mIsCreate;
-}
-
 }  // namespace
 
 int GameManager::itemShopRow(int id) {
@@ -112,7 +107,8 @@ void GameManager::createItem(int id) {
     if (!ready.readied) return;
     AudioManager::playAudio("se_charge");
     refreshMeterButton();
-    meterPanel_.showReady(meterFrame(), itemSprite(powerUps::shownOnButton(id, scripted(*this))));
+    const bool scripted = powerUps::scriptedAhead(state_.powerUps, PlayerData::mTeachGame2);
+    meterPanel_.showReady(meterFrame(), itemSprite(powerUps::shownOnButton(id, scripted)));
     if (ready.offered) {
         showBuyItemMessage(id);
         mIconTakesTouches = false;

@@ -155,6 +155,10 @@ Buy judgeBuy(const PowerUpMeter& m, int id, bool roundOver, int price, int64_t c
     return Buy::paid;
 }
 
+bool scriptedAhead(const PowerUps& p, bool tutorialRound) {
+    return tutorialRound && !p.scriptedDone;
+}
+
 std::string_view tapEvent(bool tutorialRound) {
     return tutorialRound ? "teach2_tap_battery" : "tap_battery";
 }

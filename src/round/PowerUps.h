@@ -51,6 +51,8 @@ int offerPrice(std::optional<int> shopPrice);
 // The tutorial's first full meter readies a star shown as the triple star, whatever the list
 // holds; scripted says that first use is still to come.
 int readied(int listed, bool scripted);
+// The tutorial round's scripted first use is still to come.
+bool scriptedAhead(const PowerUps& p, bool tutorialRound);
 int shownOnButton(int id, bool scripted);
 // A power-up the player has none of is offered for coins (never in the tutorial).
 bool offersCoins(int stock, bool tutorial);

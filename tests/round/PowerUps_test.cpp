@@ -264,3 +264,12 @@ TEST(PowerUps, TheMetersTapsAndAnsweredOffersReportTheirOwnEvents) {
     EXPECT_TRUE(powerUps::buyEvent(B::tooLate).empty());
     EXPECT_TRUE(powerUps::buyEvent(B::ignored).empty());
 }
+
+TEST(PowerUps, TheScriptedFirstUseIsAheadOnlyInTheTutorialRoundUntilItIsDone) {
+    PowerUps p;
+    EXPECT_TRUE(powerUps::scriptedAhead(p, true));
+    EXPECT_FALSE(powerUps::scriptedAhead(p, false));
+    p.scriptedDone = true;
+    EXPECT_FALSE(powerUps::scriptedAhead(p, true));
+    EXPECT_FALSE(powerUps::scriptedAhead(p, false));
+}
