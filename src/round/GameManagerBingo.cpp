@@ -65,9 +65,7 @@ void GameManager::playPointsAnimation(int boardIdx, CardLine line) {
 }
 
 engine::Node* GameManager::keyOfValueInBoardWithBingoEffect(engine::Node* val) const {
-    for (const auto& [cover, card] : m_boardWithBingoEffect)
-        if (card.get() == val) return cover.get();
-    return nullptr;
+    return CardsPresenter::coverOf(val, m_boardWithBingoEffect);
 }
 
 void GameManager::playBingoAnimation(int idx) {
