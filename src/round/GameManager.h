@@ -258,7 +258,6 @@ class GameManager : public engine::Component {
     engine::Routine moveTheBingoMoney(float time, engine::Ref<engine::Node> coin);
     static void playAnimTxt(engine::Slider* slider, float startnum, float num,
                             std::function<void()> ua = nullptr);
-    bool isShaking(const engine::Node* card) const;
 
     // --- power-up meter and power-ups (GameManagerItems.cpp) ---
     static constexpr int kItemCount = powerUps::kCount;

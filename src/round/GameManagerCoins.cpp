@@ -10,10 +10,6 @@
 #include "round/Claims.h"
 #include "round/GameManager.h"
 
-bool GameManager::isShaking(const engine::Node* card) const {
-    return ClaimEffects::isShaking(card, m_boardWithShakeTweener);
-}
-
 engine::Routine GameManager::DelayPlayChipAni(int boardIdx) {
     co_await engine::WaitSeconds{1.5};
     engine::Node* card = cardNode(boardIdx);
