@@ -36,7 +36,7 @@ TitleBar titleBar() {
         bar.items[i] = PlayerData::mItemNum[i];
         bar.itemSum += bar.items[i];
     }
-    const double need = static_cast<double>(PlayerData::mLevel) * 50;
+    const double need = PlayerData::getNextExp();
     const double exp = PlayerData::Exp();
     bar.expFill = fraction(exp, need);
     bar.levelText = engine::culture::formatInt(PlayerData::mLevel);

@@ -251,7 +251,7 @@ void PersonView::keyExit() {
 void PersonView::flushInfo() {
     click();
     engine::Node* page = mPerson.get();
-    const double need = static_cast<double>(PlayerData::mLevel) * 50;
+    const double need = PlayerData::getNextExp();
     const double e = need > 0 ? PlayerData::Exp() / need : 0;
     if (auto* fill = kPersonParts.comp<engine::Image>(page, "expBg/exp"))
         fill->fillAmount = static_cast<float>(e);
