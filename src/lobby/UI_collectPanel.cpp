@@ -12,7 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/template/Registry.h"
 #include "engine/tween/NodeTweens.h"
-#include "lobby/MissionView.h"
+#include "lobby/LobbyBoard.h"
 #include "player/LevelManager.h"
 #include "player/NativeMethd.h"
 #include "player/PlayerData.h"
@@ -236,7 +236,7 @@ void UI_collectPanel::fillCollectPage() {
         using engine::culture::formatInt;
         parts.setText(item, "Text", formatInt(shown) + "/" + formatInt(cap));
         if (auto* bar = parts.comp<engine::Image>(item, "progressBg/progressBar"))
-            bar->fillAmount = MissionView::fraction(shown, cap);
+            bar->fillAmount = lobbyBoard::fraction(shown, cap);
         if (k < 6) parts.setText(item, "des/num", bonusText(levelId, k));
         item->setLocalScale({0, 0, 0});
         engine::Tweens::scale(item, 1.0f, 0.3f)
@@ -258,7 +258,7 @@ void UI_collectPanel::fillIslandPage() {
     if (engine::Node* bar =
             kParts.at(root, "Panel_Buildings/IslandInfo/Panel_Progress/progressBg/progressBar")) {
         const engine::Vec3 sc = bar->localScale();
-        bar->setLocalScale({std::min(1.0f, MissionView::fraction(held, needed)), sc.y, sc.z});
+        bar->setLocalScale({std::min(1.0f, lobbyBoard::fraction(held, needed)), sc.y, sc.z});
     }
     using engine::culture::formatInt;
     setText(kParts.at(root, "Panel_Buildings/IslandInfo/Panel_Progress/progressBg/Txt_Describ"), "",
