@@ -258,6 +258,8 @@ void Renderer::drawCollected() {
         if (i < items_.size()) drawItem(items_[i], placements_[i]);
     }
     applyClip(std::nullopt);
+    // The frame is drawn: textures its caches dropped on the way may go now.
+    sprites_.releaseRetired();
 }
 
 void Renderer::noteExtras(Node* n) {

@@ -74,6 +74,8 @@ class SpriteCache {
     // A texture handed out stays valid until this is called, even when its cache was full and
     // started over after, so that a frame may gather its textures before it draws any.
     void releaseRetired();
+    // How many dropped textures wait for that.
+    size_t retiredCount() const { return retired_.size(); }
 
     // The same through a handle the caller keeps for that sprite.
     bool hasPicture(Handle& h, std::string_view spritePath);

@@ -437,6 +437,21 @@ TEST_F(RendererTest, ImagesDrawnFromKeptPicturesLookAsDrawnAfresh) {
     expectEachLooksAsDrawnAfresh(cases);
 }
 
+TEST_F(RendererTest, CopiesDroppedFromAFullCacheAreFreedOnceTheFrameIsDrawn) {
+    putPng("Sprite/gold.png", 16, 16, {240, 190, 40, 255});
+    Node* root = canvas("Canvas");
+    Image* coin = image("Coin", root, {120, 80}, {0, 0});
+    coin->sprite = "Sprite/gold";
+    // Every frame a new size: the scaled copies fill up and start over more than once.
+    for (size_t i = 0; i <= 2 * SpriteCache::kMaxScaled + 1; ++i) {
+        coin->rectTransform()->sizeDelta = {40 + static_cast<float>(i % 400),
+                                            20 + static_cast<float>(i / 400)};
+        target_.renderer().render();
+        ASSERT_EQ(target_.renderer().sprites().retiredCount(), 0u) << "after frame " << i;
+    }
+    EXPECT_TRUE(near(at(0, 0), Color::rgb8(240, 190, 40))) << str(at(0, 0));
+}
+
 TEST_F(RendererTest, SkeletonsDrawAGlowOfTheirColourAndABannerNamingTheirAnimation) {
     Node* root = canvas("Canvas");
     Node* sk = box("Skeleton", root, {100, 100}, {-200, 0});
