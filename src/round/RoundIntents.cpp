@@ -102,7 +102,7 @@ PowerUpUsed usePowerUp(RoundState& s, const PowerUpUse& use, const powerUps::Car
     const powerUps::CardUse onCards{.cards = use.cards,
                                     .cardCount = static_cast<int>(s.cards.size()),
                                     .tutorial = use.tutorial,
-                                    .scripted = use.tutorial && !s.powerUps.scriptedDone,
+                                    .scripted = powerUps::scriptedAhead(s.powerUps, use.tutorial),
                                     .atStart = use.atStart,
                                     .firstLessonPoint = s.lessons.awaitingFirstDaub};
     const powerUps::CardUseDone done = powerUps::actOnCards(use.id, onCards, hands);
@@ -171,7 +171,8 @@ MeterRisen meterRisen(RoundState& s, bool tutorial, bool daubAlertLearnt) {
     if (!out.readies) return out;
     out.lessonDue = lessons::meterLessonDue(tutorial, daubAlertLearnt);
     const int listed = powerUpMeter::takeNext(s.meter);
-    if (listed >= 0) out.id = powerUps::readied(listed, tutorial && !s.powerUps.scriptedDone);
+    if (listed >= 0)
+        out.id = powerUps::readied(listed, powerUps::scriptedAhead(s.powerUps, tutorial));
     return out;
 }
 
