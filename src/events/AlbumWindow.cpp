@@ -212,13 +212,13 @@ void AlbumWindow::SetPageData(const CollectionActivityData& tempData,
         const auto* it = (*pageRow)->ItemDatas.find(i);
         if (!it || !*it || !content || static_cast<size_t>(i) >= content->children().size())
             continue;
-        const size_t k = static_cast<size_t>(page * 4 + i);
+        const int number = page * kPageCells + i;
+        const auto k = static_cast<size_t>(number);
         const int t = (*it)->targetNum;
         const int h = std::min(k < describeList.size() ? describeList[k] : 0, t);
         have += h;
         target += t;
-        showItem(parts().cells[k], content->children()[static_cast<size_t>(i)], page * 4 + i, h, t,
-                 **it);
+        showItem(parts().cells[k], content->children()[static_cast<size_t>(i)], number, h, t, **it);
     }
     Collection& album = Collection::Instance();
     if (have == target && album.isGetTwoReward(page) == 0) album.RefreshPage(page, 1);
