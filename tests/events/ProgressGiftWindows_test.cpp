@@ -156,9 +156,7 @@ TEST_F(ProgressGiftWindowTest, APartARowLacksIsLoggedOnceByItsPathAndTheRowStill
     press(w, std::string(kPanel) + "content/row0/btn_buy");
     closeReward();
     run(1.0);
-    std::vector<std::string> said;
-    for (const std::string& line : log.lines())
-        if (line.find("\"tag\"") != std::string::npos) said.push_back(line);
+    const std::vector<std::string> said = log.linesWith("\"tag\"");
     ASSERT_EQ(said.size(), 1u) << log.joined();
     EXPECT_NE(said.front().find("UI_IndependenceGift row 1"), std::string::npos) << said.front();
     EXPECT_EQ(label(w, std::string(kPanel) + "content/row0/btn_buy/txt"), "$1.99");

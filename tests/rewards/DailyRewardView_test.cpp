@@ -129,9 +129,7 @@ TEST_F(DailyRewardViewTest, APartTodaysCellLacksIsLoggedOnceByItsPathAndTheClaim
     tap("UI_DailyReward(Clone)/bg/btn_single");
     EXPECT_EQ(PlayerData::Money(), money + *SignInCalendar::dayReward(3).find(11));
     run(8.0);
-    std::vector<std::string> said;
-    for (const std::string& line : log.lines())
-        if (line.find("bg/check") != std::string::npos) said.push_back(line);
+    const std::vector<std::string> said = log.linesWith("bg/check");
     ASSERT_EQ(said.size(), 1u) << log.joined();
     EXPECT_NE(said.front().find("DailyRewardView day 4"), std::string::npos) << said.front();
     EXPECT_EQ(find("UI_DailyReward(Clone)"), nullptr);

@@ -155,9 +155,7 @@ TEST_F(TabbedShopTest, APartTheCellLacksIsLoggedOnceByItsPathAndTheCellsStillSel
     shop->keyChange(3, false);
     shop->keyChange(3, true);
     run(1.0);
-    std::vector<std::string> said;
-    for (const std::string& line : log.lines())
-        if (line.find("saleBg/Text") != std::string::npos) said.push_back(line);
+    const std::vector<std::string> said = log.linesWith("saleBg/Text");
     ASSERT_EQ(said.size(), 1u) << log.joined();
     EXPECT_NE(said.front().find("shopView cell"), std::string::npos) << said.front();
     EXPECT_EQ(shownRows(), (std::vector<int32_t>{28, 29, 30, 23, 24, 25, 26}));

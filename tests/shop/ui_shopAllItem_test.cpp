@@ -97,9 +97,7 @@ TEST_F(LobbyShopTest, APartAHalfLacksIsLoggedOnceByItsPathAndTheOtherHalfStillSe
         ->setName("renamed");
     testsupport::LogCapture log(engine::LogLevel::Warning);
     run(1.0);
-    std::vector<std::string> said;
-    for (const std::string& line : log.lines())
-        if (line.find("numsText") != std::string::npos) said.push_back(line);
+    const std::vector<std::string> said = log.linesWith("numsText");
     ASSERT_EQ(said.size(), 1u) << log.joined();
     EXPECT_NE(said.front().find("ui_shopAllItem chips lower half"), std::string::npos)
         << said.front();

@@ -39,6 +39,13 @@ class LogCapture {
         for (Line& line : entries()) out.push_back(std::move(line.text));
         return out;
     }
+    // The lines that hold part, in the order they were written.
+    std::vector<std::string> linesWith(std::string_view part) const {
+        std::vector<std::string> out;
+        for (Line& line : entries())
+            if (line.text.find(part) != std::string::npos) out.push_back(std::move(line.text));
+        return out;
+    }
     bool contains(std::string_view part) const {
         for (const Line& line : entries())
             if (line.text.find(part) != std::string::npos) return true;
