@@ -311,7 +311,7 @@ void MissionView::loadGiftIcon(const std::string& /*key*/, zub::DataBundle* /*bu
     flushTitle();
     engine::Node* button = part("UI_Choose/RightPart/keyGift");
     if (!button) return;
-    const bool fundHeld = PlayerData::isBuyShopItem(45);
+    const bool fundHeld = PlayerData::isBuyShopItem(UI_MonthFund::kShopId);
     const lobbyOffers::GiftButton offer =
         lobbyOffers::giftButton(fundHeld, fundHeld && UI_JackPotVip::hasVip());
     if (offer == lobbyOffers::GiftButton::Hidden) {
